@@ -9,6 +9,8 @@ CJobCompleteQueue::CJobCompleteQueue()
 
 void CJobCompleteQueue::Finish(IJob* job)
 {
+    if (!job)
+        return;
     m_Lock->Lock();
     m_Sentinel.InsertBefore_Job(job);
     m_Lock->Unlock();

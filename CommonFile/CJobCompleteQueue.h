@@ -14,7 +14,7 @@ public:
     CJobCompleteQueue(const CJobCompleteQueue&) = delete;
     CJobCompleteQueue& operator=(const CJobCompleteQueue&) = delete;
 
-    // Any thread.
+    // Any thread; null is ignored.
     void Finish(IJob* job);
     // Main thread: runs every job finished before this call. Jobs finished
     // meanwhile, also by the jobs run here, wait for the next Update.

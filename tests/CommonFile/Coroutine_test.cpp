@@ -1,4 +1,5 @@
 #include "CommonFile/ICoroutine.h"
+#include "support/SetOnDestroy.h"
 
 #include <gtest/gtest.h>
 
@@ -202,12 +203,6 @@ struct SUnwind
     ICoroutine* Self;
     bool Destroyed = false;
     bool PassedYield = false;
-};
-
-struct SSetOnDestroy
-{
-    bool& Flag;
-    ~SSetOnDestroy() { Flag = true; }
 };
 
 unsigned HoldAndYield(void* arg)

@@ -1,5 +1,6 @@
 #include "CommonFile/ICoroutine.h"
 #include "CommonFile/IThread.h"
+#include "support/SetOnDestroy.h"
 
 #include <gtest/gtest.h>
 
@@ -123,16 +124,10 @@ struct SGuarded
     bool Unwound = false;
 };
 
-struct SMarkUnwound
-{
-    bool& Flag;
-    ~SMarkUnwound() { Flag = true; }
-};
-
 unsigned YieldTwiceHolding(void* arg)
 {
     SGuarded* guarded = static_cast<SGuarded*>(arg);
-    SMarkUnwound mark { guarded->Unwound };
+    SSetOnDestroy mark { guarded->Unwound };
     guarded->Self->Yield(1);
     guarded->Self->Yield(2);
     return 3;

@@ -76,9 +76,16 @@ TEST(Job, TransplantCutsTheTailOffAndHangsItElsewhere)
 
 TEST(JobCompleteQueue, UpdateOfAnEmptyQueueDoesNothing)
 {
+    std::string trace;
+    CTraceJob a(trace, 'a');
     CJobCompleteQueue queue;
     queue.Update();
+    queue.Finish(nullptr);
     queue.Update();
+    // Still a working list after both.
+    queue.Finish(&a);
+    queue.Update();
+    EXPECT_EQ("a", trace);
 }
 
 TEST(JobCompleteQueue, RunsFinishedJobsOnceInFinishingOrder)
