@@ -6,6 +6,9 @@
 //   0 idle or finished -> Create -> 2 suspended -> Resume -> 1 running
 //   -> Yield -> 2 ... -> the body returns -> 0 (ready for a new Create).
 // It may be resumed from any thread, one at a time, never while running.
+// So a body must not carry thread-local data, or anything derived from the
+// current thread, across a Yield: the compiler may keep the address it read
+// before the switch, which then belongs to another thread.
 class ICoroutine
 {
 public:
