@@ -47,11 +47,14 @@ public:
     void Begin(void* bottom, std::size_t size)
     {
         End();
+#ifdef QV_ASAN_FIBERS
         m_Bottom = bottom;
         m_Size = size;
-#ifdef QV_ASAN_FIBERS
         // A fake stack left by an earlier body was released when it ended.
         m_OwnFakeStack = nullptr;
+#else
+        (void)bottom;
+        (void)size;
 #endif
 #ifdef QV_TSAN_FIBERS
         m_Fiber = __tsan_create_fiber(0);
@@ -66,8 +69,6 @@ public:
             __tsan_destroy_fiber(m_Fiber);
         m_Fiber = nullptr;
 #endif
-        m_Bottom = nullptr;
-        m_Size = 0;
     }
 
     // Resumer side, just before switching onto the coroutine's stack.
@@ -130,9 +131,9 @@ public:
     }
 
 private:
+#ifdef QV_ASAN_FIBERS
     void* m_Bottom = nullptr;
     std::size_t m_Size = 0;
-#ifdef QV_ASAN_FIBERS
     void* m_ResumerFakeStack = nullptr;
     void* m_OwnFakeStack = nullptr;
     const void* m_ResumerBottom = nullptr;
