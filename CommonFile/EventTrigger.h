@@ -6,8 +6,7 @@
 // An event bus of N slots, each an intrusive list of triggers, newest first.
 // Slots outside 0..N-1 are ignored by every operation, so a bad event number
 // cannot write past the slot array.
-template <int N>
-class CEventTrigger
+template <int N> class CEventTrigger
 {
     static_assert(N > 0, "an event bus needs at least one slot");
 

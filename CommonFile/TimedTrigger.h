@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CommonFile/EventTrigger.h"
+#include "CommonFile/IntrusiveNode.h"
 #include "CommonFile/Trigger.h"
 
 // Timing wheel with N buckets (a power of two), one tick per UpdateTime. A timer is
@@ -14,48 +15,27 @@
 // The tick is kept unsigned so that it wraps with defined behaviour; ticks are
 // ordered by their signed 32-bit difference, which keeps any delay up to
 // 2,147,483,647 right across the wrap.
-template <int N>
-class CTimedTrigger
+template <int N> class CTimedTrigger
 {
     static_assert(N > 0 && (N & (N - 1)) == 0, "the bucket count must be a power of two");
 
 public:
     // The triggers due on one tick. Within a bucket, entries are ordered by due
     // tick, earliest first, one entry per due tick.
-    class CTimedTriggerEntry
+    class CTimedTriggerEntry : public CIntrusiveNode<CTimedTriggerEntry>
     {
     public:
-        explicit CTimedTriggerEntry(int due) : m_nDue(static_cast<uint32_t>(due)) {}
-        CTimedTriggerEntry(const CTimedTriggerEntry&) = delete;
-        CTimedTriggerEntry& operator=(const CTimedTriggerEntry&) = delete;
+        explicit CTimedTriggerEntry(int due)
+            : m_nDue(static_cast<uint32_t>(due))
+        {
+        }
         // The trigger list's own destructor unregisters what is left (OnRemoved).
         ~CTimedTriggerEntry() { RemoveFrom_Entry(); }
 
-        CTimedTriggerEntry** NextEntry() { return &m_pNext; }
-
+        CTimedTriggerEntry** NextEntry() { return &this->m_pNext; }
         // Links this free entry in front of the node that the link points at.
-        void InsertTo_Entry(CTimedTriggerEntry*& link)
-        {
-            m_pNext = link;
-            if (m_pNext) {
-                m_pNext->m_ppPrev = &m_pNext;
-            }
-            link = this;
-            m_ppPrev = &link;
-        }
-
-        void RemoveFrom_Entry()
-        {
-            if (!m_ppPrev) {
-                return;
-            }
-            *m_ppPrev = m_pNext;
-            if (m_pNext) {
-                m_pNext->m_ppPrev = m_ppPrev;
-            }
-            m_ppPrev = nullptr;
-            m_pNext = nullptr;
-        }
+        void InsertTo_Entry(CTimedTriggerEntry*& link) { this->LinkBefore(link); }
+        void RemoveFrom_Entry() { this->Unlink(); }
 
         CEventTrigger<1>& GetTriggers() { return m_Triggers; }
         uint32_t GetDue() const { return m_nDue; }
@@ -63,14 +43,15 @@ public:
     private:
         CEventTrigger<1> m_Triggers;
         uint32_t m_nDue;
-        CTimedTriggerEntry** m_ppPrev = nullptr;
-        CTimedTriggerEntry* m_pNext = nullptr;
     };
 
     CTimedTrigger() = default;
     // Only differences between ticks matter; a start value exists so that the wrap
     // can be reached without driving two billion ticks.
-    explicit CTimedTrigger(int startTick) : m_nTick(static_cast<uint32_t>(startTick)) {}
+    explicit CTimedTrigger(int startTick)
+        : m_nTick(static_cast<uint32_t>(startTick))
+    {
+    }
     CTimedTrigger(const CTimedTrigger&) = delete;
     CTimedTrigger& operator=(const CTimedTrigger&) = delete;
 

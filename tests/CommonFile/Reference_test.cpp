@@ -9,7 +9,10 @@ namespace {
 class CTracked : public CReferenceObject
 {
 public:
-    explicit CTracked(int* deaths) : m_pDeaths(deaths) {}
+    explicit CTracked(int* deaths)
+        : m_pDeaths(deaths)
+    {
+    }
     CTracked(const CTracked&) = default;
     ~CTracked() override { ++*m_pDeaths; }
 
@@ -76,7 +79,11 @@ TEST(Reference, AssignmentMovesOwnershipBetweenObjects)
 class CWatcher : public CReferenceObject
 {
 public:
-    CWatcher(CReference<CReferenceObject>* holder, CReferenceObject** seen) : m_pHolder(holder), m_ppSeen(seen) {}
+    CWatcher(CReference<CReferenceObject>* holder, CReferenceObject** seen)
+        : m_pHolder(holder)
+        , m_ppSeen(seen)
+    {
+    }
     ~CWatcher() override { *m_ppSeen = m_pHolder->GetPtr(); }
 
 private:
