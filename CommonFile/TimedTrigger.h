@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "CommonFile/EventTrigger.h"
 #include "CommonFile/IntrusiveNode.h"
@@ -39,6 +38,7 @@ public:
 
         CEventTrigger<1>& GetTriggers() { return m_Triggers; }
         uint32_t GetDue() const { return m_nDue; }
+        void SetDue(int due) { m_nDue = static_cast<uint32_t>(due); }
 
     private:
         CEventTrigger<1> m_Triggers;
@@ -63,6 +63,9 @@ public:
                 delete head;
             }
         }
+        while (m_pSpare) {
+            delete m_pSpare;
+        }
     }
 
     // Arms t to run once, delay ticks from now, moving it from wherever it was
@@ -79,7 +82,7 @@ public:
         }
         CTimedTriggerEntry* entry = *link;
         if (!entry || entry->GetDue() != due) {
-            entry = new CTimedTriggerEntry(static_cast<int32_t>(due));
+            entry = NewEntry(static_cast<int32_t>(due));
             entry->InsertTo_Entry(*link);
         }
         entry->GetTriggers().Register(0, t);
@@ -98,14 +101,19 @@ public:
                 return;
             }
             if (diff == 0) {
-                // Unlinked before firing and freed however firing ends: should a Run
-                // throw, the siblings still waiting are unregistered (OnRemoved)
+                // Unlinked before firing and recycled however firing ends: should a
+                // Run throw, the siblings still waiting are unregistered (OnRemoved)
                 // rather than stranded in an entry whose tick has passed.
                 entry->RemoveFrom_Entry();
-                std::unique_ptr<CTimedTriggerEntry> fired(entry);
-                while (CTrigger* t = fired->GetTriggers().GetFirst(0)) {
-                    t->OnTimer();
+                try {
+                    while (CTrigger* t = entry->GetTriggers().GetFirst(0)) {
+                        t->OnTimer();
+                    }
+                } catch (...) {
+                    Recycle(entry);
+                    throw;
                 }
+                Recycle(entry);
                 return;
             }
             link = entry->NextEntry();
@@ -115,6 +123,27 @@ public:
 private:
     static int32_t Diff(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b); }
 
+    // Fired entries are kept for reuse: nearly every arming needs an entry for a new
+    // due tick, and a recently fired one is still in the cache. The spares never
+    // outnumber the most entries that were pending at once.
+    CTimedTriggerEntry* NewEntry(int due)
+    {
+        if (!m_pSpare) {
+            return new CTimedTriggerEntry(due);
+        }
+        CTimedTriggerEntry* entry = m_pSpare;
+        entry->RemoveFrom_Entry();
+        entry->SetDue(due);
+        return entry;
+    }
+
+    void Recycle(CTimedTriggerEntry* entry)
+    {
+        entry->GetTriggers().Clear();
+        entry->InsertTo_Entry(m_pSpare);
+    }
+
     uint32_t m_nTick = 0;
     CTimedTriggerEntry* m_pBuckets[N] = {};
+    CTimedTriggerEntry* m_pSpare = nullptr;
 };

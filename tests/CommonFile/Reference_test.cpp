@@ -52,7 +52,8 @@ TEST(Reference, AssigningTheHeldObjectKeepsItAlive)
     CReference<CTracked> ref(new CTracked(&deaths));
     ref = ref.GetPtr();
     EXPECT_EQ(deaths, 0);
-    ref = ref;
+    CReference<CTracked>& same = ref;
+    ref = same;
     EXPECT_EQ(deaths, 0);
     // Still exactly one reference: dropping it deletes the object.
     ref = nullptr;
