@@ -1,0 +1,93 @@
+// The XML helpers over arbitrary file bytes: every element's attributes and
+// child texts are read in every form.
+#include "CommonFile/XmlFile.h"
+#include "engine/FileUtils.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// LoadXmlFile reads files, so each input goes through one scratch file.
+// Removed again when the process ends.
+struct SScratch
+{
+    SScratch()
+    {
+        char pattern[] = "/tmp/qv-fuzz-xml-XXXXXX";
+        const char* dir = ::mkdtemp(pattern);
+        if (!dir)
+            std::abort();
+        Folder = dir;
+        File = Folder + "/in.xml";
+        CFileUtils::Inst().SetSearchRoots({ Folder });
+    }
+    ~SScratch()
+    {
+        std::remove(File.c_str());
+        ::rmdir(Folder.c_str());
+    }
+    std::string Folder;
+    std::string File;
+};
+
+const std::string& ScratchFile()
+{
+    static const SScratch s_Scratch;
+    return s_Scratch.File;
+}
+
+void WriteScratch(const uint8_t* data, size_t size)
+{
+    std::FILE* file = std::fopen(ScratchFile().c_str(), "wb");
+    if (!file)
+        std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, file) != size)
+        std::abort();
+    std::fclose(file);
+}
+
+void ReadElement(const TiXmlElement* e, int depth)
+{
+    if (depth > 64)
+        return;
+    for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
+        const char* name = a->Name();
+        if (!XmlGetAttr<const char*>(e, name, "def"))
+            std::abort();
+        volatile int i = XmlGetAttr<int>(e, name, 0);
+        volatile unsigned int u = XmlGetAttr<unsigned int>(e, name, 0u);
+        volatile unsigned short s = XmlGetAttr<unsigned short>(e, name, 0);
+        (void)i;
+        (void)u;
+        (void)s;
+    }
+    for (const TiXmlElement* child = e->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        const char* name = child->Value();
+        // A present child never yields a null text.
+        if (!XmlGetValue<const char*>(e, name, nullptr))
+            std::abort();
+        volatile int i = XmlGetValue<int>(e, name, 0);
+        volatile unsigned int u = XmlGetValue<unsigned int>(e, name, 0u);
+        (void)i;
+        (void)u;
+        ReadElement(child, depth + 1);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    WriteScratch(data, size);
+    TiXmlDocument doc;
+    const bool loaded = LoadXmlFile(doc, "in.xml");
+    if (loaded != (doc.RootElement() != nullptr))
+        std::abort();
+    if (const TiXmlElement* root = doc.RootElement())
+        ReadElement(root, 0);
+    return 0;
+}
