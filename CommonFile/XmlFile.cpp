@@ -3,7 +3,88 @@
 #include "CommonFile/FileContent.h"
 #include "engine/Logger.h"
 
+#include <cstring>
 #include <vector>
+
+namespace {
+
+// TinyXML recurses once per nesting level; a few ten thousand levels (a file of
+// some hundred kilobytes) overflow the stack. Real files nest a handful deep.
+constexpr int MAX_XML_DEPTH = 1000;
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Bounds the element nesting TinyXML would build from the text without parsing
+// it. Wherever the reading could differ from the parser's, it errs towards
+// deeper; where the parser would stop with an error, so does the scan.
+bool NestsTooDeep(const char* p)
+{
+    int depth = 0;
+    while ((p = std::strchr(p, '<')) != nullptr) {
+        const unsigned char next = static_cast<unsigned char>(p[1]);
+        const char* end = nullptr;
+        if (next == '/') {
+            if (depth > 0)
+                --depth;
+            p += 2;
+            continue;
+        }
+        if (std::strncmp(p, "<!--", 4) == 0)
+            end = std::strstr(p + 4, "-->");
+        else if (std::strncmp(p, "<![CDATA[", 9) == 0)
+            end = std::strstr(p + 9, "]]>");
+        if (end) {
+            p = end + 3;
+            continue;
+        }
+        const bool element = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '_' || next >= 0x80;
+        if (!element) {
+            // Declarations, document types and unknown tags end at the first '>'.
+            end = std::strchr(p + 1, '>');
+            if (!end)
+                return false;
+            p = end + 1;
+            continue;
+        }
+        // A start tag. Quoted values may hold '>' and "/>"; a '/' inside an
+        // unquoted value does not close the element.
+        const char* q = p + 1;
+        bool afterEquals = false;
+        bool unquoted = false;
+        bool selfClosing = false;
+        for (; *q && *q != '>'; ++q) {
+            const char c = *q;
+            if (afterEquals && !IsSpace(c)) {
+                afterEquals = false;
+                if (c == '"' || c == '\'') {
+                    const char* close = std::strchr(q + 1, c);
+                    if (!close)
+                        return false;
+                    q = close;
+                    selfClosing = false;
+                    continue;
+                }
+                unquoted = true;
+            }
+            if (IsSpace(c))
+                unquoted = false;
+            else if (c == '=' && !unquoted)
+                afterEquals = true;
+            selfClosing = c == '/' && !unquoted;
+        }
+        if (!*q)
+            return false;
+        if (!selfClosing && ++depth > MAX_XML_DEPTH)
+            return true;
+        p = q + 1;
+    }
+    return false;
+}
+
+} // namespace
 
 bool LoadXmlFile(TiXmlDocument& doc, const char* path)
 {
@@ -26,8 +107,12 @@ bool LoadXmlFile(TiXmlDocument& doc, const char* path)
     }
     text.resize(out);
 
-    doc.Parse(text.data(), nullptr, TIXML_DEFAULT_ENCODING);
     const char* name = path ? path : "(null)";
+    if (NestsTooDeep(text.data())) {
+        CLogger::Inst().Print("xml %s: elements nest deeper than %d levels, file refused", name, MAX_XML_DEPTH);
+        return false;
+    }
+    doc.Parse(text.data(), nullptr, TIXML_DEFAULT_ENCODING);
     if (doc.Error()) {
         CLogger::Inst().Print("xml %s: %s at row %d column %d", name, doc.ErrorDesc(), doc.ErrorRow(),
             doc.ErrorCol());

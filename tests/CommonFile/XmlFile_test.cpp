@@ -133,6 +133,47 @@ TEST(XmlLoadTest, MissingOrBrokenFileLeavesNoRootAndIsLogged)
     EXPECT_NE(doc.RootElement(), nullptr);
 }
 
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// The parser recurses per level, so a deeply nested file would overflow the
+// stack; it is refused instead, while wide or moderately deep files still load.
+TEST(XmlLoadTest, DeepNestingIsRefusedWithoutCrashing)
+{
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool loads;
+    } cases[] = {
+        { "200000 open elements", Repeat("<a>", 200000), false },
+        { "1001 levels", Repeat("<a>", 1001) + Repeat("</a>", 1001), false },
+        { "'/>' in a quoted value does not close", Repeat("<a v=\"/>\">", 50000), false },
+        { "'/' in an unquoted value does not close", Repeat("<a v=x/>", 50000), false },
+        { "comments hide nothing", Repeat("<!-- --><a>", 50000), false },
+        { "1000 levels", Repeat("<a>", 1000) + Repeat("</a>", 1000), true },
+        { "wide file of empty elements", "<r>" + Repeat("<i v=\"a>b\" w='/>'/><!-- <x> --><![CDATA[<y>]]>", 20000) + "</r>",
+            true },
+        { "closed siblings", "<r>" + Repeat("<a><b>t</b></a>", 20000) + "</r>", true },
+    };
+    CAssetRoot root;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        root.Write("deep.xml", c.text);
+        TiXmlDocument doc;
+        EXPECT_EQ(LoadXmlFile(doc, "deep.xml"), c.loads);
+        EXPECT_EQ(doc.RootElement() != nullptr, c.loads);
+        if (!c.loads) {
+            EXPECT_TRUE(CAssetRoot::LogMentions("deep.xml"));
+        }
+    }
+}
+
 TEST(XmlLoadTest, ByteOrderMarkIsAccepted)
 {
     CAssetRoot root;
