@@ -8,10 +8,6 @@
 
 namespace {
 
-// TinyXML recurses once per nesting level; a few ten thousand levels (a file of
-// some hundred kilobytes) overflow the stack. Real files nest a handful deep.
-constexpr int MAX_XML_DEPTH = 1000;
-
 bool IsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';

@@ -5,10 +5,14 @@
 
 #include <tinyxml.h>
 
+// TinyXML recurses once per nesting level, and a few ten thousand levels (a file
+// of some hundred kilobytes) overflow the stack; real files nest a handful deep.
+constexpr int MAX_XML_DEPTH = 1000;
+
 // Reads the file as text, turns CR LF and lone CR into LF and parses it, the
 // encoding left for TinyXML to detect. The document is emptied first; after a
-// missing file or a parse error it has no root element, the file name is logged
-// and the result is false.
+// missing file, a parse error or elements nested deeper than MAX_XML_DEPTH it has
+// no root element, the file name is logged and the result is false.
 bool LoadXmlFile(TiXmlDocument& doc, const char* path);
 
 // The attribute's text, or def when it is absent (or e is null). The numeric

@@ -52,8 +52,9 @@ void WriteScratch(const uint8_t* data, size_t size)
 
 void ReadElement(const TiXmlElement* e, int depth)
 {
-    if (depth > 64)
-        return;
+    // The nesting check before parsing must never let a deeper document through.
+    if (depth > MAX_XML_DEPTH)
+        std::abort();
     for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
         const char* name = a->Name();
         if (!XmlGetAttr<const char*>(e, name, "def"))
@@ -88,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (loaded != (doc.RootElement() != nullptr))
         std::abort();
     if (const TiXmlElement* root = doc.RootElement())
-        ReadElement(root, 0);
+        ReadElement(root, 1);
     return 0;
 }
