@@ -2,44 +2,29 @@
 #include "CommonFile/FileContent.h"
 #include "CommonFile/TabFile.h"
 #include "engine/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-// A table shaped like the rule tables: 20 columns of short numbers and names.
+// A table shaped like the rule tables: 20 columns of short numbers and names,
+// written once to a folder of its own that is the only asset root.
 struct STable
 {
     STable()
     {
-        char pattern[] = "/tmp/qv-bench-tab-XXXXXX";
-        if (!::mkdtemp(pattern))
-            std::abort();
-        Folder = pattern;
-        File = Folder + "/t.txt";
         for (int c = 0; c < 20; ++c)
             Text += "col" + std::to_string(c) + (c == 19 ? "\r\n" : "\t");
         for (int r = 0; r < 5000; ++r)
             for (int c = 0; c < 20; ++c)
                 Text += (c == 1 ? "name_" : "") + std::to_string(r * 37 + c) + (c == 19 ? "\r\n" : "\t");
-        std::FILE* f = std::fopen(File.c_str(), "wb");
-        if (!f || std::fwrite(Text.data(), 1, Text.size(), f) != Text.size())
-            std::abort();
-        std::fclose(f);
-        CFileUtils::Inst().SetSearchRoots({ Folder });
+        Dir.Write("t.txt", Text);
+        CFileUtils::Inst().SetSearchRoots({ Dir.Path() });
     }
-    ~STable()
-    {
-        std::remove(File.c_str());
-        ::rmdir(Folder.c_str());
-    }
-    std::string Folder;
-    std::string File;
+    CTempDir Dir;
     std::string Text;
 };
 

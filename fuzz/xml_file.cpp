@@ -2,52 +2,25 @@
 // child texts are read in every form.
 #include "CommonFile/XmlFile.h"
 #include "engine/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-// LoadXmlFile reads files, so each input goes through one scratch file.
-// Removed again when the process ends.
-struct SScratch
-{
-    SScratch()
-    {
-        char pattern[] = "/tmp/qv-fuzz-xml-XXXXXX";
-        const char* dir = ::mkdtemp(pattern);
-        if (!dir)
-            std::abort();
-        Folder = dir;
-        File = Folder + "/in.xml";
-        CFileUtils::Inst().SetSearchRoots({ Folder });
-    }
-    ~SScratch()
-    {
-        std::remove(File.c_str());
-        ::rmdir(Folder.c_str());
-    }
-    std::string Folder;
-    std::string File;
-};
-
-const std::string& ScratchFile()
-{
-    static const SScratch s_Scratch;
-    return s_Scratch.File;
-}
-
+// The reader only reads files, so each input goes through one scratch file
+// under a folder of its own, removed when the process ends.
 void WriteScratch(const uint8_t* data, size_t size)
 {
-    std::FILE* file = std::fopen(ScratchFile().c_str(), "wb");
-    if (!file)
-        std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size)
-        std::abort();
-    std::fclose(file);
+    static const CTempDir s_Dir;
+    static const bool s_Rooted = [] {
+        CFileUtils::Inst().SetSearchRoots({ s_Dir.Path() });
+        return true;
+    }();
+    (void)s_Rooted;
+    s_Dir.Write("in.xml", std::string(reinterpret_cast<const char*>(data), size));
 }
 
 void ReadElement(const TiXmlElement* e, int depth)
