@@ -1,8 +1,7 @@
 // CTabFile over arbitrary file bytes: every cell is read in every type, by index
 // and by the names the header line may hold.
 #include "CommonFile/TabFile.h"
-#include "engine/FileUtils.h"
-#include "tests/support/TempDir.h"
+#include "fuzz/ScratchFile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,19 +9,6 @@
 #include <vector>
 
 namespace {
-
-// The reader only reads files, so each input goes through one scratch file
-// under a folder of its own, removed when the process ends.
-void WriteScratch(const uint8_t* data, size_t size)
-{
-    static const CTempDir s_Dir;
-    static const bool s_Rooted = [] {
-        CFileUtils::Inst().SetSearchRoots({ s_Dir.Path() });
-        return true;
-    }();
-    (void)s_Rooted;
-    s_Dir.Write("in.txt", std::string(reinterpret_cast<const char*>(data), size));
-}
 
 // Candidate column names: the pieces of the first line, cut as the header is.
 std::vector<std::string> HeaderPieces(const uint8_t* data, size_t size)
@@ -50,7 +36,7 @@ void ReadTyped(const CTabFile& tab, unsigned col, unsigned row, const char* name
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    WriteScratch(data, size);
+    WriteScratchFile("in.txt", data, size);
     CTabFile tab;
     tab.Load("in.txt");
     const unsigned cols = tab.GetColumnCount();

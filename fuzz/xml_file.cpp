@@ -1,27 +1,13 @@
 // The XML helpers over arbitrary file bytes: every element's attributes and
 // child texts are read in every form.
 #include "CommonFile/XmlFile.h"
-#include "engine/FileUtils.h"
-#include "tests/support/TempDir.h"
+#include "fuzz/ScratchFile.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-// The reader only reads files, so each input goes through one scratch file
-// under a folder of its own, removed when the process ends.
-void WriteScratch(const uint8_t* data, size_t size)
-{
-    static const CTempDir s_Dir;
-    static const bool s_Rooted = [] {
-        CFileUtils::Inst().SetSearchRoots({ s_Dir.Path() });
-        return true;
-    }();
-    (void)s_Rooted;
-    s_Dir.Write("in.xml", std::string(reinterpret_cast<const char*>(data), size));
-}
 
 void ReadElement(const TiXmlElement* e, int depth)
 {
@@ -56,7 +42,7 @@ void ReadElement(const TiXmlElement* e, int depth)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    WriteScratch(data, size);
+    WriteScratchFile("in.xml", data, size);
     TiXmlDocument doc;
     const bool loaded = LoadXmlFile(doc, "in.xml");
     if (loaded != (doc.RootElement() != nullptr))
