@@ -347,18 +347,18 @@ bool UpdateEngine::uncompress(const std::string& zipPath)
         CLogger::Inst().Print("storage path \"%s\" can not take packages", m_StoragePath.c_str());
         return false;
     }
+    unzFile zip = unzOpen(zipPath.c_str());
+    if (!zip) {
+        CLogger::Inst().Print("can not open downloaded zip file %s", zipPath.c_str());
+        return false;
+    }
     std::string staging = root.substr(0, root.size() - 1) + ".staging/";
     std::error_code ec;
     fs::remove_all(staging, ec); // what a crashed earlier attempt left
     fs::create_directories(staging, ec);
     if (ec) {
         CLogger::Inst().Print("can not create staging folder %s", staging.c_str());
-        return false;
-    }
-
-    unzFile zip = unzOpen(zipPath.c_str());
-    if (!zip) {
-        CLogger::Inst().Print("can not open downloaded zip file %s", zipPath.c_str());
+        unzClose(zip);
         return false;
     }
     // Every failure below leaves the storage folder as it was.
