@@ -197,15 +197,15 @@ bool UpdateEngine::checkUpdate()
     }
     if (m_VersionFileUrl.empty())
         return false;
+    if (!IsHttpsUrl(m_VersionFileUrl)) {
+        CLogger::Inst().Print("version file url %s is not https, refused", m_VersionFileUrl.c_str());
+        postError(UpdateEngineDelegate::ErrorCode::TransferFailed);
+        return false;
+    }
     releaseHandle();
     m_Curl = curl_easy_init();
     if (!m_Curl) {
         CLogger::Inst().Print("can not init curl");
-        return false;
-    }
-    if (!IsHttpsUrl(m_VersionFileUrl)) {
-        CLogger::Inst().Print("version file url %s is not https, refused", m_VersionFileUrl.c_str());
-        postError(UpdateEngineDelegate::ErrorCode::TransferFailed);
         return false;
     }
 
