@@ -112,8 +112,8 @@ int UpdateEngine::getVersion() const
     return static_cast<int>(value);
 }
 
-std::string UpdateEngine::parseVersionFile(const std::string& text, int localVersion,
-    std::deque<UpdateItem>& queue)
+std::string UpdateEngine::parseVersionFile(
+    const std::string& text, int localVersion, std::deque<UpdateItem>& queue)
 {
     StringBuffer buffer(text);
     std::string baseUrl;
@@ -332,7 +332,8 @@ int UpdateEngine::updateProgressFunc(void* engine, int64_t totalToDownload, int6
 {
     if (totalToDownload <= 0)
         return 0;
-    int percent = static_cast<int>(static_cast<double>(downloaded) / static_cast<double>(totalToDownload) * 100.0);
+    int percent
+        = static_cast<int>(static_cast<double>(downloaded) / static_cast<double>(totalToDownload) * 100.0);
     if (s_LastPercent.exchange(percent) == percent)
         return 0;
     static_cast<UpdateEngine*>(engine)->postProgress(percent, UpdateEngineDelegate::STAGE_DOWNLOADING);
@@ -387,7 +388,8 @@ bool UpdateEngine::uncompress(const std::string& zipPath)
             return fail(nullptr, false);
         }
         std::vector<char> nameBuf(info.size_filename + 1, '\0');
-        if (unzGetCurrentFileInfo(zip, &info, nameBuf.data(), nameBuf.size(), nullptr, 0, nullptr, 0) != UNZ_OK) {
+        if (unzGetCurrentFileInfo(zip, &info, nameBuf.data(), nameBuf.size(), nullptr, 0, nullptr, 0)
+            != UNZ_OK) {
             CLogger::Inst().Print("can not read file info");
             return fail(nullptr, false);
         }
@@ -439,7 +441,8 @@ bool UpdateEngine::uncompress(const std::string& zipPath)
                 return fail(nullptr, false);
             }
         }
-        postProgress(static_cast<int>(i * 100 / global.number_entry), UpdateEngineDelegate::STAGE_UNCOMPRESSING);
+        postProgress(
+            static_cast<int>(i * 100 / global.number_entry), UpdateEngineDelegate::STAGE_UNCOMPRESSING);
         if (i + 1 < global.number_entry && unzGoToNextFile(zip) != UNZ_OK) {
             CLogger::Inst().Print("can not read next file");
             return fail(nullptr, false);

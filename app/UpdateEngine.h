@@ -56,8 +56,8 @@ public:
 
     // Appends to queue every pair of the version file text newer than
     // localVersion, in file order; returns the file's base URL.
-    static std::string parseVersionFile(const std::string& text, int localVersion,
-        std::deque<UpdateItem>& queue);
+    static std::string parseVersionFile(
+        const std::string& text, int localVersion, std::deque<UpdateItem>& queue);
 
 private:
     UpdateEngine(const char* versionFileUrl, const char* storagePath);
@@ -66,8 +66,8 @@ private:
     bool downLoad();
     bool uncompress(const std::string& zipPath);
     bool moveIntoPlace(const std::string& staging, const std::string& root);
-    static int updateProgressFunc(void* engine, int64_t totalToDownload, int64_t downloaded,
-        int64_t totalToUpload, int64_t uploaded);
+    static int updateProgressFunc(
+        void* engine, int64_t totalToDownload, int64_t downloaded, int64_t totalToUpload, int64_t uploaded);
 
     void setTransferOptions(const std::string& url, long timeoutSeconds);
     int performTransfer();

@@ -19,9 +19,9 @@ public:
 
     virtual ~UpdateEngineDelegate() = default;
 
-    virtual void onError(ErrorCode /*code*/) {}
-    virtual void onProgress(int /*percent*/, int /*stage*/) {}
-    virtual void onSuccess() {}
-    virtual void onDownload(const std::string& /*path*/) {}
-    virtual void onUncompress(const std::string& /*path*/) {}
+    virtual void onError(ErrorCode /*code*/) { }
+    virtual void onProgress(int /*percent*/, int /*stage*/) { }
+    virtual void onSuccess() { }
+    virtual void onDownload(const std::string& /*path*/) { }
+    virtual void onUncompress(const std::string& /*path*/) { }
 };

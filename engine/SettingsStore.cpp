@@ -3,26 +3,38 @@
 #include "engine/FileUtils.h"
 #include "engine/Logger.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 namespace {
 
 // One "key=value" line per entry. Backslash, '=', line breaks, tab and NUL are
-// escaped, so no stored text can split a line or start a second key.
+// escaped, so no stored text can split a line or start a second key. Each pair is
+// a character and the letter that stands for it after a backslash.
+constexpr std::pair<char, char> ESCAPES[] = {
+    { '\\', '\\' },
+    { '=', '=' },
+    { '\n', 'n' },
+    { '\r', 'r' },
+    { '\t', 't' },
+    { '\0', '0' },
+};
+
 std::string Escape(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '=': out += "\\="; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\0': out += "\\0"; break;
-        default: out += c; break;
+        auto it = std::find_if(
+            std::begin(ESCAPES), std::end(ESCAPES), [c](const auto& e) { return e.first == c; });
+        if (it == std::end(ESCAPES)) {
+            out += c;
+        } else {
+            out += '\\';
+            out += it->second;
         }
     }
     return out;
@@ -41,29 +53,28 @@ bool Unescape(const std::string& text, size_t& pos, char stop, std::string& out)
         }
         if (pos >= text.size())
             return false;
-        switch (text[pos++]) {
-        case '\\': out += '\\'; break;
-        case '=': out += '='; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case '0': out += '\0'; break;
-        default: return false;
-        }
+        char letter = text[pos++];
+        auto it = std::find_if(
+            std::begin(ESCAPES), std::end(ESCAPES), [letter](const auto& e) { return e.second == letter; });
+        if (it == std::end(ESCAPES))
+            return false;
+        out += it->first;
     }
     return true;
 }
 
-template <typename T>
-bool ParseWhole(const std::string& text, T& value)
+// The stored text as a number when the whole text is one, else def.
+template <typename T> T NumberOr(const std::string* text, T def)
 {
-    const char* end = text.data() + text.size();
-    auto res = std::from_chars(text.data(), end, value);
-    return res.ec == std::errc() && res.ptr == end && !text.empty();
+    if (!text || text->empty())
+        return def;
+    T value {};
+    const char* end = text->data() + text->size();
+    auto res = std::from_chars(text->data(), end, value);
+    return res.ec == std::errc() && res.ptr == end ? value : def;
 }
 
-template <typename T>
-std::string ToText(T value)
+template <typename T> std::string ToText(T value)
 {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof(buf), value);
@@ -141,9 +152,7 @@ void CSettingsStore::SetBool(const std::string& key, bool value)
 
 int CSettingsStore::GetInt(const std::string& key, int def) const
 {
-    const std::string* text = Find(key);
-    int value = 0;
-    return text && ParseWhole(*text, value) ? value : def;
+    return NumberOr(Find(key), def);
 }
 
 void CSettingsStore::SetInt(const std::string& key, int value)
@@ -153,9 +162,7 @@ void CSettingsStore::SetInt(const std::string& key, int value)
 
 float CSettingsStore::GetFloat(const std::string& key, float def) const
 {
-    const std::string* text = Find(key);
-    float value = 0.0f;
-    return text && ParseWhole(*text, value) ? value : def;
+    return NumberOr(Find(key), def);
 }
 
 void CSettingsStore::SetFloat(const std::string& key, float value)
@@ -165,9 +172,7 @@ void CSettingsStore::SetFloat(const std::string& key, float value)
 
 double CSettingsStore::GetDouble(const std::string& key, double def) const
 {
-    const std::string* text = Find(key);
-    double value = 0.0;
-    return text && ParseWhole(*text, value) ? value : def;
+    return NumberOr(Find(key), def);
 }
 
 void CSettingsStore::SetDouble(const std::string& key, double value)

@@ -69,8 +69,14 @@ TEST(UpdateEngineVersionFileTest, StoredVersionReadsAsItsLeadingNumber)
         const char* Stored;
         int Version;
     } cases[] = {
-        { "", 0 }, { "abc", 0 }, { "7", 7 }, { "12abc", 12 }, { " 5", 5 }, { "-3", -3 },
-        { "99999999999", INT_MAX }, { "-99999999999", INT_MIN },
+        { "", 0 },
+        { "abc", 0 },
+        { "7", 7 },
+        { "12abc", 12 },
+        { " 5", 5 },
+        { "-3", -3 },
+        { "99999999999", INT_MAX },
+        { "-99999999999", INT_MIN },
     };
     for (const auto& c : cases) {
         CSettingsStore::Inst().SetString("localVersion", c.Stored);

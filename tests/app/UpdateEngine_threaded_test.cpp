@@ -35,7 +35,10 @@ public:
         : m_Log(log)
     {
     }
-    void onError(ErrorCode code) override { m_Log.push_back("error " + std::to_string(static_cast<int>(code))); }
+    void onError(ErrorCode code) override
+    {
+        m_Log.push_back("error " + std::to_string(static_cast<int>(code)));
+    }
     void onProgress(int percent, int stage) override
     {
         // Download percents depend on how the bytes arrive; only unpacking is exact.
@@ -82,7 +85,8 @@ protected:
         CFileUtils::Inst().SetWritablePath(m_Writable.Path());
         CSettingsStore::Inst().Reset();
         CLogger::Inst().Clear();
-        m_Server = std::make_unique<CHttpsTestServer>(s_Certs->CertFile("server"), s_Certs->KeyFile("server"));
+        m_Server
+            = std::make_unique<CHttpsTestServer>(s_Certs->CertFile("server"), s_Certs->KeyFile("server"));
         // Given without its trailing slash: entries must still land inside it.
         m_Storage = m_Root.Path() + "res";
     }
@@ -96,7 +100,8 @@ protected:
     // For tables of cases: a fresh server, storage, settings and report log.
     void NextCase()
     {
-        m_Server = std::make_unique<CHttpsTestServer>(s_Certs->CertFile("server"), s_Certs->KeyFile("server"));
+        m_Server
+            = std::make_unique<CHttpsTestServer>(s_Certs->CertFile("server"), s_Certs->KeyFile("server"));
         fs::remove_all(m_Root.Path());
         fs::create_directories(m_Root.Path());
         CSettingsStore::Inst().Reset();
@@ -163,8 +168,8 @@ TEST_F(UpdateEngineTest, InstallsNewerPackagesInFileOrderAndRecordsEachVersion)
     m_Server->Serve("pkg/b.zip",
         BuildZip({ { "config/", "" }, { "config/table.txt", "v4" }, { "ources/side.txt", "inside" } }));
     m_Server->Serve("pkg/c.zip",
-        BuildZip({ { "config/table.txt", "v5" }, { "new/deep/file.txt", "made its folders" }, { longName, "long" },
-            { "a..b", "dots inside a name" } }));
+        BuildZip({ { "config/table.txt", "v5" }, { "new/deep/file.txt", "made its folders" },
+            { longName, "long" }, { "a..b", "dots inside a name" } }));
 
     RunUpdate(Base() + " 3 2 a.zip 4 b.zip 5 c.zip");
 
@@ -227,7 +232,8 @@ TEST_F(UpdateEngineTest, AFailingPackageStopsTheUpdateAndInstallsNothingOfIt)
         { "parent", true, BuildZip({ first, { "../escaped.txt", "out" } }), EMode::Whole, { "error 4" } },
         { "nested parent", true, BuildZip({ first, { "a/../../escaped.txt", "out" } }), EMode::Whole,
             { "error 4" } },
-        { "absolute", true, BuildZip({ first, { "/tmp/qv-escaped.txt", "out" } }), EMode::Whole, { "error 4" } },
+        { "absolute", true, BuildZip({ first, { "/tmp/qv-escaped.txt", "out" } }), EMode::Whole,
+            { "error 4" } },
         { "backslash parent", true, BuildZip({ first, { "..\\escaped.txt", "out" } }), EMode::Whole,
             { "error 4" } },
         { "empty component", true, BuildZip({ first, { "a//escaped.txt", "out" } }), EMode::Whole,

@@ -28,9 +28,9 @@ class CHttpsTestServer
 public:
     enum class EMode
     {
-        Whole,     // 200 with the whole body
+        Whole, // 200 with the whole body
         Truncated, // announces the whole body, sends half of it and hangs up
-        Trickle,   // announces the body and sends it a byte every 50 ms
+        Trickle, // announces the body and sends it a byte every 50 ms
     };
 
     CHttpsTestServer(const std::string& certFile, const std::string& keyFile)
@@ -112,8 +112,7 @@ private:
         decltype(&::SSL_shutdown) Shutdown;
     };
 
-    template <typename TFunc>
-    static void Find(void* lib, const char* name, TFunc& func)
+    template <typename TFunc> static void Find(void* lib, const char* name, TFunc& func)
     {
         func = reinterpret_cast<TFunc>(::dlsym(lib, name));
         if (!func)

@@ -26,7 +26,8 @@ inline std::string BuildZip(const std::vector<SZipEntry>& entries)
         throw std::runtime_error("zipOpen failed");
     for (const auto& entry : entries) {
         zip_fileinfo info {};
-        if (zipOpenNewFileInZip(zip, entry.Name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0) != ZIP_OK
+        if (zipOpenNewFileInZip(zip, entry.Name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0)
+                != ZIP_OK
             || zipWriteInFileInZip(zip, entry.Data.data(), static_cast<unsigned>(entry.Data.size())) != ZIP_OK
             || zipCloseFileInZip(zip) != ZIP_OK)
             throw std::runtime_error("zip entry failed: " + entry.Name);
