@@ -137,10 +137,10 @@ void CFormula::LoadZhanliWeights(CTabFile& tab)
 
 float CFormula::HitRate(int accuracy, int dodge, short attackerLevel, short defenderLevel) const
 {
-    const int n = TruncToInt32(static_cast<float>(accuracy) + static_cast<float>(attackerLevel) * m_HitLevelFactor
-        + m_HitAddend);
-    const int d = TruncToInt32(static_cast<float>(dodge) + static_cast<float>(defenderLevel) * m_DodgeLevelFactor
-        + m_DodgeAddend);
+    const int n = TruncToInt32(
+        static_cast<float>(accuracy) + static_cast<float>(attackerLevel) * m_HitLevelFactor + m_HitAddend);
+    const int d = TruncToInt32(
+        static_cast<float>(dodge) + static_cast<float>(defenderLevel) * m_DodgeLevelFactor + m_DodgeAddend);
     float x = d == 0 ? 1.f : static_cast<float>(n) / static_cast<float>(d);
     if (!(x > 0.1f))
         x = 0.1f;
@@ -152,7 +152,8 @@ float CFormula::HitRate(int accuracy, int dodge, short attackerLevel, short defe
 float CFormula::CriticalRate(int critical, int resistance, unsigned short attackerLevel, int reduction) const
 {
     // The integer difference wraps as the server's does.
-    const int32_t diff = static_cast<int32_t>(static_cast<uint32_t>(critical) - static_cast<uint32_t>(resistance));
+    const int32_t diff
+        = static_cast<int32_t>(static_cast<uint32_t>(critical) - static_cast<uint32_t>(resistance));
     const float fdiff = static_cast<float>(diff);
     // Negative once the resistance exceeds the critical by more than
     // 1000 + 12.5 x level: diff / d is then positive and ends at the cap. The
@@ -174,6 +175,7 @@ unsigned int CFormula::CalcCharZhanli(const SAttribute* attrs) const
     // lose their low digits in exactly this order.
     uint32_t total = 0;
     for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
-        total = TruncToUint32(static_cast<float>(total) + m_ZhanliWeights[a] * static_cast<float>(attrs[a].GetValue()));
+        total = TruncToUint32(
+            static_cast<float>(total) + m_ZhanliWeights[a] * static_cast<float>(attrs[a].GetValue()));
     return total;
 }

@@ -36,16 +36,14 @@ public:
     // the previous template's literal text is written first.
     void Parse(const char* text, bool reset);
 
-    template <typename T>
-    CInfoFormatter& operator<<(const T& value)
+    template <typename T> CInfoFormatter& operator<<(const T& value)
     {
         MoveToNext();
         Put(value);
         return *this;
     }
 
-    template <typename T>
-    CInfoFormatter& operator,(const T& value)
+    template <typename T> CInfoFormatter& operator,(const T& value)
     {
         Put(value);
         return *this;
@@ -63,8 +61,7 @@ public:
 private:
     void MoveToNext();
 
-    template <typename T>
-    void Put(const T& value)
+    template <typename T> void Put(const T& value)
     {
         // Fixed character fields need not be terminated; read at most their size.
         if constexpr (std::is_array_v<T>)
