@@ -117,6 +117,15 @@ TEST(FormulaCombatTest, CombatPowerTruncatesTheRunningTotalAtEveryStep)
     }
 }
 
+TEST(FormulaCombatTest, WeightRowsPastTheLastAttributeAreLogged)
+{
+    CAssetRoot root;
+    root.Write("config/works/zhanli.txt", TableText({ "attr\tweight", "4\t0.2", "31\t1" }));
+    CFormula f;
+    f.Init();
+    EXPECT_TRUE(CAssetRoot::LogMentions("config/works/zhanli.txt: row 1 names attribute 31"));
+}
+
 TEST(FormulaCombatTest, CombatPowerUsesEachAttributesFullValue)
 {
     CAssetRoot root;

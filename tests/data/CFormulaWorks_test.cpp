@@ -65,6 +65,7 @@ TEST(FormulaWorksTest, ProfessionsAndPetVariantsFillTheirPlaces)
 
     for (unsigned short id : { 0, 7, 8, 10, 17, 50, 57, 65535 })
         EXPECT_EQ(f.GetWorkDataByID(id), nullptr) << id;
+    EXPECT_TRUE(CAssetRoot::LogMentions("config/works/common.txt: row 2 names profession 8"));
 }
 
 TEST(FormulaWorksTest, SkillColumnsAreFoundByNameAndTemplatesRegistered)
