@@ -19,8 +19,7 @@ void CBufFile::Clear()
     m_Pos = 0;
 }
 
-template <>
-void CBufFile::Write<std::string>(const std::string& s)
+template <> void CBufFile::Write<std::string>(const std::string& s)
 {
     std::string::size_type length = std::min(s.size(), MaxTextLength);
     Write(s.data(), static_cast<unsigned short>(length));

@@ -21,8 +21,7 @@ public:
 
     void Write(const void* src, unsigned short n);
 
-    template <class T>
-    void Write(const T& v)
+    template <class T> void Write(const T& v)
     {
         static_assert(std::is_trivially_copyable_v<T>, "only raw records can be written as bytes");
         static_assert(sizeof(T) <= 0xFFFF, "one write moves at most 65,535 bytes");
@@ -41,5 +40,4 @@ private:
 
 // The characters and a terminating NUL. A longer text than MaxTextLength is cut there,
 // and the NUL is still written, so a reader never runs into the fields that follow.
-template <>
-void CBufFile::Write<std::string>(const std::string& s);
+template <> void CBufFile::Write<std::string>(const std::string& s);

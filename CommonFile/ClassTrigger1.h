@@ -5,13 +5,16 @@
 
 // Calls a member function with the event data converted to its argument type:
 // a pointer, or an integer or enumeration carried inside the data word.
-template <class T, class A>
-class TClassTrigger1 : public CTrigger
+template <class T, class A> class TClassTrigger1 : public CTrigger
 {
 public:
     using Func = void (T::*)(A);
 
-    TClassTrigger1(T* obj, Func func) : m_pObj(obj), m_pFunc(func) {}
+    TClassTrigger1(T* obj, Func func)
+        : m_pObj(obj)
+        , m_pFunc(func)
+    {
+    }
 
     void Run(void* data) override { (m_pObj->*m_pFunc)(FromTriggerData<A>(data)); }
 

@@ -23,8 +23,7 @@ unsigned short IBufReader::Read(std::string& s, unsigned short n)
     return m;
 }
 
-template <>
-unsigned short IBufReader::Read<std::string>(std::string& s)
+template <> unsigned short IBufReader::Read<std::string>(std::string& s)
 {
     // Bounded like every other read, so the count stays exact: a text without a NUL
     // within 65,535 bytes ends there and the next read goes on after it.
@@ -40,8 +39,7 @@ unsigned short IBufReader::Read<std::string>(std::string& s)
     return static_cast<unsigned short>(consumed);
 }
 
-template <>
-unsigned short IBufReader::Read<bool>(bool& v)
+template <> unsigned short IBufReader::Read<bool>(bool& v)
 {
     unsigned char byte = 0;
     unsigned short m = Read(&byte, 1);

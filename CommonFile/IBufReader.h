@@ -24,8 +24,7 @@ public:
     unsigned short Read(std::string& s, unsigned short n);
 
     // Raw copy of sizeof(T) bytes; a short read changes only the low-order bytes.
-    template <class T>
-    unsigned short Read(T& v)
+    template <class T> unsigned short Read(T& v)
     {
         static_assert(std::is_trivially_copyable_v<T>, "only raw records can be read as bytes");
         static_assert(sizeof(T) <= 0xFFFF, "one read moves at most 65,535 bytes");
@@ -33,8 +32,7 @@ public:
     }
 
     // The value read, with missing bytes zero.
-    template <class T>
-    T Read()
+    template <class T> T Read()
     {
         T v {};
         Read(v);
@@ -52,9 +50,7 @@ protected:
 };
 
 // Characters up to a NUL, which is consumed but not stored.
-template <>
-unsigned short IBufReader::Read<std::string>(std::string& s);
+template <> unsigned short IBufReader::Read<std::string>(std::string& s);
 
 // A byte other than 0 and 1 is not a valid bool, so the byte is tested instead of copied.
-template <>
-unsigned short IBufReader::Read<bool>(bool& v);
+template <> unsigned short IBufReader::Read<bool>(bool& v);

@@ -3,20 +3,23 @@
 #include "CommonFile/ReferenceObject.h"
 
 // Owning holder of a CReferenceObject. Plain T* taken from it own nothing.
-template <class T>
-class CReference
+template <class T> class CReference
 {
 public:
     CReference() = default;
 
-    CReference(T* p) : m_pObj(p)
+    CReference(T* p)
+        : m_pObj(p)
     {
         if (m_pObj) {
             m_pObj->AddRef();
         }
     }
 
-    CReference(const CReference<T>& other) : CReference(other.m_pObj) {}
+    CReference(const CReference<T>& other)
+        : CReference(other.m_pObj)
+    {
+    }
 
     ~CReference()
     {

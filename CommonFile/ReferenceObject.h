@@ -10,7 +10,10 @@ class CReferenceObject
 public:
     CReferenceObject() = default;
     // A copy is a new object nobody holds yet; it must not inherit the count.
-    CReferenceObject(const CReferenceObject&) : m_nRefCount(0) {}
+    CReferenceObject(const CReferenceObject&)
+        : m_nRefCount(0)
+    {
+    }
     CReferenceObject& operator=(const CReferenceObject&) { return *this; }
     virtual ~CReferenceObject() = default;
 

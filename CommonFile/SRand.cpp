@@ -6,8 +6,7 @@ SRand* SRand::Inst()
     return &s_Inst;
 }
 
-template <>
-float SRand::Rand<float>(float min, float max)
+template <> float SRand::Rand<float>(float min, float max)
 {
     float r = static_cast<float>(Rand());
     float t1 = max - min;

@@ -25,8 +25,7 @@ struct SRand
     // One draw scaled into [min, max). The product r * d wraps modulo 2^32 as the
     // server's does, so for d above 131,072 the result stays within min + 0..131,071;
     // a wider product would give other numbers than the server.
-    template <class T>
-    T Rand(T min, T max)
+    template <class T> T Rand(T min, T max)
     {
         static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 4,
             "integer draws are made for 8-, 16- and 32-bit types");
@@ -42,8 +41,7 @@ struct SRand
 
     // Fisher-Yates from the top; one draw for every i down to 2, even when the drawn
     // index is the item itself.
-    template <class T>
-    void Shuffle(T* items, unsigned int count)
+    template <class T> void Shuffle(T* items, unsigned int count)
     {
         for (unsigned int i = count; i >= 2; --i) {
             unsigned int j = Rand<unsigned int>(0, i);
@@ -58,5 +56,4 @@ struct SRand
 
 // Every step in single precision, in this order: (max - min), times r, over 32768,
 // plus min. Another order or a wider type rounds differently from the server.
-template <>
-float SRand::Rand<float>(float min, float max);
+template <> float SRand::Rand<float>(float min, float max);

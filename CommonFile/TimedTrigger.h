@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "CommonFile/EventTrigger.h"
+#include "CommonFile/IntrusiveNode.h"
 #include "CommonFile/Trigger.h"
 
 // Timing wheel with N buckets (a power of two), one tick per UpdateTime. A timer is
@@ -14,63 +14,44 @@
 // The tick is kept unsigned so that it wraps with defined behaviour; ticks are
 // ordered by their signed 32-bit difference, which keeps any delay up to
 // 2,147,483,647 right across the wrap.
-template <int N>
-class CTimedTrigger
+template <int N> class CTimedTrigger
 {
     static_assert(N > 0 && (N & (N - 1)) == 0, "the bucket count must be a power of two");
 
 public:
     // The triggers due on one tick. Within a bucket, entries are ordered by due
     // tick, earliest first, one entry per due tick.
-    class CTimedTriggerEntry
+    class CTimedTriggerEntry : public CIntrusiveNode<CTimedTriggerEntry>
     {
     public:
-        explicit CTimedTriggerEntry(int due) : m_nDue(static_cast<uint32_t>(due)) {}
-        CTimedTriggerEntry(const CTimedTriggerEntry&) = delete;
-        CTimedTriggerEntry& operator=(const CTimedTriggerEntry&) = delete;
+        explicit CTimedTriggerEntry(int due)
+            : m_nDue(static_cast<uint32_t>(due))
+        {
+        }
         // The trigger list's own destructor unregisters what is left (OnRemoved).
         ~CTimedTriggerEntry() { RemoveFrom_Entry(); }
 
-        CTimedTriggerEntry** NextEntry() { return &m_pNext; }
-
+        CTimedTriggerEntry** NextEntry() { return &this->m_pNext; }
         // Links this free entry in front of the node that the link points at.
-        void InsertTo_Entry(CTimedTriggerEntry*& link)
-        {
-            m_pNext = link;
-            if (m_pNext) {
-                m_pNext->m_ppPrev = &m_pNext;
-            }
-            link = this;
-            m_ppPrev = &link;
-        }
-
-        void RemoveFrom_Entry()
-        {
-            if (!m_ppPrev) {
-                return;
-            }
-            *m_ppPrev = m_pNext;
-            if (m_pNext) {
-                m_pNext->m_ppPrev = m_ppPrev;
-            }
-            m_ppPrev = nullptr;
-            m_pNext = nullptr;
-        }
+        void InsertTo_Entry(CTimedTriggerEntry*& link) { this->LinkBefore(link); }
+        void RemoveFrom_Entry() { this->Unlink(); }
 
         CEventTrigger<1>& GetTriggers() { return m_Triggers; }
         uint32_t GetDue() const { return m_nDue; }
+        void SetDue(int due) { m_nDue = static_cast<uint32_t>(due); }
 
     private:
         CEventTrigger<1> m_Triggers;
         uint32_t m_nDue;
-        CTimedTriggerEntry** m_ppPrev = nullptr;
-        CTimedTriggerEntry* m_pNext = nullptr;
     };
 
     CTimedTrigger() = default;
     // Only differences between ticks matter; a start value exists so that the wrap
     // can be reached without driving two billion ticks.
-    explicit CTimedTrigger(int startTick) : m_nTick(static_cast<uint32_t>(startTick)) {}
+    explicit CTimedTrigger(int startTick)
+        : m_nTick(static_cast<uint32_t>(startTick))
+    {
+    }
     CTimedTrigger(const CTimedTrigger&) = delete;
     CTimedTrigger& operator=(const CTimedTrigger&) = delete;
 
@@ -81,6 +62,9 @@ public:
             while (head) {
                 delete head;
             }
+        }
+        while (m_pSpare) {
+            delete m_pSpare;
         }
     }
 
@@ -98,7 +82,7 @@ public:
         }
         CTimedTriggerEntry* entry = *link;
         if (!entry || entry->GetDue() != due) {
-            entry = new CTimedTriggerEntry(static_cast<int32_t>(due));
+            entry = NewEntry(static_cast<int32_t>(due));
             entry->InsertTo_Entry(*link);
         }
         entry->GetTriggers().Register(0, t);
@@ -117,14 +101,19 @@ public:
                 return;
             }
             if (diff == 0) {
-                // Unlinked before firing and freed however firing ends: should a Run
-                // throw, the siblings still waiting are unregistered (OnRemoved)
+                // Unlinked before firing and recycled however firing ends: should a
+                // Run throw, the siblings still waiting are unregistered (OnRemoved)
                 // rather than stranded in an entry whose tick has passed.
                 entry->RemoveFrom_Entry();
-                std::unique_ptr<CTimedTriggerEntry> fired(entry);
-                while (CTrigger* t = fired->GetTriggers().GetFirst(0)) {
-                    t->OnTimer();
+                try {
+                    while (CTrigger* t = entry->GetTriggers().GetFirst(0)) {
+                        t->OnTimer();
+                    }
+                } catch (...) {
+                    Recycle(entry);
+                    throw;
                 }
+                Recycle(entry);
                 return;
             }
             link = entry->NextEntry();
@@ -134,6 +123,27 @@ public:
 private:
     static int32_t Diff(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b); }
 
+    // Fired entries are kept for reuse: nearly every arming needs an entry for a new
+    // due tick, and a recently fired one is still in the cache. The spares never
+    // outnumber the most entries that were pending at once.
+    CTimedTriggerEntry* NewEntry(int due)
+    {
+        if (!m_pSpare) {
+            return new CTimedTriggerEntry(due);
+        }
+        CTimedTriggerEntry* entry = m_pSpare;
+        entry->RemoveFrom_Entry();
+        entry->SetDue(due);
+        return entry;
+    }
+
+    void Recycle(CTimedTriggerEntry* entry)
+    {
+        entry->GetTriggers().Clear();
+        entry->InsertTo_Entry(m_pSpare);
+    }
+
     uint32_t m_nTick = 0;
     CTimedTriggerEntry* m_pBuckets[N] = {};
+    CTimedTriggerEntry* m_pSpare = nullptr;
 };

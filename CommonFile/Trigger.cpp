@@ -1,7 +1,5 @@
 #include "CommonFile/Trigger.h"
 
-#include <cassert>
-
 CTrigger::~CTrigger()
 {
     Unregister();
@@ -9,26 +7,10 @@ CTrigger::~CTrigger()
 
 void CTrigger::InsertTo_Trigger(CTrigger*& head)
 {
-    assert(!IsRegistered());
-    m_pNext = head;
-    if (m_pNext) {
-        m_pNext->m_ppPrev = &m_pNext;
-    }
-    head = this;
-    m_ppPrev = &head;
-}
-
-void CTrigger::RemoveFrom_Trigger()
-{
-    if (!m_ppPrev) {
-        return;
-    }
-    *m_ppPrev = m_pNext;
-    if (m_pNext) {
-        m_pNext->m_ppPrev = m_ppPrev;
-    }
-    m_ppPrev = nullptr;
-    m_pNext = nullptr;
+    // Linking a node that is still in another list would corrupt that list; a
+    // caller that breaks the rule moves the trigger without OnRemoved instead.
+    Unlink();
+    LinkBefore(head);
 }
 
 void CTrigger::Unregister()

@@ -10,8 +10,11 @@
 class CTriggerCursor final : public CTrigger
 {
 public:
-    CTriggerCursor() : CTrigger(0) {}
+    CTriggerCursor()
+        : CTrigger(0)
+    {
+    }
 
     // Never called: dispatch skips disabled nodes.
-    void Run(void*) override {}
+    void Run(void*) override { }
 };

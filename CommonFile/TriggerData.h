@@ -6,8 +6,7 @@
 // The data word of a dispatch. Pointer arguments travel as themselves; integer and
 // enumeration arguments travel inside the pointer value, widened through uintptr_t
 // so that a 64-bit build keeps every bit and the round trip is exact.
-template <class A>
-void* ToTriggerData(A value)
+template <class A> void* ToTriggerData(A value)
 {
     if constexpr (std::is_pointer_v<A>) {
         return const_cast<void*>(static_cast<const volatile void*>(value));
@@ -18,8 +17,7 @@ void* ToTriggerData(A value)
     }
 }
 
-template <class A>
-A FromTriggerData(void* data)
+template <class A> A FromTriggerData(void* data)
 {
     if constexpr (std::is_pointer_v<A>) {
         return static_cast<A>(data);

@@ -28,8 +28,7 @@ void CheckPosition(const CBufReader& reader, unsigned int before, unsigned int c
         "current pointer off the position");
 }
 
-template <class T>
-void ReadInto(CBufReader& reader)
+template <class T> void ReadInto(CBufReader& reader)
 {
     const char* src = reader.GetCurBuffer();
     const unsigned int left = reader.GetBytesLeft();
@@ -45,8 +44,7 @@ void ReadInto(CBufReader& reader)
     CheckPosition(reader, left, got);
 }
 
-template <class T>
-void ReadValue(CBufReader& reader)
+template <class T> void ReadValue(CBufReader& reader)
 {
     const char* src = reader.GetCurBuffer();
     const unsigned int left = reader.GetBytesLeft();
@@ -124,25 +122,61 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     while (reader.GetBytesLeft() > 0) {
         switch (reader.Read<unsigned char>() % 20) {
-        case 0: ReadBool(reader); break;
-        case 1: ReadInto<unsigned char>(reader); break;
-        case 2: ReadInto<unsigned short>(reader); break;
-        case 3: ReadInto<int>(reader); break;
-        case 4: ReadInto<unsigned int>(reader); break;
-        case 5: ReadInto<long long>(reader); break;
-        case 6: ReadInto<unsigned long long>(reader); break;
-        case 7: ReadInto<char[23]>(reader); break;
-        case 8: ReadValue<unsigned char>(reader); break;
-        case 9: ReadValue<unsigned short>(reader); break;
-        case 10: ReadValue<int>(reader); break;
-        case 11: ReadValue<unsigned int>(reader); break;
-        case 12: ReadValue<long long>(reader); break;
-        case 13: ReadValue<unsigned long long>(reader); break;
+        case 0:
+            ReadBool(reader);
+            break;
+        case 1:
+            ReadInto<unsigned char>(reader);
+            break;
+        case 2:
+            ReadInto<unsigned short>(reader);
+            break;
+        case 3:
+            ReadInto<int>(reader);
+            break;
+        case 4:
+            ReadInto<unsigned int>(reader);
+            break;
+        case 5:
+            ReadInto<long long>(reader);
+            break;
+        case 6:
+            ReadInto<unsigned long long>(reader);
+            break;
+        case 7:
+            ReadInto<char[23]>(reader);
+            break;
+        case 8:
+            ReadValue<unsigned char>(reader);
+            break;
+        case 9:
+            ReadValue<unsigned short>(reader);
+            break;
+        case 10:
+            ReadValue<int>(reader);
+            break;
+        case 11:
+            ReadValue<unsigned int>(reader);
+            break;
+        case 12:
+            ReadValue<long long>(reader);
+            break;
+        case 13:
+            ReadValue<unsigned long long>(reader);
+            break;
         case 14:
-        case 15: ReadText(reader); break;
-        case 16: ReadCount(reader, true, false); break;
-        case 17: ReadCount(reader, false, true); break;
-        case 18: ReadCount(reader, false, false); break;
+        case 15:
+            ReadText(reader);
+            break;
+        case 16:
+            ReadCount(reader, true, false);
+            break;
+        case 17:
+            ReadCount(reader, false, true);
+            break;
+        case 18:
+            ReadCount(reader, false, false);
+            break;
         default: {
             // A record-sized read, as the fixed records of the player data are read.
             struct Record

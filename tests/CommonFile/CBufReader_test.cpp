@@ -118,7 +118,7 @@ TEST(CBufReader, TextsFollowOneAnother)
 }
 
 // One read moves at most 65,535 bytes, so its count cannot wrap: a text without a NUL
-// in that span is taken in pieces.
+// in that span takes several reads.
 TEST(CBufReader, TextWithoutNulIsTakenAtMost65535BytesAtATime)
 {
     const std::string bytes(70000, 'w');

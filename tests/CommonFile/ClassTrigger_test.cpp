@@ -58,7 +58,7 @@ TEST(ClassTrigger1, PassesAPointerArgumentUnchanged)
     TClassTrigger1<SListener, SEvent*> trigger(&listener, &SListener::OnEvent);
     CEventTrigger<1> bus;
     bus.Register(0, &trigger);
-    SEvent e{5};
+    SEvent e { 5 };
     bus.Trigger(0, ToTriggerData(&e));
     EXPECT_EQ(listener.event, &e);
 }
@@ -76,15 +76,15 @@ TEST(ClassTrigger1, CarriesIntegerAndEnumerationArgumentsInsideTheDataWord)
     bus.Register(1, &attr);
     bus.Register(2, &signedValue);
 
-    for (unsigned int n : {0u, 1u, 54u, 0x80000000u, UINT_MAX}) {
+    for (unsigned int n : { 0u, 1u, 54u, 0x80000000u, UINT_MAX }) {
         bus.Trigger(0, ToTriggerData(n));
         EXPECT_EQ(listener.count, n);
     }
-    for (ESampleAttr a : {SAMPLE_ATTR_LAST, SAMPLE_ATTR_NEGATIVE, SAMPLE_ATTR_HP}) {
+    for (ESampleAttr a : { SAMPLE_ATTR_LAST, SAMPLE_ATTR_NEGATIVE, SAMPLE_ATTR_HP }) {
         bus.Trigger(1, ToTriggerData(a));
         EXPECT_EQ(listener.attr, a);
     }
-    for (int v : {-1, INT_MIN, INT_MAX, 0}) {
+    for (int v : { -1, INT_MIN, INT_MAX, 0 }) {
         bus.Trigger(2, ToTriggerData(v));
         EXPECT_EQ(listener.signedValue, v);
     }

@@ -2,12 +2,12 @@
 
 #include <climits>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CommonFile/NamedCase.h"
 #include "CommonFile/RecordingTrigger.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct SBusFixture
 {
     SBusFixture()
     {
-        for (const char* name : {"A", "B", "C"}) {
+        for (const char* name : { "A", "B", "C" }) {
             auto t = std::make_unique<CRecordingTrigger>(log, name);
             bus.Register(0, t.get());
             triggers.push_back(std::move(t));
@@ -42,32 +42,31 @@ struct SBusFixture
     std::unique_ptr<CRecordingTrigger> extra;
 };
 
-enum { A, B, C };
+enum
+{
+    A,
+    B,
+    C
+};
 
 TEST(EventTriggerDispatch, RunsNewestFirstAndPassesTheDataToEveryTrigger)
 {
     SBusFixture f;
     int payload = 7;
     f.bus.Trigger(0, &payload);
-    EXPECT_EQ(f.log, (Log{"C", "B", "A"}));
-    for (int i : {A, B, C}) {
+    EXPECT_EQ(f.log, (Log { "C", "B", "A" }));
+    for (int i : { A, B, C }) {
         EXPECT_EQ(f.Get(i).m_pLastData, &payload);
     }
 }
 
-struct SChangeCase
+struct SChangeCase : SNamedCase
 {
-    const char* name;
-    int actor;                              // whose Run makes the change
+    int actor; // whose Run makes the change
     std::function<void(SBusFixture&)> change;
-    Log first;                              // the dispatch during which the change happens
-    Log second;                             // the next dispatch of slot 0
+    Log first; // the dispatch during which the change happens
+    Log second; // the next dispatch of slot 0
 };
-
-void PrintTo(const SChangeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class EventTriggerChangeDuringDispatch : public testing::TestWithParam<SChangeCase>
 {
@@ -88,40 +87,38 @@ TEST_P(EventTriggerChangeDuringDispatch, KeepsTheWalkValid)
     EXPECT_EQ(f.Fire(0), c.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EventTriggerChangeDuringDispatch,
-    testing::Values(
-        SChangeCase{"UnregistersItself", C, [](SBusFixture& f) { f.Get(C).Unregister(); }, {"C", "B", "A"},
-                    {"B", "A"}},
-        SChangeCase{"UnregistersTheNextOne", C, [](SBusFixture& f) { f.Get(B).Unregister(); }, {"C", "A"},
-                    {"C", "A"}},
-        SChangeCase{"UnregistersTheLastOne", B, [](SBusFixture& f) { f.Get(A).Unregister(); }, {"C", "B"},
-                    {"C", "B"}},
-        SChangeCase{"UnregistersAnEarlierOne", A, [](SBusFixture& f) { f.Get(C).Unregister(); },
-                    {"C", "B", "A"}, {"B", "A"}},
-        SChangeCase{"RegistersANewTrigger", C,
-                    [](SBusFixture& f) {
-                        f.extra = std::make_unique<CRecordingTrigger>(f.log, "D");
-                        f.bus.Register(0, f.extra.get());
-                    },
-                    {"C", "B", "A"}, {"D", "C", "B", "A"}},
-        SChangeCase{"ReRegistersItselfOnTheSameSlot", B, [](SBusFixture& f) { f.bus.Register(0, &f.Get(B)); },
-                    {"C", "B", "A"}, {"B", "C", "A"}},
-        SChangeCase{"MovesTheNextOneToTheFront", C, [](SBusFixture& f) { f.bus.Register(0, &f.Get(B)); },
-                    {"C", "A"}, {"B", "C", "A"}},
-        SChangeCase{"MovesItselfToAnotherSlot", C, [](SBusFixture& f) { f.bus.Register(1, &f.Get(C)); },
-                    {"C", "B", "A"}, {"B", "A"}},
-        SChangeCase{"MovesTheLastOneToAnotherSlot", B, [](SBusFixture& f) { f.bus.Register(1, &f.Get(A)); },
-                    {"C", "B"}, {"C", "B"}},
-        SChangeCase{"DestroysItself", C, [](SBusFixture& f) { f.triggers[C].reset(); }, {"C", "B", "A"},
-                    {"B", "A"}},
-        SChangeCase{"DestroysTheNextOne", C, [](SBusFixture& f) { f.triggers[B].reset(); }, {"C", "A"},
-                    {"C", "A"}},
-        SChangeCase{"DestroysTheLastOne", B, [](SBusFixture& f) { f.triggers[A].reset(); }, {"C", "B"},
-                    {"C", "B"}},
+INSTANTIATE_TEST_SUITE_P(Cases, EventTriggerChangeDuringDispatch,
+    testing::Values(SChangeCase { { "UnregistersItself" }, C, [](SBusFixture& f) { f.Get(C).Unregister(); },
+                        { "C", "B", "A" }, { "B", "A" } },
+        SChangeCase { { "UnregistersTheNextOne" }, C, [](SBusFixture& f) { f.Get(B).Unregister(); },
+            { "C", "A" }, { "C", "A" } },
+        SChangeCase { { "UnregistersTheLastOne" }, B, [](SBusFixture& f) { f.Get(A).Unregister(); },
+            { "C", "B" }, { "C", "B" } },
+        SChangeCase { { "UnregistersAnEarlierOne" }, A, [](SBusFixture& f) { f.Get(C).Unregister(); },
+            { "C", "B", "A" }, { "B", "A" } },
+        SChangeCase { { "RegistersANewTrigger" }, C,
+            [](SBusFixture& f) {
+                f.extra = std::make_unique<CRecordingTrigger>(f.log, "D");
+                f.bus.Register(0, f.extra.get());
+            },
+            { "C", "B", "A" }, { "D", "C", "B", "A" } },
+        SChangeCase { { "ReRegistersItselfOnTheSameSlot" }, B,
+            [](SBusFixture& f) { f.bus.Register(0, &f.Get(B)); }, { "C", "B", "A" }, { "B", "C", "A" } },
+        SChangeCase { { "MovesTheNextOneToTheFront" }, C,
+            [](SBusFixture& f) { f.bus.Register(0, &f.Get(B)); }, { "C", "A" }, { "B", "C", "A" } },
+        SChangeCase { { "MovesItselfToAnotherSlot" }, C, [](SBusFixture& f) { f.bus.Register(1, &f.Get(C)); },
+            { "C", "B", "A" }, { "B", "A" } },
+        SChangeCase { { "MovesTheLastOneToAnotherSlot" }, B,
+            [](SBusFixture& f) { f.bus.Register(1, &f.Get(A)); }, { "C", "B" }, { "C", "B" } },
+        SChangeCase { { "DestroysItself" }, C, [](SBusFixture& f) { f.triggers[C].reset(); },
+            { "C", "B", "A" }, { "B", "A" } },
+        SChangeCase { { "DestroysTheNextOne" }, C, [](SBusFixture& f) { f.triggers[B].reset(); },
+            { "C", "A" }, { "C", "A" } },
+        SChangeCase { { "DestroysTheLastOne" }, B, [](SBusFixture& f) { f.triggers[A].reset(); },
+            { "C", "B" }, { "C", "B" } },
         // Clearing the bus under its own dispatch ends that dispatch.
-        SChangeCase{"ClearsTheBus", C, [](SBusFixture& f) { f.bus.Clear(); }, {"C"}, {}}),
-    [](const testing::TestParamInfo<SChangeCase>& info) { return std::string(info.param.name); });
+        SChangeCase { { "ClearsTheBus" }, C, [](SBusFixture& f) { f.bus.Clear(); }, { "C" }, {} }),
+    SCaseName());
 
 TEST(EventTriggerDispatch, NestedDispatchOfTheSameSlotRunsEveryTriggerThenTheOuterOneGoesOn)
 {
@@ -133,10 +130,10 @@ TEST(EventTriggerDispatch, NestedDispatchOfTheSameSlotRunsEveryTriggerThenTheOut
             f.bus.Trigger(0, nullptr);
         }
     };
-    EXPECT_EQ(f.Fire(0), (Log{"C", "B", "C", "B", "A", "A"}));
+    EXPECT_EQ(f.Fire(0), (Log { "C", "B", "C", "B", "A", "A" }));
     // Both cursors are gone: the list is exactly the three triggers again.
     EXPECT_EQ(f.bus.GetFirst(0), &f.Get(C));
-    EXPECT_EQ(f.Fire(0), (Log{"C", "B", "A"}));
+    EXPECT_EQ(f.Fire(0), (Log { "C", "B", "A" }));
 }
 
 TEST(EventTriggerDispatch, NestedDispatchThatUnregistersTheOuterNextTriggerIsSeenByTheOuterWalk)
@@ -146,7 +143,7 @@ TEST(EventTriggerDispatch, NestedDispatchThatUnregistersTheOuterNextTriggerIsSee
     CRecordingTrigger other(f.log, "X");
     other.m_OnRun = [&] { f.Get(B).Unregister(); };
     f.bus.Register(1, &other);
-    EXPECT_EQ(f.Fire(0), (Log{"C", "X", "A"}));
+    EXPECT_EQ(f.Fire(0), (Log { "C", "X", "A" }));
 }
 
 TEST(EventTriggerDispatch, ExceptionEscapingRunLeavesNoCursorInTheList)
@@ -160,13 +157,13 @@ TEST(EventTriggerDispatch, ExceptionEscapingRunLeavesNoCursorInTheList)
         }
     };
     EXPECT_THROW(f.bus.Trigger(0, nullptr), const char*);
-    EXPECT_EQ(f.log, (Log{"C", "B"}));
+    EXPECT_EQ(f.log, (Log { "C", "B" }));
     EXPECT_EQ(f.bus.GetFirst(0), &f.Get(C));
-    EXPECT_EQ(f.Fire(0), (Log{"C", "B", "A"}));
+    EXPECT_EQ(f.Fire(0), (Log { "C", "B", "A" }));
     // Unlinking around the place the cursor stood must not touch a dead node.
     f.Get(B).Unregister();
     f.Get(A).Unregister();
-    EXPECT_EQ(f.Fire(0), (Log{"C"}));
+    EXPECT_EQ(f.Fire(0), (Log { "C" }));
 }
 
 TEST(EventTriggerRegister, MovingATriggerReportsOnRemovedOnceAndOnlyWhenItWasRegistered)
@@ -189,7 +186,7 @@ TEST(EventTriggerRegister, MovingATriggerReportsOnRemovedOnceAndOnlyWhenItWasReg
     bus.Trigger(1, nullptr);
     EXPECT_TRUE(log.empty());
     other.Trigger(0, nullptr);
-    EXPECT_EQ(log, (Log{"T"}));
+    EXPECT_EQ(log, (Log { "T" }));
 }
 
 TEST(EventTriggerRegister, InsertTriggerLinksAFreeTriggerWithoutOnRemoved)
@@ -202,7 +199,23 @@ TEST(EventTriggerRegister, InsertTriggerLinksAFreeTriggerWithoutOnRemoved)
     bus.Insert_Trigger(&b, 0);
     EXPECT_EQ(a.m_nRemoved + b.m_nRemoved, 0);
     bus.Trigger(0, nullptr);
-    EXPECT_EQ(log, (Log{"B", "A"}));
+    EXPECT_EQ(log, (Log { "B", "A" }));
+}
+
+TEST(EventTriggerRegister, InsertTriggerOfALinkedTriggerKeepsItsOldListSound)
+{
+    Log log;
+    CEventTrigger<2> bus;
+    CRecordingTrigger a(log, "A");
+    CRecordingTrigger b(log, "B");
+    CRecordingTrigger c(log, "C");
+    bus.Register(0, &a);
+    bus.Register(0, &b);
+    bus.Register(0, &c);
+    bus.Insert_Trigger(&b, 1);
+    bus.Trigger(0, nullptr);
+    bus.Trigger(1, nullptr);
+    EXPECT_EQ(log, (Log { "C", "A", "B" }));
 }
 
 TEST(EventTriggerRegister, UnregisterOfAFreeTriggerDoesNothing)
@@ -247,7 +260,7 @@ TEST_P(EventTriggerBadSlot, IsIgnoredByEveryOperation)
     EXPECT_EQ(registered.m_nRemoved, 0);
     EXPECT_FALSE(loose.IsRegistered());
     bus.Trigger(2, nullptr);
-    EXPECT_EQ(log, (Log{"R"}));
+    EXPECT_EQ(log, (Log { "R" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, EventTriggerBadSlot, testing::Values(3, 4, -1, INT_MAX, INT_MIN));
@@ -263,11 +276,30 @@ TEST(EventTriggerLifetime, DestroyingARegisteredTriggerKeepsTheOthersLinked)
 {
     SBusFixture f;
     f.triggers[B].reset();
-    EXPECT_EQ(f.Fire(0), (Log{"C", "A"}));
+    EXPECT_EQ(f.Fire(0), (Log { "C", "A" }));
     f.triggers[C].reset();
-    EXPECT_EQ(f.Fire(0), (Log{"A"}));
+    EXPECT_EQ(f.Fire(0), (Log { "A" }));
     f.triggers[A].reset();
     EXPECT_EQ(f.bus.GetFirst(0), nullptr);
+}
+
+// An object that owns its bus may be released by one of its own listeners.
+TEST(EventTriggerLifetime, DestroyingTheBusDuringItsDispatchEndsTheDispatch)
+{
+    Log log;
+    auto bus = std::make_unique<CEventTrigger<1>>();
+    CRecordingTrigger a(log, "A");
+    CRecordingTrigger b(log, "B");
+    CRecordingTrigger c(log, "C");
+    bus->Register(0, &a);
+    bus->Register(0, &b);
+    bus->Register(0, &c);
+    b.m_OnRun = [&] { bus.reset(); };
+    CEventTrigger<1>* raw = bus.get();
+    raw->Trigger(0, nullptr);
+    EXPECT_EQ(log, (Log { "C", "B" }));
+    EXPECT_FALSE(a.IsRegistered());
+    EXPECT_EQ(a.m_nRemoved + b.m_nRemoved + c.m_nRemoved, 3);
 }
 
 TEST(EventTriggerLifetime, ClearAndDestructionUnregisterEveryListener)
@@ -294,7 +326,7 @@ TEST(EventTriggerLifetime, ClearAndDestructionUnregisterEveryListener)
     CEventTrigger<1> next;
     next.Register(0, &a);
     next.Trigger(0, nullptr);
-    EXPECT_EQ(log, (Log{"A"}));
+    EXPECT_EQ(log, (Log { "A" }));
 }
 
 } // namespace

@@ -12,7 +12,11 @@
 class CRecordingTrigger : public CTrigger
 {
 public:
-    CRecordingTrigger(std::vector<std::string>& log, std::string name) : m_Log(log), m_Name(std::move(name)) {}
+    CRecordingTrigger(std::vector<std::string>& log, std::string name)
+        : m_Log(log)
+        , m_Name(std::move(name))
+    {
+    }
 
     void Run(void* data) override
     {

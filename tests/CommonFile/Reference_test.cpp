@@ -9,7 +9,10 @@ namespace {
 class CTracked : public CReferenceObject
 {
 public:
-    explicit CTracked(int* deaths) : m_pDeaths(deaths) {}
+    explicit CTracked(int* deaths)
+        : m_pDeaths(deaths)
+    {
+    }
     CTracked(const CTracked&) = default;
     ~CTracked() override { ++*m_pDeaths; }
 
@@ -49,7 +52,8 @@ TEST(Reference, AssigningTheHeldObjectKeepsItAlive)
     CReference<CTracked> ref(new CTracked(&deaths));
     ref = ref.GetPtr();
     EXPECT_EQ(deaths, 0);
-    ref = ref;
+    CReference<CTracked>& same = ref;
+    ref = same;
     EXPECT_EQ(deaths, 0);
     // Still exactly one reference: dropping it deletes the object.
     ref = nullptr;
@@ -76,7 +80,11 @@ TEST(Reference, AssignmentMovesOwnershipBetweenObjects)
 class CWatcher : public CReferenceObject
 {
 public:
-    CWatcher(CReference<CReferenceObject>* holder, CReferenceObject** seen) : m_pHolder(holder), m_ppSeen(seen) {}
+    CWatcher(CReference<CReferenceObject>* holder, CReferenceObject** seen)
+        : m_pHolder(holder)
+        , m_ppSeen(seen)
+    {
+    }
     ~CWatcher() override { *m_ppSeen = m_pHolder->GetPtr(); }
 
 private:

@@ -14,8 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-template <class T>
-std::vector<long long> Draws(uint32_t seed, T min, T max, int count)
+template <class T> std::vector<long long> Draws(uint32_t seed, T min, T max, int count)
 {
     SRand rand { seed };
     std::vector<long long> out;

@@ -8,26 +8,6 @@
 #include <memory>
 #include <thread>
 
-namespace {
-
-struct SWaiter
-{
-    ISemaphore* Semaphore;
-    int Waits;
-    std::atomic<int> Passed { 0 };
-};
-
-void WaitRepeatedly(void* arg)
-{
-    SWaiter* waiter = static_cast<SWaiter*>(arg);
-    for (int i = 0; i < waiter->Waits; ++i) {
-        waiter->Semaphore->Wait();
-        waiter->Passed.fetch_add(1);
-    }
-}
-
-} // namespace
-
 TEST(Semaphore, ReleasesAreCountedBeforeAnyWait)
 {
     std::unique_ptr<ISemaphore> semaphore(ISemaphore::CreateSemaphore());
@@ -38,40 +18,64 @@ TEST(Semaphore, ReleasesAreCountedBeforeAnyWait)
         EXPECT_EQ(0, semaphore->Wait());
 }
 
-TEST(Semaphore, ThreeReleasesLetThreeWaitsPassAndHoldTheFourth)
-{
-    std::unique_ptr<ISemaphore> semaphore(ISemaphore::CreateSemaphore());
-    SWaiter waiter;
-    waiter.Semaphore = semaphore.get();
-    waiter.Waits = 4;
-    std::unique_ptr<IThread> thread(IThread::CreateThread(&WaitRepeatedly, &waiter));
-    ASSERT_EQ(0, thread->Start());
+namespace {
 
+// A second thread that waits on the semaphore a given number of times and
+// counts how many of its waits have passed.
+class SemaphoreWaiter : public ::testing::Test
+{
+protected:
+    void StartWaiter(int waits)
+    {
+        m_Waits = waits;
+        m_Thread.reset(IThread::CreateThread(&WaitRepeatedly, this));
+        ASSERT_EQ(0, m_Thread->Start());
+    }
+
+    void JoinWaiter() { m_Thread->Join(); }
+
+    std::unique_ptr<ISemaphore> m_Semaphore { ISemaphore::CreateSemaphore() };
+    std::atomic<int> m_Passed { 0 };
+
+private:
+    static void WaitRepeatedly(void* arg)
+    {
+        SemaphoreWaiter* self = static_cast<SemaphoreWaiter*>(arg);
+        for (int i = 0; i < self->m_Waits; ++i) {
+            self->m_Semaphore->Wait();
+            self->m_Passed.fetch_add(1);
+        }
+    }
+
+    int m_Waits = 0;
+    std::unique_ptr<IThread> m_Thread;
+};
+
+} // namespace
+
+TEST_F(SemaphoreWaiter, ThreeReleasesLetThreeWaitsPassAndHoldTheFourth)
+{
+    StartWaiter(4);
     for (int i = 0; i < 3; ++i)
-        semaphore->Release();
-    while (waiter.Passed.load() < 3)
+        m_Semaphore->Release();
+    while (m_Passed.load() < 3)
         std::this_thread::yield();
     // The pause only gives a faulty semaphore the chance to let the fourth
     // wait through; a correct one keeps it blocked however long this takes.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(3, waiter.Passed.load());
+    EXPECT_EQ(3, m_Passed.load());
 
-    semaphore->Release();
-    thread->Join();
-    EXPECT_EQ(4, waiter.Passed.load());
+    m_Semaphore->Release();
+    JoinWaiter();
+    EXPECT_EQ(4, m_Passed.load());
 }
 
-TEST(Semaphore, WakesAWaiterThatIsAlreadySleeping)
+TEST_F(SemaphoreWaiter, WakesAWaiterThatIsAlreadySleeping)
 {
-    std::unique_ptr<ISemaphore> semaphore(ISemaphore::CreateSemaphore());
-    SWaiter waiter;
-    waiter.Semaphore = semaphore.get();
-    waiter.Waits = 1;
-    std::unique_ptr<IThread> thread(IThread::CreateThread(&WaitRepeatedly, &waiter));
-    ASSERT_EQ(0, thread->Start());
+    StartWaiter(1);
     // Likely asleep in Wait by now; either way the release must let it pass.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    semaphore->Release();
-    thread->Join();
-    EXPECT_EQ(1, waiter.Passed.load());
+    m_Semaphore->Release();
+    JoinWaiter();
+    EXPECT_EQ(1, m_Passed.load());
 }

@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Logger.h"
+#include "support/AssetRoot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,6 @@ protected:
     {
         CFileUtils::Inst().SetSearchRoots(m_SavedRoots);
         CFileUtils::Inst().SetWritablePath(m_SavedWritable);
-    }
-
-    bool LogMentions(const std::string& text) const
-    {
-        for (const auto& line : CLogger::Inst().Lines())
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
     }
 
     CTempDir m_First;
@@ -93,7 +86,7 @@ TEST_F(FileUtilsTest, MissingFilesAndFoldersReadAsFailureAndAreLogged)
         EXPECT_TRUE(bytes.empty());
         EXPECT_TRUE(text.empty());
     }
-    EXPECT_TRUE(LogMentions("missing.txt"));
+    EXPECT_TRUE(CAssetRoot::LogMentions("missing.txt"));
 }
 
 TEST_F(FileUtilsTest, BytesComeBackExactlyIncludingNulAndLargeFiles)

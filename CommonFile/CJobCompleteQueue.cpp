@@ -1,0 +1,37 @@
+#include "CommonFile/CJobCompleteQueue.h"
+
+CJobCompleteQueue::CJobCompleteQueue()
+    : m_Lock(ILock::CreateLock())
+    , m_Head(nullptr)
+{
+    m_Sentinel.InsertTo_Job(m_Head);
+}
+
+void CJobCompleteQueue::Finish(IJob* job)
+{
+    if (!job)
+        return;
+    m_Lock->Lock();
+    m_Sentinel.InsertBefore_Job(job);
+    m_Lock->Unlock();
+}
+
+void CJobCompleteQueue::Update()
+{
+    // The lock is held only to cut the whole batch off at once; the jobs run
+    // without it, so they may finish jobs (themselves included) again.
+    IJob* batch = nullptr;
+    m_Lock->Lock();
+    if (m_Head != &m_Sentinel) {
+        m_Sentinel.RemoveFrom_Job();
+        m_Head->Transplant_Job(batch);
+        m_Sentinel.InsertTo_Job(m_Head);
+    }
+    m_Lock->Unlock();
+
+    while (batch) {
+        IJob* job = batch;
+        job->RemoveFrom_Job();
+        job->Do();
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CommonFile/IJob.h"
+#include "CommonFile/ILock.h"
+
+#include <memory>
+
+// Jobs that the main thread continues once per frame, in the order they were
+// finished. Jobs still listed when the queue goes away are left alone.
+class CJobCompleteQueue
+{
+public:
+    CJobCompleteQueue();
+    CJobCompleteQueue(const CJobCompleteQueue&) = delete;
+    CJobCompleteQueue& operator=(const CJobCompleteQueue&) = delete;
+
+    // Any thread; null is ignored.
+    void Finish(IJob* job);
+    // Main thread: runs every job finished before this call. Jobs finished
+    // meanwhile, also by the jobs run here, wait for the next Update.
+    void Update();
+
+private:
+    std::unique_ptr<ILock> m_Lock;
+    IJob m_Sentinel;
+    IJob* m_Head;
+};

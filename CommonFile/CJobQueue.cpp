@@ -1,0 +1,52 @@
+#include "CommonFile/CJobQueue.h"
+
+CJobQueue::CJobQueue(unsigned n)
+    : CThreadMgr(n)
+    , m_Lock(ILock::CreateLock())
+    , m_Semaphore(ISemaphore::CreateSemaphore())
+    , m_Head(nullptr)
+{
+    m_Sentinel.InsertTo_Job(m_Head);
+}
+
+CJobQueue::~CJobQueue()
+{
+    // The workers run our ThreadFunc: they must be gone before this part is.
+    StopAllThreads();
+    Join();
+}
+
+void CJobQueue::Produce(IJob* job)
+{
+    if (!job)
+        return;
+    m_Lock->Lock();
+    m_Sentinel.InsertBefore_Job(job);
+    m_Lock->Unlock();
+    m_Semaphore->Release();
+}
+
+void CJobQueue::StopAllThreads()
+{
+    for (unsigned i = 0; i < GetThreadCount(); ++i)
+        m_Semaphore->Release();
+}
+
+IJob* CJobQueue::Consume()
+{
+    m_Semaphore->Wait();
+    m_Lock->Lock();
+    IJob* job = nullptr;
+    if (m_Head != &m_Sentinel) {
+        job = m_Head;
+        job->RemoveFrom_Job();
+    }
+    m_Lock->Unlock();
+    return job;
+}
+
+void CJobQueue::ThreadFunc()
+{
+    while (IJob* job = Consume())
+        job->Do();
+}
