@@ -1,0 +1,52 @@
+#include "CommonFile/Trigger.h"
+
+CTrigger::~CTrigger()
+{
+    Unregister();
+}
+
+void CTrigger::InsertTo_Trigger(CTrigger*& head)
+{
+    // Linking a node that is still in another list would corrupt that list; a
+    // caller that breaks the rule moves the trigger without OnRemoved instead.
+    Unlink();
+    LinkBefore(head);
+}
+
+void CTrigger::Unregister()
+{
+    if (!IsRegistered()) {
+        return;
+    }
+    RemoveFrom_Trigger();
+    OnRemoved();
+}
+
+void CTrigger::OnTimer()
+{
+    RemoveFrom_Trigger();
+    Run(nullptr);
+}
+
+CTrigger* CTrigger::Shift_Trigger()
+{
+    // A cursor whose list was cleared under it has nothing left to visit.
+    if (!m_ppPrev) {
+        return nullptr;
+    }
+    CTrigger* next = m_pNext;
+    if (!next) {
+        *m_ppPrev = nullptr;
+        m_ppPrev = nullptr;
+        return nullptr;
+    }
+    *m_ppPrev = next;
+    next->m_ppPrev = m_ppPrev;
+    m_pNext = next->m_pNext;
+    if (m_pNext) {
+        m_pNext->m_ppPrev = &m_pNext;
+    }
+    next->m_pNext = this;
+    m_ppPrev = &next->m_pNext;
+    return next;
+}
