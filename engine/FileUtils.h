@@ -1,0 +1,48 @@
+#pragma once
+// Headless stand-in for the engine's file access: asset roots searched in order,
+// whole-file reads as bytes or text and the writable folder. Thread-safe, since
+// the data tables load on the worker while the main thread may read other files.
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CFileUtils
+{
+public:
+    // No asset file comes close to this; anything larger is refused rather than
+    // read into memory.
+    static constexpr size_t MAX_FILE_SIZE = 64u * 1024u * 1024u;
+
+    static CFileUtils& Inst();
+
+    // Asset roots in search order; the first root holding a file wins.
+    void SetSearchRoots(std::vector<std::string> roots);
+    void AddSearchRoot(const std::string& dir, bool front);
+    std::vector<std::string> GetSearchRoots() const;
+
+    // Always ends with '/'; the folder is created when first asked for.
+    void SetWritablePath(const std::string& dir);
+    std::string GetWritablePath() const;
+
+    // An absolute name is returned unchanged; otherwise the first root holding a
+    // regular file of that name, or "" when none does.
+    std::string FullPathForFile(const std::string& name) const;
+    bool IsFileExist(const std::string& name) const;
+
+    // The whole file; false (and out empty) when it is missing, unreadable or
+    // larger than MAX_FILE_SIZE.
+    bool ReadBytes(const std::string& name, std::vector<unsigned char>& out) const;
+    bool ReadText(const std::string& name, std::string& out) const;
+
+private:
+    CFileUtils();
+
+    std::string FullPathLocked(const std::string& name) const;
+    template <typename TBuffer>
+    bool ReadWhole(const std::string& name, TBuffer& out) const;
+
+    mutable std::mutex m_Mutex;
+    std::vector<std::string> m_Roots;
+    std::string m_WritablePath;
+};

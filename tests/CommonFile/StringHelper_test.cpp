@@ -1,0 +1,73 @@
+#include "CommonFile/StringHelper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StringHelperTest, TrimDropsOnlySpaces)
+{
+    struct Case
+    {
+        std::string in, out;
+    } cases[] = {
+        { "  ab ", "ab" },
+        { "   ", "   " },
+        { "", "" },
+        { "\tab\n", "\tab\n" },
+        { " a b ", "a b" },
+        { "x", "x" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CStringHelper::Trim(c.in), c.out) << "[" << c.in << "]";
+}
+
+TEST(StringHelperTest, SplitDropsEmptyPiecesAndAppends)
+{
+    struct Case
+    {
+        std::string text, sep;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        { "a,b,,c", ",", { "a", "b", "c" } },
+        { ",,a", ",", { "a" } },
+        { "a,", ",", { "a" } },
+        { "", ",", {} },
+        { ",,,", ",", {} },
+        { "abc", ",", { "abc" } },
+        // The whole separator splits; its characters are skipped as a set only at the start.
+        { "a;b;;c;d", ";;", { "a;b", "c;d" } },
+        { ";;;a;;b", ";;", { "a", "b" } },
+        { "x;a;;b", ";;", { "x;a", "b" } },
+        { "1 2  3", " ", { "1", "2", "3" } },
+        // An empty separator must not loop forever.
+        { "abc", "", { "abc" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("[" + c.text + "] by [" + c.sep + "]");
+        std::vector<std::string> out { "kept" };
+        CStringHelper::Split(c.text, out, c.sep);
+        std::vector<std::string> expected { "kept" };
+        expected.insert(expected.end(), c.pieces.begin(), c.pieces.end());
+        EXPECT_EQ(out, expected);
+    }
+}
+
+TEST(StringHelperTest, ReplaceLeftToRightWithoutOverlap)
+{
+    struct Case
+    {
+        std::string text, from, to, out;
+    } cases[] = {
+        { "aXYbXY", "XY", "-", "a-b-" },
+        { "aaa", "aa", "b", "ba" },
+        { "abc", "", "x", "abc" },
+        { "abc", "d", "x", "abc" },
+        { "aa", "a", "aa", "aaaa" },
+        { "", "a", "b", "" },
+        { "XYXY", "XY", "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CStringHelper::Replace(c.text, c.from, c.to), c.out) << c.text << " " << c.from;
+}
+
+} // namespace
