@@ -3,8 +3,18 @@
 #include "battle/CActionAttack.h"
 #include "data/CDictionary.h"
 
+#include <memory>
+
 std::vector<CAction*> CAction::m_pAllActions;
 std::map<unsigned short, std::string> CAction::m_mapBuffNames;
+
+namespace {
+
+// Owner of the actions InitAllActions makes; defined after the registry, so at
+// exit the actions go first and unregister from a registry that still exists.
+std::vector<std::unique_ptr<CAction>> s_Owned;
+
+} // namespace
 
 CAction::CAction(unsigned short id, EActionTargetType targetType, unsigned int mpCost, EActionUseType useType)
 {
@@ -34,14 +44,13 @@ void CAction::InitAllActions()
     if (!m_pAllActions.empty())
         return;
     m_pAllActions.resize(ACTION_COUNT, nullptr);
-    // They live until the process ends.
-    new CActionAttack(1, "", "fx/hit.csb");
-    new CActionAttack(2, "", "VSxinxi/FX/jueseFX/qishi/qishitexiao.csb");
-    new CActionAttack(3, "", "VSxinxi/FX/jueseFX/jianji/jianjitexiao.csb");
-    new CActionAttack(4, "VSxinxi/FX/jueseFX/lieshou/lieshoutexiao.csb", "");
-    new CActionAttack(5, "VSxinxi/FX/jueseFX/meimo/meimotexiao.csb", "");
-    new CActionAttack(6, "VSxinxi/FX/jueseFX/shengnv/shengnv.csb", "");
-    new CActionAttack(7, "", "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb");
+    s_Owned.emplace_back(new CActionAttack(1, "", "fx/hit.csb"));
+    s_Owned.emplace_back(new CActionAttack(2, "", "VSxinxi/FX/jueseFX/qishi/qishitexiao.csb"));
+    s_Owned.emplace_back(new CActionAttack(3, "", "VSxinxi/FX/jueseFX/jianji/jianjitexiao.csb"));
+    s_Owned.emplace_back(new CActionAttack(4, "VSxinxi/FX/jueseFX/lieshou/lieshoutexiao.csb", ""));
+    s_Owned.emplace_back(new CActionAttack(5, "VSxinxi/FX/jueseFX/meimo/meimotexiao.csb", ""));
+    s_Owned.emplace_back(new CActionAttack(6, "VSxinxi/FX/jueseFX/shengnv/shengnv.csb", ""));
+    s_Owned.emplace_back(new CActionAttack(7, "", "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb"));
 
     static const struct
     {

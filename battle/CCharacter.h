@@ -2,6 +2,7 @@
 // One fighter of a battle: its 31 attributes, skills, buffs, special states, its
 // place in the battle and the bus of its 48 character events.
 #include "CommonFile/EventTrigger.h"
+#include "CommonFile/Reference.h"
 #include "CommonFile/ReferenceObject.h"
 #include "battle/EActionUseType.h"
 #include "battle/EAttributeModifyType.h"
@@ -130,7 +131,8 @@ private:
     unsigned char m_nPosition = 0;
     unsigned char m_nSpecialStates[SPECIAL_STATE_COUNT] = {};
     unsigned char m_nBuffCounter = 0;
-    CSkill* m_pAttackSkill = nullptr;
+    // Held, so removing it while other skills remain cannot leave it dangling.
+    CReference<CSkill> m_pAttackSkill;
     CSkill* m_pRotation = nullptr;
     TListLink<CSkill>* m_pSkills = nullptr;
     TListLink<CSkill>* m_pBattleSkills[2] = {};

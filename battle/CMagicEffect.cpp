@@ -12,7 +12,17 @@
 #include "battle/CMagicEffectRemoveBuff.h"
 #include "battle/CMagicEffectShield.h"
 
+#include <memory>
+
 std::vector<CMagicEffect*> CMagicEffect::m_vecAllMagicEffects;
+
+namespace {
+
+// Owner of the effects Init makes; defined after the registry, so at exit the
+// effects go first and unregister from a registry that still exists.
+std::vector<std::unique_ptr<CMagicEffect>> s_Owned;
+
+} // namespace
 
 CMagicEffect::CMagicEffect(unsigned short id)
     : m_nID(id)
@@ -47,22 +57,21 @@ void CMagicEffect::Init()
     if (!m_vecAllMagicEffects.empty())
         return;
     m_vecAllMagicEffects.resize(EFFECT_COUNT, nullptr);
-    // They live until the process ends.
-    new CMagicEffect(1);
-    new CMagicEffectAttack(2, 0);
-    new CMagicEffectAttack(3, 1);
-    new CMagicEffectAttack(4, 2);
-    new CMagicEffectAttack(5, 3);
-    new CMagicEffectBomb(6);
-    new CMagicEffectExecution(7);
-    new CMagicEffectShield(8);
-    new CMagicEffectManaShield(9);
-    new CMagicEffectReflect(10);
-    new CMagicEffectReflectAction(11);
-    new CMagicEffectRemoveBuff(12);
-    new CMagicEffectModifyAttr(13);
-    new CMagicEffectModifyEffectResult(14);
-    new CMagicEffectManaRestore(15);
+    s_Owned.emplace_back(new CMagicEffect(1));
+    s_Owned.emplace_back(new CMagicEffectAttack(2, 0));
+    s_Owned.emplace_back(new CMagicEffectAttack(3, 1));
+    s_Owned.emplace_back(new CMagicEffectAttack(4, 2));
+    s_Owned.emplace_back(new CMagicEffectAttack(5, 3));
+    s_Owned.emplace_back(new CMagicEffectBomb(6));
+    s_Owned.emplace_back(new CMagicEffectExecution(7));
+    s_Owned.emplace_back(new CMagicEffectShield(8));
+    s_Owned.emplace_back(new CMagicEffectManaShield(9));
+    s_Owned.emplace_back(new CMagicEffectReflect(10));
+    s_Owned.emplace_back(new CMagicEffectReflectAction(11));
+    s_Owned.emplace_back(new CMagicEffectRemoveBuff(12));
+    s_Owned.emplace_back(new CMagicEffectModifyAttr(13));
+    s_Owned.emplace_back(new CMagicEffectModifyEffectResult(14));
+    s_Owned.emplace_back(new CMagicEffectManaRestore(15));
 }
 
 CMagicEffect* CMagicEffect::GetMagicEffectByID(unsigned short id)
