@@ -175,7 +175,8 @@ public:
     }
 
     std::vector<std::string> m_Events;
-    std::vector<SPropChangeEvent> m_PropEvents;
+    std::vector<SPropChangeEvent> m_PropEvents; // the item pointers may be gone afterwards
+    std::vector<unsigned short> m_PropIDs;
 
 private:
     class CRecorder : public CTrigger
@@ -193,6 +194,8 @@ private:
             {
                 auto* e = static_cast<SPropChangeEvent*>(data);
                 m_pLog->m_PropEvents.push_back(*e);
+                // Read during the event: the item must be alive while it runs.
+                m_pLog->m_PropIDs.push_back(e->m_pProp->GetID());
                 text += ":" + std::to_string(e->m_nKind) + "/" + std::to_string(e->m_nSource);
             }
             else if (m_nSlot >= PLAYER_EVENT_EXP && m_nSlot != PLAYER_EVENT_ATTRS)
