@@ -149,7 +149,8 @@ void CPlayer::ReceiveWelfare(int value, unsigned char type)
     if (type == 6)
     {
         ModifyDiamond(-value);
-        // The purchase is always an item of the row's first template.
+        // The purchase is always an item of the row's first template; one the
+        // client does not know is skipped like any unknown reward.
         CPropTemplate* t = CPropTemplate::GetTemplateByID(row->RewardID[0]);
         if (t == nullptr)
             return;

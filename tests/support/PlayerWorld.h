@@ -144,14 +144,10 @@ inline SPlayerPackData MakeBaseRecord(unsigned short level)
     return d;
 }
 
-// A logged-in player read from a block of just the base record and the unused u16.
-inline std::unique_ptr<CPlayer> MakePlayer(unsigned short level = 1)
+// A logged-in player read from a block (at least the base record).
+inline std::unique_ptr<CPlayer> MakePlayerFromBlock(const CBufFile& block)
 {
     LoadPlayerData();
-    SPlayerPackData d = MakeBaseRecord(level);
-    CBufFile block;
-    block.Write(d);
-    block.Write<uint16_t>(0);
     auto player = std::make_unique<CPlayer>(nullptr);
     CBufReader reader(block.GetBuffer(), block.GetBufLen());
     player->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING);
@@ -159,6 +155,21 @@ inline std::unique_ptr<CPlayer> MakePlayer(unsigned short level = 1)
     CGame::Inst()->TakeLog(CHANNEL_NOTICE);
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     return player;
+}
+
+// A logged-in player from just the base record and the unused u16.
+inline std::unique_ptr<CPlayer> MakePlayer(const SPlayerPackData& d)
+{
+    CBufFile block;
+    block.Write(d);
+    block.Write<uint16_t>(0);
+    return MakePlayerFromBlock(block);
+}
+
+inline std::unique_ptr<CPlayer> MakePlayer(unsigned short level = 1)
+{
+    LoadPlayerData();
+    return MakePlayer(MakeBaseRecord(level));
 }
 
 // Writes down every player event as "slot" or "slot:argument".
