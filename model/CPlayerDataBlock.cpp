@@ -44,8 +44,7 @@ void AppendBuffer(CBufFile& out, const CBufFile& part)
 {
     const char* data = part.GetBuffer();
     unsigned int left = part.GetBufLen();
-    while (left > 0)
-    {
+    while (left > 0) {
         auto n = static_cast<unsigned short>(std::min<unsigned int>(left, 0xffff));
         out.Write(data, n);
         data += n;
@@ -57,8 +56,7 @@ void AppendBuffer(CBufFile& out, const CBufFile& part)
 // left out whole rather than written with a wrapped length.
 void WriteSection(CBufFile& out, const CBufFile& part, const char* what)
 {
-    if (part.GetBufLen() > 0xffff)
-    {
+    if (part.GetBufLen() > 0xffff) {
         CLogger::Inst().Print("%s section of %u bytes left out of the player block", what, part.GetBufLen());
         out.Write<uint16_t>(0);
         return;
@@ -118,8 +116,7 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
     if (!InitCharacter())
         return false;
     for (int p = 0; p < SKILL_PAGES; ++p)
-        for (int s = 0; s < PAGE_SLOTS; ++s)
-        {
+        for (int s = 0; s < PAGE_SLOTS; ++s) {
             uint16_t index = d.m_nSkillPages[p][s];
             m_pSkillPages[p][s] = index < m_vecSkills.size() ? m_vecSkills[index].GetPtr() : nullptr;
         }
@@ -129,15 +126,13 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
     reader.Read<uint16_t>(); // not used
 
     uint16_t goodsLength = reader.Read<uint16_t>();
-    if (goodsLength != 0)
-    {
+    if (goodsLength != 0) {
         CBufReader goods = SubReader(reader, goodsLength);
         ReadInventorySection(goods);
     }
     m_pCurPet = GetPet(reader.Read<uint16_t>());
     uint16_t equipLength = reader.Read<uint16_t>();
-    if (equipLength != 0)
-    {
+    if (equipLength != 0) {
         CBufReader equipment = SubReader(reader, equipLength);
         ReadEquipmentSection(equipment);
     }
@@ -151,30 +146,26 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
     m_nPvPValue = reader.Read<uint8_t>();
     if (ReadMarker(reader))
         InitDailyData(reader);
-    if (ReadMarker(reader))
-    {
+    if (ReadMarker(reader)) {
         PlayerTimesLimit boss {};
         reader.Read(boss);
         m_nBossChallengeCount = boss.m_nCount;
         m_nBossChallengeBuyCount = boss.m_nBuyCount;
     }
-    if (ReadMarker(reader))
-    {
+    if (ReadMarker(reader)) {
         PlayerTimesLimit fast {};
         reader.Read(fast);
         m_nFastBattleCount = static_cast<uint8_t>(fast.m_nCount);
         m_nFastBattleBuyCount = fast.m_nBuyCount;
     }
-    if (ReadMarker(reader))
-    {
+    if (ReadMarker(reader)) {
         PlayerGroupBattleInfo tower {};
         reader.Read(tower);
         m_nTiankongtaMaxLevel = tower.m_nMaxLevel;
         m_nTiankongtaSaodangCount = tower.m_nSaodangCount;
         m_nTiankongtaServerMaxLevel = tower.m_nServerMaxLevel;
     }
-    if (ReadMarker(reader))
-    {
+    if (ReadMarker(reader)) {
         m_nLastFreePrayTime = static_cast<uint64_t>(reader.Read<int64_t>());
         m_nPrayCount = reader.Read<int32_t>();
         m_bPrayFlag = reader.Read<uint8_t>() != 0;
@@ -192,14 +183,12 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
 
 void CPlayer::ReadInventorySection(IBufReader& reader)
 {
-    for (int i = 0; i < PLAYER_INVENTORY_COUNT; ++i)
-    {
+    for (int i = 0; i < PLAYER_INVENTORY_COUNT; ++i) {
         if (reader.GetBytesLeft() < 2)
             return;
         CInventory& inv = m_Inventories[i];
         inv.Extend(reader.Read<uint16_t>());
-        for (;;)
-        {
+        for (;;) {
             if (reader.GetBytesLeft() < 2)
                 return;
             uint16_t slot = reader.Read<uint16_t>();
@@ -220,8 +209,7 @@ void CPlayer::ReadInventorySection(IBufReader& reader)
 
 void CPlayer::ReadEquipmentSection(IBufReader& reader)
 {
-    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot)
-    {
+    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
         EPropReadResult result = PROP_READ_OK;
         CReference<CProp> prop = CProp::CreatePropFromBuf(reader, &result);
         if (result == PROP_READ_NONE)
@@ -290,8 +278,7 @@ bool CPlayer::InitPlayerInfo(IBufReader& reader)
 void CPlayer::InitDailyData(IBufReader& reader)
 {
     uint8_t n = reader.Read<uint8_t>();
-    for (unsigned int i = 0; i < n; ++i)
-    {
+    for (unsigned int i = 0; i < n; ++i) {
         PlayerDailyData daily {};
         reader.Read(daily);
         if (i >= DAILY_TYPES)
@@ -326,13 +313,11 @@ void CPlayer::InitOfflinePvP(IBufReader& reader)
     reader.Read<uint32_t>();
     reader.Read<uint32_t>();
     unsigned int count = reader.Read<uint8_t>();
-    if (count >= 1)
-    {
+    if (count >= 1) {
         // More records than the list holds are read past, so the opponent list
         // behind them stays aligned; the first ten are kept.
         std::fill(std::begin(m_OfflinePvPRecords), std::end(m_OfflinePvPRecords), SOfflinePvPRecord {});
-        for (unsigned int i = 0; i < count; ++i)
-        {
+        for (unsigned int i = 0; i < count; ++i) {
             SOfflinePvPRecord record {};
             reader.Read(record);
             if (i < MAX_PVP_RECORD_COUNT)
@@ -378,8 +363,7 @@ void CPlayer::UnpackShopData(IBufReader& reader)
 
 void CPlayer::InitRewardData(IBufReader& reader)
 {
-    if (!ReadMarker(reader))
-    {
+    if (!ReadMarker(reader)) {
         m_pRewardData = new CRewardData();
         return;
     }
@@ -443,21 +427,17 @@ void CPlayer::PackData(CBufFile& out, bool withStatistics)
     WriteSection(out, goods, "inventory");
     out.Write<uint16_t>(m_pCurPet ? static_cast<uint16_t>(m_pCurPet->GetPosIndex()) : NO_PET);
     CBufFile equipment;
-    for (const auto& item : m_pEquipments)
-    {
+    for (const auto& item : m_pEquipments) {
         if (item)
             item->Pack(equipment);
         else
             equipment.Write<uint16_t>(0);
     }
     WriteSection(out, equipment, "equipment");
-    if (withStatistics)
-    {
+    if (withStatistics) {
         out.Write<uint8_t>(1);
         out.Write(m_BattleStat);
-    }
-    else
-    {
+    } else {
         out.Write<uint8_t>(0);
     }
     if (m_eBattleType == PLAYER_BATTLE_TYPE_STORED)
@@ -468,8 +448,7 @@ void CPlayer::PackData(CBufFile& out, bool withStatistics)
     out.Write(static_cast<uint8_t>(m_nPvPValue));
     out.Write(MARKER);
     out.Write<uint8_t>(DAILY_TYPES);
-    for (int t = 0; t < DAILY_TYPES; ++t)
-    {
+    for (int t = 0; t < DAILY_TYPES; ++t) {
         PlayerDailyData daily {};
         daily.m_nUsed = m_nDailyBattleUsed[t];
         daily.m_nBought = m_nDailyBattleBought[t];
@@ -506,11 +485,9 @@ void CPlayer::PackData(CBufFile& out, bool withStatistics)
 
 void CPlayer::PackGoodsData(CBufFile& out) const
 {
-    for (const auto& inv : m_Inventories)
-    {
+    for (const auto& inv : m_Inventories) {
         out.Write(inv.GetSize());
-        for (unsigned short i = 0; i < inv.GetSize(); ++i)
-        {
+        for (unsigned short i = 0; i < inv.GetSize(); ++i) {
             CProp* prop = inv.GetProp(i);
             if (prop == nullptr)
                 continue;
