@@ -17,7 +17,7 @@
 #include "model/EPropType.h"
 #include "model/InstituteData.h"
 #include "model/PlayerOnceProperty.h"
-#include "model/SPropID.h"
+#include "protocol/SPropID.h"
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/PlayerRankingData.h"
 #include "protocol/SBattleStat.h"

@@ -4,7 +4,7 @@
 // from it; all three write and read themselves as the prop record.
 #include "CommonFile/ReferenceObject.h"
 #include "model/EPropReadResult.h"
-#include "model/SPropID.h"
+#include "protocol/SPropID.h"
 
 #include <cstdint>
 #include <string>
