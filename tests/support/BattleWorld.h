@@ -55,6 +55,7 @@ using TAttrList = std::initializer_list<std::pair<ECharAttribute, int>>;
 // A fighter without profession data, so its attributes are exactly the list.
 inline CCharacter* MakeFighter(const char* name, TAttrList attrs, unsigned short level = 1)
 {
+    LoadBattleData(); // skills made next need the actions
     SCharacterCreateContext ctx;
     std::strncpy(ctx.m_szName, name, sizeof(ctx.m_szName) - 1);
     ctx.m_nType = 3;
