@@ -111,14 +111,19 @@ void CCharacter::UnPack(IBufReader& in)
         a.Base = in.Read<int32_t>();
     m_pWorkData = CFormula::Inst().GetWorkDataByID(m_nProfession);
 
-    // The list ends at its terminator, at the end of the bytes, or at the cap,
-    // whichever comes first: a record from the wire may be cut or endless.
+    // The list ends at its terminator or at the end of the bytes, since a record
+    // from the wire may be cut. Ids past the cap are read and dropped, so an endless
+    // list costs no memory and the bytes after the record still line up.
     std::vector<CSkill*> skills;
-    while (skills.size() < MAX_RECORD_SKILLS && in.GetBytesLeft() >= sizeof(unsigned short)) {
+    while (in.GetBytesLeft() >= sizeof(unsigned short)) {
         CSkill* s = CSkill::Unpack(in);
         if (!s)
             break;
-        skills.push_back(s);
+        if (skills.size() < MAX_RECORD_SKILLS)
+            skills.push_back(s);
+        else
+            delete s; // never referenced
+
     }
     // Added from the tail, so the list order is the record order and the last
     // entry is the attack skill.

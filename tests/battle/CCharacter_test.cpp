@@ -179,6 +179,7 @@ TEST(FighterRecordTest, AnEndlessSkillListIsCapped)
     CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
     CReference<CCharacter> f = CCharacter::CreateCharacterFromBuf(0, in);
     EXPECT_EQ(SkillIds(f).size(), CCharacter::MAX_RECORD_SKILLS);
+    EXPECT_EQ(in.GetBytesLeft(), 0u); // the rest of the list and its end are read past
 }
 
 TEST(FighterRecordTest, NamesAreCutTo22CharactersAndUnknownCreateTypesGiveNoFighter)
