@@ -123,7 +123,6 @@ void CCharacter::UnPack(IBufReader& in)
             skills.push_back(s);
         else
             delete s; // never referenced
-
     }
     // Added from the tail, so the list order is the record order and the last
     // entry is the attack skill.
