@@ -168,9 +168,7 @@ void CCharacter::ModifyAttr(ECharAttribute attr, int amount, EAttributeModifyTyp
     if (m_pWorkData) {
         m_pWorkData->ModifyAttr(this, attr, amount, type);
     } else {
-        SAttribute& a = m_Attrs[attr];
-        int32_t* parts[ATTR_MODIFY_TYPE_COUNT] = { &a.Base, &a.Percent, &a.Flat, &a.Percent2, &a.CurOffset };
-        *parts[type] = static_cast<int32_t>(static_cast<uint32_t>(*parts[type]) + static_cast<uint32_t>(amount));
+        m_Attrs[attr].AddToPart(type, amount);
     }
     Trigger(CHAR_EVENT_ATTR_0 + attr, ToTriggerData(static_cast<int>(attr)));
 }
