@@ -159,7 +159,8 @@ void CCharacter::ModifyAttr(ECharAttribute attr, int amount, EAttributeModifyTyp
     if (attr == CHAR_ATTR_ATTACK) {
         ModifyAttr(CHAR_ATTR_ATTACK_MIN, amount, type);
         // Odd by the remainder's sign-free test, so -7 counts as odd.
-        const int maxAmount = amount % 2 != 0 ? amount : static_cast<int>(static_cast<int64_t>(amount) * 3 / 2);
+        const int maxAmount
+            = amount % 2 != 0 ? amount : static_cast<int>(static_cast<int64_t>(amount) * 3 / 2);
         ModifyAttr(CHAR_ATTR_ATTACK_MAX, maxAmount, type);
         return;
     }
@@ -177,7 +178,8 @@ void CCharacter::ModifyOrigAttr(ECharAttribute attr, int amount)
 {
     if (attr < 0 || attr >= CHAR_ATTR_COUNT)
         return;
-    m_nOrigAttrs[attr] = static_cast<int32_t>(static_cast<uint32_t>(m_nOrigAttrs[attr]) + static_cast<uint32_t>(amount));
+    m_nOrigAttrs[attr]
+        = static_cast<int32_t>(static_cast<uint32_t>(m_nOrigAttrs[attr]) + static_cast<uint32_t>(amount));
     ModifyAttr(attr, amount, ATTR_MODIFY_BASE);
 }
 

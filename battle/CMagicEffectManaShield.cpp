@@ -1,8 +1,8 @@
 #include "battle/CMagicEffectManaShield.h"
 
+#include "CommonFile/TriggerData.h"
 #include "battle/CCharacter.h"
 #include "battle/ECharEvent.h"
-#include "CommonFile/TriggerData.h"
 
 void CMagicEffectManaShield::MakeEffect(SMagicEffectContext& ctx)
 {

@@ -1,6 +1,5 @@
 #include "battle/CMagicEffectShield.h"
 
-
 void CMagicEffectShield::OnBuffAdded(SMagicEffectContext& ctx)
 {
     ctx.m_nResultFlags = static_cast<uint32_t>(ctx.m_nParam[2]);

@@ -54,7 +54,8 @@ int32_t* SMagicEffectContext::GetResultWord(int32_t index)
 
 SMagicEffectContext* SMagicEffectContext::GetWatchedEffect() const
 {
-    return m_nEventArgKind == CHAR_EVENT_ARG_EFFECT ? static_cast<SMagicEffectContext*>(m_pEventArg) : nullptr;
+    return m_nEventArgKind == CHAR_EVENT_ARG_EFFECT ? static_cast<SMagicEffectContext*>(m_pEventArg)
+                                                    : nullptr;
 }
 
 int32_t* SMagicEffectContext::GetWatchedWord() const

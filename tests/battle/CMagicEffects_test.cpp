@@ -19,8 +19,8 @@ void Hit(CTestBattle& battle, CCharacter* from, CCharacter* to, int amount)
 SSubAction OnDamage(unsigned short buffId, unsigned short effect, std::initializer_list<int32_t> params,
     unsigned char selection = 0)
 {
-    return MakeStep(buffId, effect, SUB_ACTION_TARGET_EVENT, selection, params,
-        Timing(0, 0, CHAR_EVENT_DAMAGE_TARGET));
+    return MakeStep(
+        buffId, effect, SUB_ACTION_TARGET_EVENT, selection, params, Timing(0, 0, CHAR_EVENT_DAMAGE_TARGET));
 }
 
 int s_Phase2Value = -1;
@@ -137,8 +137,7 @@ TEST(ExecutionEffectTest, ThresholdMultipliesBeforeDividing)
     const ExecutionCase cases[] = {
         { 44755, 6000, 26852, 10000, true, 1, 0x2 },
         { 44755, 6000, 26853, 10000, false, 0, 0x3 }, // dividing first would let this one die
-        { 1000, 2000, 200, 0, false, 1, 0x3 },
-        { 1000, 2000, 201, 10000, false, 0, 0x3 },
+        { 1000, 2000, 200, 0, false, 1, 0x3 }, { 1000, 2000, 201, 10000, false, 0, 0x3 },
         { 1000, -5000, 1, 10000, false, 0, 0x3 }, // a negative threshold is 0
     };
     for (const ExecutionCase& c : cases) {
@@ -191,7 +190,8 @@ TEST(RemoveBuffEffectTest, AFriendTakesAHarmfulBuffAndAnEnemyABeneficialOne)
 
 TEST(ModifyAttrEffectTest, ChangesWhileTheBuffLastsAndAnInstantStepChangesNothing)
 {
-    CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 } });
+    CReference<CCharacter> b = MakeFighter(
+        "B", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 } });
     CTestBattle battle({ b }, 1);
     battle.Run(MakeStep(33, 13, SUB_ACTION_TARGET_TURN, 0, { 32, 10, ATTR_MODIFY_FLAT, 0 }), b, b);
     EXPECT_EQ(b->GetAttr(CHAR_ATTR_ATTACK_MIN), 110);
@@ -201,7 +201,8 @@ TEST(ModifyAttrEffectTest, ChangesWhileTheBuffLastsAndAnInstantStepChangesNothin
     b->RemoveBuffByID(33);
     EXPECT_EQ(b->GetAttr(CHAR_ATTR_ATTACK_MIN), 100);
     EXPECT_EQ(b->GetAttr(CHAR_ATTR_ATTACK_MAX), 100);
-    battle.Run(MakeStep(34, 13, SUB_ACTION_INSTANT, 0, { CHAR_ATTR_ATTACK_MIN, 10, ATTR_MODIFY_FLAT, 0 }), b, b);
+    battle.Run(
+        MakeStep(34, 13, SUB_ACTION_INSTANT, 0, { CHAR_ATTR_ATTACK_MIN, 10, ATTR_MODIFY_FLAT, 0 }), b, b);
     EXPECT_EQ(b->GetAttr(CHAR_ATTR_ATTACK_MIN), 100);
 }
 
@@ -215,10 +216,7 @@ TEST(ModifyEffectResultTest, SetsAddsOrScalesTheWatchedWordInSinglePrecision)
 {
     const ResultCase cases[] = {
         { 3000, 2, 90, 26, 116 }, // 90 x 1.3 is 116.99999 in single precision
-        { -3000, 2, 90, -27, 63 },
-        { 10000, 2, 90, 90, 180 },
-        { 0, 0, 90, -90, 0 },
-        { 25, 1, 90, 25, 115 },
+        { -3000, 2, 90, -27, 63 }, { 10000, 2, 90, 90, 180 }, { 0, 0, 90, -90, 0 }, { 25, 1, 90, 25, 115 },
         { -100, 1, 90, -100, 0 }, // -10 is below 1: the zero-amount path
     };
     for (const ResultCase& c : cases) {
@@ -257,12 +255,18 @@ TEST(ManaRestoreEffectTest, ReportsTheFullShareEvenWhenTheMaximumCutsIt)
 
 TEST(ReflectActionEffectTest, TurnsAnAttackStepBackOnItsUserAndTheStepGoesOn)
 {
-    CReference<CCharacter> a = MakeAttacker("A", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 40 }, { CHAR_ATTR_ATTACK_MAX, 40 }, { CHAR_ATTR_ACCURACY, 100000 } });
-    CReference<CCharacter> b = MakeAttacker("B", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 7 }, { CHAR_ATTR_ATTACK_MAX, 7 }, { CHAR_ATTR_COUNTERATTACK, 10000 } });
+    CReference<CCharacter> a = MakeAttacker("A",
+        { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 40 }, { CHAR_ATTR_ATTACK_MAX, 40 },
+            { CHAR_ATTR_ACCURACY, 100000 } });
+    CReference<CCharacter> b = MakeAttacker("B",
+        { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 7 }, { CHAR_ATTR_ATTACK_MAX, 7 },
+            { CHAR_ATTR_COUNTERATTACK, 10000 } });
     a->AddSpecialState(4);
     CTestBattle battle({ a, nullptr, nullptr, b }, 1);
     // Attack steps only (mask 0x1), on event 4.
-    battle.Run(MakeStep(15, 11, SUB_ACTION_TARGET_EVENT, 0, { 0x1, 0, 0, 0 }, Timing(0, 0, CHAR_EVENT_TARGETED)), b, b);
+    battle.Run(
+        MakeStep(15, 11, SUB_ACTION_TARGET_EVENT, 0, { 0x1, 0, 0, 0 }, Timing(0, 0, CHAR_EVENT_TARGETED)), b,
+        b);
     CEventRecorder rec;
     rec.Watch(a, CHAR_EVENT_TARGETED, "a");
     rec.Watch(b, CHAR_EVENT_COUNTERATTACK, "b");
@@ -285,8 +289,8 @@ TEST(WatchedEffectsTest, EffectsThatNeedAContextIgnoreEventsCarryingANumber)
     CTestBattle battle({ a }, 1);
     // Event 15 carries the attribute number 4, not a context.
     for (unsigned short effect : { 6, 8, 9, 10, 11, 14 }) {
-        SSubAction step = MakeStep(100 + effect, effect, SUB_ACTION_TARGET_EVENT, 8, { 0, RESULT_WORD_VALUE, 5000, 1 },
-            Timing(0, 0, CHAR_EVENT_HP_CHANGED));
+        SSubAction step = MakeStep(100 + effect, effect, SUB_ACTION_TARGET_EVENT, 8,
+            { 0, RESULT_WORD_VALUE, 5000, 1 }, Timing(0, 0, CHAR_EVENT_HP_CHANGED));
         battle.Run(step, a, a);
     }
     a->ModifyAttr(CHAR_ATTR_HP, -10, ATTR_MODIFY_CUR_OFFSET);

@@ -62,7 +62,8 @@ TEST(SubActionTest, TargetSelectionsTakeTheirListsInSlotOrder)
 TEST(SubActionTest, HarmfulStepsRollResistanceOncePerFighterPerUse)
 {
     CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> e3 = MakeFighter("E3", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_DEBUFF_RESISTANCE, 10000 } });
+    CReference<CCharacter> e3
+        = MakeFighter("E3", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_DEBUFF_RESISTANCE, 10000 } });
     CReference<CCharacter> e4 = MakeFighter("E4", { { CHAR_ATTR_HP, 100 } });
     CTestBattle battle({ a, nullptr, nullptr, e3, e4 }, 1);
     CEventRecorder rec;
@@ -140,7 +141,8 @@ TEST(ActionRegistryTest, LookupsAndBuffNames)
     EXPECT_EQ(CAction::GetActionByID(0), nullptr);
     EXPECT_EQ(CAction::GetActionByID(68), nullptr);
     ASSERT_TRUE(CAction::GetActionByID(4));
-    EXPECT_EQ(CAction::GetActionByID(4)->GetSubActions()[0].m_strBoltFx, "VSxinxi/FX/jueseFX/lieshou/lieshoutexiao.csb");
+    EXPECT_EQ(CAction::GetActionByID(4)->GetSubActions()[0].m_strBoltFx,
+        "VSxinxi/FX/jueseFX/lieshou/lieshoutexiao.csb");
     EXPECT_STREQ(CAction::GetBuffName(18), "");
     EXPECT_STREQ(CAction::GetBuffName(38), "Bleeding");
     EXPECT_STREQ(CAction::GetBuffName(20), ""); // a key without a text

@@ -74,8 +74,8 @@ inline CCharacter* MakeAttacker(const char* name, TAttrList attrs, unsigned shor
 }
 
 // A step without effect files or pauses.
-inline SSubAction MakeStep(unsigned short buffId, unsigned short effect, unsigned char kind, unsigned char selection,
-    std::initializer_list<int32_t> params, uint32_t timing = 0, uint32_t flags = 0)
+inline SSubAction MakeStep(unsigned short buffId, unsigned short effect, unsigned char kind,
+    unsigned char selection, std::initializer_list<int32_t> params, uint32_t timing = 0, uint32_t flags = 0)
 {
     SSubAction step;
     step.m_nBuffID = buffId;
