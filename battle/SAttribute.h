@@ -12,7 +12,10 @@ struct SAttribute
     int32_t CurOffset = 0;
 
     SAttribute() = default;
-    explicit SAttribute(int32_t base) : Base(base) { }
+    explicit SAttribute(int32_t base)
+        : Base(base)
+    {
+    }
 
     // ((base * (10000 + percent) / 10000 + flat) * (10000 + percent2) / 10000),
     // in 64 bits and narrowed to 32 as the server does.

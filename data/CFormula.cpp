@@ -3,7 +3,6 @@
 #include "CommonFile/TabFile.h"
 #include "data/TableLookup.h"
 
-
 CFormula& CFormula::Inst()
 {
     static CFormula s_Inst;

@@ -5,6 +5,7 @@
 #include "CommonFile/TabFile.h"
 #include "battle/CSkill.h"
 #include "data/FloatTruncation.h"
+#include "engine/Logger.h"
 
 #include <cstring>
 #include <string>
@@ -26,6 +27,12 @@ void LoadFactors(CTabFile& tab, const std::string& path, SWorkData& work)
         for (unsigned j = 0; j < CHAR_DERIVED_ATTR_COUNT; ++j)
             work.Factors[i][j] = tab.Get<float>(j, i, 0.f);
     }
+}
+
+void LogUnknownProfession(const char* path, unsigned row, unsigned short id)
+{
+    CLogger::Inst().Print("table %s: row %u names profession %u, which has no data; skipped", path, row,
+        static_cast<unsigned>(id));
 }
 
 std::unique_ptr<SSkillTemplate> MakeBasicAttack(unsigned short actionID)
@@ -58,7 +65,8 @@ void CFormula::LoadWorks(CTabFile& tab)
         work->Magic = p < 4;
         LoadFactors(tab, WorkFile("work", p, "attrfromworklevel.txt"), *work);
 
-        tab.Load(WorkFile("work", p, "skill.txt").c_str());
+        const std::string skillPath = WorkFile("work", p, "skill.txt");
+        tab.Load(skillPath.c_str());
         for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
             auto t = std::make_unique<SSkillTemplate>();
             t->SkillID = tab.Get<unsigned short>("SkillID", row, 0);
@@ -68,6 +76,8 @@ void CFormula::LoadWorks(CTabFile& tab)
             t->Name = tab.Get<const char*>("Name", row, "");
             t->Desc = tab.Get<const char*>("Desc", row, "");
             t->Icon = tab.Get<const char*>("Icon", row, "");
+            if (t->SkillID == 0)
+                CLogger::Inst().Print("table %s: row %u has no skill id; not registered", skillPath.c_str(), row);
             CSkill::AddTemplate(t.get());
             work->Skills.push_back(std::move(t));
         }
@@ -89,11 +99,14 @@ void CFormula::LoadWorks(CTabFile& tab)
 
 void CFormula::LoadWorkTexts(CTabFile& tab)
 {
-    tab.Load("config/works/common.txt");
+    const char* path = "config/works/common.txt";
+    tab.Load(path);
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SWorkData* work = WorkSlot(tab.Get<unsigned short>(0u, row, 0));
-        if (work == nullptr)
+        if (work == nullptr) {
+            LogUnknownProfession(path, row, tab.Get<unsigned short>(0u, row, 0));
             continue;
+        }
         for (unsigned k = 0; k < SWorkData::TEXT_COUNT; ++k)
             work->Texts[k] = tab.Get<const char*>(k + 1, row, "");
     }
@@ -102,11 +115,14 @@ void CFormula::LoadWorkTexts(CTabFile& tab)
 void CFormula::LoadWorkGrowth(CTabFile& tab)
 {
     // Base and growth of attributes 0 to 15; the others stay 0.
-    tab.Load("config/works/attrgrowth.txt");
+    const char* path = "config/works/attrgrowth.txt";
+    tab.Load(path);
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SWorkData* work = WorkSlot(tab.Get<unsigned short>(0u, row, 0));
-        if (work == nullptr)
+        if (work == nullptr) {
+            LogUnknownProfession(path, row, tab.Get<unsigned short>(0u, row, 0));
             continue;
+        }
         for (unsigned a = 0; a < 16; ++a) {
             work->Base[a] = tab.Get<float>(2 * a + 1, row, 0.f);
             work->Growth[a] = tab.Get<float>(2 * a + 2, row, 0.f);
@@ -127,20 +143,24 @@ void CFormula::SetCombatConstants()
 
 void CFormula::LoadZhanliWeights(CTabFile& tab)
 {
-    tab.Load("config/works/zhanli.txt");
+    const char* path = "config/works/zhanli.txt";
+    tab.Load(path);
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         const unsigned short index = tab.Get<unsigned short>(0u, row, 0);
         if (index < CHAR_ATTR_COUNT)
             m_ZhanliWeights[index] = tab.Get<float>(1u, row, 0.f);
+        else
+            CLogger::Inst().Print("table %s: row %u names attribute %u, which does not exist; skipped", path, row,
+                static_cast<unsigned>(index));
     }
 }
 
 float CFormula::HitRate(int accuracy, int dodge, short attackerLevel, short defenderLevel) const
 {
-    const int n = TruncToInt32(static_cast<float>(accuracy) + static_cast<float>(attackerLevel) * m_HitLevelFactor
-        + m_HitAddend);
-    const int d = TruncToInt32(static_cast<float>(dodge) + static_cast<float>(defenderLevel) * m_DodgeLevelFactor
-        + m_DodgeAddend);
+    const int n = TruncToInt32(
+        static_cast<float>(accuracy) + static_cast<float>(attackerLevel) * m_HitLevelFactor + m_HitAddend);
+    const int d = TruncToInt32(
+        static_cast<float>(dodge) + static_cast<float>(defenderLevel) * m_DodgeLevelFactor + m_DodgeAddend);
     float x = d == 0 ? 1.f : static_cast<float>(n) / static_cast<float>(d);
     if (!(x > 0.1f))
         x = 0.1f;
@@ -152,7 +172,8 @@ float CFormula::HitRate(int accuracy, int dodge, short attackerLevel, short defe
 float CFormula::CriticalRate(int critical, int resistance, unsigned short attackerLevel, int reduction) const
 {
     // The integer difference wraps as the server's does.
-    const int32_t diff = static_cast<int32_t>(static_cast<uint32_t>(critical) - static_cast<uint32_t>(resistance));
+    const int32_t diff
+        = static_cast<int32_t>(static_cast<uint32_t>(critical) - static_cast<uint32_t>(resistance));
     const float fdiff = static_cast<float>(diff);
     // Negative once the resistance exceeds the critical by more than
     // 1000 + 12.5 x level: diff / d is then positive and ends at the cap. The
@@ -174,6 +195,7 @@ unsigned int CFormula::CalcCharZhanli(const SAttribute* attrs) const
     // lose their low digits in exactly this order.
     uint32_t total = 0;
     for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
-        total = TruncToUint32(static_cast<float>(total) + m_ZhanliWeights[a] * static_cast<float>(attrs[a].GetValue()));
+        total = TruncToUint32(
+            static_cast<float>(total) + m_ZhanliWeights[a] * static_cast<float>(attrs[a].GetValue()));
     return total;
 }

@@ -10,7 +10,8 @@ CInfoFormatter::CInfoFormatter()
     m_Out.imbue(std::locale::classic());
 }
 
-CInfoFormatter::CInfoFormatter(const char* text) : CInfoFormatter()
+CInfoFormatter::CInfoFormatter(const char* text)
+    : CInfoFormatter()
 {
     Parse(text, true);
 }

@@ -36,16 +36,14 @@ public:
     // the previous template's literal text is written first.
     void Parse(const char* text, bool reset);
 
-    template <typename T>
-    CInfoFormatter& operator<<(const T& value)
+    template <typename T> CInfoFormatter& operator<<(const T& value)
     {
         MoveToNext();
         Put(value);
         return *this;
     }
 
-    template <typename T>
-    CInfoFormatter& operator,(const T& value)
+    template <typename T> CInfoFormatter& operator,(const T& value)
     {
         Put(value);
         return *this;
@@ -63,8 +61,7 @@ public:
 private:
     void MoveToNext();
 
-    template <typename T>
-    void Put(const T& value)
+    template <typename T> void Put(const T& value)
     {
         // Fixed character fields need not be terminated; read at most their size.
         if constexpr (std::is_array_v<T>)
@@ -78,6 +75,9 @@ private:
     void Write(unsigned short v) { m_Out << v; }
     void Write(long long v) { m_Out << v; }
     void Write(unsigned long long v) { m_Out << v; }
+    // int64_t and uint64_t are long and unsigned long on this platform.
+    void Write(long v) { m_Out << v; }
+    void Write(unsigned long v) { m_Out << v; }
     void Write(float v) { m_Out << v; }
     void Write(const std::string& v) { m_Out << v; }
     void Write(const char* v)

@@ -4,14 +4,12 @@
 #include <cstddef>
 #include <vector>
 
-template <typename T>
-const T* TableRowByIndex(const std::vector<T>& rows, size_t index)
+template <typename T> const T* TableRowByIndex(const std::vector<T>& rows, size_t index)
 {
     return index < rows.size() ? &rows[index] : nullptr;
 }
 
-template <typename T>
-const T* TableRowByLevel(const std::vector<T>& rows, size_t level)
+template <typename T> const T* TableRowByLevel(const std::vector<T>& rows, size_t level)
 {
     return level == 0 ? nullptr : TableRowByIndex(rows, level - 1);
 }

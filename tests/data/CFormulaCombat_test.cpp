@@ -63,9 +63,7 @@ TEST(FormulaCombatTest, CriticalRateInSinglePrecisionWithTheServersSignFlip)
         { 0, 1000, 0, 6000, 0.40000003576278687f }, // 1 - 0.6 in float
         // Past 1000 + 12.5 x level of excess resistance the divisor turns
         // negative and the chance jumps to the cap.
-        { 0, 1124, 10, 0, 0.f },
-        { 0, 1126, 10, 0, 0.5f },
-        { 0, 3000, 10, 0, 0.5f },
+        { 0, 1124, 10, 0, 0.f }, { 0, 1126, 10, 0, 0.5f }, { 0, 3000, 10, 0, 0.5f },
         { 0, 3000, 10, 20000, 0.f }, // 2 - 2 after the flip
     };
     for (const CriticalCase& c : cases) {
@@ -117,6 +115,15 @@ TEST(FormulaCombatTest, CombatPowerTruncatesTheRunningTotalAtEveryStep)
         EXPECT_EQ(f.CalcCharZhanli(attrs), c.expected) << c.what;
         EXPECT_EQ(f.CalcEquipZhanli(attrs), c.expected) << c.what;
     }
+}
+
+TEST(FormulaCombatTest, WeightRowsPastTheLastAttributeAreLogged)
+{
+    CAssetRoot root;
+    root.Write("config/works/zhanli.txt", TableText({ "attr\tweight", "4\t0.2", "31\t1" }));
+    CFormula f;
+    f.Init();
+    EXPECT_TRUE(CAssetRoot::LogMentions("config/works/zhanli.txt: row 1 names attribute 31"));
 }
 
 TEST(FormulaCombatTest, CombatPowerUsesEachAttributesFullValue)

@@ -19,11 +19,13 @@ TEST(FormulaDailyTablesTest, DailyTypesFillTheirPositionsAndMiscAddsTheTickets)
         "<level lvmin=\"10\" lvmax=\"30\" enemymin=\"2011\" enemymax=\"2013\"/>"
         "<level lvmin=\"31\" lvmax=\"40\" enemymin=\"2021\" enemymax=\"2023\"/>"
         "</levels><vip_levels><vip lv=\"0\" count=\"2\"/><vip lv=\"5\" count=\"4\"/></vip_levels></a>"
-        "<b type=\"0\" name=\"Mine\"><levels><level lvmin=\"1\" lvmax=\"50\" enemymin=\"9\" enemymax=\"9\"/></levels></b>"
+        "<b type=\"0\" name=\"Mine\"><levels><level lvmin=\"1\" lvmax=\"50\" enemymin=\"9\" "
+        "enemymax=\"9\"/></levels></b>"
         "</daily>");
     root.Write("config/misc.xml",
         "<misc><boss_challenge_material>65644</boss_challenge_material>"
-        "<daily_battle_material><x id=\"110\"/><y id=\"111\"/><z id=\"112\"/><w id=\"113\"/></daily_battle_material>"
+        "<daily_battle_material><x id=\"110\"/><y id=\"111\"/><z id=\"112\"/><w "
+        "id=\"113\"/></daily_battle_material>"
         "<pvp_material>109</pvp_material></misc>");
     CFormula f;
     f.Init();
@@ -34,7 +36,8 @@ TEST(FormulaDailyTablesTest, DailyTypesFillTheirPositionsAndMiscAddsTheTickets)
     EXPECT_EQ(vault->Name, "Vault");
     EXPECT_EQ(vault->Material, 112);
 
-    const std::pair<unsigned short, unsigned short> bands[] = { { 15, 2001 }, { 25, 2011 }, { 35, 2021 }, { 99, 2021 }, { 0, 2021 } };
+    const std::pair<unsigned short, unsigned short> bands[]
+        = { { 15, 2001 }, { 25, 2011 }, { 35, 2021 }, { 99, 2021 }, { 0, 2021 } };
     for (const auto& c : bands) {
         const SDailyBattleData::SLevelData* band = vault->GetLevelData(c.first);
         ASSERT_NE(band, nullptr) << c.first;
@@ -63,9 +66,11 @@ TEST(FormulaDailyTablesTest, RepeatedTypeAddsBandsAndOverwritesNamedCounts)
 {
     CAssetRoot root;
     root.Write(DAILY,
-        "<daily><t type=\"0\" name=\"Old\"><levels><level lvmin=\"1\" lvmax=\"9\" enemymin=\"1\" enemymax=\"1\"/></levels>"
+        "<daily><t type=\"0\" name=\"Old\"><levels><level lvmin=\"1\" lvmax=\"9\" enemymin=\"1\" "
+        "enemymax=\"1\"/></levels>"
         "<vip_levels><vip lv=\"0\" count=\"1\"/><vip lv=\"1\" count=\"1\"/></vip_levels></t>"
-        "<t type=\"0\" name=\"New\"><levels><level lvmin=\"10\" lvmax=\"19\" enemymin=\"2\" enemymax=\"2\"/></levels>"
+        "<t type=\"0\" name=\"New\"><levels><level lvmin=\"10\" lvmax=\"19\" enemymin=\"2\" "
+        "enemymax=\"2\"/></levels>"
         "<vip_levels><vip lv=\"1\" count=\"7\"/></vip_levels></t></daily>");
     CFormula f;
     f.Init();

@@ -12,7 +12,8 @@ namespace {
 TEST(FormulaGuildShopTablesTest, ServerWideRechargeLookupsFollowTheThresholds)
 {
     CAssetRoot root;
-    root.Write("config/FullServerCharge.txt", TableText({ "stage\tthreshold\tx", "1\t1000\t0", "2\t5000\t0" }));
+    root.Write(
+        "config/FullServerCharge.txt", TableText({ "stage\tthreshold\tx", "1\t1000\t0", "2\t5000\t0" }));
     CFormula f;
     f.Init();
 
@@ -23,13 +24,8 @@ TEST(FormulaGuildShopTablesTest, ServerWideRechargeLookupsFollowTheThresholds)
         uint32_t next; // threshold of the stage returned as the next one
     };
     const Case cases[] = {
-        { 0, 0, 1000 },
-        { 999, 0, 1000 },
-        { 1000, 1, 5000 },
-        { 4999, 1, 5000 },
-        { 5000, 2, 5000 },
-        { 7000, 2, 5000 },
-        { 0x100000000ull + 10, 2, 5000 }, // compared in 64 bits, not cut to 32
+        { 0, 0, 1000 }, { 999, 0, 1000 }, { 1000, 1, 5000 }, { 4999, 1, 5000 }, { 5000, 2, 5000 },
+        { 7000, 2, 5000 }, { 0x100000000ull + 10, 2, 5000 }, // compared in 64 bits, not cut to 32
     };
     for (const Case& c : cases) {
         EXPECT_EQ(f.GetStageByAmount(c.total), c.stage) << c.total;
@@ -81,14 +77,18 @@ TEST(FormulaGuildShopTablesTest, ShopAndGuildRowsKeepTheirColumns)
     root.Write("config/Store.txt",
         TableText({ "id\titem\tname\tkind\tclass\tnote\thalf\teighty\tprice\tunit",
             "1\t101\tStone\t1\t100\tx\t10\t20\t5\t1", "2\t-5\tSword\t258\t3000\t\t0\t0\t70\t2" }));
-    root.Write("config/ConsortiaStore.txt", TableText({ "id\titem\tname\tprice\tclass", "4\t201\tRuby\t500\t3000" }));
+    root.Write("config/ConsortiaStore.txt",
+        TableText({ "id\titem\tname\tprice\tclass", "4\t201\tRuby\t500\t3000" }));
     root.Write("config/gonghui.txt",
-        TableText({ "l\tm\ts1\ts2\ts3\ts4\texp", "0\t10\t0\t0\t0\t0\t0", "257\t-1\t-5\t4000000000\t3\t-7\t2000" }));
+        TableText(
+            { "l\tm\ts1\ts2\ts3\ts4\texp", "0\t10\t0\t0\t0\t0\t0", "257\t-1\t-5\t4000000000\t3\t-7\t2000" }));
     root.Write("config/gonghuiboss.txt",
-        TableText({ "g\tb\tn\tp\tv1\tv2\tv3\tv4\tv5\tv6", "2\t15\tGuardian\tboss.png\t1\t200000\t3000\t4\t5\t6" }));
+        TableText(
+            { "g\tb\tn\tp\tv1\tv2\tv3\tv4\tv5\tv6", "2\t15\tGuardian\tboss.png\t1\t200000\t3000\t4\t5\t6" }));
     root.Write("config/items/condition.txt",
         TableText({ "id\tlevel\tquality\tkind\tprof", "1001\t10\t2\t4\t20", "1005\t10\t65539\t0\t3" }));
-    root.Write("config/chongzhi.txt", TableText({ "id\titem\tname\ta1\ta2", "0\t301\tMonthly card\t25\t30" }));
+    root.Write(
+        "config/chongzhi.txt", TableText({ "id\titem\tname\ta1\ta2", "0\t301\tMonthly card\t25\t30" }));
     CFormula f;
     f.Init();
 

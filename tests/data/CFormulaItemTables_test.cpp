@@ -54,7 +54,8 @@ TEST(FormulaItemTablesTest, PetStarRowsOpenSlotsAndCarryAtMostSixteenBonuses)
     for (int k = 0; k < 18; ++k)
         bonuses += "\t" + std::to_string(100 + k);
     root.Write(DIR + "petstar.txt",
-        TableText({ Columns(22), "1\t1\t0\t100" + bonuses, "2\t1\t1\t400" + bonuses, "3\t3\t1\t900" + bonuses }));
+        TableText(
+            { Columns(22), "1\t1\t0\t100" + bonuses, "2\t1\t1\t400" + bonuses, "3\t3\t1\t900" + bonuses }));
     CFormula f;
     f.Init();
 
@@ -95,7 +96,8 @@ TEST(FormulaItemTablesTest, FosterRowIsTheOneBeforeTheFirstGreaterVipLevel)
     CFormula f;
     f.Init();
 
-    const std::pair<unsigned char, unsigned char> cases[] = { { 0, 0 }, { 2, 0 }, { 3, 3 }, { 4, 3 }, { 6, 6 }, { 9, 6 } };
+    const std::pair<unsigned char, unsigned char> cases[]
+        = { { 0, 0 }, { 2, 0 }, { 3, 3 }, { 4, 3 }, { 6, 6 }, { 9, 6 } };
     for (const auto& c : cases) {
         const SFosterData* row = f.GetFosterDataByVIPLevel(c.first);
         ASSERT_NE(row, nullptr) << int(c.first);
@@ -143,7 +145,8 @@ TEST(FormulaItemTablesTest, DecomposeReadsOneColumnPerQuality)
     EXPECT_EQ(q0->Materials.Items[0].MinAmount, 1u);
     EXPECT_EQ(q0->Materials.Items[0].MaxAmount, 1u);
 
-    const std::vector<uint16_t> idsByQuality[] = { { 101 }, { 101, 102 }, { 102 }, { 101 }, { 101, 102 }, { 101, 102 } };
+    const std::vector<uint16_t> idsByQuality[]
+        = { { 101 }, { 101, 102 }, { 102 }, { 101 }, { 101, 102 }, { 101, 102 } };
     for (unsigned char q = 0; q < 6; ++q) {
         std::vector<uint16_t> ids;
         for (const SDropGroupItem& item : f.GetDecomposeData(q)->Materials.Items)
@@ -173,8 +176,10 @@ TEST(FormulaItemTablesTest, FixedArraysHoldZerosWhenTheirFilesAreMissing)
 TEST(FormulaItemTablesTest, AdvanceAndInheritFillTheirFixedArrays)
 {
     CAssetRoot root;
-    root.Write(DIR + "advance.txt", TableText({ "q\tmoney", "9\t10", "9\t20", "9\t30", "9\t40", "9\t50", "9\t60" }));
-    root.Write(DIR + "inherit.txt", TableText({ Columns(8), "1\t2\t3\t4\t5\t6\t7\t8", "9\t9\t9\t9\t9\t9\t9\t9" }));
+    root.Write(
+        DIR + "advance.txt", TableText({ "q\tmoney", "9\t10", "9\t20", "9\t30", "9\t40", "9\t50", "9\t60" }));
+    root.Write(
+        DIR + "inherit.txt", TableText({ Columns(8), "1\t2\t3\t4\t5\t6\t7\t8", "9\t9\t9\t9\t9\t9\t9\t9" }));
     CFormula f;
     f.Init();
     for (unsigned char q = 0; q < 5; ++q) {
@@ -192,7 +197,8 @@ TEST(FormulaItemTablesTest, RowsKeepTheirColumnsWhereFileAndRecordOrderDiffer)
     root.Write(DIR + "strengthen.txt",
         TableText({ Columns(17), "1\t1.5\t1000\t10\t101\t1\t102\t2\t103\t3\t104\t4\t105\t1\t7\t8\t9500" }));
     root.Write(DIR + "strengthen_cloak.txt",
-        TableText({ Columns(18), "2\tCloak\tWarm\tcloak.png\t10\t20\t5\t12\t0\t100\t10\t0\t0\t106\t3\t2000\t0\tnote" }));
+        TableText({ Columns(18),
+            "2\tCloak\tWarm\tcloak.png\t10\t20\t5\t12\t0\t100\t10\t0\t0\t106\t3\t2000\t0\tnote" }));
     root.Write(DIR + "petfoster.txt", TableText({ Columns(7), "2\t-3\t5\t1\t-200\t10000\t20" }));
     root.Write(DIR + "openhole.txt", TableText({ Columns(3), "0\t5000\t65643" }));
     root.Write(DIR + "artifactdevour.txt", TableText({ Columns(3), "3\t100\t500", "12\t200\t600" }));
@@ -241,7 +247,8 @@ TEST(FormulaItemTablesTest, LevelZeroMatchesNoRowEvenInALongTable)
     CAssetRoot root;
     std::string text = Columns(17) + "\n";
     for (int level = 1; level <= 300; ++level)
-        text += std::to_string(level) + "\t1\t" + std::to_string(level) + "\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n";
+        text += std::to_string(level) + "\t1\t" + std::to_string(level)
+            + "\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n";
     root.Write(DIR + "strengthen.txt", text);
     CFormula f;
     f.Init();

@@ -22,7 +22,12 @@ TEST(FormulaLevelTest, LooksLevelsUpByLevelAndByTotalExperience)
     EXPECT_EQ(f.GetLevelDataByLevel(4), nullptr);
 
     const std::pair<unsigned, unsigned short> byExp[] = {
-        { 0, 1 }, { 99, 1 }, { 100, 2 }, { 299, 2 }, { 300, 3 }, { 4000000000u, 3 },
+        { 0, 1 },
+        { 99, 1 },
+        { 100, 2 },
+        { 299, 2 },
+        { 300, 3 },
+        { 4000000000u, 3 },
     };
     for (const auto& c : byExp) {
         const SLevelData* row = f.GetLevelDataByExp(c.first);

@@ -53,9 +53,11 @@ TEST(FormulaProgressTablesTest, RankTablesAreLookedUpByPosition)
 {
     CAssetRoot root;
     root.Write("config/chengjiu.txt",
-        TableText({ "rank\tname\tp0\tp1\tp2\tp3\tpoints", "0\tNovice\t0\t0\t0\t0\t0", "1\tAdept\t4\t4\t4\t4\t100",
-            "2\tVeteran\t10\t10\t10\t10\t400", "3\tExpert\t16\t17\t18\t19\t900" }));
-    root.Write("config/rongyu.txt", TableText({ "rank\tname\tp0\tp1\tp2\tp3\tpoints", "0\tRecruit\t1\t2\t3\t4\t5" }));
+        TableText(
+            { "rank\tname\tp0\tp1\tp2\tp3\tpoints", "0\tNovice\t0\t0\t0\t0\t0", "1\tAdept\t4\t4\t4\t4\t100",
+                "2\tVeteran\t10\t10\t10\t10\t400", "3\tExpert\t16\t17\t18\t19\t900" }));
+    root.Write("config/rongyu.txt",
+        TableText({ "rank\tname\tp0\tp1\tp2\tp3\tpoints", "0\tRecruit\t1\t2\t3\t4\t5" }));
     CFormula f;
     f.Init();
 
@@ -80,11 +82,13 @@ TEST(FormulaProgressTablesTest, VipAndAmuletRowsKeepTheirColumns)
 {
     CAssetRoot root;
     root.Write("config/VIPbiao.txt",
-        TableText({ "l\tn\te\tp0\tp1\tp2\tp3\tf\tb\tg\tx\tx\tx\tx\tpvp", "0\tVIP 0\t0\t0\t0\t0\t0\t2\t0\t1\t0\t0\t0\t0\t0",
+        TableText({ "l\tn\te\tp0\tp1\tp2\tp3\tf\tb\tg\tx\tx\tx\tx\tpvp",
+            "0\tVIP 0\t0\t0\t0\t0\t0\t2\t0\t1\t0\t0\t0\t0\t0",
             "1\tVIP 1\t100\t5\t6\t7\t8\t3\t1\t2\t9\t9\t9\t9\t4" }));
     root.Write("config/hushenfu3.txt",
         TableText({ "l\tn\tpic\treq\tacc\tdesc\tprim\texp\tsmelt\teffect",
-            "0\tNone\tnone.png\t0\t0\tNothing\t0\t0\t0\t", "1\tJade\tjade.png\t5\t10\tGreen\t4\t50\t300\tAccuracy +10" }));
+            "0\tNone\tnone.png\t0\t0\tNothing\t0\t0\t0\t",
+            "1\tJade\tjade.png\t5\t10\tGreen\t4\t50\t300\tAccuracy +10" }));
     CFormula f;
     f.Init();
 

@@ -16,14 +16,15 @@ const std::string FACTOR_HEADER = "hp\tmp\tamin\tamax\tdef\tmdef\tcrit\tacc\tdod
 
 std::string FactorRows(const std::string& first)
 {
-    return TableText({ FACTOR_HEADER, first, "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0", "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
-        "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0.25" });
+    return TableText({ FACTOR_HEADER, first, "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
+        "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0", "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0.25" });
 }
 
 TEST(FormulaWorksTest, ProfessionsAndPetVariantsFillTheirPlaces)
 {
     CAssetRoot root;
-    root.Write("config/works/work1/attrfromworklevel.txt", FactorRows("10\t6\t1.5\t2.5\t0\t0\t0\t0\t0\t0\t0\t0"));
+    root.Write(
+        "config/works/work1/attrfromworklevel.txt", FactorRows("10\t6\t1.5\t2.5\t0\t0\t0\t0\t0\t0\t0\t0"));
     root.Write("config/works/pet1/attrfromworklevel.txt", FactorRows("5\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0"));
     root.Write("config/works/common.txt",
         TableText({ "id\tt1\tt2\tt3\tt4\tt5\tt6\tt7\tt8\tt9\tt10\tt11\tt12",
@@ -64,6 +65,7 @@ TEST(FormulaWorksTest, ProfessionsAndPetVariantsFillTheirPlaces)
 
     for (unsigned short id : { 0, 7, 8, 10, 17, 50, 57, 65535 })
         EXPECT_EQ(f.GetWorkDataByID(id), nullptr) << id;
+    EXPECT_TRUE(CAssetRoot::LogMentions("config/works/common.txt: row 2 names profession 8"));
 }
 
 TEST(FormulaWorksTest, SkillColumnsAreFoundByNameAndTemplatesRegistered)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 
 namespace {
@@ -86,9 +88,11 @@ TEST(InfoFormatterTest, WritesEachValueTypeAsAStreamDoesInTheClassicLocale)
     const char pair[2] = { 'o', 'k' }; // a fixed field without its NUL
     const char four[4] = { 'a', 'b', '\0', 'z' };
     CInfoFormatter fmt("%d %d %d %d %d %f %f %f %s %s %s %s");
-    fmt << -12 << 4000000000u << static_cast<unsigned short>(65535) << -9000000000ll << 18000000000000000000ull
-        << 1.5f << 2.f << 1234567.f << std::string("str") << pair << four << static_cast<const char*>(nullptr);
-    EXPECT_EQ(fmt.GetBuf(), "-12 4000000000 65535 -9000000000 18000000000000000000 1.5 2 1.23457e+06 str ok ab ");
+    fmt << -12 << 4000000000u << static_cast<unsigned short>(65535) << -9000000000ll
+        << 18000000000000000000ull << 1.5f << 2.f << 1234567.f << std::string("str") << pair << four
+        << static_cast<const char*>(nullptr);
+    EXPECT_EQ(
+        fmt.GetBuf(), "-12 4000000000 65535 -9000000000 18000000000000000000 1.5 2 1.23457e+06 str ok ab ");
 }
 
 } // namespace

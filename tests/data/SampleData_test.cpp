@@ -46,7 +46,8 @@ TEST_F(SampleDataTest, LoadsEveryTableWithoutALogLine)
         ASSERT_EQ(work->Skills.size(), 10u) << p;
         for (const auto& skill : work->Skills) {
             EXPECT_EQ(CSkill::GetTemplateByID(skill->SkillID), skill.get());
-            EXPECT_EQ(skill->ActionID, 8 + (p - 1) * 10 + (skill->SkillID - 1) % 10); // the profession's skills
+            EXPECT_EQ(
+                skill->ActionID, 8 + (p - 1) * 10 + (skill->SkillID - 1) % 10); // the profession's skills
             EXPECT_FALSE(skill->Name.empty());
         }
         EXPECT_GT(work->Base[CHAR_ATTR_HP], 0.f) << p;
