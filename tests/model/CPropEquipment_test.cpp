@@ -1,4 +1,5 @@
 #include "CommonFile/CBufReader.h"
+#include "battle/CCharacter.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/ItemFixture.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,163 @@ TEST_F(EquipmentTest, ArtifactLineForTheScreens)
         EXPECT_EQ(e->GetSuperAttrByTypeSpecial(c.type, c.special), c.attr) << c.type << c.special;
         EXPECT_EQ(e->GetSuperAttrValueByTypeSpecial(c.type, c.special), c.value) << c.type << c.special;
     }
+}
+
+} // namespace
+
+namespace {
+
+struct SRecordSpec
+{
+    uint16_t id = 0;
+    uint8_t strengthen = 0, append = 0, l1 = 0, l2 = 0, special = 0;
+    int32_t added[4] = {};
+    uint16_t gems[5] = {};
+};
+
+std::string Record(const SRecordSpec& s)
+{
+    CRecordBytes r;
+    r.Put(s.id).Put<uint32_t>(1).Put(s.strengthen).Put(s.append).Put(s.l1).Put(s.l2);
+    r.Put<uint8_t>(0).Put<uint8_t>(0).Put(s.special);
+    for (int32_t v : s.added)
+        r.Put(v);
+    for (int i = 0; i < 4; ++i)
+        r.Put<int32_t>(0);
+    for (uint16_t g : s.gems)
+        r.Put<uint8_t>(1).Put(g);
+    return r.Str();
+}
+
+class WearTest : public EquipmentTest
+{
+protected:
+    CPropEquipment* Piece(const SRecordSpec& s)
+    {
+        m_Held.push_back(Read(Record(s)));
+        return static_cast<CPropEquipment*>(m_Held.back().GetPtr());
+    }
+    // What putting the piece on a bare fighter adds to attributes 0 to 34's targets.
+    std::vector<SAttribute> Added(CPropEquipment* e)
+    {
+        CCharacter c;
+        e->PutOn(&c);
+        return std::vector<SAttribute>(c.GetAllAttrs(), c.GetAllAttrs() + CHAR_ATTR_COUNT);
+    }
+    static bool Same(const SAttribute& a, const SAttribute& b)
+    {
+        return a.Base == b.Base && a.Percent == b.Percent && a.Flat == b.Flat && a.Percent2 == b.Percent2
+            && a.CurOffset == b.CurOffset;
+    }
+
+    std::vector<CReference<CProp>> m_Held;
+};
+
+TEST_F(WearTest, GemWalkStopsAtTheFirstEmptyHole)
+{
+    SRecordSpec s;
+    s.id = 32; // main attack only, nothing on attributes 0 to 4
+    s.gems[0] = 20; // attribute 0, value 10
+    s.gems[2] = 22; // attribute 2, value 30: never reached
+    auto attrs = Added(Piece(s));
+    EXPECT_EQ(attrs[0].Flat, 10);
+    EXPECT_EQ(attrs[2].Flat, 0);
+}
+
+TEST_F(WearTest, PrismRepeatsEveryHoleAndTheWalkGoesOn)
+{
+    SRecordSpec s;
+    s.id = 32;
+    s.gems[0] = 23; // the prism, value 5
+    s.gems[1] = 21; // attribute 1, value 20
+    s.gems[2] = 22; // attribute 2, value 30
+    auto attrs = Added(Piece(s));
+    // The prism adds each hole's value to attribute 0 to 4 (5, 20, 30, 0, 0); the
+    // sapphire and the emerald then add their own.
+    const int expected[5] = { 5, 40, 60, 0, 0 };
+    for (int j = 0; j < 5; ++j)
+        EXPECT_EQ(attrs[j].Flat, expected[j]) << j;
+}
+
+TEST_F(WearTest, MainAppendAndAddedValuesAreFlat)
+{
+    SRecordSpec s;
+    s.id = 30; // main 90 on both attack bounds, append attribute 1 at 4 per level
+    s.strengthen = 3; // 90 x 1.3f = 116
+    s.append = 2;
+    s.added[0] = 7;
+    s.added[3] = -2;
+    auto attrs = Added(Piece(s));
+    EXPECT_EQ(attrs[CHAR_ATTR_ATTACK_MIN].Flat, 116);
+    EXPECT_EQ(attrs[CHAR_ATTR_ATTACK_MAX].Flat, 174); // even: 3/2 of the minimum
+    EXPECT_EQ(attrs[0].Flat, 7);
+    EXPECT_EQ(attrs[1].Flat, 8);
+    EXPECT_EQ(attrs[3].Flat, -2);
+}
+
+TEST_F(WearTest, ArtifactAmountsByLevel)
+{
+    const struct
+    {
+        const char* name;
+        SRecordSpec spec;
+        int attr;
+        int flat, percent;
+    } cases[] = {
+        { "necklace L1 5: 0.2 x 5 gives 1", { 40, 0, 0, 5, 0, 0, {}, {} }, CHAR_ATTR_MP_REGEN_PERCENT, 1, 0 },
+        { "necklace L1 4: 0.8 truncates", { 40, 0, 0, 4, 0, 0, {}, {} }, CHAR_ATTR_MP_REGEN_PERCENT, 0, 0 },
+        { "weapon life leech 3 x L1", { 34, 0, 0, 2, 0, 0, {}, {} }, CHAR_ATTR_LIFE_LEECH, 6, 0 },
+        { "special weapon critical as a percent", { 34, 0, 0, 2, 3, 1, {}, {} }, CHAR_ATTR_CRITICAL, 0, 9 },
+        { "plain weapon adds no critical", { 34, 0, 0, 2, 3, 0, {}, {} }, CHAR_ATTR_CRITICAL, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        auto attrs = Added(Piece(c.spec));
+        EXPECT_EQ(attrs[c.attr].Flat, c.flat) << c.name;
+        EXPECT_EQ(attrs[c.attr].Percent, c.percent) << c.name;
+    }
+}
+
+TEST_F(WearTest, TakingOffRestoresTheWearerExactly)
+{
+    SRecordSpec weapon;
+    weapon.id = 34;
+    weapon.strengthen = 2;
+    weapon.l1 = 7;
+    weapon.l2 = 3;
+    weapon.special = 1;
+    weapon.added[1] = 11;
+    weapon.gems[0] = 23;
+    weapon.gems[1] = 21;
+    SRecordSpec necklace = weapon;
+    necklace.id = 40;
+    for (const SRecordSpec& s : { weapon, necklace }) {
+        CCharacter c;
+        for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
+            c.ModifyAttr(static_cast<ECharAttribute>(a), 1000 + a, ATTR_MODIFY_BASE);
+        const std::vector<SAttribute> before(c.GetAllAttrs(), c.GetAllAttrs() + CHAR_ATTR_COUNT);
+        CPropEquipment* e = Piece(s);
+        e->PutOn(&c);
+        // Another record of the same template without the flag changes nothing of
+        // what this item takes away.
+        SRecordSpec plain = s;
+        plain.special = 0;
+        Piece(plain);
+        e->TakeOff(&c);
+        for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
+            EXPECT_TRUE(Same(c.GetAllAttrs()[a], before[a])) << s.id << " attribute " << a;
+    }
+}
+
+TEST_F(WearTest, CombatPowerDoesNotGrowWithRepeatedCalls)
+{
+    SRecordSpec s;
+    s.id = 34;
+    s.l1 = 3;
+    s.added[0] = 20;
+    CPropEquipment* e = Piece(s);
+    const unsigned int first = e->CalcZhanli();
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(e->CalcZhanli(), first);
 }
 
 } // namespace
