@@ -326,3 +326,25 @@ TEST_F(BrokenCatalogueTest, EquipmentWithoutIdJoinsNoSystemGroup)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BrokenCatalogueTest, SystemGroupIdsStopBeforeWrapping)
+{
+    // Every level is new: two groups per row, 5535 ids from 60001 to 65535.
+    std::string table = "id\tname\ticon\tquality\tlevel\n";
+    const int rows = 2768;
+    for (int i = 1; i <= rows; ++i)
+        table += std::to_string(i) + "\tX\tx\t0\t" + std::to_string(i) + "\n";
+    Load("config/items/belt.txt", table);
+    const CPropTemplate* last = CPropTemplate::GetTemplateByTag("ALL_EQUIPMENT_LV_2768_QUALITY_0");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->GetID(), 65535);
+    EXPECT_EQ(CPropTemplate::GetTemplateByTag("ALL_EQUIPMENT_LV_2768"), nullptr);
+    EXPECT_TRUE(CAssetRoot::LogMentions("ALL_EQUIPMENT_LV_2768"));
+    // No group took the id of an item by wrapping around.
+    for (unsigned short id : { 1, 2, 100, 2768 })
+        EXPECT_EQ(CPropTemplate::GetTemplateByID(id)->GetType(), PROP_TYPE_BELT) << id;
+}
+
+} // namespace
