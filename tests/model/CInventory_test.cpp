@@ -85,10 +85,26 @@ TEST_F(InventoryTest, AddingMovesAnItemOutOfItsOldInventory)
     EXPECT_EQ(Row(from), "..");
     EXPECT_EQ(Row(to), "A.");
     CheckBackReferences(to);
-    // Already here: it keeps its place rather than moving within the row.
-    EXPECT_EQ(to.AddProp(items[0], false), 0);
-    EXPECT_FALSE(to.AddProp(items[0], static_cast<unsigned short>(1)));
-    EXPECT_EQ(Row(to), "A.");
+    // Within a plain inventory an item moves like any other.
+    EXPECT_TRUE(to.AddProp(items[0], static_cast<unsigned short>(1)));
+    EXPECT_EQ(Row(to), ".A");
+    CheckBackReferences(to);
+}
+
+TEST_F(InventoryTest, AnItemAlreadyInACompactingInventoryKeepsItsPlace)
+{
+    // Taking B out first would move C into its slot and cut the row to two slots,
+    // leaving the empty slot 3 chosen for it outside the row.
+    CInventory goods;
+    goods.SetAutoCompact(true);
+    goods.Extend(4);
+    auto items = Lettered(3);
+    for (auto& p : items)
+        goods.AddProp(p, false);
+    EXPECT_EQ(goods.AddProp(items[1], false), 1);
+    EXPECT_FALSE(goods.AddProp(items[1], static_cast<unsigned short>(3)));
+    EXPECT_EQ(Row(goods), "ABC.");
+    CheckBackReferences(goods);
 }
 
 TEST_F(InventoryTest, TheLastHolderKeepsAMovedItemAlive)
