@@ -1,5 +1,6 @@
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
+#include "battle/CSkill.h"
 #include "model/CInventory.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropPet.h"
@@ -227,6 +228,19 @@ TEST_F(PropRecordTest, AddressFollowsWhereTheItemIs)
     equip->OnUnEquipped();
     EXPECT_EQ(equip->GetEquipPetIndex(), 65535); // the wearer stays
     EXPECT_FALSE(blade->IsValid());
+}
+
+TEST_F(PropRecordTest, NewPetDrawsItsFourSkills)
+{
+    SRand::Inst()->m_State = 0;
+    CReference<CProp> prop = CPropTemplate::GetTemplateByID(50)->CreateProp();
+    auto* pet = static_cast<CPropPet*>(prop.GetPtr());
+    EXPECT_EQ(SRand::Inst()->m_State, StateAfter(0, 4));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(CSkill::GetTemplateByID(pet->GetSkillID(i)), nullptr) << i;
+        EXPECT_EQ(pet->GetSelectedIndex(i), 255) << i;
+    }
+    EXPECT_EQ(pet->GetStar(), 0);
 }
 
 TEST_F(PropRecordTest, KindDecidesThePlayerInventoryAndPrice)
