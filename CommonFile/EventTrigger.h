@@ -40,7 +40,7 @@ public:
     // Runs every enabled trigger of the slot, newest first. The cursor keeps the
     // walk valid while triggers unregister, re-register or destroy themselves or
     // others; triggers registered during the walk land in front of the cursor and
-    // wait for the next dispatch.
+    // wait for the next dispatch. No member is touched once the walk has begun.
     void Trigger(int slot, void* data)
     {
         if (!IsSlot(slot) || !m_pHeads[slot]) {
@@ -56,7 +56,8 @@ public:
     }
 
     // Unregisters every trigger; each gets OnRemoved. A dispatch running on a
-    // cleared slot loses its cursor and ends.
+    // cleared slot loses its cursor and ends, which also makes it safe for a
+    // listener to destroy the bus (and the object owning it) mid-dispatch.
     void Clear()
     {
         for (int slot = 0; slot < N; ++slot) {

@@ -283,6 +283,25 @@ TEST(EventTriggerLifetime, DestroyingARegisteredTriggerKeepsTheOthersLinked)
     EXPECT_EQ(f.bus.GetFirst(0), nullptr);
 }
 
+// An object that owns its bus may be released by one of its own listeners.
+TEST(EventTriggerLifetime, DestroyingTheBusDuringItsDispatchEndsTheDispatch)
+{
+    Log log;
+    auto bus = std::make_unique<CEventTrigger<1>>();
+    CRecordingTrigger a(log, "A");
+    CRecordingTrigger b(log, "B");
+    CRecordingTrigger c(log, "C");
+    bus->Register(0, &a);
+    bus->Register(0, &b);
+    bus->Register(0, &c);
+    b.m_OnRun = [&] { bus.reset(); };
+    CEventTrigger<1>* raw = bus.get();
+    raw->Trigger(0, nullptr);
+    EXPECT_EQ(log, (Log { "C", "B" }));
+    EXPECT_FALSE(a.IsRegistered());
+    EXPECT_EQ(a.m_nRemoved + b.m_nRemoved + c.m_nRemoved, 3);
+}
+
 TEST(EventTriggerLifetime, ClearAndDestructionUnregisterEveryListener)
 {
     Log log;

@@ -75,8 +75,8 @@ TEST(BuffTest, AnEventBuffEndsAfterItsTriggerCountWithEveryBuffOfItsId)
 {
     CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
     CTestBattle battle({ a }, 1);
-    SSubAction counter = MakeStep(40, 13, SUB_ACTION_TARGET_EVENT, 0, { CHAR_ATTR_DODGE, 1, ATTR_MODIFY_FLAT, 0 },
-        Timing(0, 0, CHAR_EVENT_ATTACKED, 3));
+    SSubAction counter = MakeStep(40, 13, SUB_ACTION_TARGET_EVENT, 0,
+        { CHAR_ATTR_DODGE, 1, ATTR_MODIFY_FLAT, 0 }, Timing(0, 0, CHAR_EVENT_ATTACKED, 3));
     SSubAction sibling = MakeStep(40, 1, SUB_ACTION_TARGET_TURN, 0, {});
     sibling.m_nBuffLevel = 1;
     battle.Run(sibling, a, a);
@@ -135,7 +135,9 @@ TEST(BuffTest, ABuffThatRemovesItselfInItsOwnRunLeavesTheWalkAndItsWritesSafe)
     // Oldest: an event buff removing the first harmful buff of a friend (itself,
     // once the newest is gone) whenever the HP changes; then a bleed of 5; newest:
     // a per-turn buff doing the same removal, which takes itself first.
-    battle.Run(MakeStep(9, 12, SUB_ACTION_TARGET_EVENT, 0, {}, Timing(0, 0, CHAR_EVENT_HP_CHANGED), SUB_ACTION_HARMFUL), a, a);
+    battle.Run(MakeStep(9, 12, SUB_ACTION_TARGET_EVENT, 0, {}, Timing(0, 0, CHAR_EVENT_HP_CHANGED),
+                   SUB_ACTION_HARMFUL),
+        a, a);
     battle.Run(MakeStep(7, 4, SUB_ACTION_TARGET_TURN, 0, { 5, 0, 0, 0 }), a, a);
     battle.Run(MakeStep(8, 12, SUB_ACTION_TARGET_TURN, 0, {}, 0, SUB_ACTION_HARMFUL), a, a);
     a->OnTurn(battle.Get());

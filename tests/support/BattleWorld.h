@@ -55,6 +55,7 @@ using TAttrList = std::initializer_list<std::pair<ECharAttribute, int>>;
 // A fighter without profession data, so its attributes are exactly the list.
 inline CCharacter* MakeFighter(const char* name, TAttrList attrs, unsigned short level = 1)
 {
+    LoadBattleData(); // skills made next need the actions
     SCharacterCreateContext ctx;
     std::strncpy(ctx.m_szName, name, sizeof(ctx.m_szName) - 1);
     ctx.m_nType = 3;
@@ -73,8 +74,8 @@ inline CCharacter* MakeAttacker(const char* name, TAttrList attrs, unsigned shor
 }
 
 // A step without effect files or pauses.
-inline SSubAction MakeStep(unsigned short buffId, unsigned short effect, unsigned char kind, unsigned char selection,
-    std::initializer_list<int32_t> params, uint32_t timing = 0, uint32_t flags = 0)
+inline SSubAction MakeStep(unsigned short buffId, unsigned short effect, unsigned char kind,
+    unsigned char selection, std::initializer_list<int32_t> params, uint32_t timing = 0, uint32_t flags = 0)
 {
     SSubAction step;
     step.m_nBuffID = buffId;
