@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class CTabFile
@@ -34,14 +35,28 @@ public:
     // Numbers (int, short, unsigned int, unsigned short, float) are read as a
     // decimal from the start of the cell; unsigned char gives the code of the
     // cell's first character that is not white space ("7" gives 55). A missing or
-    // empty cell gives def.
-    template <typename T>
-    T Get(unsigned col, unsigned row, T def) const
+    // empty cell gives def. The const char* form gives the cell's text, the empty
+    // text for an empty cell, def only for a missing one.
+    //
+    // The column takes any integer type, so that a literal 0 means column 0 and is
+    // not taken for a null column name.
+    template <typename T, typename TColumn, std::enable_if_t<std::is_integral_v<TColumn>, int> = 0>
+    T Get(TColumn col, unsigned row, T def) const
     {
-        const char* cell = Cell(col, row);
-        if (!cell || *cell == '\0')
+        if constexpr (std::is_signed_v<TColumn>) {
+            if (col < 0)
+                return def;
+        }
+        if (static_cast<unsigned long long>(col) >= m_ColumnCount)
             return def;
-        return Convert::StringTo<T>(cell);
+        const char* cell = Cell(static_cast<unsigned>(col), row);
+        if constexpr (std::is_same_v<T, const char*>) {
+            return cell ? cell : def;
+        } else {
+            if (!cell || *cell == '\0')
+                return def;
+            return Convert::StringTo<T>(cell);
+        }
     }
 
     template <typename T>
@@ -65,11 +80,3 @@ private:
     uint32_t m_ColumnCount = 0;
     uint32_t m_RowCount = 0;
 };
-
-// The text of a cell: an empty cell gives the empty text, not def.
-template <>
-inline const char* CTabFile::Get<const char*>(unsigned col, unsigned row, const char* def) const
-{
-    const char* cell = Cell(col, row);
-    return cell ? cell : def;
-}

@@ -105,6 +105,12 @@ TEST(TabFileTest, TypedReadsConvertOrFallBack)
         EXPECT_EQ(tab.Get<unsigned char>(0u, r.row, 200), r.asChar);
     }
     EXPECT_EQ(tab.Get<int>(1u, 0, 99), 99);
+    // A literal 0 is column 0, not a null name; any integer type names a column.
+    EXPECT_EQ(tab.Get<int>(0, 0, 99), 42);
+    EXPECT_EQ(tab.Get<int>(size_t { 0 }, 0, 99), 42);
+    EXPECT_EQ(tab.Get<int>(-1, 0, 99), 99);
+    EXPECT_EQ(tab.Get<int>(size_t { 1 } << 32, 0, 99), 99);
+    EXPECT_STREQ(tab.Get<const char*>(0, 2, "def"), "abc");
     EXPECT_EQ(tab.Get<unsigned char>(0u, 5, 0), 55);
     EXPECT_EQ(tab.Get<short>(0u, 4, 0), -7);
     EXPECT_EQ(tab.Get<unsigned short>(0u, 9, 0), 65535);
