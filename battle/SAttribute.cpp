@@ -1,0 +1,31 @@
+#include "battle/SAttribute.h"
+
+namespace {
+
+// Attribute parts arrive from the server and the tables; a product that leaves
+// the 64-bit range wraps as the server's multiply does instead of being
+// undefined here.
+int64_t WrappingMul(int64_t a, int64_t b)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+}
+
+int64_t WrappingAdd(int64_t a, int64_t b)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+
+} // namespace
+
+int32_t SAttribute::GetMaxValue() const
+{
+    int64_t v = WrappingMul(Base, 10000 + static_cast<int64_t>(Percent)) / 10000;
+    v = WrappingAdd(v, Flat);
+    v = WrappingMul(v, 10000 + static_cast<int64_t>(Percent2)) / 10000;
+    return static_cast<int32_t>(v);
+}
+
+int32_t SAttribute::GetValue() const
+{
+    return static_cast<int32_t>(WrappingAdd(GetMaxValue(), CurOffset));
+}

@@ -1,0 +1,100 @@
+#include "data/CFormula.h"
+
+#include "CommonFile/TabFile.h"
+#include "data/TableLookup.h"
+
+CFormula& CFormula::Inst()
+{
+    static CFormula s_Inst;
+    return s_Inst;
+}
+
+CFormula::CFormula() = default;
+CFormula::~CFormula() = default;
+
+void CFormula::Init()
+{
+    // One table object serves every tab file in turn; each loader copies what it
+    // keeps before the next Load invalidates the cells.
+    CTabFile tab;
+    LoadLevels(tab);
+
+    LoadWorks(tab);
+    LoadWorkTexts(tab);
+    LoadWorkGrowth(tab);
+    SetCombatConstants();
+    LoadZhanliWeights(tab);
+
+    LoadDecompose(tab);
+    LoadStrengthen(tab);
+    LoadAppend(tab);
+    LoadFoster(tab);
+    LoadAdvance(tab);
+    LoadInherit(tab);
+    LoadCloakStrengthen(tab);
+    LoadPetFoster(tab);
+    LoadPetStar(tab);
+    LoadOpenHole(tab);
+    LoadArtifactDevour(tab);
+
+    LoadPray();
+    LoadRanks(tab, "config/chengjiu.txt", m_Achievements);
+    LoadRanks(tab, "config/rongyu.txt", m_MilitaryRanks);
+    LoadVip(tab);
+    LoadAmulets(tab);
+
+    LoadConsortia(tab);
+    LoadConsortiaBattle(tab);
+    LoadStore(tab);
+    LoadConsortiaStore(tab);
+
+    LoadDailyBattle();
+    LoadTiankongta(tab);
+
+    LoadWelfare(tab);
+    LoadConditions(tab);
+    LoadChongzhi(tab);
+    LoadFullServerCharge(tab);
+
+    // Completes the daily battle records, so it comes after them.
+    LoadMisc();
+    // The new-player enemies are not read here: their drops name item tags, which
+    // resolve only once the item templates exist. The enemy reader appends them
+    // through AddNewPlayerBattleEnemyID.
+}
+
+void CFormula::LoadLevels(CTabFile& tab)
+{
+    tab.Load("config/level.txt");
+    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
+        SLevelData& data = m_LevelData.emplace_back();
+        data.Level = tab.Get<unsigned short>(0u, row, 0);
+        data.Experience = tab.Get<unsigned int>(1u, row, 0);
+        data.Duration = tab.Get<unsigned int>(2u, row, 0) * 1000u;
+    }
+}
+
+const SLevelData* CFormula::GetLevelDataByLevel(unsigned short level) const
+{
+    return TableRowByLevel(m_LevelData, level);
+}
+
+const SLevelData* CFormula::GetLevelDataByExp(unsigned int exp) const
+{
+    if (m_LevelData.empty())
+        return nullptr;
+    size_t i = 0;
+    while (i < m_LevelData.size() && m_LevelData[i].Experience <= exp)
+        ++i;
+    return &m_LevelData[i == 0 ? 0 : i - 1];
+}
+
+void CFormula::AddNewPlayerBattleEnemyID(unsigned short id)
+{
+    m_NewPlayerBattleEnemyIDs.push_back(id);
+}
+
+unsigned short CFormula::GetNewPlayerBattleEnemyID(unsigned short index) const
+{
+    return index < m_NewPlayerBattleEnemyIDs.size() ? m_NewPlayerBattleEnemyIDs[index] : 0;
+}

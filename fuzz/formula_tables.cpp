@@ -1,0 +1,61 @@
+// Every rule table is outside data. One fuzzed file at a time stands in for one
+// of the tables the formula reads (the first byte chooses which); loading must
+// neither crash nor touch memory out of bounds, whatever the bytes.
+#include "data/CFormula.h"
+#include "engine/FileUtils.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char* const TABLES[] = { "config/level.txt", "config/works/work1/attrfromworklevel.txt",
+    "config/works/work1/skill.txt", "config/works/pet1/attrfromworklevel.txt", "config/works/common.txt",
+    "config/works/attrgrowth.txt", "config/works/zhanli.txt", "config/items/othercfg/decompose.txt",
+    "config/items/othercfg/strengthen.txt", "config/items/othercfg/append.txt", "config/items/othercfg/foster.txt",
+    "config/items/othercfg/advance.txt", "config/items/othercfg/inherit.txt",
+    "config/items/othercfg/strengthen_cloak.txt", "config/items/othercfg/petfoster.txt",
+    "config/items/othercfg/petstar.txt", "config/items/othercfg/openhole.txt",
+    "config/items/othercfg/artifactdevour.txt", "config/items/othercfg/qifu.xml", "config/chengjiu.txt",
+    "config/rongyu.txt", "config/VIPbiao.txt", "config/hushenfu3.txt", "config/gonghui.txt", "config/gonghuiboss.txt",
+    "config/Store.txt", "config/ConsortiaStore.txt", "config/moneyfvcker/daily_battle.xml",
+    "config/moneyfvcker/tiankongta.txt", "config/welfare.txt", "config/items/condition.txt", "config/chongzhi.txt",
+    "config/FullServerCharge.txt", "config/misc.xml" };
+
+const std::filesystem::path& Root()
+{
+    static const std::filesystem::path s_Root = [] {
+        std::filesystem::path root
+            = std::filesystem::temp_directory_path() / ("qv-fuzz-tables-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root);
+        CFileUtils::Inst().SetSearchRoots({ root.string() + "/" });
+        return root;
+    }();
+    return s_Root;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::filesystem::path file = Root() / TABLES[data[0] % (sizeof(TABLES) / sizeof(TABLES[0]))];
+    std::filesystem::create_directories(file.parent_path());
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+    }
+    {
+        CFormula formula;
+        formula.Init();
+        volatile const void* probe = formula.GetLevelDataByExp(static_cast<unsigned>(size));
+        (void)probe;
+    }
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    return 0;
+}
