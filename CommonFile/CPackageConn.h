@@ -29,7 +29,8 @@ class ILock;
 // - The lock is not recursive. Update holds it only to swap the queues, and OnDisconnected()
 //   is called after it is released: the handlers run without it and may Send and Close.
 // - A package function gets the package's address only. A peer may send fewer bytes than
-//   the record it reads, so package functions read through a TPackageCopy.
+//   the record it reads, so package functions read through a zero-filled aligned copy
+//   (TPackageCopy).
 // - Send refuses a package longer than 65,535 bytes instead of cutting it.
 class CPackageConn : public IConnectionHandler, public IConnectionAcceptHandler
 {

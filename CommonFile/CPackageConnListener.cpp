@@ -117,22 +117,12 @@ CPackageConnHandler* CPackageConnListener::CreateHandler(IConnection* c)
 
 void CPackageConnListener::AddConn(CPackageConnHandler* h)
 {
-    h->m_Next = m_Head;
-    if (m_Head != nullptr)
-        m_Head->m_BackLink = &h->m_Next;
-    h->m_BackLink = &m_Head;
-    m_Head = h;
+    h->LinkBefore(m_Head);
 }
 
 void CPackageConnListener::RemoveConn(CPackageConnHandler* h)
 {
-    if (h->m_BackLink == nullptr)
-        return;
-    *h->m_BackLink = h->m_Next;
-    if (h->m_Next != nullptr)
-        h->m_Next->m_BackLink = h->m_BackLink;
-    h->m_BackLink = nullptr;
-    h->m_Next = nullptr;
+    h->Unlink();
 }
 
 void CPackageConnListener::CloseAllConn()

@@ -1,8 +1,9 @@
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CPackageConnListener.h"
 #include "CommonFile/Reference.h"
-#include "CommonFile/TPackageCopy.h"
 #include "engine/Logger.h"
+#include "protocol/CPackageCopy.h"
+#include "support/AssetRoot.h"
 #include "support/FakeConnection.h"
 #include "support/PackageBytes.h"
 
@@ -58,7 +59,7 @@ public:
     void OnEcho(const void* package)
     {
         TPackageCopy<SEcho> echo(package);
-        m_Log->push_back("echo " + std::to_string(echo->Value));
+        m_Log->push_back("echo " + std::to_string(echo.Get().Value));
     }
     // A package function may close its own handler.
     void OnQuit(const void*)
@@ -158,7 +159,7 @@ TEST(PackageConnListener, BadLengthDropsWhatTheHandlerHolds)
         listener.Receive(h, bad.substr(1) + Echo(2));
         listener.Receive(h, Echo(3));
         EXPECT_EQ(listener.Log, (Events { "init", "echo 1", "echo 3" }));
-        EXPECT_FALSE(CLogger::Inst().Lines().empty());
+        EXPECT_TRUE(CAssetRoot::LogMentions("bad package length"));
         listener.CloseAllConn();
     }
 }

@@ -1,6 +1,7 @@
 #include "CommonFile/CPackageConn.h"
-#include "CommonFile/TPackageCopy.h"
 #include "engine/Logger.h"
+#include "protocol/CPackageCopy.h"
+#include "support/AssetRoot.h"
 #include "support/FakeConnection.h"
 #include "support/PackageBytes.h"
 
@@ -75,7 +76,7 @@ private:
     void OnPing(const void* package)
     {
         TPackageCopy<SPing> ping(package);
-        Events.push_back("ping " + std::to_string(ping->Value) + " " + std::to_string(ping->Big));
+        Events.push_back("ping " + std::to_string(ping.Get().Value) + " " + std::to_string(ping.Get().Big));
     }
     void OnNote(const void*)
     {
@@ -150,7 +151,7 @@ TEST(PackageConn, BadLengthsNeverReadAsMarkers)
         conn.Receive(Ping(2, 2));
         conn.Update();
         EXPECT_EQ(conn.Events, (Events { "connected", "ping 2 2" }));
-        EXPECT_FALSE(CLogger::Inst().Lines().empty()) << "a framing error is logged";
+        EXPECT_TRUE(CAssetRoot::LogMentions("bad package length")) << "a framing error is logged";
     }
 }
 

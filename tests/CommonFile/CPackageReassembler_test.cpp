@@ -1,5 +1,6 @@
 #include "CommonFile/CPackageReassembler.h"
 #include "engine/Logger.h"
+#include "support/AssetRoot.h"
 #include "support/PackageBytes.h"
 
 #include <gtest/gtest.h>
@@ -47,14 +48,6 @@ std::vector<std::string> SamplePackages()
         PackageBytes(0xFFFF, std::string(0xFFFF - 4, 'z')), // the largest
         PackageBytes(3, "end"),
     };
-}
-
-bool Logged(const char* what)
-{
-    for (const std::string& line : CLogger::Inst().Lines())
-        if (line.find(what) != std::string::npos)
-            return true;
-    return false;
 }
 
 struct SCutting
@@ -175,7 +168,7 @@ TEST_P(PackageReassemblerFraming, DropsWhatItHoldsAndTheRestOfTheRead)
     CLogger::Inst().Clear();
     CPackageReassembler r(c.MaxPackage);
     EXPECT_EQ(FeedReads(r, c.Reads), c.Expected);
-    EXPECT_EQ(Logged("bad package length"), c.Error);
+    EXPECT_EQ(CAssetRoot::LogMentions("bad package length"), c.Error);
     EXPECT_EQ(r.GetHeldCount(), 0);
 }
 

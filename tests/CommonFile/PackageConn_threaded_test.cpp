@@ -2,7 +2,7 @@
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CPackageConnListener.h"
 #include "CommonFile/CTCPConnectionMgr.h"
-#include "CommonFile/TPackageCopy.h"
+#include "protocol/CPackageCopy.h"
 #include "support/FullLoopbackPeer.h"
 #include "support/LoopbackPeer.h"
 #include "support/PackageBytes.h"
@@ -74,7 +74,7 @@ private:
     void OnNumber(const void* package)
     {
         TPackageCopy<SNumber> n(package);
-        Record(std::to_string(n->Value));
+        Record(std::to_string(n.Get().Value));
     }
     void Record(const std::string& what)
     {
@@ -209,7 +209,7 @@ public:
     void OnNumber(const void* package)
     {
         TPackageCopy<SNumber> n(package);
-        const std::string answer = Number(n->Value + 1);
+        const std::string answer = Number(n.Get().Value + 1);
         Send(answer.data(), static_cast<int>(answer.size()));
     }
 
