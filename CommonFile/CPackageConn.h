@@ -4,8 +4,8 @@
 #include "CommonFile/CPackageReassembler.h"
 #include "CommonFile/IConnectionAcceptHandler.h"
 #include "CommonFile/IConnectionHandler.h"
+#include "CommonFile/TPackageFuncTable.h"
 
-#include <vector>
 
 class IConnection;
 class ILock;
@@ -49,9 +49,9 @@ public:
     template <class T>
     void RegisterPackageFunc(PackageFunc fn)
     {
-        RegisterPackageFunc(T::GetTypeID(), fn);
+        m_Funcs.Register(T::GetTypeID(), fn);
     }
-    PackageFunc GetPackageFunc(unsigned short type) const;
+    PackageFunc GetPackageFunc(unsigned short type) const { return m_Funcs.Get(type); }
 
     // Main thread. Queues one package (header included) for the next FlushSendBuf; false,
     // and nothing queued, when it is longer than 65,535 bytes.
@@ -90,8 +90,6 @@ protected:
     void OnPackage(const char* data, int len);
 
 private:
-    void RegisterPackageFunc(unsigned int type, PackageFunc fn);
-
     ILock* m_Lock;
     // Null while not connected: the one connection state.
     IConnection* m_Conn;
@@ -99,7 +97,7 @@ private:
     CBufFile m_RecvB;
     CBufFile* m_Processing;
     CBufFile* m_Incoming;
-    std::vector<PackageFunc> m_Funcs;
+    TPackageFuncTable<PackageFunc> m_Funcs;
     CPackageReassembler m_Reassembler;
     CBufFile m_SendBuf;
     // Counts Close() calls; stamps failed-connect reports (written under the lock, on the
