@@ -85,7 +85,8 @@ void CPackageConn::HandleAllPackages()
             }
             continue;
         }
-        const PackageFunc fn = GetPackageFunc(static_cast<unsigned short>(CPackageReassembler::ReadU16(package + 2)));
+        const PackageFunc fn
+            = GetPackageFunc(static_cast<unsigned short>(CPackageReassembler::ReadU16(package + 2)));
         m_Processing->Read(nullptr, static_cast<unsigned short>(length + 2));
         if (fn != nullptr)
             (this->*fn)(package);
@@ -120,7 +121,7 @@ void CPackageConn::Close()
     IConnection* conn = std::exchange(m_Conn, nullptr);
     if (conn != nullptr) {
         conn->Disconnect();
-            OnPackage(nullptr, 0);
+        OnPackage(nullptr, 0);
         Unlock();
         return;
     }
@@ -133,7 +134,7 @@ IConnectionHandler* CPackageConn::Accept(IConnection* c)
 {
     Lock();
     if (c == nullptr) {
-            char report[ConnectFailedSize] = { static_cast<char>(0xFF), static_cast<char>(0xFF) };
+        char report[ConnectFailedSize] = { static_cast<char>(0xFF), static_cast<char>(0xFF) };
         std::memcpy(report + 2, &m_CloseCount, sizeof m_CloseCount);
         m_Incoming->Write(report, sizeof report);
         Unlock();

@@ -6,7 +6,6 @@
 #include "CommonFile/IConnectionHandler.h"
 #include "CommonFile/TPackageFuncTable.h"
 
-
 class IConnection;
 class ILock;
 
@@ -46,18 +45,13 @@ public:
     ~CPackageConn() override;
 
     // Main thread, before connecting. T::GetTypeID() must lie below the table size.
-    template <class T>
-    void RegisterPackageFunc(PackageFunc fn)
-    {
-        m_Funcs.Register(T::GetTypeID(), fn);
-    }
+    template <class T> void RegisterPackageFunc(PackageFunc fn) { m_Funcs.Register(T::GetTypeID(), fn); }
     PackageFunc GetPackageFunc(unsigned short type) const { return m_Funcs.Get(type); }
 
     // Main thread. Queues one package (header included) for the next FlushSendBuf; false,
     // and nothing queued, when it is longer than 65,535 bytes.
     bool Send(const void* data, int len);
-    template <class T>
-    bool Send(const T& msg)
+    template <class T> bool Send(const T& msg)
     {
         static_assert(sizeof(T) <= MaxPackage, "a package is at most 65,535 bytes");
         return Send(&msg, static_cast<int>(sizeof(T)));

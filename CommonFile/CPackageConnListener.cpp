@@ -80,7 +80,8 @@ void CPackageConnListener::HandlePackage(CPackageConnHandler* h, const char* dat
         h->Init();
         return;
     }
-    const PackageFunc fn = GetPackageFunc(static_cast<unsigned short>(CPackageReassembler::ReadU16(data + 2)));
+    const PackageFunc fn
+        = GetPackageFunc(static_cast<unsigned short>(CPackageReassembler::ReadU16(data + 2)));
     if (fn != nullptr)
         (h->*fn)(data);
 }

@@ -38,11 +38,7 @@ public:
     ~CPackageConnListener() override;
 
     // Before serving. T::GetTypeID() must lie below the table size.
-    template <class T>
-    void RegisterPackageFunc(PackageFunc fn)
-    {
-        m_Funcs.Register(T::GetTypeID(), fn);
-    }
+    template <class T> void RegisterPackageFunc(PackageFunc fn) { m_Funcs.Register(T::GetTypeID(), fn); }
     PackageFunc GetPackageFunc(unsigned short type) const { return m_Funcs.Get(type); }
 
     IConnectionHandler* Accept(IConnection* c) override;

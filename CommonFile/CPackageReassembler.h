@@ -26,8 +26,7 @@ public:
 
     // Calls onPackage(const char* package, int length) for every package completed by
     // these bytes, in stream order.
-    template <class F>
-    void Feed(const char* data, int len, F&& onPackage);
+    template <class F> void Feed(const char* data, int len, F&& onPackage);
 
     // Forgets a partial package, for a new stream.
     void Reset() { m_Held = 0; }
@@ -49,8 +48,7 @@ private:
     unsigned int m_MaxLength;
 };
 
-template <class F>
-void CPackageReassembler::Feed(const char* data, int len, F&& onPackage)
+template <class F> void CPackageReassembler::Feed(const char* data, int len, F&& onPackage)
 {
     if (len <= 0)
         return;

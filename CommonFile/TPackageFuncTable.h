@@ -7,8 +7,7 @@
 // The package functions of a connection, indexed by type id. The size is fixed at
 // construction: an id at or beyond it has no function, and registering one is refused
 // (and logged) instead of writing past the table.
-template <class F>
-class TPackageFuncTable
+template <class F> class TPackageFuncTable
 {
 public:
     explicit TPackageFuncTable(unsigned short count)
@@ -19,8 +18,8 @@ public:
     void Register(unsigned int type, F fn)
     {
         if (type >= m_Funcs.size()) {
-            CLogger::Inst().Print("package table: type id %u outside the table of %zu, not registered", type,
-                m_Funcs.size());
+            CLogger::Inst().Print(
+                "package table: type id %u outside the table of %zu, not registered", type, m_Funcs.size());
             return;
         }
         m_Funcs[type] = fn;

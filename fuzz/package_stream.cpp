@@ -38,8 +38,9 @@ public:
     {
         for (char c : read) {
             m_Held += c;
-            const unsigned int length
-                = m_Held.size() >= 2 ? static_cast<unsigned char>(m_Held[0]) | (static_cast<unsigned char>(m_Held[1]) << 8) : 0;
+            const unsigned int length = m_Held.size() >= 2
+                ? static_cast<unsigned char>(m_Held[0]) | (static_cast<unsigned char>(m_Held[1]) << 8)
+                : 0;
             if (m_Held.size() == 3 && (length < 2 || length > m_MaxLength)) {
                 m_Held.clear();
                 return;

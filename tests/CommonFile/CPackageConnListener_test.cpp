@@ -128,7 +128,8 @@ protected:
 TEST_F(ServingListener, InitRunsOnceBeforeAnyPackage)
 {
     ASSERT_NE(H, nullptr);
-    Listener.Receive(H, Echo(7) + PackageBytes(1, "no function") + PackageBytes(9, "beyond the table") + Echo(8));
+    Listener.Receive(
+        H, Echo(7) + PackageBytes(1, "no function") + PackageBytes(9, "beyond the table") + Echo(8));
     EXPECT_EQ(Listener.Log, (Events { "init", "echo 7", "echo 8" }));
 }
 
@@ -174,7 +175,8 @@ TEST(PackageConnListener, BadLengthDropsWhatTheHandlerHolds)
 
 TEST_F(ServingListener, LargestPackageIs4096Bytes)
 {
-    const std::string largest = PackageBytes(2, std::string("\x09\x00\x00\x00", 4) + std::string(4096 - 8, 'x'));
+    const std::string largest
+        = PackageBytes(2, std::string("\x09\x00\x00\x00", 4) + std::string(4096 - 8, 'x'));
     Listener.Receive(H, largest);
     Listener.Receive(H, PackageBytes(2, std::string(4096 - 3, 'y')));
     Listener.Receive(H, Echo(4));
@@ -190,8 +192,9 @@ TEST(PackageConnListener, CloseAllConnClosesEveryHandler)
     listener.Log.clear();
     listener.CloseAllConn();
     // Each handler's closed marker calls Close again, which drops the listener's reference.
-    EXPECT_EQ(listener.Log, (Events { "close", "close", "destroyed", "close", "close", "destroyed", "close", "close",
-                                "destroyed" }));
+    EXPECT_EQ(listener.Log,
+        (Events {
+            "close", "close", "destroyed", "close", "close", "destroyed", "close", "close", "destroyed" }));
     for (CFakeConnection& t : transports)
         EXPECT_EQ(t.Disconnects, 1);
     listener.CloseAllConn();

@@ -137,7 +137,8 @@ TEST_F(ConnectedPackageConn, SkipsUnknownTypeIdsAndDispatchesTheNext)
 TEST_F(ConnectedPackageConn, ShortPackageReadsMissingFieldsAsZero)
 {
     // A ping without its 64-bit field, followed by bytes that must not be read as it.
-    Conn.Receive(PackageBytes(3, std::string("\x05\x00\x00\x00", 4)) + PackageBytes(4, std::string(16, '\xFF')));
+    Conn.Receive(
+        PackageBytes(3, std::string("\x05\x00\x00\x00", 4)) + PackageBytes(4, std::string(16, '\xFF')));
     Conn.Update();
     EXPECT_EQ(Conn.Events, (Events { "connected", "ping 5 0" }));
 }

@@ -55,21 +55,28 @@ public:
         m_Events.push_back("close");
     }
 
-    template <class F>
-    auto Locked(F fn) -> decltype(fn())
+    template <class F> auto Locked(F fn) -> decltype(fn())
     {
         Lock();
         auto copy = fn();
         Unlock();
         return copy;
     }
-    Events GetEvents() { return Locked([this] { return m_Events; }); }
-    std::string GetBytes() { return Locked([this] { return m_Bytes; }); }
-    std::vector<int> GetReadSizes() { return Locked([this] { return m_ReadSizes; }); }
+    Events GetEvents()
+    {
+        return Locked([this] { return m_Events; });
+    }
+    std::string GetBytes()
+    {
+        return Locked([this] { return m_Bytes; });
+    }
+    std::vector<int> GetReadSizes()
+    {
+        return Locked([this] { return m_ReadSizes; });
+    }
 
     // Runs fn(connection) under the lock while the connection is still the layer's.
-    template <class F>
-    void WithConnection(F fn)
+    template <class F> void WithConnection(F fn)
     {
         Lock();
         if (m_Conn != nullptr)
@@ -94,7 +101,8 @@ private:
 
 int ElapsedMs(Clock::time_point since)
 {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
 // A manager reporting to a recorder.
