@@ -277,7 +277,8 @@ TEST(PackageConn, FailedConnectReportedBeforeACloseIsIgnored)
     EXPECT_EQ(conn.Events, (Events { "disconnected" }));
 }
 
-// The owner destroys the connection from the notice, as the client does when it stops.
+// The owner stops from the notice, as the client does: it dispatches what is left, flushes
+// (both take the lock, so it must be free by now) and destroys the connection.
 class CSelfDestroyingConn : public CPackageConn
 {
 public:
@@ -286,13 +287,15 @@ public:
         , m_Notices(notices)
     {
     }
-    void OnDisconnected() override { Gone(); }
-    void OnConnectFailed() override { Gone(); }
+    void OnDisconnected() override { Stop(); }
+    void OnConnectFailed() override { Stop(); }
 
 private:
-    void Gone()
+    void Stop()
     {
         ++*m_Notices;
+        Update();
+        FlushSendBuf();
         delete this;
     }
     int* m_Notices;
