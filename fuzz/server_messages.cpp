@@ -31,8 +31,7 @@ void Check(bool ok, const char* what)
     }
 }
 
-template <class TEntry>
-void ReadOneAndList(const CPackageCopy& copy)
+template <class TEntry> void ReadOneAndList(const CPackageCopy& copy)
 {
     CBufReader one = copy.GetTailReader();
     TEntry entry(one);
@@ -58,8 +57,7 @@ void ReadEveryTail(const CPackageCopy& copy)
     ReadOneAndList<PlayerEmail>(copy);
 }
 
-template <class T>
-void Receive(const unsigned char* package, unsigned int packageSize)
+template <class T> void Receive(const unsigned char* package, unsigned int packageSize)
 {
     TPackageCopy<T> copy(package);
     const unsigned char* data = static_cast<const unsigned char*>(copy.GetData());
@@ -104,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(package.get() + 2, &type, 2);
     if (size > 2)
         std::memcpy(package.get() + 4, data + 2, size - 2);
-    Dispatch(type, package.get(), packageSize,
-        std::make_index_sequence<std::tuple_size_v<ServerMessageTypes>>());
+    Dispatch(
+        type, package.get(), packageSize, std::make_index_sequence<std::tuple_size_v<ServerMessageTypes>>());
     return 0;
 }

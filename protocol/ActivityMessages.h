@@ -36,7 +36,8 @@ struct CC2S_GetRechargePlayerRanking
     SPackage m_Header;
     unsigned short m_nCount;
 };
-static_assert(sizeof(CC2S_GetRechargePlayerRanking) == 6 && offsetof(CC2S_GetRechargePlayerRanking, m_nCount) == 4,
+static_assert(
+    sizeof(CC2S_GetRechargePlayerRanking) == 6 && offsetof(CC2S_GetRechargePlayerRanking, m_nCount) == 4,
     "recharge ranking layout");
 
 // Tail from 8: u16 count, then that many 12-byte LimitSaleCommodity.
@@ -95,6 +96,7 @@ struct CS2C_GetRechargePlayerRanking
     // 1 the activity is over.
     unsigned short m_nReason;
 };
-static_assert(sizeof(CS2C_GetRechargePlayerRanking) == 10 && offsetof(CS2C_GetRechargePlayerRanking, m_nOk) == 6
+static_assert(sizeof(CS2C_GetRechargePlayerRanking) == 10
+        && offsetof(CS2C_GetRechargePlayerRanking, m_nOk) == 6
         && offsetof(CS2C_GetRechargePlayerRanking, m_nReason) == 8,
     "recharge ranking layout");

@@ -100,7 +100,8 @@ struct CC2S_PlayerTiankongtaRanking
     SPackage m_Header;
     unsigned short m_nCount;
 };
-static_assert(sizeof(CC2S_PlayerTiankongtaRanking) == 6 && offsetof(CC2S_PlayerTiankongtaRanking, m_nCount) == 4,
+static_assert(
+    sizeof(CC2S_PlayerTiankongtaRanking) == 6 && offsetof(CC2S_PlayerTiankongtaRanking, m_nCount) == 4,
     "sky tower ranking layout");
 
 struct CS2C_OfflinePvPResult
@@ -169,5 +170,6 @@ struct CS2C_PlayerTiankongtaRanking
     unsigned char m_nResult;
     unsigned char m_Unread7[3];
 };
-static_assert(sizeof(CS2C_PlayerTiankongtaRanking) == 10 && offsetof(CS2C_PlayerTiankongtaRanking, m_nResult) == 6,
+static_assert(
+    sizeof(CS2C_PlayerTiankongtaRanking) == 10 && offsetof(CS2C_PlayerTiankongtaRanking, m_nResult) == 6,
     "sky tower ranking layout");

@@ -35,8 +35,7 @@ private:
 };
 
 // The copy of one message of type T, whose fixed part is the record itself.
-template <class T>
-class TPackageCopy : public CPackageCopy
+template <class T> class TPackageCopy : public CPackageCopy
 {
     static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= 8,
         "a message record is read in place from the aligned copy");

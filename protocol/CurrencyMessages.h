@@ -48,7 +48,8 @@ struct CS2C_ModifyDiamond
     SPackage m_Header;
     int m_nDelta;
 };
-static_assert(sizeof(CS2C_ModifyDiamond) == 8 && offsetof(CS2C_ModifyDiamond, m_nDelta) == 4, "counter layout");
+static_assert(
+    sizeof(CS2C_ModifyDiamond) == 8 && offsetof(CS2C_ModifyDiamond, m_nDelta) == 4, "counter layout");
 
 struct CS2C_ModifyRonglianzhi
 {
@@ -57,8 +58,8 @@ struct CS2C_ModifyRonglianzhi
     SPackage m_Header;
     int m_nDelta;
 };
-static_assert(sizeof(CS2C_ModifyRonglianzhi) == 8 && offsetof(CS2C_ModifyRonglianzhi, m_nDelta) == 4,
-    "counter layout");
+static_assert(
+    sizeof(CS2C_ModifyRonglianzhi) == 8 && offsetof(CS2C_ModifyRonglianzhi, m_nDelta) == 4, "counter layout");
 
 struct CS2C_ModifyVIPScore
 {
@@ -67,7 +68,8 @@ struct CS2C_ModifyVIPScore
     SPackage m_Header;
     int m_nDelta;
 };
-static_assert(sizeof(CS2C_ModifyVIPScore) == 8 && offsetof(CS2C_ModifyVIPScore, m_nDelta) == 4, "counter layout");
+static_assert(
+    sizeof(CS2C_ModifyVIPScore) == 8 && offsetof(CS2C_ModifyVIPScore, m_nDelta) == 4, "counter layout");
 
 struct CS2C_ModifyAchievement
 {
@@ -76,8 +78,8 @@ struct CS2C_ModifyAchievement
     SPackage m_Header;
     int m_nDelta;
 };
-static_assert(sizeof(CS2C_ModifyAchievement) == 8 && offsetof(CS2C_ModifyAchievement, m_nDelta) == 4,
-    "counter layout");
+static_assert(
+    sizeof(CS2C_ModifyAchievement) == 8 && offsetof(CS2C_ModifyAchievement, m_nDelta) == 4, "counter layout");
 
 struct CS2C_ModifyMilitary
 {
@@ -86,7 +88,8 @@ struct CS2C_ModifyMilitary
     SPackage m_Header;
     int m_nDelta;
 };
-static_assert(sizeof(CS2C_ModifyMilitary) == 8 && offsetof(CS2C_ModifyMilitary, m_nDelta) == 4, "counter layout");
+static_assert(
+    sizeof(CS2C_ModifyMilitary) == 8 && offsetof(CS2C_ModifyMilitary, m_nDelta) == 4, "counter layout");
 
 struct CS2C_CommonResult
 {
@@ -113,6 +116,7 @@ struct CS2C_PlayerRecharge
     unsigned char m_Pad17[3];
 };
 static_assert(sizeof(CS2C_PlayerRecharge) == 20, "recharge answer size");
-static_assert(offsetof(CS2C_PlayerRecharge, m_nAmount) == 8 && offsetof(CS2C_PlayerRecharge, m_nVIPScore) == 12
+static_assert(offsetof(CS2C_PlayerRecharge, m_nAmount) == 8
+        && offsetof(CS2C_PlayerRecharge, m_nVIPScore) == 12
         && offsetof(CS2C_PlayerRecharge, m_nBonusStep) == 16,
     "recharge answer layout");

@@ -65,8 +65,8 @@ struct CC2S_Militaryduihuan
     unsigned char m_Pad5[3];
     unsigned int m_nAmount;
 };
-static_assert(sizeof(CC2S_Militaryduihuan) == 12 && offsetof(CC2S_Militaryduihuan, m_nAmount) == 8,
-    "promotion layout");
+static_assert(
+    sizeof(CC2S_Militaryduihuan) == 12 && offsetof(CC2S_Militaryduihuan, m_nAmount) == 8, "promotion layout");
 
 struct CC2S_Hufuduihuan
 {
@@ -109,7 +109,8 @@ struct CS2C_QifuLuckyDrawOne
     unsigned char m_Pad26[6];
 };
 static_assert(sizeof(CS2C_QifuLuckyDrawOne) == 32, "one draw answer size");
-static_assert(offsetof(CS2C_QifuLuckyDrawOne, m_nDiamond) == 8 && offsetof(CS2C_QifuLuckyDrawOne, m_nFree) == 12
+static_assert(offsetof(CS2C_QifuLuckyDrawOne, m_nDiamond) == 8
+        && offsetof(CS2C_QifuLuckyDrawOne, m_nFree) == 12
         && offsetof(CS2C_QifuLuckyDrawOne, m_nLastFreeTime) == 16
         && offsetof(CS2C_QifuLuckyDrawOne, m_nDrawItemCount) == 24,
     "one draw answer layout");
@@ -157,8 +158,8 @@ struct CS2C_Militaryduihuan
     unsigned char m_nLevel;
     unsigned char m_Pad5;
 };
-static_assert(sizeof(CS2C_Militaryduihuan) == 6 && offsetof(CS2C_Militaryduihuan, m_nLevel) == 4,
-    "promotion layout");
+static_assert(
+    sizeof(CS2C_Militaryduihuan) == 6 && offsetof(CS2C_Militaryduihuan, m_nLevel) == 4, "promotion layout");
 
 struct CS2C_Hufuduihuan
 {

@@ -14,14 +14,12 @@ void SetFixedText(char* dst, std::size_t size, const std::string& text);
 // The text up to the first NUL, never more than size - 1 bytes.
 std::string GetFixedText(const char* src, std::size_t size);
 
-template <std::size_t N>
-void SetFixedText(char (&dst)[N], const std::string& text)
+template <std::size_t N> void SetFixedText(char (&dst)[N], const std::string& text)
 {
     SetFixedText(dst, N, text);
 }
 
-template <std::size_t N>
-std::string GetFixedText(const char (&src)[N])
+template <std::size_t N> std::string GetFixedText(const char (&src)[N])
 {
     return GetFixedText(src, N);
 }

@@ -117,7 +117,8 @@ struct CC2S_TakeOffGem
     SPackage m_Header;
     SPropID m_PropID;
 };
-static_assert(sizeof(CC2S_TakeOffGem) == 10 && offsetof(CC2S_TakeOffGem, m_PropID) == 4, "gem removal layout");
+static_assert(
+    sizeof(CC2S_TakeOffGem) == 10 && offsetof(CC2S_TakeOffGem, m_PropID) == 4, "gem removal layout");
 
 struct CC2S_OpenHole
 {
@@ -141,7 +142,8 @@ struct CC2S_ArtifactDevour
     // Material positions in the equipment inventory, 0xFFFF for an empty slot.
     unsigned short m_nPos[4];
 };
-static_assert(sizeof(CC2S_ArtifactDevour) == 18 && offsetof(CC2S_ArtifactDevour, m_nPos) == 10, "devour layout");
+static_assert(
+    sizeof(CC2S_ArtifactDevour) == 18 && offsetof(CC2S_ArtifactDevour, m_nPos) == 10, "devour layout");
 
 struct CC2S_ArtifactFuse
 {
@@ -273,7 +275,8 @@ struct CS2C_TakeOffGem
     SPackage m_Header;
     SPropID m_PropID;
 };
-static_assert(sizeof(CS2C_TakeOffGem) == 10 && offsetof(CS2C_TakeOffGem, m_PropID) == 4, "gem removal layout");
+static_assert(
+    sizeof(CS2C_TakeOffGem) == 10 && offsetof(CS2C_TakeOffGem, m_PropID) == 4, "gem removal layout");
 
 struct CS2C_OpenHole
 {
@@ -294,7 +297,8 @@ struct CS2C_ArtifactDevour
     SPropID m_PropID;
     unsigned short m_nPos[4];
 };
-static_assert(sizeof(CS2C_ArtifactDevour) == 18 && offsetof(CS2C_ArtifactDevour, m_nPos) == 10, "devour layout");
+static_assert(
+    sizeof(CS2C_ArtifactDevour) == 18 && offsetof(CS2C_ArtifactDevour, m_nPos) == 10, "devour layout");
 
 struct CS2C_ArtifactFuse
 {

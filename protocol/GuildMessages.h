@@ -56,7 +56,8 @@ struct CC2S_JoinConsortia
     SPackage m_Header;
     unsigned int m_nConsortiaID;
 };
-static_assert(sizeof(CC2S_JoinConsortia) == 8 && offsetof(CC2S_JoinConsortia, m_nConsortiaID) == 4, "join layout");
+static_assert(
+    sizeof(CC2S_JoinConsortia) == 8 && offsetof(CC2S_JoinConsortia, m_nConsortiaID) == 4, "join layout");
 
 struct CC2S_JoinConsortia2
 {
@@ -66,8 +67,8 @@ struct CC2S_JoinConsortia2
     SPackage m_Header;
     unsigned int m_nConsortiaID;
 };
-static_assert(sizeof(CC2S_JoinConsortia2) == 8 && offsetof(CC2S_JoinConsortia2, m_nConsortiaID) == 4,
-    "join layout");
+static_assert(
+    sizeof(CC2S_JoinConsortia2) == 8 && offsetof(CC2S_JoinConsortia2, m_nConsortiaID) == 4, "join layout");
 
 struct CC2S_QuitConsortia
 {
@@ -77,7 +78,8 @@ struct CC2S_QuitConsortia
     SPackage m_Header;
     unsigned int m_nConsortiaID;
 };
-static_assert(sizeof(CC2S_QuitConsortia) == 8 && offsetof(CC2S_QuitConsortia, m_nConsortiaID) == 4, "quit layout");
+static_assert(
+    sizeof(CC2S_QuitConsortia) == 8 && offsetof(CC2S_QuitConsortia, m_nConsortiaID) == 4, "quit layout");
 
 // The member comes first here, the guild first in the transfer.
 struct CC2S_AppointmentViceChairman
@@ -113,7 +115,8 @@ struct CC2S_DissolutionConsortia
     SPackage m_Header;
     unsigned int m_nConsortiaID;
 };
-static_assert(sizeof(CC2S_DissolutionConsortia) == 8 && offsetof(CC2S_DissolutionConsortia, m_nConsortiaID) == 4,
+static_assert(
+    sizeof(CC2S_DissolutionConsortia) == 8 && offsetof(CC2S_DissolutionConsortia, m_nConsortiaID) == 4,
     "dissolution layout");
 
 struct CC2S_TransferConsortia
@@ -137,8 +140,8 @@ struct CC2S_QueryConsortia
     SPackage m_Header;
     char m_szName[24];
 };
-static_assert(sizeof(CC2S_QueryConsortia) == 28 && offsetof(CC2S_QueryConsortia, m_szName) == 4,
-    "guild search layout");
+static_assert(
+    sizeof(CC2S_QueryConsortia) == 28 && offsetof(CC2S_QueryConsortia, m_szName) == 4, "guild search layout");
 
 struct CC2S_QueryConsortiaByID
 {
@@ -183,8 +186,8 @@ struct CC2S_ConsortiaSign
     unsigned int m_nConsortiaID;
     unsigned int m_nValue[5];
 };
-static_assert(sizeof(CC2S_ConsortiaSign) == 28 && offsetof(CC2S_ConsortiaSign, m_nValue) == 8,
-    "sign-in layout");
+static_assert(
+    sizeof(CC2S_ConsortiaSign) == 28 && offsetof(CC2S_ConsortiaSign, m_nValue) == 8, "sign-in layout");
 
 struct CC2S_SetMinFightingForce
 {
@@ -195,7 +198,8 @@ struct CC2S_SetMinFightingForce
     unsigned int m_nConsortiaID;
     unsigned int m_nMinFightingForce;
 };
-static_assert(sizeof(CC2S_SetMinFightingForce) == 12 && offsetof(CC2S_SetMinFightingForce, m_nMinFightingForce) == 8,
+static_assert(
+    sizeof(CC2S_SetMinFightingForce) == 12 && offsetof(CC2S_SetMinFightingForce, m_nMinFightingForce) == 8,
     "minimum fighting force layout");
 
 struct CC2S_CreateConsortiaBattle
@@ -247,7 +251,8 @@ struct CS2C_ConsortiaBuySingle
     unsigned int m_nContribution;
     unsigned char m_Unread8[4];
 };
-static_assert(sizeof(CS2C_ConsortiaBuySingle) == 12 && offsetof(CS2C_ConsortiaBuySingle, m_nContribution) == 4,
+static_assert(
+    sizeof(CS2C_ConsortiaBuySingle) == 12 && offsetof(CS2C_ConsortiaBuySingle, m_nContribution) == 4,
     "guild shop purchase layout");
 
 // Tail from 16: the guild block.
@@ -303,8 +308,10 @@ struct CS2C_ConsortiaChange
     unsigned char m_Pad25[3];
 };
 static_assert(sizeof(CS2C_ConsortiaChange) == 28 && offsetof(CS2C_ConsortiaChange, m_nExp) == 12
-        && offsetof(CS2C_ConsortiaChange, m_nLevel) == 16 && offsetof(CS2C_ConsortiaChange, m_nPopulation) == 17
-        && offsetof(CS2C_ConsortiaChange, m_nContribution) == 20 && offsetof(CS2C_ConsortiaChange, m_nKind) == 24,
+        && offsetof(CS2C_ConsortiaChange, m_nLevel) == 16
+        && offsetof(CS2C_ConsortiaChange, m_nPopulation) == 17
+        && offsetof(CS2C_ConsortiaChange, m_nContribution) == 20
+        && offsetof(CS2C_ConsortiaChange, m_nKind) == 24,
     "guild change layout");
 
 struct CS2C_SetMinFightingForce

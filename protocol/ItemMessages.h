@@ -16,8 +16,8 @@ struct CC2S_BatchSellProp
     unsigned char m_nQuality;
     unsigned char m_Pad5;
 };
-static_assert(sizeof(CC2S_BatchSellProp) == 6 && offsetof(CC2S_BatchSellProp, m_nQuality) == 4,
-    "batch sell layout");
+static_assert(
+    sizeof(CC2S_BatchSellProp) == 6 && offsetof(CC2S_BatchSellProp, m_nQuality) == 4, "batch sell layout");
 
 struct CC2S_Equip
 {
@@ -29,7 +29,8 @@ struct CC2S_Equip
     // Position of the wearing pet in the pet inventory, 0xFFFF for the player.
     unsigned short m_nOwner;
 };
-static_assert(sizeof(CC2S_Equip) == 8 && offsetof(CC2S_Equip, m_nPos) == 4 && offsetof(CC2S_Equip, m_nOwner) == 6,
+static_assert(
+    sizeof(CC2S_Equip) == 8 && offsetof(CC2S_Equip, m_nPos) == 4 && offsetof(CC2S_Equip, m_nOwner) == 6,
     "equip layout");
 
 struct CC2S_Compose
@@ -119,7 +120,8 @@ struct CS2C_Equip
     unsigned short m_nPos;
     unsigned short m_nPetPos;
 };
-static_assert(sizeof(CS2C_Equip) == 8 && offsetof(CS2C_Equip, m_nPos) == 4 && offsetof(CS2C_Equip, m_nPetPos) == 6,
+static_assert(
+    sizeof(CS2C_Equip) == 8 && offsetof(CS2C_Equip, m_nPos) == 4 && offsetof(CS2C_Equip, m_nPetPos) == 6,
     "equip layout");
 
 struct CS2C_UnEquip

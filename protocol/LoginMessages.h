@@ -41,8 +41,8 @@ struct CC2S_CreateCharacter
 };
 static_assert(sizeof(CC2S_CreateCharacter) == 48, "character creation request size");
 static_assert(offsetof(CC2S_CreateCharacter, m_nAccountKey) == 8
-        && offsetof(CC2S_CreateCharacter, m_nCreateFlag) == 16 && offsetof(CC2S_CreateCharacter, m_nWorkID) == 20
-        && offsetof(CC2S_CreateCharacter, m_szName) == 22,
+        && offsetof(CC2S_CreateCharacter, m_nCreateFlag) == 16
+        && offsetof(CC2S_CreateCharacter, m_nWorkID) == 20 && offsetof(CC2S_CreateCharacter, m_szName) == 22,
     "character creation request layout");
 
 // Tail from 24: the player data block, present when the account has a character.
@@ -79,5 +79,6 @@ struct CS2C_AnswerCreateCharacter
 };
 static_assert(sizeof(CS2C_AnswerCreateCharacter) == 56, "creation answer fixed part");
 static_assert(offsetof(CS2C_AnswerCreateCharacter, m_nPlayerID) == 16
-        && offsetof(CS2C_AnswerCreateCharacter, m_nWorkID) == 20 && offsetof(CS2C_AnswerCreateCharacter, m_szName) == 22,
+        && offsetof(CS2C_AnswerCreateCharacter, m_nWorkID) == 20
+        && offsetof(CS2C_AnswerCreateCharacter, m_szName) == 22,
     "creation answer layout");

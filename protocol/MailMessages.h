@@ -24,7 +24,8 @@ struct CC2S_ReceiveOrDeleteEmail
     unsigned char m_Pad18[6];
 };
 static_assert(sizeof(CC2S_ReceiveOrDeleteEmail) == 24 && offsetof(CC2S_ReceiveOrDeleteEmail, m_nMailID) == 8
-        && offsetof(CC2S_ReceiveOrDeleteEmail, m_nMailbox) == 16 && offsetof(CC2S_ReceiveOrDeleteEmail, m_nOperation) == 17,
+        && offsetof(CC2S_ReceiveOrDeleteEmail, m_nMailbox) == 16
+        && offsetof(CC2S_ReceiveOrDeleteEmail, m_nOperation) == 17,
     "mail request layout");
 
 struct CC2S_ReceiveWelfare
@@ -71,7 +72,8 @@ struct CS2C_ReceiveOrDeleteEmail
     unsigned char m_Pad25[7];
 };
 static_assert(sizeof(CS2C_ReceiveOrDeleteEmail) == 32 && offsetof(CS2C_ReceiveOrDeleteEmail, m_nMailbox) == 16
-        && offsetof(CS2C_ReceiveOrDeleteEmail, m_nOperation) == 17 && offsetof(CS2C_ReceiveOrDeleteEmail, m_nSeed) == 20
+        && offsetof(CS2C_ReceiveOrDeleteEmail, m_nOperation) == 17
+        && offsetof(CS2C_ReceiveOrDeleteEmail, m_nSeed) == 20
         && offsetof(CS2C_ReceiveOrDeleteEmail, m_nOk) == 24,
     "mail answer layout");
 

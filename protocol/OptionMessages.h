@@ -17,8 +17,8 @@ struct CC2S_GuajiOption
     unsigned char m_nQuality[5];
     unsigned char m_Pad9;
 };
-static_assert(sizeof(CC2S_GuajiOption) == 10 && offsetof(CC2S_GuajiOption, m_nQuality) == 4,
-    "idle options layout");
+static_assert(
+    sizeof(CC2S_GuajiOption) == 10 && offsetof(CC2S_GuajiOption, m_nQuality) == 4, "idle options layout");
 
 struct CC2S_ChangeOnceProperty
 {

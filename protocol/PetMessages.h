@@ -69,7 +69,8 @@ struct CC2S_AdvancePet
     // Template ids of the advance books in slots 0 to 3, 0 for an empty slot.
     unsigned short m_nBookID[4];
 };
-static_assert(sizeof(CC2S_AdvancePet) == 14 && offsetof(CC2S_AdvancePet, m_nBookID) == 6, "pet advance layout");
+static_assert(
+    sizeof(CC2S_AdvancePet) == 14 && offsetof(CC2S_AdvancePet, m_nBookID) == 6, "pet advance layout");
 
 struct CC2S_SelectPetAura
 {
@@ -147,7 +148,8 @@ struct CS2C_AdvancePet
     unsigned short m_nPetPos;
     unsigned short m_nBookID[4];
 };
-static_assert(sizeof(CS2C_AdvancePet) == 14 && offsetof(CS2C_AdvancePet, m_nBookID) == 6, "pet advance layout");
+static_assert(
+    sizeof(CS2C_AdvancePet) == 14 && offsetof(CS2C_AdvancePet, m_nBookID) == 6, "pet advance layout");
 
 struct CS2C_SelectPetAura
 {

@@ -46,7 +46,8 @@ struct CS2C_NewResearch
     unsigned char m_nOk;
     unsigned char m_Pad9[3];
 };
-static_assert(sizeof(CS2C_NewResearch) == 12 && offsetof(CS2C_NewResearch, m_nOk) == 8, "new research layout");
+static_assert(
+    sizeof(CS2C_NewResearch) == 12 && offsetof(CS2C_NewResearch, m_nOk) == 8, "new research layout");
 
 // Tail from 8: the research record (speed-up only).
 struct CS2C_ResearchOperation

@@ -5,7 +5,7 @@
 // whole record has been zeroed, and a server message is read in place.
 struct SPackage
 {
-    SPackage() {}
+    SPackage() { }
 
     // Bytes that follow this field: the whole package minus 2.
     unsigned short m_nLength;

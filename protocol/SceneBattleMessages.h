@@ -33,7 +33,8 @@ struct CC2S_EnterScene
     SPackage m_Header;
     unsigned short m_nSceneID;
 };
-static_assert(sizeof(CC2S_EnterScene) == 6 && offsetof(CC2S_EnterScene, m_nSceneID) == 4, "enter scene layout");
+static_assert(
+    sizeof(CC2S_EnterScene) == 6 && offsetof(CC2S_EnterScene, m_nSceneID) == 4, "enter scene layout");
 
 struct CC2S_FastBattle
 {
@@ -79,7 +80,8 @@ struct CS2C_EnterScene
     SPackage m_Header;
     unsigned short m_nSceneID;
 };
-static_assert(sizeof(CS2C_EnterScene) == 6 && offsetof(CS2C_EnterScene, m_nSceneID) == 4, "enter scene layout");
+static_assert(
+    sizeof(CS2C_EnterScene) == 6 && offsetof(CS2C_EnterScene, m_nSceneID) == 4, "enter scene layout");
 
 struct CS2C_NextScene
 {
@@ -129,8 +131,8 @@ struct CS2C_NextBattleInfo
     SPackage m_Header;
     unsigned int m_nWaitMs;
 };
-static_assert(sizeof(CS2C_NextBattleInfo) == 8 && offsetof(CS2C_NextBattleInfo, m_nWaitMs) == 4,
-    "next battle layout");
+static_assert(
+    sizeof(CS2C_NextBattleInfo) == 8 && offsetof(CS2C_NextBattleInfo, m_nWaitMs) == 4, "next battle layout");
 
 // Tail from 24: m_nFighterCount entries of u8 create type, u8 slot, fighter record.
 struct CS2C_StartBattle
@@ -147,8 +149,9 @@ struct CS2C_StartBattle
     unsigned char m_Unread20[4];
 };
 static_assert(sizeof(CS2C_StartBattle) == 24, "battle start fixed part");
-static_assert(offsetof(CS2C_StartBattle, m_nBattleType) == 4 && offsetof(CS2C_StartBattle, m_nFighterCount) == 5
-        && offsetof(CS2C_StartBattle, m_nParam) == 8 && offsetof(CS2C_StartBattle, m_nSeed) == 16,
+static_assert(offsetof(CS2C_StartBattle, m_nBattleType) == 4
+        && offsetof(CS2C_StartBattle, m_nFighterCount) == 5 && offsetof(CS2C_StartBattle, m_nParam) == 8
+        && offsetof(CS2C_StartBattle, m_nSeed) == 16,
     "battle start layout");
 
 // Tail from 6: the result data of the battle.
@@ -160,5 +163,5 @@ struct CS2C_BattleResult
     unsigned char m_nVictory;
     unsigned char m_Unread5;
 };
-static_assert(sizeof(CS2C_BattleResult) == 6 && offsetof(CS2C_BattleResult, m_nVictory) == 4,
-    "battle result layout");
+static_assert(
+    sizeof(CS2C_BattleResult) == 6 && offsetof(CS2C_BattleResult, m_nVictory) == 4, "battle result layout");

@@ -9,8 +9,7 @@
 // TSender is anything with Send(const void*, int): the player or the connection.
 // A record and payload that would not fit one package are not sent at all (false): a
 // wrapped length field would make the server cut the stream in the wrong places.
-template <class TSender, class T>
-bool SendWithPayload(TSender& sender, T& record, const CBufFile& payload)
+template <class TSender, class T> bool SendWithPayload(TSender& sender, T& record, const CBufFile& payload)
 {
     unsigned int payloadLen = payload.GetBufLen();
     unsigned int length = static_cast<unsigned int>(sizeof(T)) - 2 + payloadLen;

@@ -32,7 +32,8 @@ struct CC2S_OfflinePvPShopBuySingle
     unsigned char m_Pad6[2];
     unsigned int m_nPrice;
 };
-static_assert(sizeof(CC2S_OfflinePvPShopBuySingle) == 12 && offsetof(CC2S_OfflinePvPShopBuySingle, m_nPrice) == 8,
+static_assert(
+    sizeof(CC2S_OfflinePvPShopBuySingle) == 12 && offsetof(CC2S_OfflinePvPShopBuySingle, m_nPrice) == 8,
     "arena shop purchase layout");
 
 struct CC2S_RefreshShop
@@ -81,8 +82,10 @@ struct CC2S_StoreBuySingleproduct
     // 0 item, 1 equipment.
     unsigned int m_nKind;
 };
-static_assert(sizeof(CC2S_StoreBuySingleproduct) == 20 && offsetof(CC2S_StoreBuySingleproduct, m_nDiamond) == 8
-        && offsetof(CC2S_StoreBuySingleproduct, m_nMoney) == 12 && offsetof(CC2S_StoreBuySingleproduct, m_nKind) == 16,
+static_assert(sizeof(CC2S_StoreBuySingleproduct) == 20
+        && offsetof(CC2S_StoreBuySingleproduct, m_nDiamond) == 8
+        && offsetof(CC2S_StoreBuySingleproduct, m_nMoney) == 12
+        && offsetof(CC2S_StoreBuySingleproduct, m_nKind) == 16,
     "single purchase layout");
 
 struct CC2S_StoreBuyCailiao
@@ -111,7 +114,8 @@ struct CS2C_RefreshShop
     unsigned char m_nOk;
     unsigned char m_Pad9[3];
 };
-static_assert(sizeof(CS2C_RefreshShop) == 12 && offsetof(CS2C_RefreshShop, m_nOk) == 8, "store refresh layout");
+static_assert(
+    sizeof(CS2C_RefreshShop) == 12 && offsetof(CS2C_RefreshShop, m_nOk) == 8, "store refresh layout");
 
 // Tail from 16: the arena shop block.
 struct CS2C_RefreshOfflinePvPShop
@@ -137,7 +141,8 @@ struct CS2C_OfflinePvPShopBuySingle
     unsigned char m_nOk;
     unsigned char m_Pad9[3];
 };
-static_assert(sizeof(CS2C_OfflinePvPShopBuySingle) == 12 && offsetof(CS2C_OfflinePvPShopBuySingle, m_nOk) == 8,
+static_assert(
+    sizeof(CS2C_OfflinePvPShopBuySingle) == 12 && offsetof(CS2C_OfflinePvPShopBuySingle, m_nOk) == 8,
     "arena shop purchase layout");
 
 // Tail from 20: the store block.

@@ -18,7 +18,8 @@ struct CC2S_GetPlayerRankingList
     unsigned char m_nRankType;
     unsigned char m_Pad9[3];
 };
-static_assert(sizeof(CC2S_GetPlayerRankingList) == 12 && offsetof(CC2S_GetPlayerRankingList, m_nRankType) == 8,
+static_assert(
+    sizeof(CC2S_GetPlayerRankingList) == 12 && offsetof(CC2S_GetPlayerRankingList, m_nRankType) == 8,
     "ranking request layout");
 
 struct CC2S_GetRelationPlayers
@@ -60,7 +61,8 @@ struct CC2S_DeleteRelationPlayer
     unsigned char m_nRelation;
     unsigned char m_Pad9[3];
 };
-static_assert(sizeof(CC2S_DeleteRelationPlayer) == 12 && offsetof(CC2S_DeleteRelationPlayer, m_nRelation) == 8,
+static_assert(
+    sizeof(CC2S_DeleteRelationPlayer) == 12 && offsetof(CC2S_DeleteRelationPlayer, m_nRelation) == 8,
     "relation removal layout");
 
 struct CC2S_GetPlayerInfoByID

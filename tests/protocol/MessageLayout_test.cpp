@@ -22,8 +22,7 @@ struct SRecordFacts
     std::vector<unsigned char> m_vecFresh;
 };
 
-template <class T>
-SRecordFacts FactsOf(bool construct)
+template <class T> SRecordFacts FactsOf(bool construct)
 {
     SRecordFacts facts { T::GetTypeID(), static_cast<unsigned int>(sizeof(T)),
         static_cast<unsigned int>(alignof(T)), {} };
@@ -31,8 +30,8 @@ SRecordFacts FactsOf(bool construct)
         alignas(8) unsigned char storage[sizeof(T)];
         std::memset(storage, 0xAA, sizeof(storage));
         T* record = new (storage) T;
-        facts.m_vecFresh.assign(reinterpret_cast<unsigned char*>(record),
-            reinterpret_cast<unsigned char*>(record) + sizeof(T));
+        facts.m_vecFresh.assign(
+            reinterpret_cast<unsigned char*>(record), reinterpret_cast<unsigned char*>(record) + sizeof(T));
     }
     return facts;
 }
@@ -43,8 +42,7 @@ std::vector<SRecordFacts> AllFacts(bool construct, std::index_sequence<I...>)
     return { FactsOf<std::tuple_element_t<I, Tuple>>(construct)... };
 }
 
-template <class Tuple>
-std::vector<SRecordFacts> AllFacts(bool construct)
+template <class Tuple> std::vector<SRecordFacts> AllFacts(bool construct)
 {
     return AllFacts<Tuple>(construct, std::make_index_sequence<std::tuple_size_v<Tuple>>());
 }
@@ -81,17 +79,18 @@ const SServerRow s_ServerTable[] = { { 0, 10, true }, { 1, 24, true }, { 2, 56, 
     { 16, 8, false }, { 17, 8, false }, { 18, 8, false }, { 19, 8, false }, { 20, 4, true }, { 21, 8, false },
     { 22, 12, false }, { 23, 8, false }, { 24, 8, false }, { 25, 4, false }, { 26, 12, false },
     { 27, 12, false }, { 28, 4, false }, { 29, 12, false }, { 30, 12, false }, { 31, 16, false },
-    { 32, 16, false }, { 33, 18, false }, { 34, 16, false }, { 35, 4, false }, { 36, 6, false }, { 37, 4, false },
-    { 38, 12, false }, { 39, 6, false }, { 40, 14, false }, { 41, 10, false }, { 42, 14, false },
-    { 43, 10, false }, { 44, 12, false }, { 45, 18, false }, { 46, 12, false }, { 47, 20, false },
-    { 48, 12, false }, { 49, 12, false }, { 50, 4, false }, { 51, 32, false }, { 52, 40, false },
-    { 53, 6, false }, { 54, 6, false }, { 55, 6, false }, { 56, 8, false }, { 57, 16, false }, { 58, 12, true },
-    { 59, 12, true }, { 60, 12, true }, { 61, 56, false }, { 62, 4, false }, { 63, 16, true }, { 64, 12, true },
-    { 65, 6, false }, { 66, 4, false }, { 67, 4, false }, { 68, 4, false }, { 69, 12, true }, { 70, 6, false },
-    { 71, 12, false }, { 72, 16, true }, { 73, 28, false }, { 74, 28, false }, { 75, 12, false },
-    { 76, 4, true }, { 77, 24, true }, { 78, 32, false }, { 80, 16, true }, { 81, 20, true }, { 82, 24, true },
-    { 83, 20, true }, { 84, 32, false }, { 86, 12, true }, { 87, 8, true }, { 88, 20, false }, { 89, 8, true },
-    { 90, 16, true }, { 91, 12, true }, { 92, 10, true }, { 94, 10, true } };
+    { 32, 16, false }, { 33, 18, false }, { 34, 16, false }, { 35, 4, false }, { 36, 6, false },
+    { 37, 4, false }, { 38, 12, false }, { 39, 6, false }, { 40, 14, false }, { 41, 10, false },
+    { 42, 14, false }, { 43, 10, false }, { 44, 12, false }, { 45, 18, false }, { 46, 12, false },
+    { 47, 20, false }, { 48, 12, false }, { 49, 12, false }, { 50, 4, false }, { 51, 32, false },
+    { 52, 40, false }, { 53, 6, false }, { 54, 6, false }, { 55, 6, false }, { 56, 8, false },
+    { 57, 16, false }, { 58, 12, true }, { 59, 12, true }, { 60, 12, true }, { 61, 56, false },
+    { 62, 4, false }, { 63, 16, true }, { 64, 12, true }, { 65, 6, false }, { 66, 4, false },
+    { 67, 4, false }, { 68, 4, false }, { 69, 12, true }, { 70, 6, false }, { 71, 12, false },
+    { 72, 16, true }, { 73, 28, false }, { 74, 28, false }, { 75, 12, false }, { 76, 4, true },
+    { 77, 24, true }, { 78, 32, false }, { 80, 16, true }, { 81, 20, true }, { 82, 24, true },
+    { 83, 20, true }, { 84, 32, false }, { 86, 12, true }, { 87, 8, true }, { 88, 20, false },
+    { 89, 8, true }, { 90, 16, true }, { 91, 12, true }, { 92, 10, true }, { 94, 10, true } };
 
 TEST(RequestCatalogue, EveryRequestHasItsIdAndWireSize)
 {

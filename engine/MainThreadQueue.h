@@ -1,0 +1,24 @@
+#pragma once
+// The engine's run-on-main-thread facility: any thread posts a call, the main
+// thread runs the posted calls in order when it drains the queue (once a frame).
+#include <functional>
+#include <mutex>
+#include <vector>
+
+class CMainThreadQueue
+{
+public:
+    static CMainThreadQueue& Inst();
+
+    // Any thread.
+    void Post(std::function<void()> call);
+    // Main thread: runs every call posted before this one started, in posting
+    // order; calls posted meanwhile wait for the next drain. Returns how many ran.
+    size_t RunPending();
+
+private:
+    CMainThreadQueue() = default;
+
+    std::mutex m_Mutex;
+    std::vector<std::function<void()>> m_Calls;
+};

@@ -1,0 +1,226 @@
+#include "engine/SettingsStore.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Logger.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// One "key=value" line per entry. Backslash, '=', line breaks, tab and NUL are
+// escaped, so no stored text can split a line or start a second key. Each pair is
+// a character and the letter that stands for it after a backslash.
+constexpr std::pair<char, char> ESCAPES[] = {
+    { '\\', '\\' },
+    { '=', '=' },
+    { '\n', 'n' },
+    { '\r', 'r' },
+    { '\t', 't' },
+    { '\0', '0' },
+};
+
+std::string Escape(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto it = std::find_if(
+            std::begin(ESCAPES), std::end(ESCAPES), [c](const auto& e) { return e.first == c; });
+        if (it == std::end(ESCAPES)) {
+            out += c;
+        } else {
+            out += '\\';
+            out += it->second;
+        }
+    }
+    return out;
+}
+
+// Unescapes text[pos..] up to the first unescaped stop character (or the end);
+// false on a dangling or unknown escape.
+bool Unescape(const std::string& text, size_t& pos, char stop, std::string& out)
+{
+    out.clear();
+    while (pos < text.size() && text[pos] != stop) {
+        char c = text[pos++];
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (pos >= text.size())
+            return false;
+        char letter = text[pos++];
+        auto it = std::find_if(
+            std::begin(ESCAPES), std::end(ESCAPES), [letter](const auto& e) { return e.second == letter; });
+        if (it == std::end(ESCAPES))
+            return false;
+        out += it->first;
+    }
+    return true;
+}
+
+// The stored text as a number when the whole text is one, else def.
+template <typename T> T NumberOr(const std::string* text, T def)
+{
+    if (!text || text->empty())
+        return def;
+    T value {};
+    const char* end = text->data() + text->size();
+    auto res = std::from_chars(text->data(), end, value);
+    return res.ec == std::errc() && res.ptr == end ? value : def;
+}
+
+template <typename T> std::string ToText(T value)
+{
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof(buf), value);
+    return std::string(buf, res.ptr);
+}
+
+std::string FilePath()
+{
+    return CFileUtils::Inst().GetWritablePath() + CSettingsStore::FILE_NAME;
+}
+
+} // namespace
+
+CSettingsStore& CSettingsStore::Inst()
+{
+    static CSettingsStore s_Inst;
+    return s_Inst;
+}
+
+void CSettingsStore::EnsureLoaded() const
+{
+    if (m_Loaded)
+        return;
+    m_Loaded = true;
+    m_Values.clear();
+    std::string path = FilePath();
+    if (!CFileUtils::Inst().IsFileExist(path))
+        return; // first run: nothing stored yet
+    std::string text;
+    if (!CFileUtils::Inst().ReadText(path, text))
+        return;
+    size_t lineNo = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t eol = text.find('\n', pos);
+        if (eol == std::string::npos)
+            eol = text.size();
+        std::string line = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        ++lineNo;
+        if (line.empty())
+            continue;
+        size_t at = 0;
+        std::string key;
+        std::string value;
+        if (!Unescape(line, at, '=', key) || at >= line.size() || !Unescape(line, ++at, '\n', value)) {
+            CLogger::Inst().Print("settings file %s: line %zu is malformed, skipped", path.c_str(), lineNo);
+            continue;
+        }
+        m_Values[key] = value;
+    }
+}
+
+const std::string* CSettingsStore::Find(const std::string& key) const
+{
+    EnsureLoaded();
+    auto it = m_Values.find(key);
+    return it == m_Values.end() ? nullptr : &it->second;
+}
+
+bool CSettingsStore::GetBool(const std::string& key, bool def) const
+{
+    const std::string* text = Find(key);
+    if (text && *text == "true")
+        return true;
+    if (text && *text == "false")
+        return false;
+    return def;
+}
+
+void CSettingsStore::SetBool(const std::string& key, bool value)
+{
+    SetString(key, value ? "true" : "false");
+}
+
+int CSettingsStore::GetInt(const std::string& key, int def) const
+{
+    return NumberOr(Find(key), def);
+}
+
+void CSettingsStore::SetInt(const std::string& key, int value)
+{
+    SetString(key, ToText(value));
+}
+
+float CSettingsStore::GetFloat(const std::string& key, float def) const
+{
+    return NumberOr(Find(key), def);
+}
+
+void CSettingsStore::SetFloat(const std::string& key, float value)
+{
+    SetString(key, ToText(value));
+}
+
+double CSettingsStore::GetDouble(const std::string& key, double def) const
+{
+    return NumberOr(Find(key), def);
+}
+
+void CSettingsStore::SetDouble(const std::string& key, double value)
+{
+    SetString(key, ToText(value));
+}
+
+std::string CSettingsStore::GetString(const std::string& key, const std::string& def) const
+{
+    const std::string* text = Find(key);
+    return text ? *text : def;
+}
+
+void CSettingsStore::SetString(const std::string& key, const std::string& value)
+{
+    EnsureLoaded();
+    m_Values[key] = value;
+}
+
+bool CSettingsStore::HasKey(const std::string& key) const
+{
+    return Find(key) != nullptr;
+}
+
+void CSettingsStore::Flush()
+{
+    EnsureLoaded();
+    std::string text;
+    for (const auto& kv : m_Values)
+        text += Escape(kv.first) + "=" + Escape(kv.second) + "\n";
+    std::string path = FilePath();
+    std::string aside = path + ".tmp";
+    std::FILE* file = std::fopen(aside.c_str(), "wb");
+    if (!file) {
+        CLogger::Inst().Print("can not write settings file %s", aside.c_str());
+        return;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok || std::rename(aside.c_str(), path.c_str()) != 0) {
+        CLogger::Inst().Print("can not write settings file %s", path.c_str());
+        std::remove(aside.c_str());
+    }
+}
+
+void CSettingsStore::Reset()
+{
+    m_Values.clear();
+    m_Loaded = false;
+    std::remove(FilePath().c_str());
+}
