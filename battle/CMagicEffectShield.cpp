@@ -1,0 +1,22 @@
+#include "battle/CMagicEffectShield.h"
+
+void CMagicEffectShield::OnBuffAdded(SMagicEffectContext& ctx)
+{
+    ctx.m_nResultFlags = static_cast<uint32_t>(ctx.m_nParam[2]);
+    ctx.CallbackAndPause();
+}
+
+void CMagicEffectShield::MakeEffect(SMagicEffectContext& ctx)
+{
+    int32_t* word = ctx.GetWatchedWord();
+    if (!word)
+        return;
+    const int32_t remaining = static_cast<int32_t>(ctx.m_nResultFlags);
+    const int32_t absorbed = *word < remaining ? *word : remaining;
+    if (absorbed <= 0)
+        return;
+    *word -= absorbed;
+    ctx.m_nResultFlags = static_cast<uint32_t>(remaining - absorbed);
+    ctx.m_nResultValue = absorbed;
+    ctx.CallbackAndPause();
+}
