@@ -1,6 +1,7 @@
 // The player's counters, level, combat power and attribute notices.
 #include "model/CPlayer.h"
 
+#include "CommonFile/TriggerData.h"
 #include "app/CGame.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CDictionary.h"
@@ -9,7 +10,6 @@
 #include "model/CConsortia.h"
 #include "model/SPropChangeEvent.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -32,7 +32,7 @@ uint32_t CPlayer::AddClamped(uint32_t total, int delta)
 
 void CPlayer::FireInt(int slot, long long value)
 {
-    Trigger(slot, reinterpret_cast<void*>(static_cast<intptr_t>(value)));
+    Trigger(slot, ToTriggerData(static_cast<intptr_t>(value)));
 }
 
 void CPlayer::ReportGain(const char* key, int delta)
