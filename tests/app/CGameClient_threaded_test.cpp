@@ -255,18 +255,23 @@ TEST_F(GameClientOverLoopback, ASecondLoginAnswerReplacesThePlayer)
 
 TEST_F(GameClientOverLoopback, TwoStartsBeforeTheConnectSendOneLogin)
 {
+    // The peer's accept queue is full, so the connect stays pending until it is served.
+    SFullLoopbackPeer full;
+    m_Client->SetServerPort(full.Peer.Port());
     m_Client->Start();
     m_Client->Start();
-    ASSERT_TRUE(m_Transport.Accept());
-    // The connect completes before the next frame: the request of the second press must
-    // not wait in the send buffer and leave beside the real one.
+    // Take the connection that filled the queue; the pending one gets in, and is up
+    // before the next frame: the second press's request must not be waiting for it.
+    ASSERT_TRUE(full.Peer.Accept());
+    full.Peer.CloseConn();
+    ASSERT_TRUE(full.Peer.Accept());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(Frames([&] { return Logins() >= 1; }));
-    for (int i = 0; i < 50; ++i) {
+    std::string got;
+    for (int i = 0; i < 200 && got.size() < 2 * sizeof(CC2S_Login); ++i) {
         m_Client->Update(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        got += full.Peer.Receive(2 * sizeof(CC2S_Login) - got.size(), 2);
     }
-    EXPECT_EQ(Logins(), 1u);
+    EXPECT_EQ(got.size(), sizeof(CC2S_Login)) << "exactly one login request";
 }
 
 TEST_F(GameClientOverLoopback, FailedConnectsForgetTheirConnectionEachTime)
