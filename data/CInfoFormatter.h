@@ -75,6 +75,9 @@ private:
     void Write(unsigned short v) { m_Out << v; }
     void Write(long long v) { m_Out << v; }
     void Write(unsigned long long v) { m_Out << v; }
+    // int64_t and uint64_t are long and unsigned long on this platform.
+    void Write(long v) { m_Out << v; }
+    void Write(unsigned long v) { m_Out << v; }
     void Write(float v) { m_Out << v; }
     void Write(const std::string& v) { m_Out << v; }
     void Write(const char* v)

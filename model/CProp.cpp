@@ -102,7 +102,7 @@ bool CProp::IsEquip() const
 
 unsigned char CProp::GetInventoryID() const
 {
-    return m_pInventory ? m_pInventory->GetID() : SPropID::NO_INVENTORY;
+    return m_pInventory ? m_pInventory->GetID() : NO_INVENTORY;
 }
 
 unsigned char CProp::GetPlayerInventoryID() const
@@ -116,22 +116,22 @@ unsigned char CProp::GetPlayerInventoryID() const
 
 SPropID CProp::GetPropID() const
 {
-    SPropID id;
+    SPropID id {};
     // Checked by class, not by type: only a real equipment item can be worn.
     const CPropEquipment* equip = dynamic_cast<const CPropEquipment*>(this);
     if (equip && IsEquip() && equip->IsEquipped()) {
-        id.Place = 1;
-        id.Container = static_cast<uint8_t>(GetType() - PROP_TYPE_WEAPON);
-        id.Position = equip->GetEquipPetIndex();
+        id.m_nPlace = 1;
+        id.m_nIndex = static_cast<uint8_t>(GetType() - PROP_TYPE_WEAPON);
+        id.m_nPos = equip->GetEquipPetIndex();
         return id;
     }
-    id.Container = GetInventoryID();
-    id.Position = static_cast<uint16_t>(m_nPosition);
+    id.m_nIndex = GetInventoryID();
+    id.m_nPos = static_cast<uint16_t>(m_nPosition);
     return id;
 }
 
 bool CProp::IsValid() const
 {
     SPropID id = GetPropID();
-    return !(id.Place == 0 && id.Container == SPropID::NO_INVENTORY);
+    return !(id.m_nPlace == 0 && id.m_nIndex == NO_INVENTORY);
 }
