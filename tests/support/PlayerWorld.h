@@ -88,6 +88,8 @@ inline void LoadPlayerData()
             "id\tname\ticon\tdesc\tquality\thead\tportrait\twork\n"
             "20\tWolf\tw\tA wolf\t1\th\tp\t1\n");
         CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
+        // The login writes the idle settings; keep them out of the shared folder.
+        CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");
         CDictionary::Inst().Init();
         CFormula::Inst().Init();
 
