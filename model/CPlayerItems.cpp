@@ -292,16 +292,16 @@ bool CPlayer::UnEquip(unsigned char equipSlot, uint16_t petSlot)
 
 CProp* CPlayer::GetPropByPropID(const SPropID& id) const
 {
-    if (id.m_nPlace != 0) {
-        if (id.m_nIndex >= EQUIP_SLOT_COUNT)
+    if (id.Place != 0) {
+        if (id.Container >= EQUIP_SLOT_COUNT)
             return nullptr;
-        CPropPet* pet = GetPet(id.m_nPos);
-        return pet != nullptr ? pet->GetAllEquipments()[id.m_nIndex].GetPtr()
-                              : m_pEquipments[id.m_nIndex].GetPtr();
+        CPropPet* pet = GetPet(id.Position);
+        return pet != nullptr ? pet->GetAllEquipments()[id.Container].GetPtr()
+                              : m_pEquipments[id.Container].GetPtr();
     }
-    if (id.m_nIndex >= PLAYER_INVENTORY_COUNT)
+    if (id.Container >= PLAYER_INVENTORY_COUNT)
         return nullptr;
-    return m_Inventories[id.m_nIndex].GetProp(id.m_nPos);
+    return m_Inventories[id.Container].GetProp(id.Position);
 }
 
 CPropPet* CPlayer::GetPet(uint16_t petSlot) const

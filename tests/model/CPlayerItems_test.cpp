@@ -245,19 +245,19 @@ TEST(PlayerEquip, PropAddressesResolveOnlyInsideTheirBounds)
     auto player = MakePlayer();
     player->PickUpProp(MakeItem(ITEM_WEAPON), false);
     SPropID id;
-    id.m_nPlace = 0;
-    id.m_nIndex = PLAYER_INVENTORY_EQUIPMENT;
-    id.m_nPos = 0;
+    id.Place = 0;
+    id.Container = PLAYER_INVENTORY_EQUIPMENT;
+    id.Position = 0;
     EXPECT_NE(player->GetPropByPropID(id), nullptr);
-    id.m_nPos = 40;
+    id.Position = 40;
     EXPECT_EQ(player->GetPropByPropID(id), nullptr);
-    id.m_nIndex = 3;
+    id.Container = 3;
     EXPECT_EQ(player->GetPropByPropID(id), nullptr);
-    id.m_nPlace = 1;
-    id.m_nIndex = 10;
+    id.Place = 1;
+    id.Container = 10;
     EXPECT_EQ(player->GetPropByPropID(id), nullptr);
-    id.m_nIndex = 0;
-    id.m_nPos = CPlayer::NO_PET;
+    id.Container = 0;
+    id.Position = SPropID::NO_POSITION;
     EXPECT_EQ(player->GetPropByPropID(id), nullptr); // nothing worn
 }
 
