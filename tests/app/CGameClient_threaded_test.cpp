@@ -249,6 +249,20 @@ TEST_F(GameClientOverLoopback, FailedConnectsForgetTheirConnectionEachTime)
     }
 }
 
+TEST_F(GameClientOverLoopback, AFailedConnectOfAnotherConnectionIsIgnored)
+{
+    SFullLoopbackPeer full;
+    m_Client->SetServerPort(full.Peer.Port());
+    m_Client->Start();
+    CServerConnection* current = m_Client->GetConn();
+    // A report that outlived its own connection names one that is no longer current.
+    CServerConnection stale;
+    m_Client->OnConnectFailed(&stale);
+    m_Client->OnConnectFailed(nullptr);
+    m_Client->Update(1);
+    EXPECT_EQ(m_Client->GetConn(), current);
+}
+
 TEST_F(GameClientOverLoopback, StopDuringAPendingConnectReturnsAtOnce)
 {
     SFullLoopbackPeer full;
