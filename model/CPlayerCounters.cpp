@@ -10,7 +10,6 @@
 #include "model/CConsortia.h"
 #include "model/SPropChangeEvent.h"
 
-
 namespace {
 
 constexpr int64_t COUNTER_MAX = 0x7fffffff;
