@@ -1,10 +1,10 @@
 #pragma once
 // Calls a function once and completes at once, handing the whole step on.
-#include "engine/CAction.h"
+#include "engine/CNodeAction.h"
 
 #include <functional>
 
-class CCallAction : public CAction
+class CCallAction : public CNodeAction
 {
 public:
     explicit CCallAction(std::function<void()> call)

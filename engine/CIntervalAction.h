@@ -1,9 +1,9 @@
 #pragma once
 // An action spread over a duration: progress = min(1, elapsed / duration), given
 // to Update; a duration of 0 or less completes on its first step.
-#include "engine/CAction.h"
+#include "engine/CNodeAction.h"
 
-class CIntervalAction : public CAction
+class CIntervalAction : public CNodeAction
 {
 public:
     explicit CIntervalAction(float duration);

@@ -1,6 +1,6 @@
 #include "engine/CSceneNode.h"
 
-#include "engine/CAction.h"
+#include "engine/CNodeAction.h"
 #include "engine/CLookupReport.h"
 #include "engine/CScheduler.h"
 #include "engine/CTimeline.h"
@@ -261,7 +261,7 @@ bool CSceneNode::IsScheduled(const std::string& key) const
     return m_bScheduled && CScheduler::Inst().IsScheduled(this, key);
 }
 
-void CSceneNode::RunAction(std::unique_ptr<CAction> action)
+void CSceneNode::RunAction(std::unique_ptr<CNodeAction> action)
 {
     if (!action)
         return;
@@ -302,14 +302,14 @@ void CSceneNode::StepActions(float dt)
         m_pTimeline->Advance(dt);
     m_bStepping = true;
     for (size_t i = 0; i < m_Actions.size(); ++i) {
-        CAction* action = m_Actions[i].get();
+        CNodeAction* action = m_Actions[i].get();
         if (!action->IsDone())
             action->Step(dt);
     }
     m_bStepping = false;
     m_Retired.clear();
     m_Actions.erase(std::remove_if(m_Actions.begin(), m_Actions.end(),
-                        [](const std::unique_ptr<CAction>& a) { return a->IsDone(); }),
+                        [](const std::unique_ptr<CNodeAction>& a) { return a->IsDone(); }),
         m_Actions.end());
 }
 

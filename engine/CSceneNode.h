@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class CAction;
+class CNodeAction;
 class CTimeline;
 class ILoadContext;
 
@@ -108,7 +108,7 @@ public:
     bool IsScheduled(const std::string& key) const;
 
     // The node owns the action from here on.
-    void RunAction(std::unique_ptr<CAction> action);
+    void RunAction(std::unique_ptr<CNodeAction> action);
     void StopAllActions();
     size_t GetActionCount() const { return m_Actions.size(); }
     // Retains the timeline and advances it with the actions; null stops it.
@@ -173,8 +173,8 @@ private:
     bool m_bScheduled = false;
     bool m_bInActionList = false;
     bool m_bStepping = false;
-    std::vector<std::unique_ptr<CAction>> m_Actions;
+    std::vector<std::unique_ptr<CNodeAction>> m_Actions;
     // Actions stopped while they were stepping; deleted once the step is over.
-    std::vector<std::unique_ptr<CAction>> m_Retired;
+    std::vector<std::unique_ptr<CNodeAction>> m_Retired;
     CTimeline* m_pTimeline = nullptr;
 };

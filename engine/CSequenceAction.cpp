@@ -1,6 +1,6 @@
 #include "engine/CSequenceAction.h"
 
-CSequenceAction::CSequenceAction(std::vector<std::unique_ptr<CAction>> actions)
+CSequenceAction::CSequenceAction(std::vector<std::unique_ptr<CNodeAction>> actions)
     : m_Actions(std::move(actions))
 {
 }
@@ -8,7 +8,7 @@ CSequenceAction::CSequenceAction(std::vector<std::unique_ptr<CAction>> actions)
 float CSequenceAction::Step(float dt)
 {
     while (m_nCurrent < m_Actions.size()) {
-        CAction* current = m_Actions[m_nCurrent].get();
+        CNodeAction* current = m_Actions[m_nCurrent].get();
         if (!current) {
             ++m_nCurrent;
             continue;

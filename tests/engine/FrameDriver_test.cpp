@@ -177,7 +177,7 @@ TEST_F(FrameDriverTest, SequencesHandLeftOverTimeOnAndZeroDurationsEndAtOnce)
 {
     CSceneNode* n = AddNode();
     bool called = false;
-    std::vector<std::unique_ptr<CAction>> steps;
+    std::vector<std::unique_ptr<CNodeAction>> steps;
     steps.push_back(std::make_unique<CMoveByAction>(0.1f, SPoint { 10, 0 }));
     steps.push_back(std::make_unique<CDelayAction>(0.1f));
     steps.push_back(std::make_unique<CFadeToAction>(0.0f, 0));

@@ -2,10 +2,10 @@
 // A timed change of a node, stepped by the frame driver while the node runs.
 class CSceneNode;
 
-class CAction
+class CNodeAction
 {
 public:
-    virtual ~CAction() = default;
+    virtual ~CNodeAction() = default;
 
     // Once, before the first step.
     virtual void Start(CSceneNode* target) { m_pTarget = target; }
