@@ -48,8 +48,7 @@ std::unique_ptr<CPlayer> ReadBlock(const char* data, size_t size, EPlayerBattleT
     CBufReader reader(data, static_cast<unsigned int>(size));
     if (!player->InitFromData(reader, type))
         return nullptr;
-    if (reader.GetBytesLeft() > size)
-    {
+    if (reader.GetBytesLeft() > size) {
         std::fprintf(stderr, "player_block: reader ran past its block\n");
         std::abort();
     }
@@ -77,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (second)
         second->PackData(twice, true);
     if (!second || once.GetBufLen() != twice.GetBufLen()
-        || std::memcmp(once.GetBuffer(), twice.GetBuffer(), once.GetBufLen()) != 0)
-    {
+        || std::memcmp(once.GetBuffer(), twice.GetBuffer(), once.GetBufLen()) != 0) {
         std::fprintf(stderr, "player_block: a written block does not read back the same\n");
         std::abort();
     }

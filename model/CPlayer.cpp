@@ -27,7 +27,8 @@ CPlayer::CPlayer(CPackageConn* conn)
     for (int i = 0; i < PLAYER_INVENTORY_COUNT; ++i)
         m_Inventories[i].SetID(static_cast<unsigned short>(i));
     for (auto& trigger : m_AttrTriggers)
-        trigger = std::make_unique<TClassTrigger1<CPlayer, ECharAttribute>>(this, &CPlayer::OnCharAttrChanged);
+        trigger
+            = std::make_unique<TClassTrigger1<CPlayer, ECharAttribute>>(this, &CPlayer::OnCharAttrChanged);
 }
 
 CPlayer::~CPlayer()
@@ -72,10 +73,8 @@ void CPlayer::OnLoginOK()
 {
     if (m_pWorldScene != nullptr && m_eBattleType == PLAYER_BATTLE_TYPE_PLAYING)
         CheckStartBattle();
-    if (m_pCharacter)
-    {
-        for (int n = 0; n < CHAR_ATTR_COUNT; ++n)
-        {
+    if (m_pCharacter) {
+        for (int n = 0; n < CHAR_ATTR_COUNT; ++n) {
             m_pCharacter->Register(11 + n, m_AttrTriggers[n].get());
             m_nAttrs[n] = m_pCharacter->GetAttr(static_cast<ECharAttribute>(n));
         }

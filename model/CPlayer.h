@@ -17,7 +17,7 @@
 #include "model/EPropType.h"
 #include "model/InstituteData.h"
 #include "model/PlayerOnceProperty.h"
-#include "model/SPropID.h"
+#include "protocol/SPropID.h"
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/PlayerRankingData.h"
 #include "protocol/SBattleStat.h"
@@ -43,6 +43,7 @@ class CStore;
 class CWorldScene;
 class IBufReader;
 struct SPlayerCreateContext;
+struct SPlayerPackData;
 struct SPlayerInfoData;
 struct SWorkData;
 
@@ -220,7 +221,10 @@ public:
     const std::vector<PlayerRankingData>& GetOfflinePvPPlayers() const { return m_vecOfflinePvPPlayers; }
     CCharacter* GetOfflinePvPTarget() const;
     void SetOfflinePvPTarget(CCharacter* target);
-    uint16_t GetDailyBattleUsed(unsigned char type) const { return type < DAILY_TYPES ? m_nDailyBattleUsed[type] : 0; }
+    uint16_t GetDailyBattleUsed(unsigned char type) const
+    {
+        return type < DAILY_TYPES ? m_nDailyBattleUsed[type] : 0;
+    }
     uint16_t GetDailyBattleBought(unsigned char type) const
     {
         return type < DAILY_TYPES ? m_nDailyBattleBought[type] : 0;
@@ -229,7 +233,10 @@ public:
     {
         return type < DAILY_TYPES ? m_nDailyBattleProgress[type] : 0;
     }
-    uint16_t GetDailyBattleLevel(unsigned char type) const { return type < DAILY_TYPES ? m_nDailyBattleLevel[type] : 0; }
+    uint16_t GetDailyBattleLevel(unsigned char type) const
+    {
+        return type < DAILY_TYPES ? m_nDailyBattleLevel[type] : 0;
+    }
     bool IsSceneDrop() const { return m_bSceneDrop; }
     uint8_t GetSceneDropType() const { return m_nSceneDropType; }
     const PlayerSetting& GetPlayerSetting() const { return m_PlayerSetting; }
@@ -244,11 +251,17 @@ public:
     CPropPet* GetCurPet() const { return m_pCurPet; }
     CInventory* GetInventory(EPlayerInventory id);
     const CReference<CPropEquipment>* GetAllEquipments() const { return m_pEquipments; }
-    CPropEquipment* GetEquipment(unsigned char slot) const { return slot < EQUIP_SLOT_COUNT ? m_pEquipments[slot] : nullptr; }
+    CPropEquipment* GetEquipment(unsigned char slot) const
+    {
+        return slot < EQUIP_SLOT_COUNT ? m_pEquipments[slot] : nullptr;
+    }
     unsigned int GetSkillCount() const { return static_cast<unsigned int>(m_vecSkills.size()); }
     CSkill* GetSkill(unsigned char index) const;
     CSkill* GetAttackSkill() const;
-    CSkill* const* GetSkillPage(unsigned char page) const { return page < SKILL_PAGES ? m_pSkillPages[page] : nullptr; }
+    CSkill* const* GetSkillPage(unsigned char page) const
+    {
+        return page < SKILL_PAGES ? m_pSkillPages[page] : nullptr;
+    }
 
     void ToPlayerInfoData(SPlayerInfoData& out) const;
 
@@ -260,6 +273,7 @@ private:
     void FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position = 0);
     void FireInt(int slot, long long value);
     void ClearSkills();
+    void CopyBaseRecord(const SPlayerPackData& d, bool own);
     void ReadEquipmentSection(IBufReader& reader);
     void ReadInventorySection(IBufReader& reader);
     void PutOnEquipment(CPropEquipment* item);

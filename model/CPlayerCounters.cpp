@@ -37,8 +37,7 @@ void CPlayer::FireInt(int slot, long long value)
 
 void CPlayer::ReportGain(const char* key, int delta)
 {
-    if (key != nullptr && delta > 0 && !(m_bSceneDrop && m_nSceneDropType == FAST_BATTLE_DROP))
-    {
+    if (key != nullptr && delta > 0 && !(m_bSceneDrop && m_nSceneDropType == FAST_BATTLE_DROP)) {
         CGame::Inst()->Log(m_bSceneDrop ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
             << CDictionary::Inst().GetValueByKey(key) << delta << '\n';
     }
@@ -48,8 +47,7 @@ void CPlayer::ModifyExp(int delta)
 {
     m_nExp = AddClamped(m_nExp, delta);
     const SLevelData* row = CFormula::Inst().GetLevelDataByExp(m_nExp);
-    if (row != nullptr && row->Level != m_nLevel)
-    {
+    if (row != nullptr && row->Level != m_nLevel) {
         CInfoFormatter fmt(CDictionary::Inst().GetValueByKey("level_up"));
         fmt << static_cast<unsigned int>(row->Level);
         CGame::Inst()->Log(CHANNEL_NOTICE) << fmt.GetBuf() << '\n';
@@ -153,8 +151,7 @@ void CPlayer::SetLevel(unsigned short level)
     Trigger(PLAYER_EVENT_LEVEL, this);
     LockAttr(false);
     CInventory& pets = m_Inventories[PLAYER_INVENTORY_PET];
-    for (unsigned short i = 0; i < pets.GetSize(); ++i)
-    {
+    for (unsigned short i = 0; i < pets.GetSize(); ++i) {
         auto* pet = static_cast<CPropPet*>(pets.GetProp(i));
         if (pet == nullptr)
             continue;
@@ -170,8 +167,7 @@ void CPlayer::SetCloakLevel(unsigned char level)
 
 unsigned int CPlayer::GetZhanli()
 {
-    if (m_bZhanliDirty && m_pCharacter)
-    {
+    if (m_bZhanliDirty && m_pCharacter) {
         m_nZhanli = CFormula::Inst().CalcCharZhanli(m_pCharacter->GetAllAttrs());
         m_bZhanliDirty = false;
     }
@@ -187,8 +183,7 @@ void CPlayer::OnCharAttrChanged(ECharAttribute n)
     int64_t diff = static_cast<int64_t>(value) - m_nAttrs[n];
     if (diff == 0)
         return;
-    if (n <= CHAR_ATTR_MP_REGEN)
-    {
+    if (n <= CHAR_ATTR_MP_REGEN) {
         const SDictionaryItem* base = CDictionary::Inst().GetItemByKey("attr_str");
         const char* name = base != nullptr ? CDictionary::Inst().GetValueByID(base->ID + n) : "";
         CGame::Inst()->Log(CHANNEL_NOTICE) << (diff > 0 ? "#cff00ff00" : "#cffff0000") << name
@@ -205,8 +200,7 @@ void CPlayer::LockAttr(bool lock)
     if (lock == m_bAttrLocked)
         return;
     m_bAttrLocked = lock;
-    if (!lock)
-    {
+    if (!lock) {
         // m_bAttrBatch still holds the lock here, so no attribute fires event 21.
         for (int n = 0; n < CHAR_ATTR_COUNT; ++n)
             OnCharAttrChanged(static_cast<ECharAttribute>(n));

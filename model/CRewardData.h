@@ -1,6 +1,6 @@
 #pragma once
-// The player's mails and received welfare rewards. Only the holder the player keeps so far: its data and readers come
-// with its own model.
+// The player's mails and received welfare rewards. Only the holder the player keeps so far: its data and
+// readers come with its own model.
 #include "CommonFile/ReferenceObject.h"
 
 class IBufReader;

@@ -88,8 +88,7 @@ SBlock BuildFullBlock(uint8_t type = PLAYER_BATTLE_TYPE_PLAYING)
 
     block.bytes.Write<uint16_t>(1); // the summoned pet
     CBufFile equipment;
-    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot)
-    {
+    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
         if (slot == 0)
             keep(MakeItem(ITEM_WEAPON))->Pack(equipment);
         else if (slot == 4)
@@ -115,8 +114,7 @@ SBlock BuildFullBlock(uint8_t type = PLAYER_BATTLE_TYPE_PLAYING)
     block.bytes.Write<uint8_t>(4);
     block.bytes.Write(MARKER);
     block.bytes.Write<uint8_t>(3);
-    for (int t = 0; t < 3; ++t)
-    {
+    for (int t = 0; t < 3; ++t) {
         PlayerDailyData daily {};
         daily.m_nUsed = static_cast<uint16_t>(t + 1);
         daily.m_nBought = static_cast<uint16_t>(t + 4);
@@ -256,16 +254,14 @@ TEST(PlayerDataBlock, EveryCutOfTheBlockReadsSafely)
     SPlayerInfoData info;
     ext.Write(info.m_nPlayerID);
     full += Bytes(ext);
-    for (size_t len = 0; len <= full.size(); ++len)
-    {
+    for (size_t len = 0; len <= full.size(); ++len) {
         // Exactly len bytes on the heap: a read past them is caught.
         std::unique_ptr<char[]> cut(new char[len > 0 ? len : 1]);
         std::memcpy(cut.get(), full.data(), len);
         CBufReader reader(cut.get(), static_cast<unsigned int>(len));
         CPlayer player(nullptr);
         player.InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING);
-        if (len >= sizeof(SPlayerPackData))
-        {
+        if (len >= sizeof(SPlayerPackData)) {
             EXPECT_EQ(player.GetPlayerID(), 4242u) << len;
         }
         EXPECT_LE(player.GetInventory(PLAYER_INVENTORY_GOODS)->GetSize(), 4) << len;
@@ -329,8 +325,7 @@ TEST(PlayerDataBlock, EquipmentOfAnotherSlotAndItemsInTheWrongBagAreDropped)
     WriteBytes(block, goods);
     block.Write<uint16_t>(0); // the material cannot be summoned
     CBufFile equipment;
-    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot)
-    {
+    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
         if (slot == 3)
             weapon->Pack(equipment); // a weapon in the necklace slot
         else
@@ -351,8 +346,7 @@ TEST(PlayerDataBlock, DailyRecordsBeyondThreeAreReadPast)
     auto player = MakePlayer();
     CBufFile section;
     section.Write<uint8_t>(4);
-    for (int t = 0; t < 4; ++t)
-    {
+    for (int t = 0; t < 4; ++t) {
         PlayerDailyData daily {};
         daily.m_nUsed = static_cast<uint16_t>(10 * (t + 1));
         section.Write(daily);
@@ -377,8 +371,7 @@ CBufFile ArenaSection(unsigned int records)
     s.Write<uint32_t>(0);
     s.Write<uint32_t>(0);
     s.Write(static_cast<uint8_t>(records));
-    for (unsigned int i = 0; i < records; ++i)
-    {
+    for (unsigned int i = 0; i < records; ++i) {
         SOfflinePvPRecord r {};
         r.m_nPlayerID = i + 1;
         s.Write(r);
@@ -396,8 +389,7 @@ CBufFile ArenaSection(unsigned int records)
 
 TEST(PlayerDataBlock, ArenaRecordsKeepTheFirstTenAndTheOpponentListStaysAligned)
 {
-    for (unsigned int records : { 3u, 10u, 12u })
-    {
+    for (unsigned int records : { 3u, 10u, 12u }) {
         auto player = MakePlayer();
         CBufFile section = ArenaSection(records);
         CBufReader reader(section.GetBuffer(), section.GetBufLen());

@@ -10,8 +10,7 @@ std::vector<std::string> Slots(CPlayer& player, EPlayerInventory id)
 {
     std::vector<std::string> out;
     CInventory* inv = player.GetInventory(id);
-    for (unsigned short i = 0; i < inv->GetSize(); ++i)
-    {
+    for (unsigned short i = 0; i < inv->GetSize(); ++i) {
         CProp* p = inv->GetProp(i);
         out.push_back(p ? std::to_string(p->GetID()) + "x" + std::to_string(p->GetStackCount()) : "-");
     }
@@ -34,7 +33,8 @@ TEST_F(PlayerItemsTest, StackablesFillAnEmptyGoodsBagOneSlotAtATime)
     EXPECT_TRUE(m_Player->PickUpProp(MakeItem(ITEM_ORE, 150), false));
     EXPECT_EQ(Slots(*m_Player, PLAYER_INVENTORY_GOODS), std::vector<std::string>({ "1x99", "1x51" }));
     EXPECT_EQ(log.m_Events, std::vector<std::string>({ "5:0/1", "5:0/1" }));
-    EXPECT_EQ(Notices(), "Got:" + CPropTemplate::GetTemplateByID(ITEM_ORE)->GetPropNameWithQualityColor() + "\n");
+    EXPECT_EQ(
+        Notices(), "Got:" + CPropTemplate::GetTemplateByID(ITEM_ORE)->GetPropNameWithQualityColor() + "\n");
 }
 
 TEST_F(PlayerItemsTest, AStackWithRoomIsToppedUpAndTheRestStartsTheNextEmptySlot)
@@ -48,7 +48,8 @@ TEST_F(PlayerItemsTest, AStackWithRoomIsToppedUpAndTheRestStartsTheNextEmptySlot
     Goods().AddProp(ore, static_cast<unsigned short>(2));
     CPlayerEventLog log(*m_Player);
     EXPECT_TRUE(m_Player->PickUpProp(MakeItem(ITEM_ORE, 10), false));
-    EXPECT_EQ(Slots(*m_Player, PLAYER_INVENTORY_GOODS), std::vector<std::string>({ "2x5", "3x1", "1x99", "1x6" }));
+    EXPECT_EQ(
+        Slots(*m_Player, PLAYER_INVENTORY_GOODS), std::vector<std::string>({ "2x5", "3x1", "1x99", "1x6" }));
     EXPECT_EQ(log.m_Events, std::vector<std::string>({ "5:1/1", "5:0/1" }));
 }
 
@@ -212,8 +213,7 @@ TEST_F(PlayerItemsTest, ExtendingTheEquipmentBagCostsAHundredDiamonds)
         bool ok;
     };
     const SCase cases[] = { { 100, 40, true }, { 99, 40, false }, { 1000, 200, false }, { 1000, 190, true } };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         auto player = MakePlayer();
         player->ModifyDiamond(static_cast<int>(c.diamonds));
         player->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->Extend(c.size);
@@ -269,8 +269,8 @@ struct SSkillSlotCase
 
 TEST(PlayerSkills, SlotsOpenAtLevelsTenTwentyFiveAndForty)
 {
-    const SSkillSlotCase cases[] = { { 1, 1 }, { 9, 1 }, { 10, 2 }, { 24, 2 }, { 25, 3 }, { 39, 3 }, { 40, 4 },
-        { 50, 4 } };
+    const SSkillSlotCase cases[]
+        = { { 1, 1 }, { 9, 1 }, { 10, 2 }, { 24, 2 }, { 25, 3 }, { 39, 3 }, { 40, 4 }, { 50, 4 } };
     for (const auto& c : cases)
         EXPECT_EQ(MakePlayer(c.level)->GetMaxSelectSkillCount(), c.slots) << c.level;
     EXPECT_EQ(CPlayer::GetSelectSkillNeedLevel(3), 40);

@@ -42,8 +42,7 @@ std::unique_ptr<CPlayer> MakePlayerWith(SPlayerPackData d, const SCounters& c)
     block.Write<uint8_t>(0);
     block.Write(MARKER);
     block.Write<uint8_t>(3);
-    for (int t = 0; t < 3; ++t)
-    {
+    for (int t = 0; t < 3; ++t) {
         PlayerDailyData daily {};
         daily.m_nUsed = c.dailyUsed;
         daily.m_nBought = c.dailyBought;
@@ -86,7 +85,8 @@ TEST_F(PlayerFighterTest, PageSkillsAreAddedFromSlotThreeDown)
     m_Player->SelectSkill(2, pick);
     CReference<CCharacter> fighter = m_Player->CreateCharacterForBattle(false, 2);
     // Each is added at the head, so slot 0, added last, leads the list.
-    EXPECT_EQ(SkillActions(fighter), std::vector<unsigned short>({ Action(0), Action(1), Action(2), Action(3), m_Basic, m_Basic }));
+    EXPECT_EQ(SkillActions(fighter),
+        std::vector<unsigned short>({ Action(0), Action(1), Action(2), Action(3), m_Basic, m_Basic }));
     EXPECT_EQ(fighter->GetAttackSkill()->GetActionID(), m_Basic);
 }
 
@@ -108,8 +108,7 @@ TEST_F(PlayerFighterTest, TheArenaCopyCarriesTheFightersAttributes)
 {
     m_Player->GetCharacter()->ModifyAttr(CHAR_ATTR_DODGE, 33, ATTR_MODIFY_FLAT);
     CReference<CCharacter> copy = m_Player->CreateCharacterForBattle(true, 1);
-    for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
-    {
+    for (int a = 0; a < CHAR_ATTR_COUNT; ++a) {
         auto attr = static_cast<ECharAttribute>(a);
         EXPECT_EQ(copy->GetAttr(attr), m_Player->GetCharacter()->GetAttr(attr)) << a;
     }
@@ -161,8 +160,7 @@ TEST(PlayerDaily, BossChallengePurchaseIsRefusedWithItsReason)
         { "no_diamonds", 1, 3, 0, 49, "Not enough diamonds\n" },
         { "allowed", 1, 3, 0, 50, nullptr },
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SPlayerPackData d = MakeBaseRecord(5);
         d.m_nVIPLevel = c.vip;
         d.m_nDiamond = static_cast<uint32_t>(c.diamonds);

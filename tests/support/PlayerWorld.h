@@ -7,10 +7,10 @@
 #include "CommonFile/TabFile.h"
 #include "CommonFile/Trigger.h"
 #include "app/CGame.h"
+#include "battle/CPlayerCharacter.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "engine/FileUtils.h"
-#include "battle/CPlayerCharacter.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/CPropTemplateEquipment.h"
@@ -104,8 +104,7 @@ inline void LoadPlayerData()
         CTabFile equipment;
         equipment.Load("equipment.txt");
         const unsigned short types[] = { 4, 4, 6, 8 };
-        for (unsigned int row = 0; row < equipment.GetRowCount(); ++row)
-        {
+        for (unsigned int row = 0; row < equipment.GetRowCount(); ++row) {
             auto* t = new CPropTemplateEquipment();
             t->ReadRow(equipment, row, types[row]);
             t->SetBase(t->GetID(), types[row], t->GetPropName(), "", "", t->GetQuality(), 1, 100);
@@ -178,8 +177,7 @@ class CPlayerEventLog
 public:
     explicit CPlayerEventLog(CPlayer& player)
     {
-        for (int slot = 0; slot < PLAYER_EVENT_COUNT; ++slot)
-        {
+        for (int slot = 0; slot < PLAYER_EVENT_COUNT; ++slot) {
             m_Triggers.push_back(std::make_unique<CRecorder>(this, slot));
             player.Register(slot, m_Triggers.back().get());
         }
@@ -201,16 +199,13 @@ private:
         void Run(void* data) override
         {
             std::string text = std::to_string(m_nSlot);
-            if (m_nSlot == PLAYER_EVENT_PROP_CHANGED || m_nSlot == PLAYER_EVENT_GEM_TAKEN_OFF)
-            {
+            if (m_nSlot == PLAYER_EVENT_PROP_CHANGED || m_nSlot == PLAYER_EVENT_GEM_TAKEN_OFF) {
                 auto* e = static_cast<SPropChangeEvent*>(data);
                 m_pLog->m_PropEvents.push_back(*e);
                 // Read during the event: the item must be alive while it runs.
                 m_pLog->m_PropIDs.push_back(e->m_pProp->GetID());
                 text += ":" + std::to_string(e->m_nKind) + "/" + std::to_string(e->m_nSource);
-            }
-            else if (m_nSlot >= PLAYER_EVENT_EXP && m_nSlot != PLAYER_EVENT_ATTRS)
-            {
+            } else if (m_nSlot >= PLAYER_EVENT_EXP && m_nSlot != PLAYER_EVENT_ATTRS) {
                 text += ":" + std::to_string(static_cast<long long>(reinterpret_cast<intptr_t>(data)));
             }
             m_pLog->m_Events.push_back(text);
