@@ -17,7 +17,7 @@
 #include "model/EPropType.h"
 #include "model/InstituteData.h"
 #include "model/PlayerOnceProperty.h"
-#include "model/SPropID.h"
+#include "protocol/SPropID.h"
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/PlayerRankingData.h"
 #include "protocol/SBattleStat.h"
@@ -43,6 +43,7 @@ class CStore;
 class CWorldScene;
 class IBufReader;
 struct SPlayerCreateContext;
+struct SPlayerPackData;
 struct SPlayerInfoData;
 struct SWorkData;
 
@@ -272,6 +273,7 @@ private:
     void FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position = 0);
     void FireInt(int slot, long long value);
     void ClearSkills();
+    void CopyBaseRecord(const SPlayerPackData& d, bool own);
     void ReadEquipmentSection(IBufReader& reader);
     void ReadInventorySection(IBufReader& reader);
     void PutOnEquipment(CPropEquipment* item);

@@ -65,16 +65,6 @@ void WriteSection(CBufFile& out, const CBufFile& part, const char* what)
     AppendBuffer(out, part);
 }
 
-unsigned char HomeInventory(const CProp* prop)
-{
-    unsigned int type = prop->GetType();
-    if (IsEquipType(type))
-        return PLAYER_INVENTORY_EQUIPMENT;
-    if (type == PROP_TYPE_PET)
-        return PLAYER_INVENTORY_PET;
-    return PLAYER_INVENTORY_GOODS;
-}
-
 } // namespace
 
 bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
@@ -83,35 +73,7 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
     SPlayerPackData d;
     std::memset(&d, 0, sizeof(d));
     reader.Read(d);
-    m_nServerValue = d.m_nServerValue;
-    m_nPlayerID = d.m_nPlayerID;
-    m_nServerKey = d.m_nServerKey;
-    m_nWorkID = d.m_nWorkID;
-    m_strName = GetFixedText(d.m_szName);
-    m_nExp = d.m_nExp;
-    m_nVIPLevel = d.m_nVIPLevel;
-    m_nVipExp = d.m_nVipExp;
-    m_nVIPScore = d.m_nVIPScore;
-    m_nMoney = d.m_nMoney;
-    m_nDiamond = d.m_nDiamond;
-    m_nRonglianzhi = d.m_nRonglianzhi;
-    m_nCloakExp = d.m_nCloakExp;
-    m_nCloakLevel = d.m_nCloakLevel;
-    m_nAmuletLevel = d.m_nAmuletLevel;
-    m_nLevel = d.m_nLevel;
-    m_nMaxWorldSceneID = d.m_nMaxWorldSceneID;
-    m_nAchievement = d.m_nAchievement;
-    m_nMilitary = d.m_nMilitary;
-    m_nAchievementLevel = d.m_nAchievementLevel;
-    m_nMilitaryRankLevel = d.m_nMilitaryRankLevel;
-    m_nReputation = d.m_nReputation;
-    m_nWinNumber = d.m_nWinNumber;
-    m_nContinuousDays = d.m_nContinuousDays;
-    m_nZhanli = d.m_nZhanli;
-    m_nConsortiaID = d.m_nConsortiaID;
-    m_nContribution = d.m_nContribution;
-    m_nPetAdvanceCount = d.m_nPetAdvanceCount;
-    m_nDateTime = d.m_nDateTime;
+    CopyBaseRecord(d, true);
 
     if (!InitCharacter())
         return false;
@@ -181,6 +143,42 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
     return true;
 }
 
+// own: the signed-in player's block, whose daily fields belong to this object.
+void CPlayer::CopyBaseRecord(const SPlayerPackData& d, bool own)
+{
+    m_nServerValue = d.m_nServerValue;
+    m_nPlayerID = d.m_nPlayerID;
+    m_nServerKey = d.m_nServerKey;
+    m_nWorkID = d.m_nWorkID;
+    m_strName = GetFixedText(d.m_szName);
+    m_nExp = d.m_nExp;
+    m_nVIPLevel = d.m_nVIPLevel;
+    m_nVipExp = d.m_nVipExp;
+    m_nVIPScore = d.m_nVIPScore;
+    m_nMoney = d.m_nMoney;
+    m_nDiamond = d.m_nDiamond;
+    m_nRonglianzhi = d.m_nRonglianzhi;
+    m_nCloakExp = d.m_nCloakExp;
+    m_nCloakLevel = d.m_nCloakLevel;
+    m_nAmuletLevel = d.m_nAmuletLevel;
+    m_nLevel = d.m_nLevel;
+    m_nMaxWorldSceneID = d.m_nMaxWorldSceneID;
+    m_nAchievement = d.m_nAchievement;
+    m_nMilitary = d.m_nMilitary;
+    m_nAchievementLevel = d.m_nAchievementLevel;
+    m_nMilitaryRankLevel = d.m_nMilitaryRankLevel;
+    m_nReputation = d.m_nReputation;
+    m_nWinNumber = d.m_nWinNumber;
+    m_nZhanli = d.m_nZhanli;
+    m_nConsortiaID = d.m_nConsortiaID;
+    m_nDateTime = d.m_nDateTime;
+    if (!own)
+        return; // another player's details keep none of these
+    m_nContinuousDays = d.m_nContinuousDays;
+    m_nContribution = d.m_nContribution;
+    m_nPetAdvanceCount = d.m_nPetAdvanceCount;
+}
+
 void CPlayer::ReadInventorySection(IBufReader& reader)
 {
     for (int i = 0; i < PLAYER_INVENTORY_COUNT; ++i) {
@@ -201,7 +199,7 @@ void CPlayer::ReadInventorySection(IBufReader& reader)
             if (result != PROP_READ_OK)
                 return; // no longer at a record boundary
             // An item in the wrong bag would later be taken for what that bag holds.
-            if (HomeInventory(prop) != i || !inv.AddProp(prop, slot))
+            if (prop->GetPlayerInventoryID() != i || !inv.AddProp(prop, slot))
                 CLogger::Inst().Print("item %u at slot %u of bag %d dropped", prop->GetID(), slot, i);
         }
     }
@@ -242,32 +240,7 @@ bool CPlayer::InitPlayerInfo(IBufReader& reader)
     SPlayerPackData d;
     std::memset(&d, 0, sizeof(d));
     reader.Read(d);
-    m_nServerValue = d.m_nServerValue;
-    m_nPlayerID = d.m_nPlayerID;
-    m_nServerKey = d.m_nServerKey;
-    m_nWorkID = d.m_nWorkID;
-    m_strName = GetFixedText(d.m_szName);
-    m_nExp = d.m_nExp;
-    m_nVIPLevel = d.m_nVIPLevel;
-    m_nVipExp = d.m_nVipExp;
-    m_nVIPScore = d.m_nVIPScore;
-    m_nMoney = d.m_nMoney;
-    m_nDiamond = d.m_nDiamond;
-    m_nRonglianzhi = d.m_nRonglianzhi;
-    m_nCloakExp = d.m_nCloakExp;
-    m_nCloakLevel = d.m_nCloakLevel;
-    m_nAmuletLevel = d.m_nAmuletLevel;
-    m_nLevel = d.m_nLevel;
-    m_nMaxWorldSceneID = d.m_nMaxWorldSceneID;
-    m_nAchievement = d.m_nAchievement;
-    m_nMilitary = d.m_nMilitary;
-    m_nAchievementLevel = d.m_nAchievementLevel;
-    m_nMilitaryRankLevel = d.m_nMilitaryRankLevel;
-    m_nReputation = d.m_nReputation;
-    m_nWinNumber = d.m_nWinNumber;
-    m_nZhanli = d.m_nZhanli;
-    m_nConsortiaID = d.m_nConsortiaID;
-    m_nDateTime = d.m_nDateTime;
+    CopyBaseRecord(d, false);
     if (!InitCharacter())
         return false;
     if (reader.Read<uint16_t>() != 0)

@@ -19,16 +19,6 @@ constexpr unsigned char AUTO_SELL_QUALITIES = 5;
 constexpr uint8_t FAST_BATTLE_DROP = 6;
 constexpr unsigned short EQUIPMENT_INVENTORY_LIMIT = 200;
 
-unsigned char TargetInventory(const CProp* prop)
-{
-    unsigned int type = prop->GetType();
-    if (IsEquipType(type))
-        return PLAYER_INVENTORY_EQUIPMENT;
-    if (type == PROP_TYPE_PET)
-        return PLAYER_INVENTORY_PET;
-    return PLAYER_INVENTORY_GOODS;
-}
-
 // A refusal reason is a dictionary id; one the dictionary lacks must still refuse.
 uint32_t ReasonID(const char* key)
 {
@@ -56,7 +46,7 @@ bool CPlayer::PickUpProp(CProp* prop, bool test)
             ModifyMoney(static_cast<int>(prop->GetPrice()));
         return false;
     }
-    unsigned char target = TargetInventory(prop);
+    unsigned char target = prop->GetPlayerInventoryID();
     CInventory& inv = m_Inventories[target];
     unsigned int maxStack = prop->GetTemplate()->GetMaxStackCount();
     if (maxStack <= 1) {
