@@ -141,6 +141,8 @@ public:
     bool Equip(uint16_t bagSlot, uint16_t petSlot);
     bool UnEquip(CProp* item, CProp* pet);
     bool UnEquip(unsigned char equipSlot, uint16_t petSlot);
+    // Event 5 with an SPropChangeEvent of the item.
+    void FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position = 0);
     void SetPropOperationMode(bool on) { m_bPropOperationMode = on; }
     bool IsPropOperationMode() const { return m_bPropOperationMode; }
     CProp* GetPropByPropID(const SPropID& id) const;
@@ -275,7 +277,6 @@ private:
     static uint32_t AddClamped(uint32_t total, int delta);
     // The shared steps of the counters that write a gain line.
     void ReportGain(const char* key, int delta);
-    void FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position = 0);
     void FireInt(int slot, long long value);
     void CopyBaseRecord(const SPlayerPackData& d, bool own);
     void ReadEquipmentSection(IBufReader& reader);
