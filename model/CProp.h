@@ -60,6 +60,10 @@ public:
     // False exactly when the item is neither worn nor in an inventory.
     bool IsValid() const;
 
+protected:
+    // An operation that moves an item a quality step up or down.
+    void SetTemplate(CPropTemplate* t) { m_pTemplate = t; }
+
 private:
     friend class CInventory; // the only writer of the back reference
 
