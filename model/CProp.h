@@ -11,6 +11,7 @@
 
 class CBufFile;
 class CInventory;
+class CPlayer;
 class CPropTemplate;
 class IBufReader;
 
@@ -36,6 +37,14 @@ public:
     // of 0, an unknown id or a record cut short; result says which. The caller
     // owns the item (reference count 0).
     static CProp* CreatePropFromBuf(IBufReader& in, EPropReadResult* result = nullptr);
+
+    // Makes as many of the product as the money and the goods bag's materials
+    // allow, up to count, and gives them to the player; the number made.
+    static unsigned short Compose(CPlayer* player, unsigned short productID, unsigned short count);
+    // Ten of these fragments become one artifact piece of about the player's
+    // level. False when the stack is short (nothing happens) or no such piece
+    // exists (the fragments are gone, as on the server).
+    bool ComposeArtifact(CPlayer* player);
 
     CPropTemplate* GetTemplate() const { return m_pTemplate; }
     unsigned short GetID() const;
