@@ -139,3 +139,12 @@ CPropTemplateEquipment* CPropTemplateEquipment::GetTemplateByConditionID(
     }
     return GetTemplateByCondition(row->Level, static_cast<uint8_t>(row->Quality), row->Kind, profession);
 }
+
+CPropTemplateEquipment* CPropTemplateEquipment::GetTemplateByConditionID(
+    unsigned short conditionID, const CPlayer* player)
+{
+    if (!player)
+        return GetTemplateByConditionID(conditionID, static_cast<const SDropPlayer*>(nullptr));
+    const SDropPlayer who = SDropPlayer::Of(*player);
+    return GetTemplateByConditionID(conditionID, &who);
+}

@@ -160,7 +160,7 @@ TEST_F(TemplateTest, ConditionRowOfTheOwnProfessionUsesThePlayers)
     const SDropPlayer work2 { 2, 1 };
     EXPECT_EQ(CPropTemplateEquipment::GetTemplateByConditionID(1001, &work3), CPropTemplate::GetTemplateByID(30));
     EXPECT_EQ(CPropTemplateEquipment::GetTemplateByConditionID(1001, &work2), CPropTemplate::GetTemplateByID(32));
-    EXPECT_EQ(CPropTemplateEquipment::GetTemplateByConditionID(1001, nullptr), nullptr);
+    EXPECT_EQ(CPropTemplateEquipment::GetTemplateByConditionID(1001, static_cast<const SDropPlayer*>(nullptr)), nullptr);
     EXPECT_EQ(CPropTemplateEquipment::GetTemplateByConditionID(4242, &work3), nullptr);
 }
 
