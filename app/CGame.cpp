@@ -1,21 +1,26 @@
 #include "app/CGame.h"
 
+#include <locale>
+
 CGame* CGame::Inst()
 {
-    static CGame s_Game;
-    return &s_Game;
+    static CGame s_Inst;
+    return &s_Inst;
 }
 
-std::ostream& CGame::Log(int channel)
+std::ostream& CGame::Log(EChannel channel)
 {
-    return m_Channels[Slot(channel)];
+    const int i = channel == CHANNEL_NOTICE || channel == CHANNEL_BATTLE_LOG ? channel : CHANNEL_DEFAULT;
+    // Numbers look the same whatever locale the process runs in.
+    m_Channels[i].imbue(std::locale::classic());
+    return m_Channels[i];
 }
 
-std::string CGame::DrainLog(int channel)
+std::string CGame::TakeLog(EChannel channel)
 {
-    std::ostringstream& stream = m_Channels[Slot(channel)];
-    std::string text = stream.str();
-    stream.str(std::string());
-    stream.clear();
+    const int i = channel == CHANNEL_NOTICE || channel == CHANNEL_BATTLE_LOG ? channel : CHANNEL_DEFAULT;
+    std::string text = m_Channels[i].str();
+    m_Channels[i].str(std::string());
+    m_Channels[i].clear();
     return text;
 }

@@ -1,24 +1,24 @@
 #pragma once
-// The client object's message channels. Writers put one line at a time, ended by
-// a line break; the frame loop takes the lines out and shows them.
+// The client object: the program's one timing wheel and its message channels.
+// For now only what the battle needs; the connection life cycle, the settings and
+// the global data loading join it with the application shell.
+#include "CommonFile/TimedTrigger.h"
 #include "app/EChannel.h"
 
 #include <sstream>
 #include <string>
 
-class CGame
+class CGame : public CTimedTrigger<4096>
 {
 public:
     static CGame* Inst();
 
-    // Channel 0, or any value above 2, is kept but never shown.
-    std::ostream& Log(int channel);
-    // Everything written to the channel since the last drain.
-    std::string DrainLog(int channel);
+    // The text stream of a channel; the writer ends each line with '\n'. Channels
+    // outside 1 and 2 share one stream that nobody shows.
+    std::ostream& Log(EChannel channel);
+    // Takes out everything written to a channel so far (the frame loop's drain).
+    std::string TakeLog(EChannel channel);
 
 private:
-    static constexpr int CHANNEL_SLOTS = 3;
-    static int Slot(int channel) { return channel >= 1 && channel <= 2 ? channel : 0; }
-
-    std::ostringstream m_Channels[CHANNEL_SLOTS];
+    std::ostringstream m_Channels[CHANNEL_COUNT];
 };
