@@ -1,0 +1,28 @@
+#pragma once
+// The block the arena shop and the guild shop travel in: u16 marker 0xffff, u64 time
+// of the last refresh, u16 refreshes on that day, u8 number of offers and the offers.
+#include "model/Commodity.h"
+
+#include <cstdint>
+#include <vector>
+
+class CBufFile;
+class IBufReader;
+
+struct SShopBlock
+{
+    static constexpr uint16_t MARKER = 0xFFFF;
+
+    // Without the marker nothing is changed and false returned. With it the offers are
+    // replaced, and the count is 0 unless the time is of today. Offers stop where the
+    // data ends: the count byte is the peer's.
+    static bool Read(IBufReader& in, uint64_t& time, uint16_t& count, std::vector<Commodity>& offers);
+    // At most 255 offers fit the count byte; later ones are not written.
+    static void Write(CBufFile& out, uint64_t time, uint16_t count, const std::vector<Commodity>& offers);
+};
+
+// Reads a u8 count and that many offers, appending them; stops where the data ends.
+void ReadCommodityList(IBufReader& in, std::vector<Commodity>& offers);
+void WriteCommodityList(CBufFile& out, const std::vector<Commodity>& offers);
+// Removes the first offer of that template id, if any.
+void RemoveFirstOffer(std::vector<Commodity>& offers, unsigned int templateID);
