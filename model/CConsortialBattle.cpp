@@ -3,6 +3,7 @@
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/IBufReader.h"
 #include "data/CFormula.h"
+#include "model/CPlayer.h"
 
 CConsortialBattle CConsortialBattle::s_battle;
 
@@ -56,4 +57,9 @@ unsigned int CConsortialBattle::GetBossMaxHp() const
 {
     const SConsortiaBattleItem* row = CFormula::Inst().GetConsortiaBattleData(m_nLevel);
     return row ? row->Values[1] : 0;
+}
+
+bool CConsortialBattle::IsJoined(const CPlayer* player) const
+{
+    return player && IsJoined(player->GetPlayerID());
 }

@@ -109,7 +109,7 @@ CStore::CStore(IBufReader& in, const PlayerTimesLimit& limit)
 void CStore::Init(IBufReader& in, const PlayerTimesLimit& limit)
 {
     m_nGoldCoinExchangeLastTime = limit.m_nTime;
-    m_nGoldCoinExchangeCount = IsToday(limit.m_nTime) ? limit.m_nCount : 0;
+    m_nGoldCoinExchangeCount = DayNumber(limit.m_nTime) == DayNumber(GetLocalTime()) ? limit.m_nCount : 0;
     m_nBuyGoldCoinExchangeCount = limit.m_nBuyCount;
     Init(in);
 }

@@ -2,6 +2,7 @@
 
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/IBufReader.h"
+#include "data/LocalTime.h"
 #include "model/DayNumber.h"
 
 bool SShopBlock::Read(IBufReader& in, uint64_t& time, uint16_t& count, std::vector<Commodity>& offers)
@@ -11,7 +12,7 @@ bool SShopBlock::Read(IBufReader& in, uint64_t& time, uint16_t& count, std::vect
     offers.clear();
     time = in.Read<uint64_t>();
     count = in.Read<uint16_t>();
-    if (!IsToday(time))
+    if (DayNumber(time) != DayNumber(GetLocalTime()))
         count = 0;
     ReadCommodityList(in, offers);
     return true;

@@ -307,7 +307,7 @@ TEST_F(StoreTest, ExchangeCountWrapsAtSixteenBits)
     CReference<CStore> store = new CStore(in, limit);
     store->ModifyGoldCoinExchangeCount(2);
     EXPECT_EQ(store->GetGoldCoinExchangeCount(), 1);
-    EXPECT_TRUE(IsToday(store->GetGoldCoinExchangeLastTime()));
+    EXPECT_EQ(DayNumber(store->GetGoldCoinExchangeLastTime()), DayNumber(GetLocalTime()));
 }
 
 } // namespace

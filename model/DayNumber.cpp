@@ -1,8 +1,0 @@
-#include "model/DayNumber.h"
-
-#include "data/LocalTime.h"
-
-bool IsToday(uint64_t ms)
-{
-    return DayNumber(ms) == DayNumber(GetLocalTime());
-}
