@@ -73,3 +73,13 @@ void CSocial::RemoveAll(std::vector<SPlayerInfoData>& list, unsigned int id)
         if (list[i].m_nPlayerID == id)
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
 }
+
+bool CSocial::TakePendingAddition(uint8_t type, SPlayerInfoData& out)
+{
+    auto it = m_mapPending.find(type);
+    if (it == m_mapPending.end())
+        return false;
+    out = it->second;
+    m_mapPending.erase(it);
+    return true;
+}

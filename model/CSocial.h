@@ -5,6 +5,7 @@
 #include "protocol/SPlayerInfoData.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class IBufReader;
@@ -43,6 +44,11 @@ public:
     const std::vector<SPlayerInfoData>& GetVengeanceList() const { return m_vecVengeance; }
     bool IsFriend(unsigned int id) const;
 
+    // The player an add request was sent for, by relation type: the answer names no
+    // player, and the screen may show another one by the time it arrives.
+    void SetPendingAddition(uint8_t type, const SPlayerInfoData& player) { m_mapPending[type] = player; }
+    bool TakePendingAddition(uint8_t type, SPlayerInfoData& out);
+
 private:
     static void RemoveFirst(std::vector<SPlayerInfoData>& list, int id);
 
@@ -50,4 +56,5 @@ private:
     std::vector<SPlayerInfoData> m_vecBlacklist;
     std::vector<SPlayerInfoData> m_vecVengeance;
     bool m_bRead[3] = { false, false, false };
+    std::map<uint8_t, SPlayerInfoData> m_mapPending;
 };

@@ -1,5 +1,8 @@
 #include "model/ChatMarkup.h"
 
+#include "data/CDictionary.h"
+#include "data/LocalTime.h"
+
 #include <cctype>
 
 namespace {
@@ -19,6 +22,7 @@ std::string EscapeChatMessage(const std::string& text)
             out += c;
             continue;
         }
+        // The icon escape reads the whole run of digits: a third digit makes another icon.
         size_t digits = 0;
         int value = 0;
         while (i + 1 + digits < text.size() && IsDigit(text[i + 1 + digits]) && digits < 3) {
@@ -48,9 +52,21 @@ std::string EscapeChatName(const std::string& name)
     return out;
 }
 
-std::string BuildChatLine(int hour, int minute, const std::string& label, const std::string& name,
-    const std::string& message)
+void SplitChatText(const std::string& text, unsigned int nameLength, std::string& name, std::string& message)
 {
-    return "[" + std::to_string(hour) + ": " + std::to_string(minute) + "]" + label + "- #n"
-        + EscapeChatName(name) + "&: " + EscapeChatMessage(message);
+    size_t n = nameLength < text.size() ? nameLength : text.size();
+    name = text.substr(0, n);
+    message = text.substr(n);
+}
+
+std::string BuildChatLine(uint8_t channel, uint64_t ms, const std::string& name, const std::string& message)
+{
+    static const char* const labels[3] = { "gr", "gh", "sj" };
+    if (channel < 1 || channel > 3)
+        return std::string();
+    SDateTime time;
+    LocalTimeToDateTime(ms, time);
+    return "[" + std::to_string(time.Hour) + ": " + std::to_string(time.Minute) + "]"
+        + CDictionary::Inst().GetValueByKey(labels[channel - 1]) + "- #n" + EscapeChatName(name) + "&: "
+        + EscapeChatMessage(message);
 }

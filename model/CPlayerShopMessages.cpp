@@ -1,0 +1,113 @@
+// The answers of the random store and the arena shop. Each carries its shop block;
+// none adds an item to an inventory.
+#include "model/CPlayer.h"
+
+#include "CommonFile/CBufReader.h"
+#include "model/COfflinePvPShop.h"
+#include "model/CStore.h"
+#include "model/Notice.h"
+#include "protocol/CPackageCopy.h"
+#include "protocol/ShopMessages.h"
+#include "ui/social/COfflinePvPPanel.h"
+#include "ui/store/CStorePage.h"
+
+namespace {
+
+// Redraws page 0 (goods) or 1 (equipment); other pages redraw nothing.
+void ShowStorePage(const CStore* store, unsigned int page)
+{
+    CStorePage* screen = CStorePage::Inst();
+    if (!screen || !store)
+        return;
+    if (page == 0)
+        screen->ShowStore(store->GetGoodsOffers());
+    else if (page == 1)
+        screen->ShowStore2(store->GetEquipmentOffers());
+}
+
+bool Succeeded(unsigned char ok)
+{
+    if (ok == 1)
+        return true;
+    WriteNotice("Requset_failure");
+    return false;
+}
+
+} // namespace
+
+template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshShop>& package)
+{
+    if (!Succeeded(package.Get().m_nOk))
+        return;
+    CBufReader tail = package.GetTailReader();
+    UnpackShopData(tail);
+    CStorePage* screen = CStorePage::Inst();
+    if (screen && screen->GetRefreshNode())
+        screen->RefreshStoreNodeClosePage();
+    ShowStorePage(m_pStore, 0);
+    ShowStorePage(m_pStore, 1);
+}
+
+template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_StoreBuyAll>& package)
+{
+    const CS2C_StoreBuyAll& msg = package.Get();
+    if (!Succeeded(msg.m_nOk))
+        return;
+    CBufReader tail = package.GetTailReader();
+    UnpackShopData(tail);
+    if (CStorePage* screen = CStorePage::Inst())
+        screen->SaleAllPageClosePage();
+    ShowStorePage(m_pStore, msg.m_nPage);
+}
+
+template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_StoreBuySingleproduct>& package)
+{
+    const CS2C_StoreBuySingleproduct& msg = package.Get();
+    if (!Succeeded(msg.m_nOk))
+        return;
+    CBufReader tail = package.GetTailReader();
+    UnpackShopData(tail);
+    ShowStorePage(m_pStore, msg.m_nPage);
+}
+
+template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_StoreBuyCailiao>& package)
+{
+    if (!Succeeded(package.Get().m_nOk))
+        return;
+    CBufReader tail = package.GetTailReader();
+    UnpackShopData(tail);
+    if (CStorePage* screen = CStorePage::Inst())
+        screen->OnSaleHide();
+}
+
+template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshOfflinePvPShop>& package)
+{
+    const CS2C_RefreshOfflinePvPShop& msg = package.Get();
+    if (!Succeeded(msg.m_nOk))
+        return;
+    ModifyReputation(static_cast<int>(0u - msg.m_nReputation));
+    if (!m_pOfflinePvPShop)
+        return;
+    CBufReader tail = package.GetTailReader();
+    m_pOfflinePvPShop->InitOfflinePvShop(tail);
+    COfflinePvPPanel* panel = COfflinePvPPanel::Inst();
+    if (!panel)
+        return;
+    panel->ShowZhuangBei(m_pOfflinePvPShop->GetOffers());
+    if (panel->GetPVPShopNode())
+        panel->CloseShopNode();
+}
+
+template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_OfflinePvPShopBuySingle>& package)
+{
+    const CS2C_OfflinePvPShopBuySingle& msg = package.Get();
+    if (!Succeeded(msg.m_nOk))
+        return;
+    ModifyReputation(static_cast<int>(0u - msg.m_nReputation));
+    if (!m_pOfflinePvPShop)
+        return;
+    CBufReader tail = package.GetTailReader();
+    m_pOfflinePvPShop->InitOfflinePvShop(tail);
+    if (COfflinePvPPanel* panel = COfflinePvPPanel::Inst())
+        panel->ShowZhuangBei(m_pOfflinePvPShop->GetOffers());
+}
