@@ -7,7 +7,11 @@
 #include "data/CFormula.h"
 #include "engine/FileUtils.h"
 #include "model/CPropTemplate.h"
+#include "app/CGame.h"
+#include "model/CPlayer.h"
 #include "support/AssetRoot.h"
+#include "support/PlayerWorld.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +86,10 @@ public:
         static bool s_Loaded = false;
         if (s_Loaded)
             return;
-        CAssetRoot root;
+        // Files here come first; the profession and level tables a player needs come
+        // from the sample set.
+        static CTempDir s_Dir;
+        CTempDir& root = s_Dir;
         root.Write("config/dictionary.txt",
             "id\tkey\ttext\n"
             "1\tRequset_failure\tRequest failed\n"
@@ -99,15 +106,22 @@ public:
             "12\tActivity_has_ended\tEnded\n"
             "13\tPurchase_number_or_Diamond_not\tLimit reached\n"
             "14\tResearch_finish\tResearch done\n"
-            "15\tHave_speeduped\tSped up already\n");
+            "15\tHave_speeduped\tSped up already\n"
+            "16\tbattle_get_money\tMoney+\n"
+            "17\tbattle_get_diamond\tDiamond+\n"
+            "18\tbattle_get_prop\tGot:\n"
+            "19\tbattle_get_reputation\tReputation+\n");
         root.Write("config/Store.txt", JoinLines(StoreRows()));
         root.Write("config/ConsortiaStore.txt", JoinLines(ConsortiaStoreRows()));
         root.Write("config/gonghuiboss.txt",
             "guildlevel\tbosslevel\tname\tpicture\tv1\thp\tshown\tv4\tv5\tv6\n"
             "1\t15\tGuardian\tg.png\t0\t100000\t1000\t0\t0\t0\n"
             "3\t25\tGuardian\tg.png\t0\t300000\t3000\t0\t0\t0\n");
+        auto saved = CFileUtils::Inst().GetSearchRoots();
+        CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
         CDictionary::Inst().Init();
         CFormula::Inst().Init();
+        CFileUtils::Inst().SetSearchRoots(saved);
         s_Loaded = true;
     }
 
@@ -132,6 +146,24 @@ protected:
             std::string(header) + "60\tGloves\tg\t3\t10\t0\t4\t50\t0\t0\t0\t0\t0\t0\t0\n");
         CPropTemplate::InitTemplates();
     }
+    // A logged-in player of level 10 with no channel lines pending.
+    std::unique_ptr<CPlayer> MakeSocialPlayer()
+    {
+        SPlayerPackData d = MakeBaseRecord(10);
+        CBufFile block;
+        block.Write(d);
+        block.Write<uint16_t>(0);
+        auto player = std::make_unique<CPlayer>(nullptr);
+        CBufReader reader(block.GetBuffer(), block.GetBufLen());
+        player->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING);
+        player->OnLoginOK();
+        Notices();
+        CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+        return player;
+    }
+    // The notice lines written since the last call.
+    static std::string Notices() { return CGame::Inst()->TakeLog(CHANNEL_NOTICE); }
+
     void TearDown() override
     {
         CPropTemplate::ReleaseTemplates();
