@@ -9,7 +9,9 @@
 #include "model/CPropTemplate.h"
 #include "app/CGame.h"
 #include "model/CPlayer.h"
+#include "protocol/CPackageCopy.h"
 #include "support/AssetRoot.h"
+#include "support/PackageBytes.h"
 #include "support/PlayerWorld.h"
 #include "support/TempDir.h"
 
@@ -182,4 +184,19 @@ inline uint32_t StateAfter(uint32_t s, int n)
     for (int i = 0; i < n; ++i)
         r.Rand();
     return r.m_State;
+}
+
+// The body written so far as message bytes after the header.
+inline std::string Body(const CBufFile& buf)
+{
+    return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
+}
+
+// Hands one message of type T with that body (the bytes after the header) to the
+// player's handler, through the same aligned copy the connection makes.
+template <class T> void Deliver(CPlayer& player, const std::string& body)
+{
+    const std::string bytes = PackageBytes(T::GetTypeID(), body);
+    TPackageCopy<T> copy(bytes.data());
+    player.OnPackage(copy);
 }
