@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -200,3 +201,28 @@ template <class T> void Deliver(CPlayer& player, const std::string& body)
     TPackageCopy<T> copy(bytes.data());
     player.OnPackage(copy);
 }
+
+// A message body laid out by the message offsets (the header's 4 bytes excluded):
+// zero up to the fixed part, values placed where the layout puts them, then a tail.
+class CMessageBody
+{
+public:
+    explicit CMessageBody(size_t fixedSize)
+        : m_Bytes(fixedSize - 4, '\0')
+    {
+    }
+    template <class T> CMessageBody& Put(size_t offset, T value)
+    {
+        std::memcpy(&m_Bytes[offset - 4], &value, sizeof(value));
+        return *this;
+    }
+    CMessageBody& Tail(const CBufFile& tail)
+    {
+        m_Bytes += Body(tail);
+        return *this;
+    }
+    operator std::string() const { return m_Bytes; }
+
+private:
+    std::string m_Bytes;
+};
