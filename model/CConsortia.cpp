@@ -161,13 +161,7 @@ void CConsortia::CreateWuping(int row)
         return;
     // Made for its draws and its id and type; never kept.
     CReference<CProp> item = t->CreateProp();
-    Commodity c;
-    c.m_nTemplateID = item->GetID();
-    c.m_nType = static_cast<uint8_t>(item->GetType());
-    c.m_nPrice = data->Price;
-    c.m_nPriceUnit = 0;
-    c.m_fSaleFactor = 1.0f;
-    m_vecShopOffers.push_back(c);
+    m_vecShopOffers.push_back(MakeCommodity(*item, data->Price, 0, 1.0f));
 }
 
 CReference<CProp> CConsortia::BuySingle(unsigned short id)

@@ -37,13 +37,7 @@ void COfflinePvPShop::CreateZhuangbei(unsigned short level)
     // The mark stays on the template: every later item of it is special too.
     t->SetSpecial(true);
     CReference<CProp> item = t->CreateProp();
-    Commodity c;
-    c.m_nTemplateID = item->GetID();
-    c.m_nType = static_cast<uint8_t>(item->GetType());
-    c.m_nPrice = OFFER_PRICE;
-    c.m_nPriceUnit = 0;
-    c.m_fSaleFactor = 1.0f;
-    m_vecOffers.push_back(c);
+    m_vecOffers.push_back(MakeCommodity(*item, OFFER_PRICE, 0, 1.0f));
 }
 
 CReference<CProp> COfflinePvPShop::BuySingle(unsigned short id)

@@ -118,8 +118,13 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_SyncConsortiaBattleD
 }
 
 namespace {
-void ShowGuildShop(CConsortia* guild)
+// Re-reads the guild shop from the tail and shows it; without a guild the tail is ignored.
+void ReadGuildShop(CConsortia* guild, const CPackageCopy& package)
 {
+    if (!guild)
+        return;
+    CBufReader tail = package.GetTailReader();
+    guild->InitConsortiaShop(tail);
     if (CConsortiaStore* store = CConsortiaStore::Inst())
         store->ShowStore(guild->GetShopOffers());
 }
@@ -135,9 +140,7 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshConsortiaShop
     ModifyContribution(0u - msg.m_nContribution);
     if (!m_pConsortia)
         return;
-    CBufReader tail = package.GetTailReader();
-    m_pConsortia->InitConsortiaShop(tail);
-    ShowGuildShop(m_pConsortia);
+    ReadGuildShop(m_pConsortia, package);
     CConsortiaStore* store = CConsortiaStore::Inst();
     if (store && store->GetShopNode())
         store->CloseShopNode();
@@ -147,9 +150,5 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ConsortiaBuySingle>&
 {
     const CS2C_ConsortiaBuySingle& msg = package.Get();
     ModifyContribution(0u - msg.m_nContribution);
-    if (!m_pConsortia)
-        return;
-    CBufReader tail = package.GetTailReader();
-    m_pConsortia->InitConsortiaShop(tail);
-    ShowGuildShop(m_pConsortia);
+    ReadGuildShop(m_pConsortia, package);
 }

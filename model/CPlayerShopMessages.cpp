@@ -33,6 +33,20 @@ bool Succeeded(unsigned char ok)
     return false;
 }
 
+// Re-reads the arena shop from the tail when the player holds one and shows its
+// offers; the arena panel when both exist, else null. Without a shop the tail is ignored.
+COfflinePvPPanel* ReadArenaShop(COfflinePvPShop* shop, const CPackageCopy& package)
+{
+    if (!shop)
+        return nullptr;
+    CBufReader tail = package.GetTailReader();
+    shop->InitOfflinePvShop(tail);
+    COfflinePvPPanel* panel = COfflinePvPPanel::Inst();
+    if (panel)
+        panel->ShowZhuangBei(shop->GetOffers());
+    return panel;
+}
+
 } // namespace
 
 template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshShop>& package)
@@ -86,15 +100,8 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshOfflinePvPSho
     if (!Succeeded(msg.m_nOk))
         return;
     ModifyReputation(static_cast<int>(0u - msg.m_nReputation));
-    if (!m_pOfflinePvPShop)
-        return;
-    CBufReader tail = package.GetTailReader();
-    m_pOfflinePvPShop->InitOfflinePvShop(tail);
-    COfflinePvPPanel* panel = COfflinePvPPanel::Inst();
-    if (!panel)
-        return;
-    panel->ShowZhuangBei(m_pOfflinePvPShop->GetOffers());
-    if (panel->GetPVPShopNode())
+    COfflinePvPPanel* panel = ReadArenaShop(m_pOfflinePvPShop, package);
+    if (panel && panel->GetPVPShopNode())
         panel->CloseShopNode();
 }
 
@@ -104,10 +111,5 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_OfflinePvPShopBuySin
     if (!Succeeded(msg.m_nOk))
         return;
     ModifyReputation(static_cast<int>(0u - msg.m_nReputation));
-    if (!m_pOfflinePvPShop)
-        return;
-    CBufReader tail = package.GetTailReader();
-    m_pOfflinePvPShop->InitOfflinePvShop(tail);
-    if (COfflinePvPPanel* panel = COfflinePvPPanel::Inst())
-        panel->ShowZhuangBei(m_pOfflinePvPShop->GetOffers());
+    ReadArenaShop(m_pOfflinePvPShop, package);
 }

@@ -64,13 +64,9 @@ void CreateItemOffer(int row, std::vector<Commodity>& out)
         return;
     // Made for its draws and its id and type; never kept.
     CReference<CProp> item = t->CreateProp();
-    Commodity c;
-    c.m_nTemplateID = item->GetID();
-    c.m_nType = static_cast<uint8_t>(item->GetType());
-    c.m_nPrice = data->Price;
-    c.m_nPriceUnit = data->PriceUnit;
-    c.m_fSaleFactor = SaleFactor(*data);
-    out.push_back(c);
+    // The factor's draw comes after the item's.
+    float factor = SaleFactor(*data);
+    out.push_back(MakeCommodity(*item, data->Price, data->PriceUnit, factor));
 }
 
 // The product and the quality-3 reduction factor of one price rule at a step.
@@ -247,41 +243,42 @@ void CStore::CreateZhuangbei(int row, int level)
     if (!t)
         return;
     CReference<CProp> item = t->CreateProp();
-    Commodity c;
-    c.m_nTemplateID = item->GetID();
-    c.m_nType = static_cast<uint8_t>(item->GetType());
-    c.m_nPrice = priceRule(quality, playerLevel, step);
-    c.m_nPriceUnit = data->PriceUnit;
-    c.m_fSaleFactor = 1.0f;
-    m_vecEquipment.push_back(c);
+    m_vecEquipment.push_back(MakeCommodity(*item, priceRule(quality, playerLevel, step), data->PriceUnit, 1.0f));
+}
+
+void CStore::MakeGoodsOffers()
+{
+    m_vecGoods.clear();
+    for (int row : m_vecGoodsRows)
+        CreateWuping(row);
+}
+
+void CStore::MakeEquipmentOffers(int level)
+{
+    m_vecEquipment.clear();
+    for (int row : m_vecEquipmentRows)
+        CreateZhuangbei(row, level);
 }
 
 void CStore::Refresh(int level)
 {
+    // Both selections draw before any offer is made.
     SelectGoods();
     SelectEquipment();
-    m_vecGoods.clear();
-    for (int row : m_vecGoodsRows)
-        CreateWuping(row);
-    m_vecEquipment.clear();
-    for (int row : m_vecEquipmentRows)
-        CreateZhuangbei(row, level);
+    MakeGoodsOffers();
+    MakeEquipmentOffers(level);
 }
 
 void CStore::RefreshWuping()
 {
     SelectGoods();
-    m_vecGoods.clear();
-    for (int row : m_vecGoodsRows)
-        CreateWuping(row);
+    MakeGoodsOffers();
 }
 
 void CStore::RefreshZhuangBei(int level)
 {
     SelectEquipment();
-    m_vecEquipment.clear();
-    for (int row : m_vecEquipmentRows)
-        CreateZhuangbei(row, level);
+    MakeEquipmentOffers(level);
 }
 
 void CStore::RefreshCailiao()

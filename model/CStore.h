@@ -78,6 +78,8 @@ private:
     void SelectEquipment();
     // The refill after TenID2: true when a pass tested any row.
     bool RefillEquipment();
+    void MakeGoodsOffers();
+    void MakeEquipmentOffers(int level);
     void CreateWuping(int row);
     void CreateCailiao(int row);
     void CreateZhuangbei(int row, int level);

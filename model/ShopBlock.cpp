@@ -3,6 +3,7 @@
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/IBufReader.h"
 #include "data/LocalTime.h"
+#include "model/CProp.h"
 #include "model/DayNumber.h"
 
 bool SShopBlock::Read(IBufReader& in, uint64_t& time, uint16_t& count, std::vector<Commodity>& offers)
@@ -53,4 +54,15 @@ void RemoveFirstOffer(std::vector<Commodity>& offers, unsigned int templateID)
             offers.erase(it);
             return;
         }
+}
+
+Commodity MakeCommodity(const CProp& item, uint32_t price, uint8_t priceUnit, float saleFactor)
+{
+    Commodity c;
+    c.m_nTemplateID = item.GetID();
+    c.m_nType = static_cast<uint8_t>(item.GetType());
+    c.m_nPrice = price;
+    c.m_nPriceUnit = priceUnit;
+    c.m_fSaleFactor = saleFactor;
+    return c;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CBufFile;
+class CProp;
 class IBufReader;
 
 struct SShopBlock
@@ -24,5 +25,7 @@ struct SShopBlock
 // Reads a u8 count and that many offers, appending them; stops where the data ends.
 void ReadCommodityList(IBufReader& in, std::vector<Commodity>& offers);
 void WriteCommodityList(CBufFile& out, const std::vector<Commodity>& offers);
+// An offer of the item's template and type.
+Commodity MakeCommodity(const CProp& item, uint32_t price, uint8_t priceUnit, float saleFactor);
 // Removes the first offer of that template id, if any.
 void RemoveFirstOffer(std::vector<Commodity>& offers, unsigned int templateID);

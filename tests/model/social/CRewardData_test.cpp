@@ -14,22 +14,7 @@ namespace {
 class RewardDataTest : public CSocialWorld
 {
 protected:
-    void SetUp() override
-    {
-        CSocialWorld::SetUp();
-        m_SavedWritable = CFileUtils::Inst().GetWritablePath();
-        CFileUtils::Inst().SetWritablePath(m_Writable.Path());
-        CSettingsStore::Inst().Reset();
-    }
-    void TearDown() override
-    {
-        CSettingsStore::Inst().Reset();
-        CFileUtils::Inst().SetWritablePath(m_SavedWritable);
-        CSocialWorld::TearDown();
-    }
-
-    CTempDir m_Writable;
-    std::string m_SavedWritable;
+    CSettingsScope m_Settings;
 };
 
 void WriteMail(CBufFile& buf, unsigned long long id, const std::string& attachment, unsigned char mailbox = 2)
@@ -136,7 +121,7 @@ TEST_F(RewardDataTest, OnlyAMailIdAboveTheStoredOneRaisesTheNewMailFlag)
     PlayerEmail mail;
     mail.m_nMailID = 42;
     data->AddEmail(mail);
-    std::ifstream file(m_Writable.Path() + CSettingsStore::FILE_NAME);
+    std::ifstream file(m_Settings.Path() + CSettingsStore::FILE_NAME);
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("42"), std::string::npos);
 }

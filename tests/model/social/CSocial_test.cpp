@@ -1,38 +1,15 @@
 #include "model/CSocial.h"
 
 #include "HeapBytes.h"
+#include "SocialWorld.h"
 #include "CommonFile/Reference.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void WriteSummary(CBufFile& buf, unsigned int id, const std::string& name)
-{
-    buf.Write(id);
-    buf.Write<unsigned short>(3);
-    buf.Write(name);
-    buf.Write<unsigned short>(45);
-    buf.Write<unsigned int>(1000);
-    buf.Write<unsigned short>(2);
-}
 
-CBufFile RelationList(std::initializer_list<unsigned int> ids)
-{
-    CBufFile buf;
-    buf.Write(static_cast<unsigned short>(ids.size()));
-    for (unsigned int id : ids)
-        WriteSummary(buf, id, "P" + std::to_string(id));
-    return buf;
-}
 
-std::vector<unsigned int> Ids(const std::vector<SPlayerInfoData>& list)
-{
-    std::vector<unsigned int> ids;
-    for (const SPlayerInfoData& p : list)
-        ids.push_back(p.m_nPlayerID);
-    return ids;
-}
 
 TEST(SocialTest, EachListAnswerFillsOnlyItsOwnList)
 {

@@ -14,20 +14,10 @@ protected:
     void SetUp() override
     {
         CSocialWorld::SetUp();
-        m_SavedWritable = CFileUtils::Inst().GetWritablePath();
-        CFileUtils::Inst().SetWritablePath(m_Writable.Path());
-        CSettingsStore::Inst().Reset();
         m_pPlayer = MakeSocialPlayer();
         // A login section without its marker leaves an empty mailbox.
         CBufReader none(nullptr, 0);
         m_pPlayer->InitRewardData(none);
-    }
-    void TearDown() override
-    {
-        m_pPlayer.reset();
-        CSettingsStore::Inst().Reset();
-        CFileUtils::Inst().SetWritablePath(m_SavedWritable);
-        CSocialWorld::TearDown();
     }
 
     // Mails 1 to 3 in the player's mailbox, granting 1, 2 and 3 money.
@@ -68,8 +58,7 @@ protected:
         return ids;
     }
 
-    CTempDir m_Writable;
-    std::string m_SavedWritable;
+    CSettingsScope m_Settings;
     std::unique_ptr<CPlayer> m_pPlayer;
 };
 

@@ -10,28 +10,7 @@
 
 namespace {
 
-CBufFile RelationList(std::initializer_list<unsigned int> ids)
-{
-    CBufFile buf;
-    buf.Write(static_cast<unsigned short>(ids.size()));
-    for (unsigned int id : ids) {
-        buf.Write(id);
-        buf.Write<unsigned short>(2);
-        buf.Write("P" + std::to_string(id));
-        buf.Write<unsigned short>(40);
-        buf.Write<unsigned int>(3000);
-        buf.Write<unsigned short>(1);
-    }
-    return buf;
-}
 
-std::vector<unsigned int> Ids(const std::vector<SPlayerInfoData>& list)
-{
-    std::vector<unsigned int> ids;
-    for (const SPlayerInfoData& p : list)
-        ids.push_back(p.m_nPlayerID);
-    return ids;
-}
 
 class SocialMessagesTest : public CSocialWorld
 {

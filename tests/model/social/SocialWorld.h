@@ -6,6 +6,7 @@
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "engine/FileUtils.h"
+#include "engine/SettingsStore.h"
 #include "model/CPropTemplate.h"
 #include "app/CGame.h"
 #include "model/CPlayer.h"
@@ -226,3 +227,51 @@ public:
 private:
     std::string m_Bytes;
 };
+
+// Points the settings store at a fresh writable folder for one test, and back.
+class CSettingsScope
+{
+public:
+    CSettingsScope()
+        : m_Saved(CFileUtils::Inst().GetWritablePath())
+    {
+        CFileUtils::Inst().SetWritablePath(m_Dir.Path());
+        CSettingsStore::Inst().Reset();
+    }
+    ~CSettingsScope()
+    {
+        CSettingsStore::Inst().Reset();
+        CFileUtils::Inst().SetWritablePath(m_Saved);
+    }
+    CSettingsScope(const CSettingsScope&) = delete;
+    CSettingsScope& operator=(const CSettingsScope&) = delete;
+    std::string Path() const { return m_Dir.Path(); }
+
+private:
+    CTempDir m_Dir;
+    std::string m_Saved;
+};
+
+// A relation list: u16 count and the summaries of players "P" + id.
+inline CBufFile RelationList(std::initializer_list<unsigned int> ids)
+{
+    CBufFile buf;
+    buf.Write(static_cast<unsigned short>(ids.size()));
+    for (unsigned int id : ids) {
+        buf.Write(id);
+        buf.Write<unsigned short>(3);
+        buf.Write("P" + std::to_string(id));
+        buf.Write<unsigned short>(45);
+        buf.Write<unsigned int>(1000);
+        buf.Write<unsigned short>(2);
+    }
+    return buf;
+}
+
+inline std::vector<unsigned int> Ids(const std::vector<SPlayerInfoData>& list)
+{
+    std::vector<unsigned int> ids;
+    for (const SPlayerInfoData& p : list)
+        ids.push_back(p.m_nPlayerID);
+    return ids;
+}
