@@ -1,7 +1,6 @@
 #include "model/CConsortia.h"
 
 #include "CommonFile/IBufReader.h"
-#include "CommonFile/SRand.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "model/CProp.h"
@@ -116,13 +115,7 @@ bool CConsortia::FindWuping(int row)
     if (row < 0)
         return false;
     const SConsortiaStore* data = CFormula::Inst().GetConsortiaStoreData(static_cast<unsigned short>(row));
-    if (!data)
-        return false;
-    if (data->OfferClass == 100)
-        return true;
-    unsigned int n = SRand::Inst()->Rand() % 100 + 1;
-    unsigned int drawn = n <= 10 ? 10 : 0;
-    return data->OfferClass == drawn;
+    return data && DrawOfferClass(data->OfferClass);
 }
 
 void CConsortia::SevenID()

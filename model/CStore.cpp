@@ -25,11 +25,7 @@ bool FindOfKind(int row, uint8_t kind)
     const SStore* data = StoreRow(row);
     if (!data || data->Kind != kind)
         return false;
-    if (data->OfferClass == 100)
-        return true;
-    unsigned int n = SRand::Inst()->Rand() % 100 + 1;
-    unsigned int drawn = n <= 10 ? 10 : 0;
-    return data->OfferClass == drawn;
+    return DrawOfferClass(data->OfferClass);
 }
 
 // Walks the rows 0 to 36 into list, stopping at ten.

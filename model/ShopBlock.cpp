@@ -2,6 +2,7 @@
 
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/IBufReader.h"
+#include "CommonFile/SRand.h"
 #include "data/LocalTime.h"
 #include "model/CProp.h"
 #include "model/DayNumber.h"
@@ -65,4 +66,13 @@ Commodity MakeCommodity(const CProp& item, uint32_t price, uint8_t priceUnit, fl
     c.m_nPriceUnit = priceUnit;
     c.m_fSaleFactor = saleFactor;
     return c;
+}
+
+bool DrawOfferClass(uint16_t offerClass)
+{
+    if (offerClass == 100)
+        return true;
+    unsigned int n = SRand::Inst()->Rand() % 100 + 1;
+    unsigned int drawn = n <= 10 ? 10 : 0;
+    return offerClass == drawn;
 }

@@ -25,6 +25,10 @@ struct SShopBlock
 // Reads a u8 count and that many offers, appending them; stops where the data ends.
 void ReadCommodityList(IBufReader& in, std::vector<Commodity>& offers);
 void WriteCommodityList(CBufFile& out, const std::vector<Commodity>& offers);
+// Whether a table row of that offer class is offered: class 100 always, without a
+// draw; any other class when it equals the class drawn (10 for 1 to 10 of a draw of 1
+// to 100, else 0).
+bool DrawOfferClass(uint16_t offerClass);
 // An offer of the item's template and type.
 Commodity MakeCommodity(const CProp& item, uint32_t price, uint8_t priceUnit, float saleFactor);
 // Removes the first offer of that template id, if any.
