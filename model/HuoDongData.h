@@ -1,6 +1,7 @@
 #pragma once
 // One time-limited activity: id, text, start and end (ms), and a flag byte the client
 // keeps without using.
+#include "CommonFile/CBufFile.h"
 #include "CommonFile/IBufReader.h"
 
 #include <cstdint>
@@ -17,6 +18,15 @@ struct HuoDongData
         in.Read(m_nStartTime);
         in.Read(m_nEndTime);
         in.Read(m_nFlag);
+    }
+
+    void Write(CBufFile& out) const
+    {
+        out.Write(m_nID);
+        out.Write(m_strText);
+        out.Write(m_nStartTime);
+        out.Write(m_nEndTime);
+        out.Write(m_nFlag);
     }
 
     int32_t m_nID = 0;
