@@ -15,12 +15,6 @@ constexpr unsigned int MarkerConnected = 1;
 constexpr unsigned int MarkerConnectFailed = 0xFFFF;
 constexpr int ConnectFailedSize = 6;
 
-unsigned int ReadU16(const char* p)
-{
-    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
-    return u[0] | (u[1] << 8);
-}
-
 } // namespace
 
 CPackageConn::CPackageConn(unsigned short count)
@@ -28,7 +22,7 @@ CPackageConn::CPackageConn(unsigned short count)
     , m_Conn(nullptr)
     , m_Processing(&m_RecvB)
     , m_Incoming(&m_RecvA)
-    , m_Funcs(count, nullptr)
+    , m_Funcs(count)
     , m_Reassembler(MaxPackage)
     , m_CloseCount(0)
 {
@@ -37,21 +31,6 @@ CPackageConn::CPackageConn(unsigned short count)
 CPackageConn::~CPackageConn()
 {
     delete m_Lock;
-}
-
-void CPackageConn::RegisterPackageFunc(unsigned int type, PackageFunc fn)
-{
-    if (type >= m_Funcs.size()) {
-        CLogger::Inst().Print("package connection: type id %u outside the table of %zu, not registered", type,
-            m_Funcs.size());
-        return;
-    }
-    m_Funcs[type] = fn;
-}
-
-CPackageConn::PackageFunc CPackageConn::GetPackageFunc(unsigned short type) const
-{
-    return type < m_Funcs.size() ? m_Funcs[type] : nullptr;
 }
 
 bool CPackageConn::Send(const void* data, int len)
@@ -86,7 +65,7 @@ void CPackageConn::HandleAllPackages()
 {
     while (m_Processing->GetBytesLeft() >= 2) {
         const char* package = m_Processing->GetCurBuffer();
-        const unsigned int length = ReadU16(package);
+        const unsigned int length = CPackageReassembler::ReadU16(package);
         if (length == MarkerClosed) {
             Close();
             return;
@@ -106,7 +85,8 @@ void CPackageConn::HandleAllPackages()
             }
             continue;
         }
-        const PackageFunc fn = GetPackageFunc(static_cast<unsigned short>(ReadU16(package + 2)));
+        const PackageFunc fn
+            = GetPackageFunc(static_cast<unsigned short>(CPackageReassembler::ReadU16(package + 2)));
         m_Processing->Read(nullptr, static_cast<unsigned short>(length + 2));
         if (fn != nullptr)
             (this->*fn)(package);
@@ -141,7 +121,7 @@ void CPackageConn::Close()
     IConnection* conn = std::exchange(m_Conn, nullptr);
     if (conn != nullptr) {
         conn->Disconnect();
-            OnPackage(nullptr, 0);
+        OnPackage(nullptr, 0);
         Unlock();
         return;
     }
@@ -154,7 +134,7 @@ IConnectionHandler* CPackageConn::Accept(IConnection* c)
 {
     Lock();
     if (c == nullptr) {
-            char report[ConnectFailedSize] = { static_cast<char>(0xFF), static_cast<char>(0xFF) };
+        char report[ConnectFailedSize] = { static_cast<char>(0xFF), static_cast<char>(0xFF) };
         std::memcpy(report + 2, &m_CloseCount, sizeof m_CloseCount);
         m_Incoming->Write(report, sizeof report);
         Unlock();

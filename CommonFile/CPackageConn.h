@@ -4,8 +4,7 @@
 #include "CommonFile/CPackageReassembler.h"
 #include "CommonFile/IConnectionAcceptHandler.h"
 #include "CommonFile/IConnectionHandler.h"
-
-#include <vector>
+#include "CommonFile/TPackageFuncTable.h"
 
 class IConnection;
 class ILock;
@@ -29,7 +28,8 @@ class ILock;
 // - The lock is not recursive. Update holds it only to swap the queues, and OnDisconnected()
 //   is called after it is released: the handlers run without it and may Send and Close.
 // - A package function gets the package's address only. A peer may send fewer bytes than
-//   the record it reads, so package functions read through a TPackageCopy.
+//   the record it reads, so package functions read through a zero-filled aligned copy
+//   (TPackageCopy).
 // - Send refuses a package longer than 65,535 bytes instead of cutting it.
 class CPackageConn : public IConnectionHandler, public IConnectionAcceptHandler
 {
@@ -45,18 +45,13 @@ public:
     ~CPackageConn() override;
 
     // Main thread, before connecting. T::GetTypeID() must lie below the table size.
-    template <class T>
-    void RegisterPackageFunc(PackageFunc fn)
-    {
-        RegisterPackageFunc(T::GetTypeID(), fn);
-    }
-    PackageFunc GetPackageFunc(unsigned short type) const;
+    template <class T> void RegisterPackageFunc(PackageFunc fn) { m_Funcs.Register(T::GetTypeID(), fn); }
+    PackageFunc GetPackageFunc(unsigned short type) const { return m_Funcs.Get(type); }
 
     // Main thread. Queues one package (header included) for the next FlushSendBuf; false,
     // and nothing queued, when it is longer than 65,535 bytes.
     bool Send(const void* data, int len);
-    template <class T>
-    bool Send(const T& msg)
+    template <class T> bool Send(const T& msg)
     {
         static_assert(sizeof(T) <= MaxPackage, "a package is at most 65,535 bytes");
         return Send(&msg, static_cast<int>(sizeof(T)));
@@ -89,8 +84,6 @@ protected:
     void OnPackage(const char* data, int len);
 
 private:
-    void RegisterPackageFunc(unsigned int type, PackageFunc fn);
-
     ILock* m_Lock;
     // Null while not connected: the one connection state.
     IConnection* m_Conn;
@@ -98,7 +91,7 @@ private:
     CBufFile m_RecvB;
     CBufFile* m_Processing;
     CBufFile* m_Incoming;
-    std::vector<PackageFunc> m_Funcs;
+    TPackageFuncTable<PackageFunc> m_Funcs;
     CPackageReassembler m_Reassembler;
     CBufFile m_SendBuf;
     // Counts Close() calls; stamps failed-connect reports (written under the lock, on the

@@ -8,8 +8,6 @@ CPackageConnHandler::CPackageConnHandler(CPackageConnListener* listener, IConnec
     : m_Listener(listener)
     , m_Conn(c)
     , m_Reassembler(CPackageConnListener::MaxPackage)
-    , m_BackLink(nullptr)
-    , m_Next(nullptr)
     , m_ReleasePending(false)
 {
 }

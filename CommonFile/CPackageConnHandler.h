@@ -2,6 +2,7 @@
 
 #include "CommonFile/CPackageReassembler.h"
 #include "CommonFile/IConnectionHandler.h"
+#include "CommonFile/IntrusiveNode.h"
 #include "CommonFile/ReferenceObject.h"
 
 class CPackageConnListener;
@@ -9,13 +10,16 @@ class IConnection;
 
 // The server's handler of one connection: reassembles its stream and passes every whole
 // package to its listener. Reference counted under the listener's lock; the listener's
-// own reference lasts from Accept until the closed marker.
+// own reference lasts from Accept until the closed marker, and so does its place in the
+// listener's list of live handlers.
 //
 // Points of attention:
 // - Close() may drop the last reference and so destroy this object; nothing touches a
 //   member after a call that can close it.
 // - Packages of a read that follow the one whose function closed this handler are dropped.
-class CPackageConnHandler : public CReferenceObject, public IConnectionHandler
+class CPackageConnHandler : public CReferenceObject,
+                            public IConnectionHandler,
+                            public CIntrusiveNode<CPackageConnHandler>
 {
 public:
     CPackageConnHandler(CPackageConnListener* listener, IConnection* c);
@@ -41,9 +45,6 @@ private:
     CPackageConnListener* m_Listener;
     IConnection* m_Conn;
     CPackageReassembler m_Reassembler;
-    // The listener's list.
-    CPackageConnHandler** m_BackLink;
-    CPackageConnHandler* m_Next;
     // Set while the closed marker is delivered: the Close() it calls drops the listener's
     // reference.
     bool m_ReleasePending;

@@ -5,20 +5,10 @@
 #include "CommonFile/Reference.h"
 #include "engine/Logger.h"
 
-namespace {
-
-unsigned int ReadU16(const char* p)
-{
-    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
-    return u[0] | (u[1] << 8);
-}
-
-} // namespace
-
 CPackageConnListener::CPackageConnListener(unsigned short count)
     : m_Lock(ILock::CreateLock())
     , m_Owner()
-    , m_Funcs(count, nullptr)
+    , m_Funcs(count)
     , m_Head(nullptr)
 {
 }
@@ -26,21 +16,6 @@ CPackageConnListener::CPackageConnListener(unsigned short count)
 CPackageConnListener::~CPackageConnListener()
 {
     delete m_Lock;
-}
-
-void CPackageConnListener::RegisterPackageFunc(unsigned int type, PackageFunc fn)
-{
-    if (type >= m_Funcs.size()) {
-        CLogger::Inst().Print("package listener: type id %u outside the table of %zu, not registered", type,
-            m_Funcs.size());
-        return;
-    }
-    m_Funcs[type] = fn;
-}
-
-CPackageConnListener::PackageFunc CPackageConnListener::GetPackageFunc(unsigned short type) const
-{
-    return type < m_Funcs.size() ? m_Funcs[type] : nullptr;
 }
 
 IConnectionHandler* CPackageConnListener::Accept(IConnection* c)
@@ -96,7 +71,7 @@ void CPackageConnListener::OnPackage(CPackageConnHandler* h, const char* data, i
 
 void CPackageConnListener::HandlePackage(CPackageConnHandler* h, const char* data, int /*len*/)
 {
-    const unsigned int length = ReadU16(data);
+    const unsigned int length = CPackageReassembler::ReadU16(data);
     if (length == 0) {
         h->Close();
         return;
@@ -105,7 +80,8 @@ void CPackageConnListener::HandlePackage(CPackageConnHandler* h, const char* dat
         h->Init();
         return;
     }
-    const PackageFunc fn = GetPackageFunc(static_cast<unsigned short>(ReadU16(data + 2)));
+    const PackageFunc fn
+        = GetPackageFunc(static_cast<unsigned short>(CPackageReassembler::ReadU16(data + 2)));
     if (fn != nullptr)
         (h->*fn)(data);
 }
@@ -117,22 +93,12 @@ CPackageConnHandler* CPackageConnListener::CreateHandler(IConnection* c)
 
 void CPackageConnListener::AddConn(CPackageConnHandler* h)
 {
-    h->m_Next = m_Head;
-    if (m_Head != nullptr)
-        m_Head->m_BackLink = &h->m_Next;
-    h->m_BackLink = &m_Head;
-    m_Head = h;
+    h->LinkBefore(m_Head);
 }
 
 void CPackageConnListener::RemoveConn(CPackageConnHandler* h)
 {
-    if (h->m_BackLink == nullptr)
-        return;
-    *h->m_BackLink = h->m_Next;
-    if (h->m_Next != nullptr)
-        h->m_Next->m_BackLink = h->m_BackLink;
-    h->m_BackLink = nullptr;
-    h->m_Next = nullptr;
+    h->Unlink();
 }
 
 void CPackageConnListener::CloseAllConn()

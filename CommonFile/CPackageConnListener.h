@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CommonFile/IConnectionAcceptHandler.h"
+#include "CommonFile/TPackageFuncTable.h"
 
 #include <atomic>
 #include <thread>
-#include <vector>
 
 class CPackageConnHandler;
 class ILock;
@@ -38,12 +38,8 @@ public:
     ~CPackageConnListener() override;
 
     // Before serving. T::GetTypeID() must lie below the table size.
-    template <class T>
-    void RegisterPackageFunc(PackageFunc fn)
-    {
-        RegisterPackageFunc(T::GetTypeID(), fn);
-    }
-    PackageFunc GetPackageFunc(unsigned short type) const;
+    template <class T> void RegisterPackageFunc(PackageFunc fn) { m_Funcs.Register(T::GetTypeID(), fn); }
+    PackageFunc GetPackageFunc(unsigned short type) const { return m_Funcs.Get(type); }
 
     IConnectionHandler* Accept(IConnection* c) override;
     void Lock() override;
@@ -63,10 +59,8 @@ public:
     void CloseAllConn();
 
 private:
-    void RegisterPackageFunc(unsigned int type, PackageFunc fn);
-
     ILock* m_Lock;
     std::atomic<std::thread::id> m_Owner;
-    std::vector<PackageFunc> m_Funcs;
+    TPackageFuncTable<PackageFunc> m_Funcs;
     CPackageConnHandler* m_Head;
 };

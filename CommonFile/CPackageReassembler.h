@@ -26,19 +26,20 @@ public:
 
     // Calls onPackage(const char* package, int length) for every package completed by
     // these bytes, in stream order.
-    template <class F>
-    void Feed(const char* data, int len, F&& onPackage);
+    template <class F> void Feed(const char* data, int len, F&& onPackage);
 
     // Forgets a partial package, for a new stream.
     void Reset() { m_Held = 0; }
     int GetHeldCount() const { return m_Held; }
 
-private:
-    static unsigned int ReadLength(const char* p)
+    // The little-endian uint16 at p: a length field or a type id.
+    static unsigned int ReadU16(const char* p)
     {
         const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
         return u[0] | (u[1] << 8);
     }
+
+private:
     bool IsValidLength(unsigned int length) const { return length >= 2 && length <= m_MaxLength; }
     void DropBadLength(unsigned int length, int dropped);
 
@@ -47,8 +48,7 @@ private:
     unsigned int m_MaxLength;
 };
 
-template <class F>
-void CPackageReassembler::Feed(const char* data, int len, F&& onPackage)
+template <class F> void CPackageReassembler::Feed(const char* data, int len, F&& onPackage)
 {
     if (len <= 0)
         return;
@@ -66,7 +66,7 @@ void CPackageReassembler::Feed(const char* data, int len, F&& onPackage)
         m_Held = 2;
     }
     // At least one byte follows the length field now, so it is checked.
-    const unsigned int length = ReadLength(held);
+    const unsigned int length = ReadU16(held);
     if (!IsValidLength(length)) {
         DropBadLength(length, m_Held + len);
         m_Held = 0;
@@ -85,7 +85,7 @@ void CPackageReassembler::Feed(const char* data, int len, F&& onPackage)
     onPackage(static_cast<const char*>(held), static_cast<int>(length) + 2);
 
     while (len > 2) {
-        const unsigned int next = ReadLength(data);
+        const unsigned int next = ReadU16(data);
         if (!IsValidLength(next)) {
             DropBadLength(next, len);
             return;

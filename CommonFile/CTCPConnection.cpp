@@ -122,10 +122,12 @@ CTCPConnection::EConnectResult CTCPConnection::OpenSocket()
 
     if (::connect(m_Socket, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
         if (errno != EINPROGRESS && errno != EINTR) {
-            CLogger::Inst().Print("connection: connect to %s:%u failed: %s", text, m_Port, std::strerror(errno));
+            CLogger::Inst().Print(
+                "connection: connect to %s:%u failed: %s", text, m_Port, std::strerror(errno));
             return CONNECT_FAILED;
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_ConnectTimeoutMs);
+        const auto deadline
+            = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_ConnectTimeoutMs);
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
@@ -150,7 +152,8 @@ CTCPConnection::EConnectResult CTCPConnection::OpenSocket()
         if (::getsockopt(m_Socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
             error = errno;
         if (error != 0) {
-            CLogger::Inst().Print("connection: connect to %s:%u failed: %s", text, m_Port, std::strerror(error));
+            CLogger::Inst().Print(
+                "connection: connect to %s:%u failed: %s", text, m_Port, std::strerror(error));
             return CONNECT_FAILED;
         }
     }

@@ -28,7 +28,8 @@ CTCPConnectionMgr::CTCPConnectionMgr(int connectTimeoutMs)
         m_WakeRead = fds[0];
         m_WakeWrite = fds[1];
     } else {
-        CLogger::Inst().Print("connection manager: no wake-up pipe (%s); a pending connect cannot be given up",
+        CLogger::Inst().Print(
+            "connection manager: no wake-up pipe (%s); a pending connect cannot be given up",
             std::strerror(errno));
     }
 }
@@ -52,13 +53,16 @@ int CTCPConnectionMgr::Connect(const char* address, unsigned short port)
     in_addr addr {};
     const bool valid = address != nullptr && ::inet_pton(AF_INET, address, &addr) == 1;
     if (!valid)
-        CLogger::Inst().Print("connection manager: \"%s\" is not a dotted IPv4 address", address ? address : "");
+        CLogger::Inst().Print(
+            "connection manager: \"%s\" is not a dotted IPv4 address", address ? address : "");
 
-    CTCPConnection* conn = new CTCPConnection(addr.s_addr, valid, port, m_Handler, m_WakeRead, m_ConnectTimeoutMs);
+    CTCPConnection* conn
+        = new CTCPConnection(addr.s_addr, valid, port, m_Handler, m_WakeRead, m_ConnectTimeoutMs);
     IThread* thread = IThread::CreateThread(&CTCPConnection::Worker, conn);
     const int result = thread->Start();
     if (result != 0) {
-        CLogger::Inst().Print("connection manager: cannot start the network thread: %s", std::strerror(result));
+        CLogger::Inst().Print(
+            "connection manager: cannot start the network thread: %s", std::strerror(result));
         delete thread;
         delete conn;
         return result;
@@ -78,6 +82,5 @@ void CTCPConnectionMgr::Join()
     delete m_Thread;
     m_Thread = nullptr;
     char drain[16];
-    while (m_WakeRead >= 0 && ::read(m_WakeRead, drain, sizeof drain) > 0) {
-    }
+    while (m_WakeRead >= 0 && ::read(m_WakeRead, drain, sizeof drain) > 0) { }
 }

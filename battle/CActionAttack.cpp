@@ -30,6 +30,7 @@ void CActionAttack::Handler(SMagicEffectContext& ctx)
     if (!ctx.m_pBattle || !ctx.m_pCaster || !ctx.m_pTarget)
         return;
     CInfoFormatter fmt(CDictionary::Inst().GetValueByKey("battle_info_attack"));
-    fmt << ctx.m_pCaster->GetNameWithCampColor() << ctx.m_pTarget->GetNameWithCampColor() << ctx.m_nResultValue;
+    fmt << ctx.m_pCaster->GetNameWithCampColor() << ctx.m_pTarget->GetNameWithCampColor()
+        << ctx.m_nResultValue;
     ctx.m_pBattle->BattleLog() << fmt.GetBuf() << ctx.FormatAttackResultString() << '\n';
 }

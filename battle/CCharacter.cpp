@@ -111,14 +111,18 @@ void CCharacter::UnPack(IBufReader& in)
         a.Base = in.Read<int32_t>();
     m_pWorkData = CFormula::Inst().GetWorkDataByID(m_nProfession);
 
-    // The list ends at its terminator, at the end of the bytes, or at the cap,
-    // whichever comes first: a record from the wire may be cut or endless.
+    // The list ends at its terminator or at the end of the bytes, since a record
+    // from the wire may be cut. Ids past the cap are read and dropped, so an endless
+    // list costs no memory and the bytes after the record still line up.
     std::vector<CSkill*> skills;
-    while (skills.size() < MAX_RECORD_SKILLS && in.GetBytesLeft() >= sizeof(unsigned short)) {
+    while (in.GetBytesLeft() >= sizeof(unsigned short)) {
         CSkill* s = CSkill::Unpack(in);
         if (!s)
             break;
-        skills.push_back(s);
+        if (skills.size() < MAX_RECORD_SKILLS)
+            skills.push_back(s);
+        else
+            delete s; // never referenced
     }
     // Added from the tail, so the list order is the record order and the last
     // entry is the attack skill.
@@ -155,7 +159,8 @@ void CCharacter::ModifyAttr(ECharAttribute attr, int amount, EAttributeModifyTyp
     if (attr == CHAR_ATTR_ATTACK) {
         ModifyAttr(CHAR_ATTR_ATTACK_MIN, amount, type);
         // Odd by the remainder's sign-free test, so -7 counts as odd.
-        const int maxAmount = amount % 2 != 0 ? amount : static_cast<int>(static_cast<int64_t>(amount) * 3 / 2);
+        const int maxAmount
+            = amount % 2 != 0 ? amount : static_cast<int>(static_cast<int64_t>(amount) * 3 / 2);
         ModifyAttr(CHAR_ATTR_ATTACK_MAX, maxAmount, type);
         return;
     }
@@ -164,9 +169,7 @@ void CCharacter::ModifyAttr(ECharAttribute attr, int amount, EAttributeModifyTyp
     if (m_pWorkData) {
         m_pWorkData->ModifyAttr(this, attr, amount, type);
     } else {
-        SAttribute& a = m_Attrs[attr];
-        int32_t* parts[ATTR_MODIFY_TYPE_COUNT] = { &a.Base, &a.Percent, &a.Flat, &a.Percent2, &a.CurOffset };
-        *parts[type] = static_cast<int32_t>(static_cast<uint32_t>(*parts[type]) + static_cast<uint32_t>(amount));
+        m_Attrs[attr].AddToPart(type, amount);
     }
     Trigger(CHAR_EVENT_ATTR_0 + attr, ToTriggerData(static_cast<int>(attr)));
 }
@@ -175,7 +178,8 @@ void CCharacter::ModifyOrigAttr(ECharAttribute attr, int amount)
 {
     if (attr < 0 || attr >= CHAR_ATTR_COUNT)
         return;
-    m_nOrigAttrs[attr] = static_cast<int32_t>(static_cast<uint32_t>(m_nOrigAttrs[attr]) + static_cast<uint32_t>(amount));
+    m_nOrigAttrs[attr]
+        = static_cast<int32_t>(static_cast<uint32_t>(m_nOrigAttrs[attr]) + static_cast<uint32_t>(amount));
     ModifyAttr(attr, amount, ATTR_MODIFY_BASE);
 }
 

@@ -27,7 +27,8 @@ void WriteAmountLine(const char* key, const CCharacter* who, int32_t amount)
 // gain counts as more than anything missing, as on the server.
 int32_t Regeneration(const SAttribute& a, int32_t flat, int32_t perTenThousand)
 {
-    const int32_t gain = static_cast<int32_t>(flat + static_cast<int64_t>(perTenThousand) * a.GetMaxValue() / 10000);
+    const int32_t gain
+        = static_cast<int32_t>(flat + static_cast<int64_t>(perTenThousand) * a.GetMaxValue() / 10000);
     const uint32_t missing = 0u - static_cast<uint32_t>(a.CurOffset);
     return static_cast<uint32_t>(gain) < missing ? gain : static_cast<int32_t>(missing);
 }
@@ -69,8 +70,10 @@ void CCharacter::OnTurn(CBattle* battle)
 
     if (!IsAlive())
         return;
-    const int32_t hp = Regeneration(m_Attrs[CHAR_ATTR_HP], GetAttr(CHAR_ATTR_HP_REGEN), GetAttr(CHAR_ATTR_HP_REGEN_PERCENT));
-    const int32_t mp = Regeneration(m_Attrs[CHAR_ATTR_MP], GetAttr(CHAR_ATTR_MP_REGEN), GetAttr(CHAR_ATTR_MP_REGEN_PERCENT));
+    const int32_t hp = Regeneration(
+        m_Attrs[CHAR_ATTR_HP], GetAttr(CHAR_ATTR_HP_REGEN), GetAttr(CHAR_ATTR_HP_REGEN_PERCENT));
+    const int32_t mp = Regeneration(
+        m_Attrs[CHAR_ATTR_MP], GetAttr(CHAR_ATTR_MP_REGEN), GetAttr(CHAR_ATTR_MP_REGEN_PERCENT));
     // A raw add of the current offset; the gain above already keeps it at most 0.
     if (hp != 0)
         ModifyAttr(CHAR_ATTR_HP, hp, ATTR_MODIFY_CUR_OFFSET);
@@ -129,8 +132,8 @@ void CCharacter::Damage(int amount, SMagicEffectContext* ctx)
     ctx->PauseBattle();
 
     if ((ctx->m_nResultFlags & ATTACK_FLAG_REFLECTION) && caster && ctx->m_pTarget) {
-        const uint32_t reflected = TruncToUint32(
-            static_cast<float>(amount) * static_cast<float>(ctx->m_pTarget->GetAttr(CHAR_ATTR_REFLECTION)) / 10000.0f);
+        const uint32_t reflected = TruncToUint32(static_cast<float>(amount)
+            * static_cast<float>(ctx->m_pTarget->GetAttr(CHAR_ATTR_REFLECTION)) / 10000.0f);
         if (reflected != 0) {
             SMagicEffectContext back;
             back.m_pTarget = this;

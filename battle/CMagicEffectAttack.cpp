@@ -40,8 +40,9 @@ void CMagicEffectAttack::MakeEffect(SMagicEffectContext& ctx)
         else if (target->GetSpecialState(SPECIAL_STATE_CANNOT_BE_HIT))
             chance = 0.f;
         else
-            chance = CFormula::Inst().HitRate(attacker->GetAttr(CHAR_ATTR_ACCURACY), target->GetAttr(CHAR_ATTR_DODGE),
-                static_cast<short>(attacker->GetLevel()), static_cast<short>(target->GetLevel()));
+            chance = CFormula::Inst().HitRate(attacker->GetAttr(CHAR_ATTR_ACCURACY),
+                target->GetAttr(CHAR_ATTR_DODGE), static_cast<short>(attacker->GetLevel()),
+                static_cast<short>(target->GetLevel()));
         if (rand.Rand<float>(0.f, 1.f) < chance)
             flags &= ~ATTACK_FLAG_HIT_TEST;
     }
@@ -119,9 +120,10 @@ int32_t CMagicEffectAttack::RollAmount(SMagicEffectContext& ctx, CCharacter* att
             r = 0;
         const bool magic = ctx.m_pCaster->IsMagicDmg();
         const int32_t defence = target->GetAttr(magic ? CHAR_ATTR_MAGIC_DEFENCE : CHAR_ATTR_DEFENCE);
-        const int32_t penetration = attacker->GetAttr(magic ? CHAR_ATTR_MAGIC_PENETRATION : CHAR_ATTR_PENETRATION);
-        int32_t effective = TruncToInt32(
-            static_cast<float>(defence) * (1.0f - static_cast<float>(penetration) / 10000.0f));
+        const int32_t penetration
+            = attacker->GetAttr(magic ? CHAR_ATTR_MAGIC_PENETRATION : CHAR_ATTR_PENETRATION);
+        int32_t effective
+            = TruncToInt32(static_cast<float>(defence) * (1.0f - static_cast<float>(penetration) / 10000.0f));
         if (effective < 0)
             effective = 0;
         // Both are at least 0 here, so the difference cannot overflow.

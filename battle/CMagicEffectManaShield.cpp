@@ -1,19 +1,14 @@
 #include "battle/CMagicEffectManaShield.h"
 
+#include "CommonFile/TriggerData.h"
 #include "battle/CCharacter.h"
 #include "battle/ECharEvent.h"
-#include "CommonFile/TriggerData.h"
 
 void CMagicEffectManaShield::MakeEffect(SMagicEffectContext& ctx)
 {
     CCharacter* caster = ctx.m_pCaster;
-    if (!ctx.m_pTarget || !ctx.m_pTarget->IsAlive() || !caster)
-        return;
-    SMagicEffectContext* watched = ctx.GetWatchedEffect();
-    if (!watched || (ctx.m_nParam[0] != 0 && ctx.m_nParam[0] != watched->m_nEffectID))
-        return;
-    int32_t* word = watched->GetResultWord(ctx.m_nParam[1]);
-    if (!word)
+    int32_t* word = ctx.GetWatchedWord();
+    if (!word || !caster)
         return;
     // 64-bit: MP times a ratio of 50000 passes 32 bits above 42,949 MP.
     const int64_t mp = caster->GetAttr(CHAR_ATTR_MP);

@@ -6,12 +6,7 @@
 
 void CMagicEffectModifyEffectResult::MakeEffect(SMagicEffectContext& ctx)
 {
-    if (!ctx.m_pTarget || !ctx.m_pTarget->IsAlive())
-        return;
-    SMagicEffectContext* watched = ctx.GetWatchedEffect();
-    if (!watched || (ctx.m_nParam[0] != 0 && ctx.m_nParam[0] != watched->m_nEffectID))
-        return;
-    int32_t* word = watched->GetResultWord(ctx.m_nParam[1]);
+    int32_t* word = ctx.GetWatchedWord();
     if (!word)
         return;
     const int32_t v = *word;

@@ -5,15 +5,11 @@
 
 void CMagicEffectReflect::MakeEffect(SMagicEffectContext& ctx)
 {
-    if (!ctx.m_pTarget || !ctx.m_pTarget->IsAlive())
-        return;
-    SMagicEffectContext* watched = ctx.GetWatchedEffect();
     // A reflection is never reflected again, so two reflecting fighters do not bounce.
-    if (!watched || watched->m_nEffectID == GetID())
+    const SMagicEffectContext* watched = ctx.GetWatchedEffect();
+    if (watched && watched->m_nEffectID == GetID())
         return;
-    if (ctx.m_nParam[0] != 0 && ctx.m_nParam[0] != watched->m_nEffectID)
-        return;
-    int32_t* word = watched->GetResultWord(ctx.m_nParam[1]);
+    int32_t* word = ctx.GetWatchedWord();
     if (!word)
         return;
     const float v = static_cast<float>(*word);

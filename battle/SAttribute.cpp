@@ -35,3 +35,10 @@ void SAttribute::ModifyCurValue(int32_t d)
     const int32_t v = static_cast<int32_t>(WrappingAdd(CurOffset, d));
     CurOffset = v > 0 ? 0 : v;
 }
+
+void SAttribute::AddToPart(int part, int32_t amount)
+{
+    int32_t* parts[] = { &Base, &Percent, &Flat, &Percent2, &CurOffset };
+    if (part >= 0 && part < static_cast<int>(sizeof(parts) / sizeof(parts[0])))
+        *parts[part] = static_cast<int32_t>(WrappingAdd(*parts[part], amount));
+}

@@ -24,4 +24,7 @@ struct SAttribute
     // Adds d to the current offset, which never rises above 0, so the value never
     // passes its maximum this way.
     void ModifyCurValue(int32_t d);
+    // Adds amount to one part (0 base, 1 percent, 2 flat, 3 percent2, 4 current
+    // offset; EAttributeModifyType) with the server's wrap; any other part is ignored.
+    void AddToPart(int part, int32_t amount);
 };

@@ -1,6 +1,7 @@
 #include "battle/SMagicEffectContext.h"
 
 #include "battle/CBattle.h"
+#include "battle/CCharacter.h"
 #include "battle/CMagicEffect.h"
 #include "data/CDictionary.h"
 
@@ -53,7 +54,18 @@ int32_t* SMagicEffectContext::GetResultWord(int32_t index)
 
 SMagicEffectContext* SMagicEffectContext::GetWatchedEffect() const
 {
-    return m_nEventArgKind == CHAR_EVENT_ARG_EFFECT ? static_cast<SMagicEffectContext*>(m_pEventArg) : nullptr;
+    return m_nEventArgKind == CHAR_EVENT_ARG_EFFECT ? static_cast<SMagicEffectContext*>(m_pEventArg)
+                                                    : nullptr;
+}
+
+int32_t* SMagicEffectContext::GetWatchedWord() const
+{
+    if (!m_pTarget || !m_pTarget->IsAlive())
+        return nullptr;
+    SMagicEffectContext* watched = GetWatchedEffect();
+    if (!watched || (m_nParam[0] != 0 && m_nParam[0] != watched->m_nEffectID))
+        return nullptr;
+    return watched->GetResultWord(m_nParam[1]);
 }
 
 SActionContext* SMagicEffectContext::GetWatchedAction() const

@@ -81,6 +81,10 @@ struct SMagicEffectContext
     int32_t* GetResultWord(int32_t index);
     // The event data when it is an effect context, else null.
     SMagicEffectContext* GetWatchedEffect() const;
+    // For the effects that act on another effect in progress: the word that
+    // parameter 1 names in the watched context, when the target is alive and the
+    // watched effect passes the filter of parameter 0 (0 any, else that id); else null.
+    int32_t* GetWatchedWord() const;
     // The event data when it is an action context, else null.
     SActionContext* GetWatchedAction() const;
 

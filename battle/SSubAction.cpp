@@ -57,7 +57,8 @@ void SSubAction::Do(SActionContext& ctx) const
         CCharacter* enemies[6] = {};
         const unsigned int n = battle->GetAllEnemies(caster, enemies, true);
         if (n > 0) {
-            targets[count++] = enemies[battle->GetRand().Rand<unsigned char>(0, static_cast<unsigned char>(n))];
+            targets[count++]
+                = enemies[battle->GetRand().Rand<unsigned char>(0, static_cast<unsigned char>(n))];
         }
         break;
     }
@@ -144,7 +145,8 @@ bool SSubAction::Resists(SActionContext& ctx, CCharacter* target) const
         return false;
     if (ctx.m_nResist[slot] == RESIST_NOT_ROLLED) {
         const int r = ctx.m_pBattle->GetRand().Rand<int>(0, 10000);
-        ctx.m_nResist[slot] = r < target->GetAttr(CHAR_ATTR_DEBUFF_RESISTANCE) ? RESIST_RESISTED : RESIST_NOT_RESISTED;
+        ctx.m_nResist[slot]
+            = r < target->GetAttr(CHAR_ATTR_DEBUFF_RESISTANCE) ? RESIST_RESISTED : RESIST_NOT_RESISTED;
     }
     return ctx.m_nResist[slot] == RESIST_RESISTED;
 }

@@ -54,8 +54,14 @@ struct SSubAction
     std::string m_strBuffFx;
     TMagicEffectCallback m_pHandler = nullptr;
 
-    static bool IsCasterBuff(unsigned char kind) { return kind >= SUB_ACTION_CASTER_TURN && kind <= SUB_ACTION_CASTER_REMOVED; }
-    static bool IsTargetBuff(unsigned char kind) { return kind >= SUB_ACTION_TARGET_TURN && kind <= SUB_ACTION_TARGET_REMOVED; }
+    static bool IsCasterBuff(unsigned char kind)
+    {
+        return kind >= SUB_ACTION_CASTER_TURN && kind <= SUB_ACTION_CASTER_REMOVED;
+    }
+    static bool IsTargetBuff(unsigned char kind)
+    {
+        return kind >= SUB_ACTION_TARGET_TURN && kind <= SUB_ACTION_TARGET_REMOVED;
+    }
 
     void Do(SActionContext& ctx) const;
     void ApplyMagicEffect(SActionContext& ctx, CCharacter* target) const;

@@ -28,9 +28,8 @@ void SWorkData::ModifyAttr(CCharacter* character, ECharAttribute attr, int amoun
     if (attr < 0 || attr >= CHAR_ATTR_COUNT || part < 0 || part >= ATTR_MODIFY_TYPE_COUNT)
         return;
     SAttribute& a = character->GetAllAttrs()[attr];
-    int32_t* parts[ATTR_MODIFY_TYPE_COUNT] = { &a.Base, &a.Percent, &a.Flat, &a.Percent2, &a.CurOffset };
     const int32_t before = a.GetValue();
-    *parts[part] = static_cast<int32_t>(static_cast<uint32_t>(*parts[part]) + static_cast<uint32_t>(amount));
+    a.AddToPart(part, amount);
     if (attr >= CHAR_PRIMARY_ATTR_COUNT)
         return;
     const int32_t after = a.GetValue();

@@ -35,9 +35,9 @@ unsigned short CInventory::AddProp(CProp* prop, bool test)
 {
     if (!prop)
         return NO_SLOT;
-    // Taking it out of this same inventory could compact the row under the slot
-    // just chosen; the item already has its place here.
-    if (prop->m_pInventory == this)
+    // Taking it out of this same compacting inventory would cut the row under the
+    // slot just chosen; there the item keeps the place it has.
+    if (prop->m_pInventory == this && m_bAutoCompact)
         return static_cast<unsigned short>(prop->m_nPosition);
     unsigned short slot = NO_SLOT;
     for (size_t i = 0; i < m_Slots.size(); ++i) {
@@ -56,8 +56,8 @@ bool CInventory::AddProp(CProp* prop, unsigned short slot)
 {
     if (!prop || slot >= m_Slots.size() || m_Slots[slot])
         return false;
-    if (prop->m_pInventory == this)
-        return false; // a move inside one inventory is no add
+    if (prop->m_pInventory == this && m_bAutoCompact)
+        return false; // the row may shift under the slot
     Place(prop, slot);
     return true;
 }

@@ -34,9 +34,10 @@ public:
 
     // Puts the item into the first empty slot (nothing changes with test set);
     // NO_SLOT when none is empty. An item is first taken out of the inventory
-    // that holds it; one already in this inventory stays where it is.
+    // that holds it; one already in this compacting inventory stays where it is.
     unsigned short AddProp(CProp* prop, bool test);
-    // Puts the item into that slot when it is inside the row and empty.
+    // Puts the item into that slot when it is inside the row and empty; refused
+    // for a move within this compacting inventory.
     bool AddProp(CProp* prop, unsigned short slot);
     // False unless the item sits at its recorded position here. May release the
     // item's last reference: hold a CReference to use it afterwards.

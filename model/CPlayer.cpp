@@ -1,6 +1,7 @@
 #include "model/CPlayer.h"
 
 #include "CommonFile/CPackageConn.h"
+#include "app/CGameClient.h"
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
 #include "battle/CPlayerCharacter.h"
@@ -27,11 +28,14 @@ CPlayer::CPlayer(CPackageConn* conn)
     for (int i = 0; i < PLAYER_INVENTORY_COUNT; ++i)
         m_Inventories[i].SetID(static_cast<unsigned short>(i));
     for (auto& trigger : m_AttrTriggers)
-        trigger = std::make_unique<TClassTrigger1<CPlayer, ECharAttribute>>(this, &CPlayer::OnCharAttrChanged);
+        trigger
+            = std::make_unique<TClassTrigger1<CPlayer, ECharAttribute>>(this, &CPlayer::OnCharAttrChanged);
 }
 
 CPlayer::~CPlayer()
 {
+    if (s_pMainPlayer == this)
+        s_pMainPlayer = nullptr;
     // The fighter may outlive the player inside a battle; it must not call back.
     for (auto& trigger : m_AttrTriggers)
         trigger->Unregister();
@@ -41,6 +45,7 @@ CPlayer* CPlayer::CreateMainPlayer(CPackageConn* conn)
 {
     DestroyMainPlayer();
     s_pMainPlayer = new CPlayer(conn);
+    CGame::Inst()->AddPlayer(s_pMainPlayer);
     return s_pMainPlayer;
 }
 
@@ -72,14 +77,13 @@ void CPlayer::OnLoginOK()
 {
     if (m_pWorldScene != nullptr && m_eBattleType == PLAYER_BATTLE_TYPE_PLAYING)
         CheckStartBattle();
-    if (m_pCharacter)
-    {
-        for (int n = 0; n < CHAR_ATTR_COUNT; ++n)
-        {
+    if (m_pCharacter) {
+        for (int n = 0; n < CHAR_ATTR_COUNT; ++n) {
             m_pCharacter->Register(11 + n, m_AttrTriggers[n].get());
             m_nAttrs[n] = m_pCharacter->GetAttr(static_cast<ECharAttribute>(n));
         }
     }
+    CGameClient::InitPlayerSetting(m_PlayerSetting);
     CC2S_GuajiOption option;
     for (int q = 0; q < 5; ++q)
         option.m_nQuality[q] = m_PlayerSetting.m_bAutoSell[q] ? 1 : 0;

@@ -26,12 +26,12 @@ void Notice(const char* key)
 
 void CPlayer::OnOfflinePvPResult(const SOfflinePvPRecord& record)
 {
-    std::copy_backward(m_OfflinePvPRecords, m_OfflinePvPRecords + PVP_RECORDS - 1, m_OfflinePvPRecords + PVP_RECORDS);
+    std::copy_backward(
+        m_OfflinePvPRecords, m_OfflinePvPRecords + PVP_RECORDS - 1, m_OfflinePvPRecords + PVP_RECORDS);
     m_OfflinePvPRecords[0] = record;
     if (record.m_nChallenger != 1)
         return;
-    if (record.m_nWin != 0)
-    {
+    if (record.m_nWin != 0) {
         bool vengeance = false;
         if (m_pSocial)
             for (const auto& entry : m_pSocial->GetVengeanceList())
@@ -54,19 +54,16 @@ void CPlayer::OnOfflinePvPResult(const SOfflinePvPRecord& record)
 
 bool CPlayer::CheckBuyBossChallenge() const
 {
-    if (m_nBossChallengeCount == 0)
-    {
+    if (m_nBossChallengeCount == 0) {
         Notice("challenge_count_full");
         return false;
     }
     const SVip* vip = CFormula::Inst().GetVipkData(m_nVIPLevel);
-    if (m_nBossChallengeBuyCount >= (vip != nullptr ? vip->BossChallengePurchases : 0))
-    {
+    if (m_nBossChallengeBuyCount >= (vip != nullptr ? vip->BossChallengePurchases : 0)) {
         Notice("not_enough_buy_count");
         return false;
     }
-    if (m_nDiamond <= 49)
-    {
+    if (m_nDiamond <= 49) {
         Notice("general_info_lack_dimond");
         return false;
     }
@@ -113,7 +110,8 @@ uint16_t CPlayer::GetCurDailyBattleCount(unsigned char type) const
     const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(type);
     if (data == nullptr || type >= DAILY_TYPES)
         return 0;
-    return static_cast<uint16_t>(data->GetVipBattleCount(m_nVIPLevel) + m_nDailyBattleBought[type] - m_nDailyBattleUsed[type]);
+    return static_cast<uint16_t>(
+        data->GetVipBattleCount(m_nVIPLevel) + m_nDailyBattleBought[type] - m_nDailyBattleUsed[type]);
 }
 
 void CPlayer::StartTiankongtaFastBattle()
@@ -134,11 +132,11 @@ bool CPlayer::AddFloorRewards(uint16_t floor, std::vector<CReference<CProp>>& ou
     const STiankongtaBattleData* data = CFormula::Inst().GetTiankongtaBattleData(floor);
     if (data == nullptr)
         return false;
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         CPropTemplate* t = CPropTemplate::GetTemplateByID(data->RewardItem[i]);
         if (t != nullptr)
-            t->CreateProps(static_cast<unsigned short>(std::min<uint32_t>(data->RewardCount[i], 0xffff)), out);
+            t->CreateProps(
+                static_cast<unsigned short>(std::min<uint32_t>(data->RewardCount[i], 0xffff)), out);
     }
     return true;
 }

@@ -5,8 +5,8 @@
 #include "data/LocalTime.h"
 #include "engine/Logger.h"
 #include "model/CHuoDong.h"
-#include "model/CPropTemplate.h"
 #include "model/CPropOperationScope.h"
+#include "model/CPropTemplate.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/DayNumber.h"
 
@@ -30,8 +30,7 @@ void CPlayer::OnDateChange()
     m_nBossChallengeCount = 0;
     m_nBossChallengeBuyCount = 0;
     m_nTiankongtaSaodangCount = 0;
-    for (int t = 0; t < DAILY_TYPES; ++t)
-    {
+    for (int t = 0; t < DAILY_TYPES; ++t) {
         m_nDailyBattleUsed[t] = 0;
         m_nDailyBattleProgress[t] = 0;
     }
@@ -46,40 +45,31 @@ void CPlayer::GiveWelfareReward(uint16_t id, uint16_t amount)
 {
     if (id == 0)
         return;
-    if (id == REWARD_MONEY)
-    {
+    if (id == REWARD_MONEY) {
         ModifyMoney(amount);
         return;
     }
-    if (id == REWARD_DIAMOND)
-    {
+    if (id == REWARD_DIAMOND) {
         ModifyDiamond(amount);
         return;
     }
-    if (id == REWARD_CLOAK)
-    {
+    if (id == REWARD_CLOAK) {
         SetCloakLevel(1);
         return;
     }
     CPropTemplate* t = nullptr;
-    if (id < REWARD_FIRST_UNUSED)
-    {
+    if (id < REWARD_FIRST_UNUSED) {
         t = CPropTemplate::GetTemplateByID(id);
-    }
-    else if (id > REWARD_CLOAK)
-    {
+    } else if (id > REWARD_CLOAK) {
         SDropPlayer who;
         who.WorkID = m_nWorkID;
         who.Level = m_nLevel;
         t = CPropTemplateEquipment::GetTemplateByConditionID(id, &who);
-    }
-    else
-    {
+    } else {
         return; // 990 to 997 give nothing
     }
     // A reward naming no template is skipped rather than dereferenced.
-    if (t == nullptr)
-    {
+    if (t == nullptr) {
         CLogger::Inst().Print("welfare reward %u names no item", id);
         return;
     }
@@ -91,8 +81,7 @@ void CPlayer::GiveWelfareReward(uint16_t id, uint16_t amount)
 
 void CPlayer::ReceiveWelfare(int value, unsigned char type)
 {
-    if (type == 0)
-    {
+    if (type == 0) {
         CPropTemplate* t = CPropTemplate::GetTemplateByID(WELFARE_GIFT_TEMPLATE);
         if (t == nullptr)
             return;
@@ -107,8 +96,7 @@ void CPlayer::ReceiveWelfare(int value, unsigned char type)
     if (row == nullptr)
         return;
     int rewards = 4;
-    switch (type)
-    {
+    switch (type) {
     case 1:
         if (value != m_nContinuousDays + 1)
             return;
@@ -127,12 +115,12 @@ void CPlayer::ReceiveWelfare(int value, unsigned char type)
         if (value != m_nVIPLevel)
             return;
         break;
-    case 5:
-    {
+    case 5: {
         // Counted from the activity data; without it the day cannot be known.
         if (!m_pHuoDong)
             return;
-        int64_t day = static_cast<int64_t>(DayNumber(GetLocalTime())) - DayNumber(m_pHuoDong->GetCreateTime()) + 1;
+        int64_t day
+            = static_cast<int64_t>(DayNumber(GetLocalTime())) - DayNumber(m_pHuoDong->GetCreateTime()) + 1;
         if (value != day)
             return;
         break;
@@ -146,10 +134,10 @@ void CPlayer::ReceiveWelfare(int value, unsigned char type)
         return;
     }
     CPropOperationScope mode(*this);
-    if (type == 6)
-    {
+    if (type == 6) {
         ModifyDiamond(-value);
-        // The purchase is always an item of the row's first template.
+        // The purchase is always an item of the row's first template; one the
+        // client does not know is skipped like any unknown reward.
         CPropTemplate* t = CPropTemplate::GetTemplateByID(row->RewardID[0]);
         if (t == nullptr)
             return;

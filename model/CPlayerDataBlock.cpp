@@ -44,8 +44,7 @@ void AppendBuffer(CBufFile& out, const CBufFile& part)
 {
     const char* data = part.GetBuffer();
     unsigned int left = part.GetBufLen();
-    while (left > 0)
-    {
+    while (left > 0) {
         auto n = static_cast<unsigned short>(std::min<unsigned int>(left, 0xffff));
         out.Write(data, n);
         data += n;
@@ -57,24 +56,13 @@ void AppendBuffer(CBufFile& out, const CBufFile& part)
 // left out whole rather than written with a wrapped length.
 void WriteSection(CBufFile& out, const CBufFile& part, const char* what)
 {
-    if (part.GetBufLen() > 0xffff)
-    {
+    if (part.GetBufLen() > 0xffff) {
         CLogger::Inst().Print("%s section of %u bytes left out of the player block", what, part.GetBufLen());
         out.Write<uint16_t>(0);
         return;
     }
     out.Write(static_cast<uint16_t>(part.GetBufLen()));
     AppendBuffer(out, part);
-}
-
-unsigned char HomeInventory(const CProp* prop)
-{
-    unsigned int type = prop->GetType();
-    if (IsEquipType(type))
-        return PLAYER_INVENTORY_EQUIPMENT;
-    if (type == PROP_TYPE_PET)
-        return PLAYER_INVENTORY_PET;
-    return PLAYER_INVENTORY_GOODS;
 }
 
 } // namespace
@@ -85,6 +73,79 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
     SPlayerPackData d;
     std::memset(&d, 0, sizeof(d));
     reader.Read(d);
+    CopyBaseRecord(d, true);
+
+    if (!InitCharacter())
+        return false;
+    for (int p = 0; p < SKILL_PAGES; ++p)
+        for (int s = 0; s < PAGE_SLOTS; ++s) {
+            uint16_t index = d.m_nSkillPages[p][s];
+            m_pSkillPages[p][s] = index < m_vecSkills.size() ? m_vecSkills[index].GetPtr() : nullptr;
+        }
+
+    if (reader.GetBytesLeft() < 2)
+        return true; // the base record only; the factors keep their neutral values
+    reader.Read<uint16_t>(); // not used
+
+    uint16_t goodsLength = reader.Read<uint16_t>();
+    if (goodsLength != 0) {
+        CBufReader goods = SubReader(reader, goodsLength);
+        ReadInventorySection(goods);
+    }
+    m_pCurPet = GetPet(reader.Read<uint16_t>());
+    uint16_t equipLength = reader.Read<uint16_t>();
+    if (equipLength != 0) {
+        CBufReader equipment = SubReader(reader, equipLength);
+        ReadEquipmentSection(equipment);
+    }
+    if (reader.Read<uint8_t>() == 1)
+        reader.Read(m_BattleStat);
+    if (type == PLAYER_BATTLE_TYPE_STORED)
+        return true;
+
+    m_nPvPRefreshCount = reader.Read<uint8_t>();
+    m_nOfflinePvPChallengeCount = reader.Read<uint8_t>();
+    m_nPvPValue = reader.Read<uint8_t>();
+    if (ReadMarker(reader))
+        InitDailyData(reader);
+    if (ReadMarker(reader)) {
+        PlayerTimesLimit boss {};
+        reader.Read(boss);
+        m_nBossChallengeCount = boss.m_nCount;
+        m_nBossChallengeBuyCount = boss.m_nBuyCount;
+    }
+    if (ReadMarker(reader)) {
+        PlayerTimesLimit fast {};
+        reader.Read(fast);
+        m_nFastBattleCount = static_cast<uint8_t>(fast.m_nCount);
+        m_nFastBattleBuyCount = fast.m_nBuyCount;
+    }
+    if (ReadMarker(reader)) {
+        PlayerGroupBattleInfo tower {};
+        reader.Read(tower);
+        m_nTiankongtaMaxLevel = tower.m_nMaxLevel;
+        m_nTiankongtaSaodangCount = tower.m_nSaodangCount;
+        m_nTiankongtaServerMaxLevel = tower.m_nServerMaxLevel;
+    }
+    if (ReadMarker(reader)) {
+        m_nLastFreePrayTime = static_cast<uint64_t>(reader.Read<int64_t>());
+        m_nPrayCount = reader.Read<int32_t>();
+        m_bPrayFlag = reader.Read<uint8_t>() != 0;
+    }
+    if (ReadMarker(reader))
+        m_nChongbaiCount = static_cast<uint8_t>(reader.Read<int32_t>());
+    if (ReadMarker(reader))
+        InitInstituteData(reader);
+    if (reader.GetBytesLeft() > 0)
+        InitExtData(reader);
+    // Loading leaves every recharge factor at 1; the activity answer sets them later.
+    m_FullServiceChargeBuff.SetBuffRatio(0.0f, 0);
+    return true;
+}
+
+// own: the signed-in player's block, whose daily fields belong to this object.
+void CPlayer::CopyBaseRecord(const SPlayerPackData& d, bool own)
+{
     m_nServerValue = d.m_nServerValue;
     m_nPlayerID = d.m_nPlayerID;
     m_nServerKey = d.m_nServerKey;
@@ -108,98 +169,24 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
     m_nMilitaryRankLevel = d.m_nMilitaryRankLevel;
     m_nReputation = d.m_nReputation;
     m_nWinNumber = d.m_nWinNumber;
-    m_nContinuousDays = d.m_nContinuousDays;
     m_nZhanli = d.m_nZhanli;
     m_nConsortiaID = d.m_nConsortiaID;
+    m_nDateTime = d.m_nDateTime;
+    if (!own)
+        return; // another player's details keep none of these
+    m_nContinuousDays = d.m_nContinuousDays;
     m_nContribution = d.m_nContribution;
     m_nPetAdvanceCount = d.m_nPetAdvanceCount;
-    m_nDateTime = d.m_nDateTime;
-
-    if (!InitCharacter())
-        return false;
-    for (int p = 0; p < SKILL_PAGES; ++p)
-        for (int s = 0; s < PAGE_SLOTS; ++s)
-        {
-            uint16_t index = d.m_nSkillPages[p][s];
-            m_pSkillPages[p][s] = index < m_vecSkills.size() ? m_vecSkills[index].GetPtr() : nullptr;
-        }
-
-    if (reader.GetBytesLeft() < 2)
-        return true; // the base record only; the factors keep their neutral values
-    reader.Read<uint16_t>(); // not used
-
-    uint16_t goodsLength = reader.Read<uint16_t>();
-    if (goodsLength != 0)
-    {
-        CBufReader goods = SubReader(reader, goodsLength);
-        ReadInventorySection(goods);
-    }
-    m_pCurPet = GetPet(reader.Read<uint16_t>());
-    uint16_t equipLength = reader.Read<uint16_t>();
-    if (equipLength != 0)
-    {
-        CBufReader equipment = SubReader(reader, equipLength);
-        ReadEquipmentSection(equipment);
-    }
-    if (reader.Read<uint8_t>() == 1)
-        reader.Read(m_BattleStat);
-    if (type == PLAYER_BATTLE_TYPE_STORED)
-        return true;
-
-    m_nPvPRefreshCount = reader.Read<uint8_t>();
-    m_nOfflinePvPChallengeCount = reader.Read<uint8_t>();
-    m_nPvPValue = reader.Read<uint8_t>();
-    if (ReadMarker(reader))
-        InitDailyData(reader);
-    if (ReadMarker(reader))
-    {
-        PlayerTimesLimit boss {};
-        reader.Read(boss);
-        m_nBossChallengeCount = boss.m_nCount;
-        m_nBossChallengeBuyCount = boss.m_nBuyCount;
-    }
-    if (ReadMarker(reader))
-    {
-        PlayerTimesLimit fast {};
-        reader.Read(fast);
-        m_nFastBattleCount = static_cast<uint8_t>(fast.m_nCount);
-        m_nFastBattleBuyCount = fast.m_nBuyCount;
-    }
-    if (ReadMarker(reader))
-    {
-        PlayerGroupBattleInfo tower {};
-        reader.Read(tower);
-        m_nTiankongtaMaxLevel = tower.m_nMaxLevel;
-        m_nTiankongtaSaodangCount = tower.m_nSaodangCount;
-        m_nTiankongtaServerMaxLevel = tower.m_nServerMaxLevel;
-    }
-    if (ReadMarker(reader))
-    {
-        m_nLastFreePrayTime = static_cast<uint64_t>(reader.Read<int64_t>());
-        m_nPrayCount = reader.Read<int32_t>();
-        m_bPrayFlag = reader.Read<uint8_t>() != 0;
-    }
-    if (ReadMarker(reader))
-        m_nChongbaiCount = static_cast<uint8_t>(reader.Read<int32_t>());
-    if (ReadMarker(reader))
-        InitInstituteData(reader);
-    if (reader.GetBytesLeft() > 0)
-        InitExtData(reader);
-    // Loading leaves every recharge factor at 1; the activity answer sets them later.
-    m_FullServiceChargeBuff.SetBuffRatio(0.0f, 0);
-    return true;
 }
 
 void CPlayer::ReadInventorySection(IBufReader& reader)
 {
-    for (int i = 0; i < PLAYER_INVENTORY_COUNT; ++i)
-    {
+    for (int i = 0; i < PLAYER_INVENTORY_COUNT; ++i) {
         if (reader.GetBytesLeft() < 2)
             return;
         CInventory& inv = m_Inventories[i];
         inv.Extend(reader.Read<uint16_t>());
-        for (;;)
-        {
+        for (;;) {
             if (reader.GetBytesLeft() < 2)
                 return;
             uint16_t slot = reader.Read<uint16_t>();
@@ -212,7 +199,7 @@ void CPlayer::ReadInventorySection(IBufReader& reader)
             if (result != PROP_READ_OK)
                 return; // no longer at a record boundary
             // An item in the wrong bag would later be taken for what that bag holds.
-            if (HomeInventory(prop) != i || !inv.AddProp(prop, slot))
+            if (prop->GetPlayerInventoryID() != i || !inv.AddProp(prop, slot))
                 CLogger::Inst().Print("item %u at slot %u of bag %d dropped", prop->GetID(), slot, i);
         }
     }
@@ -220,8 +207,7 @@ void CPlayer::ReadInventorySection(IBufReader& reader)
 
 void CPlayer::ReadEquipmentSection(IBufReader& reader)
 {
-    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot)
-    {
+    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
         EPropReadResult result = PROP_READ_OK;
         CReference<CProp> prop = CProp::CreatePropFromBuf(reader, &result);
         if (result == PROP_READ_NONE)
@@ -234,6 +220,8 @@ void CPlayer::ReadEquipmentSection(IBufReader& reader)
             continue;
         auto* item = static_cast<CPropEquipment*>(prop.GetPtr());
         m_pEquipments[slot] = item;
+        if (m_pCharacter)
+            item->PutOn(m_pCharacter);
         item->OnEquipped(CPropEquipment::WEARER_PLAYER);
     }
 }
@@ -254,32 +242,7 @@ bool CPlayer::InitPlayerInfo(IBufReader& reader)
     SPlayerPackData d;
     std::memset(&d, 0, sizeof(d));
     reader.Read(d);
-    m_nServerValue = d.m_nServerValue;
-    m_nPlayerID = d.m_nPlayerID;
-    m_nServerKey = d.m_nServerKey;
-    m_nWorkID = d.m_nWorkID;
-    m_strName = GetFixedText(d.m_szName);
-    m_nExp = d.m_nExp;
-    m_nVIPLevel = d.m_nVIPLevel;
-    m_nVipExp = d.m_nVipExp;
-    m_nVIPScore = d.m_nVIPScore;
-    m_nMoney = d.m_nMoney;
-    m_nDiamond = d.m_nDiamond;
-    m_nRonglianzhi = d.m_nRonglianzhi;
-    m_nCloakExp = d.m_nCloakExp;
-    m_nCloakLevel = d.m_nCloakLevel;
-    m_nAmuletLevel = d.m_nAmuletLevel;
-    m_nLevel = d.m_nLevel;
-    m_nMaxWorldSceneID = d.m_nMaxWorldSceneID;
-    m_nAchievement = d.m_nAchievement;
-    m_nMilitary = d.m_nMilitary;
-    m_nAchievementLevel = d.m_nAchievementLevel;
-    m_nMilitaryRankLevel = d.m_nMilitaryRankLevel;
-    m_nReputation = d.m_nReputation;
-    m_nWinNumber = d.m_nWinNumber;
-    m_nZhanli = d.m_nZhanli;
-    m_nConsortiaID = d.m_nConsortiaID;
-    m_nDateTime = d.m_nDateTime;
+    CopyBaseRecord(d, false);
     if (!InitCharacter())
         return false;
     if (reader.Read<uint16_t>() != 0)
@@ -290,8 +253,7 @@ bool CPlayer::InitPlayerInfo(IBufReader& reader)
 void CPlayer::InitDailyData(IBufReader& reader)
 {
     uint8_t n = reader.Read<uint8_t>();
-    for (unsigned int i = 0; i < n; ++i)
-    {
+    for (unsigned int i = 0; i < n; ++i) {
         PlayerDailyData daily {};
         reader.Read(daily);
         if (i >= DAILY_TYPES)
@@ -326,13 +288,11 @@ void CPlayer::InitOfflinePvP(IBufReader& reader)
     reader.Read<uint32_t>();
     reader.Read<uint32_t>();
     unsigned int count = reader.Read<uint8_t>();
-    if (count >= 1)
-    {
+    if (count >= 1) {
         // More records than the list holds are read past, so the opponent list
         // behind them stays aligned; the first ten are kept.
         std::fill(std::begin(m_OfflinePvPRecords), std::end(m_OfflinePvPRecords), SOfflinePvPRecord {});
-        for (unsigned int i = 0; i < count; ++i)
-        {
+        for (unsigned int i = 0; i < count; ++i) {
             SOfflinePvPRecord record {};
             reader.Read(record);
             if (i < MAX_PVP_RECORD_COUNT)
@@ -377,8 +337,7 @@ void CPlayer::UnpackShopData(IBufReader& reader)
 
 void CPlayer::InitRewardData(IBufReader& reader)
 {
-    if (!ReadMarker(reader))
-    {
+    if (!ReadMarker(reader)) {
         m_pRewardData = new CRewardData();
         return;
     }
@@ -442,21 +401,17 @@ void CPlayer::PackData(CBufFile& out, bool withStatistics)
     WriteSection(out, goods, "inventory");
     out.Write<uint16_t>(m_pCurPet ? static_cast<uint16_t>(m_pCurPet->GetPosIndex()) : NO_PET);
     CBufFile equipment;
-    for (const auto& item : m_pEquipments)
-    {
+    for (const auto& item : m_pEquipments) {
         if (item)
             item->Pack(equipment);
         else
             equipment.Write<uint16_t>(0);
     }
     WriteSection(out, equipment, "equipment");
-    if (withStatistics)
-    {
+    if (withStatistics) {
         out.Write<uint8_t>(1);
         out.Write(m_BattleStat);
-    }
-    else
-    {
+    } else {
         out.Write<uint8_t>(0);
     }
     if (m_eBattleType == PLAYER_BATTLE_TYPE_STORED)
@@ -467,8 +422,7 @@ void CPlayer::PackData(CBufFile& out, bool withStatistics)
     out.Write(static_cast<uint8_t>(m_nPvPValue));
     out.Write(MARKER);
     out.Write<uint8_t>(DAILY_TYPES);
-    for (int t = 0; t < DAILY_TYPES; ++t)
-    {
+    for (int t = 0; t < DAILY_TYPES; ++t) {
         PlayerDailyData daily {};
         daily.m_nUsed = m_nDailyBattleUsed[t];
         daily.m_nBought = m_nDailyBattleBought[t];
@@ -505,11 +459,9 @@ void CPlayer::PackData(CBufFile& out, bool withStatistics)
 
 void CPlayer::PackGoodsData(CBufFile& out) const
 {
-    for (const auto& inv : m_Inventories)
-    {
+    for (const auto& inv : m_Inventories) {
         out.Write(inv.GetSize());
-        for (unsigned short i = 0; i < inv.GetSize(); ++i)
-        {
+        for (unsigned short i = 0; i < inv.GetSize(); ++i) {
             CProp* prop = inv.GetProp(i);
             if (prop == nullptr)
                 continue;

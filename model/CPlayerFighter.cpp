@@ -36,16 +36,13 @@ CCharacter* CPlayer::CreateCharacterForBattle(bool pvpTarget, unsigned char page
     copy->AddSkill(m_pAttackSkill->Clone());
     copy->AddSkill(m_pAttackSkill->Clone());
     bool used = page == 2;
-    for (int s = PAGE_SLOTS - 1; s >= 0; --s)
-    {
-        if (m_pSkillPages[page][s] != nullptr)
-        {
+    for (int s = PAGE_SLOTS - 1; s >= 0; --s) {
+        if (m_pSkillPages[page][s] != nullptr) {
             copy->AddSkill(m_pSkillPages[page][s]->Clone());
             used = true;
         }
     }
-    if (!used)
-    {
+    if (!used) {
         for (int s = PAGE_SLOTS - 1; s >= 0; --s)
             if (m_pSkillPages[2][s] != nullptr)
                 copy->AddSkill(m_pSkillPages[2][s]->Clone());

@@ -19,16 +19,6 @@ constexpr unsigned char AUTO_SELL_QUALITIES = 5;
 constexpr uint8_t FAST_BATTLE_DROP = 6;
 constexpr unsigned short EQUIPMENT_INVENTORY_LIMIT = 200;
 
-unsigned char TargetInventory(const CProp* prop)
-{
-    unsigned int type = prop->GetType();
-    if (IsEquipType(type))
-        return PLAYER_INVENTORY_EQUIPMENT;
-    if (type == PROP_TYPE_PET)
-        return PLAYER_INVENTORY_PET;
-    return PLAYER_INVENTORY_GOODS;
-}
-
 // A refusal reason is a dictionary id; one the dictionary lacks must still refuse.
 uint32_t ReasonID(const char* key)
 {
@@ -44,50 +34,43 @@ bool CPlayer::PickUpProp(CProp* prop, bool test)
         return false;
     CReference<CProp> hold(prop);
     unsigned int type = prop->GetType();
-    if (type >= PROP_TYPE_DROP_GROUP)
-    {
+    if (type >= PROP_TYPE_DROP_GROUP) {
         if (!test && (type == PROP_TYPE_DROP_GROUP || type == PROP_TYPE_TREASURE_CHEST))
             static_cast<CPropTemplateDummy*>(prop->GetTemplate())->OnPickUp(this, prop);
         return true;
     }
     unsigned char quality = prop->GetQuality();
-    if (m_bSceneDrop && prop->IsEquip() && quality < AUTO_SELL_QUALITIES && m_PlayerSetting.m_bAutoSell[quality])
-    {
+    if (m_bSceneDrop && prop->IsEquip() && quality < AUTO_SELL_QUALITIES
+        && m_PlayerSetting.m_bAutoSell[quality]) {
         if (!test)
             ModifyMoney(static_cast<int>(prop->GetPrice()));
         return false;
     }
-    unsigned char target = TargetInventory(prop);
+    unsigned char target = prop->GetPlayerInventoryID();
     CInventory& inv = m_Inventories[target];
     unsigned int maxStack = prop->GetTemplate()->GetMaxStackCount();
-    if (maxStack <= 1)
-    {
+    if (maxStack <= 1) {
         if (test)
             return target == PLAYER_INVENTORY_GOODS || inv.AddProp(prop, true) != CInventory::NO_SLOT;
-        if (inv.AddProp(prop, false) == CInventory::NO_SLOT)
-        {
-            if (target != PLAYER_INVENTORY_GOODS)
-            {
+        if (inv.AddProp(prop, false) == CInventory::NO_SLOT) {
+            if (target != PLAYER_INVENTORY_GOODS) {
                 ModifyMoney(static_cast<int>(prop->GetPrice()));
                 return false;
             }
-            inv.Extend(static_cast<unsigned short>(std::min<unsigned int>(inv.GetSize() + 10u, CInventory::NO_SLOT)));
+            inv.Extend(static_cast<unsigned short>(
+                std::min<unsigned int>(inv.GetSize() + 10u, CInventory::NO_SLOT)));
             if (inv.AddProp(prop, false) == CInventory::NO_SLOT)
                 return false;
         }
         FireProp(prop, PROP_CHANGE_PLACED, PROP_SOURCE_PICKED_UP);
-    }
-    else
-    {
+    } else {
         uint32_t remaining = prop->GetStackCount();
         if (remaining == 0)
             return false;
         if (test)
             return true;
-        for (unsigned int i = 0; remaining > 0; ++i)
-        {
-            if (i >= inv.GetSize())
-            {
+        for (unsigned int i = 0; remaining > 0; ++i) {
+            if (i >= inv.GetSize()) {
                 // The goods bag grows one slot at a time; the others are full.
                 if (target != PLAYER_INVENTORY_GOODS || inv.GetSize() >= CInventory::NO_SLOT - 1)
                     return false;
@@ -102,12 +85,10 @@ bool CPlayer::PickUpProp(CProp* prop, bool test)
             uint32_t take = std::min(maxStack - held, remaining);
             remaining -= take;
             bool existed = slot != nullptr;
-            if (!existed)
-            {
+            if (!existed) {
                 slot = prop->GetTemplate()->CreateProp();
                 slot->SetStackCount(0);
-                if (!inv.AddProp(slot, static_cast<unsigned short>(i)))
-                {
+                if (!inv.AddProp(slot, static_cast<unsigned short>(i))) {
                     CReference<CProp> drop(slot); // frees the unplaced item
                     return false;
                 }
@@ -116,21 +97,17 @@ bool CPlayer::PickUpProp(CProp* prop, bool test)
             FireProp(slot, existed ? PROP_CHANGE_CHANGED : PROP_CHANGE_PLACED, PROP_SOURCE_PICKED_UP);
         }
     }
-    if (!(m_bSceneDrop && m_nSceneDropType == FAST_BATTLE_DROP))
-    {
+    if (!(m_bSceneDrop && m_nSceneDropType == FAST_BATTLE_DROP)) {
         CGame::Inst()->Log(m_bSceneDrop ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
-            << CDictionary::Inst().GetValueByKey("battle_get_prop") << prop->GetPropNameWithQualityColor() << '\n';
+            << CDictionary::Inst().GetValueByKey("battle_get_prop") << prop->GetPropNameWithQualityColor()
+            << '\n';
     }
-    if (m_bSceneDrop && (m_nSceneDropType == 0 || m_nSceneDropType == FAST_BATTLE_DROP))
-    {
-        if (prop->IsEquip())
-        {
+    if (m_bSceneDrop && (m_nSceneDropType == 0 || m_nSceneDropType == FAST_BATTLE_DROP)) {
+        if (prop->IsEquip()) {
             ++m_BattleStat.m_nEquipmentCount;
             if (quality < 6)
                 ++m_BattleStat.m_nEquipmentByQuality[quality];
-        }
-        else
-        {
+        } else {
             ++m_BattleStat.m_nOtherCount;
         }
     }
@@ -171,8 +148,7 @@ void CPlayer::BatchSellProp(unsigned char quality)
 {
     CInventory& inv = m_Inventories[PLAYER_INVENTORY_EQUIPMENT];
     int64_t sum = 0;
-    for (unsigned short i = 0; i < inv.GetSize(); ++i)
-    {
+    for (unsigned short i = 0; i < inv.GetSize(); ++i) {
         CProp* item = inv.GetProp(i);
         if (item == nullptr || item->GetQuality() != quality)
             continue;
@@ -190,21 +166,16 @@ uint16_t CPlayer::ConsumeProp(unsigned char inventory, uint16_t templateID, uint
     uint32_t remaining = count;
     // The bound is re-read: a deletion in the goods bag moves its last item into
     // the freed slot and shortens the row, and that moved item is not visited.
-    for (unsigned short i = 0; i < inv.GetSize() && remaining > 0; ++i)
-    {
+    for (unsigned short i = 0; i < inv.GetSize() && remaining > 0; ++i) {
         CReference<CProp> item = inv.GetProp(i);
         if (!item || item->GetID() != templateID)
             continue;
         uint32_t take = std::min(remaining, item->GetStackCount());
-        if (!test)
-        {
-            if (take == item->GetStackCount())
-            {
+        if (!test) {
+            if (take == item->GetStackCount()) {
                 inv.DeleteProp(item);
                 FireProp(item, PROP_CHANGE_REMOVED, PROP_SOURCE_CONSUMED);
-            }
-            else
-            {
+            } else {
                 item->SetStackCount(item->GetStackCount() - take);
                 FireProp(item, PROP_CHANGE_CHANGED, PROP_SOURCE_CONSUMED);
             }
@@ -241,14 +212,92 @@ uint32_t CPlayer::CanEquip(CPropEquipment* item, bool forPet) const
     return 0;
 }
 
+bool CPlayer::Equip(CProp* item, CProp* pet)
+{
+    if (item == nullptr || !item->IsEquip())
+        return false;
+    unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
+    if (slot >= EQUIP_SLOT_COUNT)
+        return false;
+    // A pet's equipment needs the pet's fighter, which pets do not have yet.
+    if (pet != nullptr || !m_pCharacter)
+        return false;
+    auto* equip = static_cast<CPropEquipment*>(item);
+    CReference<CPropEquipment> old = m_pEquipments[slot];
+    if (old.GetPtr() == equip)
+        return false;
+    uint32_t reason = CanEquip(equip, false);
+    if (reason != 0) {
+        // Only the server answers a refused request; the client just notes it.
+        CLogger::Inst().Print("equip refused: reason %u", reason);
+        return false;
+    }
+    const uint16_t position = CPropEquipment::WEARER_PLAYER;
+    LockAttr(true);
+    CReference<CPropEquipment> hold(equip);
+    m_pEquipments[slot] = equip;
+    equip->PutOn(m_pCharacter);
+    m_Inventories[PLAYER_INVENTORY_EQUIPMENT].DeleteProp(equip);
+    equip->OnEquipped(position);
+    if (old) {
+        old->TakeOff(m_pCharacter);
+        m_Inventories[PLAYER_INVENTORY_EQUIPMENT].AddProp(old, false);
+        old->OnUnEquipped();
+        if (!m_bPropOperationMode)
+            FireProp(old, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, position);
+    }
+    if (!m_bPropOperationMode)
+        FireProp(equip, PROP_CHANGE_PUT_ON, PROP_SOURCE_OTHER, position);
+    LockAttr(false);
+    return true;
+}
+
+bool CPlayer::Equip(uint16_t bagSlot, uint16_t petSlot)
+{
+    return Equip(m_Inventories[PLAYER_INVENTORY_EQUIPMENT].GetProp(bagSlot), GetPet(petSlot));
+}
+
+bool CPlayer::UnEquip(CProp* item, CProp* pet)
+{
+    if (item == nullptr || !item->IsEquip())
+        return false;
+    unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
+    if (slot >= EQUIP_SLOT_COUNT || pet != nullptr || !m_pCharacter)
+        return false;
+    auto* equip = static_cast<CPropEquipment*>(item);
+    if (m_pEquipments[slot].GetPtr() != equip)
+        return false;
+    CReference<CPropEquipment> hold(equip);
+    if (m_Inventories[PLAYER_INVENTORY_EQUIPMENT].AddProp(equip, false) == CInventory::NO_SLOT)
+        return false;
+    LockAttr(true);
+    equip->TakeOff(m_pCharacter);
+    m_pEquipments[slot] = nullptr;
+    equip->OnUnEquipped();
+    if (!m_bPropOperationMode)
+        FireProp(equip, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, CPropEquipment::WEARER_PLAYER);
+    LockAttr(false);
+    return true;
+}
+
+bool CPlayer::UnEquip(unsigned char equipSlot, uint16_t petSlot)
+{
+    if (equipSlot >= EQUIP_SLOT_COUNT)
+        return false;
+    CPropPet* pet = GetPet(petSlot);
+    CProp* item
+        = pet != nullptr ? pet->GetAllEquipments()[equipSlot].GetPtr() : m_pEquipments[equipSlot].GetPtr();
+    return UnEquip(item, pet);
+}
+
 CProp* CPlayer::GetPropByPropID(const SPropID& id) const
 {
-    if (id.Place != 0)
-    {
+    if (id.Place != 0) {
         if (id.Container >= EQUIP_SLOT_COUNT)
             return nullptr;
         CPropPet* pet = GetPet(id.Position);
-        return pet != nullptr ? pet->GetAllEquipments()[id.Container].GetPtr() : m_pEquipments[id.Container].GetPtr();
+        return pet != nullptr ? pet->GetAllEquipments()[id.Container].GetPtr()
+                              : m_pEquipments[id.Container].GetPtr();
     }
     if (id.Container >= PLAYER_INVENTORY_COUNT)
         return nullptr;
@@ -283,8 +332,7 @@ void CPlayer::SelectSkill(unsigned char page, const unsigned char* indexes)
     CSkill** slots = m_pSkillPages[page];
     std::fill(slots, slots + PAGE_SLOTS, nullptr);
     unsigned char usable = GetMaxSelectSkillCount();
-    for (unsigned char i = 0; i < usable; ++i)
-    {
+    for (unsigned char i = 0; i < usable; ++i) {
         if (indexes[i] >= m_vecSkills.size())
             continue;
         CSkill* skill = m_vecSkills[indexes[i]];

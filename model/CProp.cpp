@@ -102,7 +102,7 @@ bool CProp::IsEquip() const
 
 unsigned char CProp::GetInventoryID() const
 {
-    return m_pInventory ? m_pInventory->GetID() : SPropID::NO_INVENTORY;
+    return m_pInventory ? m_pInventory->GetID() : NO_INVENTORY;
 }
 
 unsigned char CProp::GetPlayerInventoryID() const
@@ -116,7 +116,7 @@ unsigned char CProp::GetPlayerInventoryID() const
 
 SPropID CProp::GetPropID() const
 {
-    SPropID id;
+    SPropID id {};
     // Checked by class, not by type: only a real equipment item can be worn.
     const CPropEquipment* equip = dynamic_cast<const CPropEquipment*>(this);
     if (equip && IsEquip() && equip->IsEquipped()) {
@@ -133,5 +133,5 @@ SPropID CProp::GetPropID() const
 bool CProp::IsValid() const
 {
     SPropID id = GetPropID();
-    return !(id.Place == 0 && id.Container == SPropID::NO_INVENTORY);
+    return !(id.Place == 0 && id.Container == NO_INVENTORY);
 }

@@ -4,7 +4,7 @@
 // from it; all three write and read themselves as the prop record.
 #include "CommonFile/ReferenceObject.h"
 #include "model/EPropReadResult.h"
-#include "model/SPropID.h"
+#include "protocol/SPropID.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +17,9 @@ class IBufReader;
 class CProp : public CReferenceObject
 {
 public:
+    static constexpr unsigned char NO_INVENTORY = 255;
+    static constexpr unsigned short NO_POSITION = 65535; // also "worn by the player"
+
     // Not in any inventory; reference count 0 until a holder takes it.
     CProp(CPropTemplate* t, unsigned int count);
     ~CProp() override;
@@ -49,7 +52,7 @@ public:
 
     int GetPosIndex() const { return m_nPosition; }
     CInventory* GetInventory() const { return m_pInventory; }
-    // SPropID::NO_INVENTORY when the item lies in none.
+    // NO_INVENTORY when the item lies in none.
     unsigned char GetInventoryID() const;
     // Where items of this kind belong: equipment 1, pets 2, everything else 0.
     unsigned char GetPlayerInventoryID() const;

@@ -1,6 +1,7 @@
 #include "model/CPropEquipment.h"
 
 #include "CommonFile/CBufFile.h"
+#include "battle/CCharacter.h"
 #include "data/CFormula.h"
 #include "data/FloatTruncation.h"
 #include "model/CPropTemplateEquipment.h"
@@ -12,6 +13,17 @@ namespace {
 const CPropTemplateGem* GemTemplate(unsigned short id)
 {
     return dynamic_cast<const CPropTemplateGem*>(CPropTemplate::GetTemplateByID(id));
+}
+
+void Modify(CCharacter* c, int attr, int amount, int sign, EAttributeModifyType type = ATTR_MODIFY_FLAT)
+{
+    c->ModifyAttr(static_cast<ECharAttribute>(attr), amount * sign, type);
+}
+
+// The double product as the server narrows it: to single precision, then toward zero.
+int TruncViaFloat(double v)
+{
+    return TruncToInt32(static_cast<float>(v));
 }
 
 // The display amounts with a double factor, truncated to unsigned.
@@ -174,6 +186,116 @@ void CPropEquipment::SetRolled(const int32_t added[ADD_ATTR_COUNT], unsigned cha
         m_nRolledAttr[i] = added[i];
     for (int i = 0; i < HOLE_COUNT; ++i)
         m_nHoleState[i] = i < openHoles ? 1 : 0;
+}
+
+void CPropEquipment::PutOn(CCharacter* wearer)
+{
+    Apply(wearer, 1);
+}
+
+void CPropEquipment::TakeOff(CCharacter* wearer)
+{
+    Apply(wearer, -1);
+}
+
+void CPropEquipment::Apply(CCharacter* wearer, int sign)
+{
+    if (!wearer)
+        return;
+    const int main = static_cast<int>(GetMainAttr());
+    if (GetMainAttrType() != 0 && main != 0)
+        Modify(wearer, GetMainAttrType(), main, sign);
+    const int append = static_cast<int>(GetAppendAttr());
+    if (GetAppendAttrType() != 0 && append != 0)
+        Modify(wearer, GetAppendAttrType(), append, sign);
+    const int super = static_cast<int>(GetSuperAttrValue());
+    if (GetSuperAttrType() != 0 && super != 0)
+        Modify(wearer, GetSuperAttrType(), super, sign);
+    for (int i = 0; i < HOLE_COUNT && m_nGemID[i] != 0; ++i) {
+        if (GetGemAttrType(i) == CPropTemplateGem::ATTR_ALL_PRIMARY) {
+            for (int j = 0; j < HOLE_COUNT; ++j)
+                Modify(wearer, j, static_cast<int>(GetGemAttrValue(j)), sign);
+        } else {
+            Modify(wearer, GetGemAttrType(i), static_cast<int>(GetGemAttrValue(i)), sign);
+        }
+    }
+    for (int i = 0; i < ADD_ATTR_COUNT; ++i)
+        Modify(wearer, i, GetAddAttr(i), sign);
+    if (GetQuality() == 5)
+        ModifyArtifactAttr(wearer, sign);
+}
+
+void CPropEquipment::ModifyArtifactAttr(CCharacter* wearer, int sign)
+{
+    if (!wearer)
+        return;
+    const int l1 = m_nArtifactLV1;
+    const int l2 = m_nArtifactLV2;
+    const bool special = IsSpecial();
+    const int l2Share = TruncViaFloat((l2 - 1) * 0.1 + 0.2);
+    switch (GetType()) {
+    case PROP_TYPE_WEAPON:
+        Modify(wearer, CHAR_ATTR_LIFE_LEECH, 3 * l1, sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_CRITICAL, 2 * l2 + 3, sign, ATTR_MODIFY_PERCENT);
+        break;
+    case PROP_TYPE_SUBWEAPON:
+        Modify(wearer, CHAR_ATTR_PENETRATION, 3 * l1, sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_CRITICAL_DAMAGE, 5 * l1, sign);
+        break;
+    case PROP_TYPE_HEAD:
+        Modify(wearer, CHAR_ATTR_CRITICAL_REDUCTION, 2 * l1, sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_REFLECTION, l2 + 2, sign);
+        break;
+    case PROP_TYPE_NECKLACE:
+        Modify(wearer, CHAR_ATTR_MP_REGEN_PERCENT, TruncViaFloat(0.2 * l1), sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_HP_REGEN_PERCENT, l2Share, sign);
+        break;
+    case PROP_TYPE_BODY:
+        Modify(wearer, CHAR_ATTR_REFLECTION, 3 * l1, sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_MP_REGEN_PERCENT, l2Share, sign);
+        break;
+    case PROP_TYPE_LEG:
+        Modify(wearer, CHAR_ATTR_HP_REGEN_PERCENT, TruncViaFloat(0.2 * l1), sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_CRITICAL_REDUCTION, 2 * l2, sign);
+        break;
+    case PROP_TYPE_BELT:
+        Modify(wearer, CHAR_ATTR_HP_PERCENT, 5 * l1, sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_MP_PERCENT, 5 * l2, sign);
+        break;
+    case PROP_TYPE_RING:
+        Modify(wearer, CHAR_ATTR_MP_PERCENT, 5 * l1, sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_DEBUFF_RESISTANCE, 2 * l2, sign);
+        break;
+    case PROP_TYPE_HAND:
+        Modify(wearer, CHAR_ATTR_CRITICAL_DAMAGE, 5 * l1, sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_PENETRATION, 3 * l2, sign);
+        break;
+    case PROP_TYPE_FOOT:
+        Modify(wearer, CHAR_ATTR_DEBUFF_RESISTANCE, 2 * l1, sign);
+        if (special)
+            Modify(wearer, CHAR_ATTR_HP_PERCENT, 5 * l2, sign);
+        break;
+    default:
+        break;
+    }
+}
+
+unsigned int CPropEquipment::CalcZhanli()
+{
+    // A fresh character per call: nothing shared, so the computation is reentrant.
+    CCharacter scratch;
+    PutOn(&scratch);
+    m_nZhanli = CFormula::Inst().CalcEquipZhanli(scratch.GetAllAttrs());
+    return m_nZhanli;
 }
 
 unsigned short CPropEquipment::GetSuperAttrByTypeSpecial(unsigned short type, bool special) const

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CCharacter;
 class CPropTemplateEquipment;
 
 class CPropEquipment : public CProp
@@ -66,11 +67,24 @@ public:
     // The creation roll: added values and the first holes opened.
     void SetRolled(const int32_t added[ADD_ATTR_COUNT], unsigned char openHoles);
 
+    // What the item adds to its wearer: main, append, gems up to the first empty
+    // hole, added values, and for quality 5 the artifact amounts. TakeOff takes
+    // away exactly what PutOn adds.
+    void PutOn(CCharacter* wearer);
+    void TakeOff(CCharacter* wearer);
+    // The artifact amounts alone, added (sign 1) or taken away (sign -1).
+    void ModifyArtifactAttr(CCharacter* wearer, int sign);
+    // The combat power of what the item adds, computed on a fresh character.
+    unsigned int CalcZhanli();
+
     // The artifact line the item screens show, in hundredths of the applied amounts.
     unsigned short GetSuperAttrByTypeSpecial(unsigned short type, bool special) const;
     unsigned int GetSuperAttrValueByTypeSpecial(unsigned short type, bool special) const;
 
 private:
+    void Apply(CCharacter* wearer, int sign);
+
+    uint32_t m_nZhanli = 0; // the value CalcZhanli gave last
     bool m_bEquipped = false;
     uint16_t m_nWearer = WEARER_PLAYER;
     uint8_t m_nStrengthenLevel = 0;

@@ -32,6 +32,7 @@ public:
     unsigned int GetAdvanceExp() const { return m_nAdvanceExp; }
     unsigned char GetStar() const { return m_nStar; }
     unsigned short GetSkillID(int i) const;
+    void SetSkillID(int i, unsigned short id);
     unsigned char GetSelectedIndex(int position) const;
     int GetFosterAttr(int i) const;
     unsigned short GetAuraID(int position) const;

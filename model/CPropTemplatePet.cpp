@@ -1,6 +1,7 @@
 #include "model/CPropTemplatePet.h"
 
 #include "CommonFile/TabFile.h"
+#include "battle/CSkill.h"
 #include "model/CPropPet.h"
 #include "model/EPropType.h"
 
@@ -16,5 +17,9 @@ void CPropTemplatePet::ReadRow(const CTabFile& tab, unsigned int row)
 
 CProp* CPropTemplatePet::CreateProp()
 {
-    return new CPropPet(this, 1);
+    CPropPet* pet = new CPropPet(this, 1);
+    // One draw per skill, in skill order, as the server makes the pet.
+    for (int i = 0; i < CPropPet::SKILL_COUNT; ++i)
+        pet->SetSkillID(i, CSkill::GetRandomPetSkill());
+    return pet;
 }

@@ -9,7 +9,7 @@ public:
     // 6 portrait, 7 profession id.
     void ReadRow(const CTabFile& tab, unsigned int row);
 
-    // A new CPropPet.
+    // A new CPropPet with four skills drawn from the pet skills.
     CProp* CreateProp() override;
 
     const std::string& GetHeadName() const { return m_strHead; }

@@ -24,8 +24,7 @@ void InstituteData::Clear()
 
 void InstituteData::ToBuf(CBufFile& out) const
 {
-    if (m_nResearchID == 0)
-    {
+    if (m_nResearchID == 0) {
         out.Write<uint8_t>(0);
         return;
     }

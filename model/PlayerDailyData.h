@@ -12,4 +12,5 @@ struct PlayerDailyData
     uint8_t m_nType; // daily type + 1; written, never read
     uint8_t m_Reserved[15];
 };
-static_assert(sizeof(PlayerDailyData) == 24 && offsetof(PlayerDailyData, m_nType) == 8, "daily record layout");
+static_assert(
+    sizeof(PlayerDailyData) == 24 && offsetof(PlayerDailyData, m_nType) == 8, "daily record layout");

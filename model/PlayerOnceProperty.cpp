@@ -4,8 +4,9 @@
 
 #include <cstring>
 
-const char* const PlayerOnceProperty::Names[COUNT] = { "FirstGame", "FirstBattle", "FirstSkill", "FirstBackpack",
-    "FirstEquipment", "FirstMelting", "FirstPet", "FirstInstitute", "FirstConsortia", "FirstArena", "FirstRecharge" };
+const char* const PlayerOnceProperty::Names[COUNT]
+    = { "FirstGame", "FirstBattle", "FirstSkill", "FirstBackpack", "FirstEquipment", "FirstMelting",
+          "FirstPet", "FirstInstitute", "FirstConsortia", "FirstArena", "FirstRecharge" };
 
 PlayerOnceProperty::PlayerOnceProperty(IBufReader& reader)
 {
@@ -17,10 +18,8 @@ bool PlayerOnceProperty::ChangePropertyValue(const char* name, bool value)
 {
     if (name == nullptr)
         return false;
-    for (int i = 0; i < COUNT; ++i)
-    {
-        if (std::strcmp(name, Names[i]) == 0)
-        {
+    for (int i = 0; i < COUNT; ++i) {
+        if (std::strcmp(name, Names[i]) == 0) {
             m_bFlags[i] = value ? 1 : 0;
             return true;
         }

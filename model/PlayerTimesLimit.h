@@ -10,4 +10,5 @@ struct PlayerTimesLimit
     uint8_t m_Pad4[4];
     uint64_t m_nTime; // ms; 0 in the player block
 };
-static_assert(sizeof(PlayerTimesLimit) == 16 && offsetof(PlayerTimesLimit, m_nTime) == 8, "limit record layout");
+static_assert(
+    sizeof(PlayerTimesLimit) == 16 && offsetof(PlayerTimesLimit, m_nTime) == 8, "limit record layout");

@@ -51,8 +51,10 @@ static_assert(sizeof(SPlayerPackData) == 160, "player base record size");
 static_assert(offsetof(SPlayerPackData, m_nServerKey) == 8 && offsetof(SPlayerPackData, m_szName) == 18
         && offsetof(SPlayerPackData, m_nExp) == 44 && offsetof(SPlayerPackData, m_nVipExp) == 52
         && offsetof(SPlayerPackData, m_nCloakLevel) == 76 && offsetof(SPlayerPackData, m_nLevel) == 78
-        && offsetof(SPlayerPackData, m_nAchievement) == 84 && offsetof(SPlayerPackData, m_nAchievementLevel) == 92
-        && offsetof(SPlayerPackData, m_nReputation) == 96 && offsetof(SPlayerPackData, m_nContinuousDays) == 104
-        && offsetof(SPlayerPackData, m_nZhanli) == 108 && offsetof(SPlayerPackData, m_nPetAdvanceCount) == 120
+        && offsetof(SPlayerPackData, m_nAchievement) == 84
+        && offsetof(SPlayerPackData, m_nAchievementLevel) == 92
+        && offsetof(SPlayerPackData, m_nReputation) == 96
+        && offsetof(SPlayerPackData, m_nContinuousDays) == 104 && offsetof(SPlayerPackData, m_nZhanli) == 108
+        && offsetof(SPlayerPackData, m_nPetAdvanceCount) == 120
         && offsetof(SPlayerPackData, m_nDateTime) == 128 && offsetof(SPlayerPackData, m_nSkillPages) == 136,
     "player base record layout");

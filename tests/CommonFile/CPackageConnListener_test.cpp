@@ -1,8 +1,9 @@
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CPackageConnListener.h"
 #include "CommonFile/Reference.h"
-#include "CommonFile/TPackageCopy.h"
 #include "engine/Logger.h"
+#include "protocol/CPackageCopy.h"
+#include "support/AssetRoot.h"
 #include "support/FakeConnection.h"
 #include "support/PackageBytes.h"
 
@@ -58,7 +59,7 @@ public:
     void OnEcho(const void* package)
     {
         TPackageCopy<SEcho> echo(package);
-        m_Log->push_back("echo " + std::to_string(echo->Value));
+        m_Log->push_back("echo " + std::to_string(echo.Get().Value));
     }
     // A package function may close its own handler.
     void OnQuit(const void*)
@@ -109,27 +110,36 @@ std::string Echo(uint32_t value)
     return PackageBytes(2, std::string(reinterpret_cast<const char*>(&value), 4));
 }
 
-TEST(PackageConnListener, InitRunsOnceBeforeAnyPackage)
+// A listener serving one fresh connection; whatever is left open is closed at the end.
+class ServingListener : public ::testing::Test
 {
-    CRecordingListener listener;
-    CFakeConnection transport;
-    IConnectionHandler* h = listener.Accept(&transport);
-    ASSERT_NE(h, nullptr);
-    listener.Receive(h, Echo(7) + PackageBytes(1, "no function") + PackageBytes(9, "beyond the table") + Echo(8));
-    EXPECT_EQ(listener.Log, (Events { "init", "echo 7", "echo 8" }));
-    listener.CloseAllConn();
+protected:
+    ServingListener()
+        : H(Listener.Accept(&Transport))
+    {
+    }
+    ~ServingListener() override { Listener.CloseAllConn(); }
+
+    CRecordingListener Listener;
+    CFakeConnection Transport;
+    IConnectionHandler* H;
+};
+
+TEST_F(ServingListener, InitRunsOnceBeforeAnyPackage)
+{
+    ASSERT_NE(H, nullptr);
+    Listener.Receive(
+        H, Echo(7) + PackageBytes(1, "no function") + PackageBytes(9, "beyond the table") + Echo(8));
+    EXPECT_EQ(Listener.Log, (Events { "init", "echo 7", "echo 8" }));
 }
 
-TEST(PackageConnListener, PeerCloseClosesTheHandlerOnceAndLetsItGo)
+TEST_F(ServingListener, PeerCloseClosesTheHandlerOnceAndLetsItGo)
 {
-    CRecordingListener listener;
-    CFakeConnection transport;
-    IConnectionHandler* h = listener.Accept(&transport);
-    listener.PeerCloses(h);
-    EXPECT_EQ(listener.Log, (Events { "init", "close", "destroyed" }));
-    EXPECT_EQ(transport.Disconnects, 0);
-    listener.CloseAllConn();
-    EXPECT_EQ(listener.Log.size(), 3u) << "it left the list";
+    Listener.PeerCloses(H);
+    EXPECT_EQ(Listener.Log, (Events { "init", "close", "destroyed" }));
+    EXPECT_EQ(Transport.Disconnects, 0);
+    Listener.CloseAllConn();
+    EXPECT_EQ(Listener.Log.size(), 3u) << "it left the list";
 }
 
 TEST(PackageConnListener, AnotherHolderKeepsAClosedHandlerAlive)
@@ -158,22 +168,19 @@ TEST(PackageConnListener, BadLengthDropsWhatTheHandlerHolds)
         listener.Receive(h, bad.substr(1) + Echo(2));
         listener.Receive(h, Echo(3));
         EXPECT_EQ(listener.Log, (Events { "init", "echo 1", "echo 3" }));
-        EXPECT_FALSE(CLogger::Inst().Lines().empty());
+        EXPECT_TRUE(CAssetRoot::LogMentions("bad package length"));
         listener.CloseAllConn();
     }
 }
 
-TEST(PackageConnListener, LargestPackageIs4096Bytes)
+TEST_F(ServingListener, LargestPackageIs4096Bytes)
 {
-    CRecordingListener listener;
-    CFakeConnection transport;
-    IConnectionHandler* h = listener.Accept(&transport);
-    const std::string largest = PackageBytes(2, std::string("\x09\x00\x00\x00", 4) + std::string(4096 - 8, 'x'));
-    listener.Receive(h, largest);
-    listener.Receive(h, PackageBytes(2, std::string(4096 - 3, 'y')));
-    listener.Receive(h, Echo(4));
-    EXPECT_EQ(listener.Log, (Events { "init", "echo 9", "echo 4" }));
-    listener.CloseAllConn();
+    const std::string largest
+        = PackageBytes(2, std::string("\x09\x00\x00\x00", 4) + std::string(4096 - 8, 'x'));
+    Listener.Receive(H, largest);
+    Listener.Receive(H, PackageBytes(2, std::string(4096 - 3, 'y')));
+    Listener.Receive(H, Echo(4));
+    EXPECT_EQ(Listener.Log, (Events { "init", "echo 9", "echo 4" }));
 }
 
 TEST(PackageConnListener, CloseAllConnClosesEveryHandler)
@@ -185,23 +192,21 @@ TEST(PackageConnListener, CloseAllConnClosesEveryHandler)
     listener.Log.clear();
     listener.CloseAllConn();
     // Each handler's closed marker calls Close again, which drops the listener's reference.
-    EXPECT_EQ(listener.Log, (Events { "close", "close", "destroyed", "close", "close", "destroyed", "close", "close",
-                                "destroyed" }));
+    EXPECT_EQ(listener.Log,
+        (Events {
+            "close", "close", "destroyed", "close", "close", "destroyed", "close", "close", "destroyed" }));
     for (CFakeConnection& t : transports)
         EXPECT_EQ(t.Disconnects, 1);
     listener.CloseAllConn();
     EXPECT_EQ(listener.Log.size(), 9u);
 }
 
-TEST(PackageConnListener, PackageFunctionMayCloseItsHandler)
+TEST_F(ServingListener, PackageFunctionMayCloseItsHandler)
 {
-    CRecordingListener listener;
-    CFakeConnection transport;
-    IConnectionHandler* h = listener.Accept(&transport);
-    listener.Receive(h, Echo(1) + PackageBytes(3, "") + Echo(2));
-    EXPECT_EQ(listener.Log, (Events { "init", "echo 1", "quit", "close", "close", "destroyed" }))
+    Listener.Receive(H, Echo(1) + PackageBytes(3, "") + Echo(2));
+    EXPECT_EQ(Listener.Log, (Events { "init", "echo 1", "quit", "close", "close", "destroyed" }))
         << "the packages behind the closing one are dropped";
-    EXPECT_EQ(transport.Disconnects, 1);
+    EXPECT_EQ(Transport.Disconnects, 1);
 }
 
 TEST(PackageConnListener, InitMayRefuseTheConnection)

@@ -1,6 +1,7 @@
 #include "CommonFile/CPackageConn.h"
-#include "CommonFile/TPackageCopy.h"
 #include "engine/Logger.h"
+#include "protocol/CPackageCopy.h"
+#include "support/AssetRoot.h"
 #include "support/FakeConnection.h"
 #include "support/PackageBytes.h"
 
@@ -75,7 +76,7 @@ private:
     void OnPing(const void* package)
     {
         TPackageCopy<SPing> ping(package);
-        Events.push_back("ping " + std::to_string(ping->Value) + " " + std::to_string(ping->Big));
+        Events.push_back("ping " + std::to_string(ping.Get().Value) + " " + std::to_string(ping.Get().Big));
     }
     void OnNote(const void*)
     {
@@ -86,6 +87,16 @@ private:
 };
 
 using Events = std::vector<std::string>;
+
+// A package connection whose transport has just connected.
+class ConnectedPackageConn : public ::testing::Test
+{
+protected:
+    ConnectedPackageConn() { Conn.Accept(&Transport); }
+
+    CRecordingConn Conn;
+    CFakeConnection Transport;
+};
 
 TEST(PackageConn, ConnectedComesBeforeThePackagesReceivedSince)
 {
@@ -115,26 +126,21 @@ TEST(PackageConn, PackagesCutAnyWayAreDispatchedOnceAndWhole)
     }
 }
 
-TEST(PackageConn, SkipsUnknownTypeIdsAndDispatchesTheNext)
+TEST_F(ConnectedPackageConn, SkipsUnknownTypeIdsAndDispatchesTheNext)
 {
-    CRecordingConn conn;
-    CFakeConnection transport;
-    conn.Accept(&transport);
-    conn.Receive(PackageBytes(4, "unregistered") + PackageBytes(8, "at the table size")
+    Conn.Receive(PackageBytes(4, "unregistered") + PackageBytes(8, "at the table size")
         + PackageBytes(0xFFFF, "far beyond") + PackageBytes(5, ""));
-    conn.Update();
-    EXPECT_EQ(conn.Events, (Events { "connected", "note" }));
+    Conn.Update();
+    EXPECT_EQ(Conn.Events, (Events { "connected", "note" }));
 }
 
-TEST(PackageConn, ShortPackageReadsMissingFieldsAsZero)
+TEST_F(ConnectedPackageConn, ShortPackageReadsMissingFieldsAsZero)
 {
-    CRecordingConn conn;
-    CFakeConnection transport;
-    conn.Accept(&transport);
     // A ping without its 64-bit field, followed by bytes that must not be read as it.
-    conn.Receive(PackageBytes(3, std::string("\x05\x00\x00\x00", 4)) + PackageBytes(4, std::string(16, '\xFF')));
-    conn.Update();
-    EXPECT_EQ(conn.Events, (Events { "connected", "ping 5 0" }));
+    Conn.Receive(
+        PackageBytes(3, std::string("\x05\x00\x00\x00", 4)) + PackageBytes(4, std::string(16, '\xFF')));
+    Conn.Update();
+    EXPECT_EQ(Conn.Events, (Events { "connected", "ping 5 0" }));
 }
 
 TEST(PackageConn, BadLengthsNeverReadAsMarkers)
@@ -150,21 +156,18 @@ TEST(PackageConn, BadLengthsNeverReadAsMarkers)
         conn.Receive(Ping(2, 2));
         conn.Update();
         EXPECT_EQ(conn.Events, (Events { "connected", "ping 2 2" }));
-        EXPECT_FALSE(CLogger::Inst().Lines().empty()) << "a framing error is logged";
+        EXPECT_TRUE(CAssetRoot::LogMentions("bad package length")) << "a framing error is logged";
     }
 }
 
-TEST(PackageConn, PeerCloseComesAfterTheLastPackage)
+TEST_F(ConnectedPackageConn, PeerCloseComesAfterTheLastPackage)
 {
-    CRecordingConn conn;
-    CFakeConnection transport;
-    conn.Accept(&transport);
-    conn.Update();
-    conn.Receive(Ping(1, 1) + Ping(2, 2) + Ping(3, 3).substr(0, 7)); // the server closed mid-package
-    conn.PeerCloses();
-    conn.Update();
-    EXPECT_EQ(conn.Events, (Events { "connected", "ping 1 1", "ping 2 2", "disconnected" }));
-    EXPECT_EQ(transport.Disconnects, 0) << "the transport closed itself";
+    Conn.Update();
+    Conn.Receive(Ping(1, 1) + Ping(2, 2) + Ping(3, 3).substr(0, 7)); // the server closed mid-package
+    Conn.PeerCloses();
+    Conn.Update();
+    EXPECT_EQ(Conn.Events, (Events { "connected", "ping 1 1", "ping 2 2", "disconnected" }));
+    EXPECT_EQ(Transport.Disconnects, 0) << "the Transport closed itself";
 }
 
 TEST(PackageConn, ANewConnectionStartsWithAnEmptyReassembly)
@@ -182,21 +185,18 @@ TEST(PackageConn, ANewConnectionStartsWithAnEmptyReassembly)
     EXPECT_EQ(conn.Events, (Events { "connected", "disconnected", "connected", "ping 2 2" }));
 }
 
-TEST(PackageConn, AFramesSendsLeaveInOneWrite)
+TEST_F(ConnectedPackageConn, AFramesSendsLeaveInOneWrite)
 {
-    CRecordingConn conn;
-    CFakeConnection transport;
-    conn.Accept(&transport);
     const std::string a = Ping(1, 2);
     const std::string b = PackageBytes(5, "");
-    EXPECT_TRUE(conn.Send(a.data(), static_cast<int>(a.size())));
+    EXPECT_TRUE(Conn.Send(a.data(), static_cast<int>(a.size())));
     SNote note { 2, 5 };
-    EXPECT_TRUE(conn.Send(note));
-    conn.FlushSendBuf();
-    ASSERT_EQ(transport.Writes.size(), 1u);
-    EXPECT_EQ(transport.Writes[0], a + b);
-    conn.FlushSendBuf();
-    EXPECT_EQ(transport.Writes.size(), 1u) << "an empty send buffer writes nothing";
+    EXPECT_TRUE(Conn.Send(note));
+    Conn.FlushSendBuf();
+    ASSERT_EQ(Transport.Writes.size(), 1u);
+    EXPECT_EQ(Transport.Writes[0], a + b);
+    Conn.FlushSendBuf();
+    EXPECT_EQ(Transport.Writes.size(), 1u) << "an empty send buffer writes nothing";
 }
 
 TEST(PackageConn, SendsWithoutAConnectionAreDropped)
@@ -211,63 +211,51 @@ TEST(PackageConn, SendsWithoutAConnectionAreDropped)
     EXPECT_TRUE(transport.Writes.empty()) << "nothing is resent after a connect";
 }
 
-TEST(PackageConn, RefusesAPackageTooLongForItsLength)
+TEST_F(ConnectedPackageConn, RefusesAPackageTooLongForItsLength)
 {
-    CRecordingConn conn;
-    CFakeConnection transport;
-    conn.Accept(&transport);
     const std::string largest(0xFFFF, 'a');
     const std::string tooLong(0x10000, 'b');
-    EXPECT_FALSE(conn.Send(tooLong.data(), static_cast<int>(tooLong.size())));
-    EXPECT_FALSE(conn.Send(largest.data(), -1));
-    EXPECT_TRUE(conn.Send(largest.data(), static_cast<int>(largest.size())));
-    conn.FlushSendBuf();
-    ASSERT_EQ(transport.Writes.size(), 1u);
-    EXPECT_EQ(transport.Writes[0], largest) << "the refused one left nothing behind, not even a cut part";
+    EXPECT_FALSE(Conn.Send(tooLong.data(), static_cast<int>(tooLong.size())));
+    EXPECT_FALSE(Conn.Send(largest.data(), -1));
+    EXPECT_TRUE(Conn.Send(largest.data(), static_cast<int>(largest.size())));
+    Conn.FlushSendBuf();
+    ASSERT_EQ(Transport.Writes.size(), 1u);
+    EXPECT_EQ(Transport.Writes[0], largest) << "the refused one left nothing behind, not even a cut part";
 }
 
-TEST(PackageConn, CloseDisconnectsAndReportsThroughTheQueue)
+TEST_F(ConnectedPackageConn, CloseDisconnectsAndReportsThroughTheQueue)
 {
-    CRecordingConn conn;
-    CFakeConnection transport;
-    conn.Accept(&transport);
-    conn.Update();
-    conn.Close();
-    EXPECT_EQ(transport.Disconnects, 1);
-    EXPECT_EQ(conn.Events, (Events { "connected" })) << "told at the next Update, in order";
-    conn.Send(Ping(1, 1).data(), 16);
-    conn.FlushSendBuf();
-    EXPECT_TRUE(transport.Writes.empty()) << "a disconnected transport is not written";
-    conn.Update();
-    EXPECT_EQ(conn.Events, (Events { "connected", "disconnected" }));
+    Conn.Update();
+    Conn.Close();
+    EXPECT_EQ(Transport.Disconnects, 1);
+    EXPECT_EQ(Conn.Events, (Events { "connected" })) << "told at the next Update, in order";
+    Conn.Send(Ping(1, 1).data(), 16);
+    Conn.FlushSendBuf();
+    EXPECT_TRUE(Transport.Writes.empty()) << "a disconnected Transport is not written";
+    Conn.Update();
+    EXPECT_EQ(Conn.Events, (Events { "connected", "disconnected" }));
 }
 
-TEST(PackageConn, CloseTwiceBeforeUpdateReportsTwice)
+TEST_F(ConnectedPackageConn, CloseTwiceBeforeUpdateReportsTwice)
 {
-    CRecordingConn conn;
-    CFakeConnection transport;
-    conn.Accept(&transport);
-    conn.Update();
-    conn.Close();
-    conn.Close();
-    EXPECT_EQ(conn.Events, (Events { "connected", "disconnected" })) << "not connected: told at once";
-    conn.Update();
-    EXPECT_EQ(conn.Events, (Events { "connected", "disconnected", "disconnected" }));
-    EXPECT_EQ(transport.Disconnects, 1);
+    Conn.Update();
+    Conn.Close();
+    Conn.Close();
+    EXPECT_EQ(Conn.Events, (Events { "connected", "disconnected" })) << "not connected: told at once";
+    Conn.Update();
+    EXPECT_EQ(Conn.Events, (Events { "connected", "disconnected", "disconnected" }));
+    EXPECT_EQ(Transport.Disconnects, 1);
 }
 
-TEST(PackageConn, ClosingFromAPackageFunctionKeepsTheRestOfTheBatch)
+TEST_F(ConnectedPackageConn, ClosingFromAPackageFunctionKeepsTheRestOfTheBatch)
 {
-    CRecordingConn conn;
-    CFakeConnection transport;
-    conn.Accept(&transport);
-    conn.CloseInNote = true;
-    conn.Receive(PackageBytes(5, "") + Ping(4, 4));
-    conn.Update();
-    EXPECT_EQ(conn.Events, (Events { "connected", "note", "ping 4 4" }));
-    EXPECT_EQ(transport.Disconnects, 1);
-    conn.Update();
-    EXPECT_EQ(conn.Events.back(), "disconnected");
+    Conn.CloseInNote = true;
+    Conn.Receive(PackageBytes(5, "") + Ping(4, 4));
+    Conn.Update();
+    EXPECT_EQ(Conn.Events, (Events { "connected", "note", "ping 4 4" }));
+    EXPECT_EQ(Transport.Disconnects, 1);
+    Conn.Update();
+    EXPECT_EQ(Conn.Events.back(), "disconnected");
 }
 
 TEST(PackageConn, FailedConnectIsReportedOnTheMainThread)
@@ -289,7 +277,8 @@ TEST(PackageConn, FailedConnectReportedBeforeACloseIsIgnored)
     EXPECT_EQ(conn.Events, (Events { "disconnected" }));
 }
 
-// The owner destroys the connection from the notice, as the client does when it stops.
+// The owner stops from the notice, as the client does: it dispatches what is left, flushes
+// (both take the lock, so it must be free by now) and destroys the connection.
 class CSelfDestroyingConn : public CPackageConn
 {
 public:
@@ -298,13 +287,15 @@ public:
         , m_Notices(notices)
     {
     }
-    void OnDisconnected() override { Gone(); }
-    void OnConnectFailed() override { Gone(); }
+    void OnDisconnected() override { Stop(); }
+    void OnConnectFailed() override { Stop(); }
 
 private:
-    void Gone()
+    void Stop()
     {
         ++*m_Notices;
+        Update();
+        FlushSendBuf();
         delete this;
     }
     int* m_Notices;

@@ -1,5 +1,6 @@
 #include "CommonFile/CPackageReassembler.h"
 #include "engine/Logger.h"
+#include "support/AssetRoot.h"
 #include "support/PackageBytes.h"
 
 #include <gtest/gtest.h>
@@ -49,14 +50,6 @@ std::vector<std::string> SamplePackages()
     };
 }
 
-bool Logged(const char* what)
-{
-    for (const std::string& line : CLogger::Inst().Lines())
-        if (line.find(what) != std::string::npos)
-            return true;
-    return false;
-}
-
 struct SCutting
 {
     const char* Name;
@@ -92,7 +85,8 @@ TEST(PackageReassembler, RandomCuttingsOfAStreamGiveThePackagesInOrder)
     std::string stream;
     for (int i = 0; i < 200; ++i) {
         const size_t bodySize = std::uniform_int_distribution<size_t>(0, 3000)(gen);
-        packages.push_back(PackageBytes(static_cast<uint16_t>(i), std::string(bodySize, static_cast<char>(i))));
+        packages.push_back(
+            PackageBytes(static_cast<uint16_t>(i), std::string(bodySize, static_cast<char>(i))));
         stream += packages.back();
     }
     for (int round = 0; round < 50; ++round) {
@@ -154,8 +148,8 @@ std::vector<SFraming> FramingCases()
         { "length_65534_on_the_client", 0xFFFF, { Raw({ 0xFE, 0xFF, 1 }), next }, { next }, true },
         { "bad_length_after_a_good_package", 4096, { good + Raw({ 1, 0, 9 }) + good, next }, { good, next },
             true },
-        { "bad_length_split_across_reads", 4096, { Raw({ 0x88 }), Raw({ 0x13, 1, 0 }) + good, next }, { next },
-            true },
+        { "bad_length_split_across_reads", 4096, { Raw({ 0x88 }), Raw({ 0x13, 1, 0 }) + good, next },
+            { next }, true },
         // The length is judged once a byte follows it: here that byte starts the next read,
         // so the whole next read goes too.
         { "bad_length_in_the_last_two_bytes", 4096, { good + Raw({ 1, 0 }), Raw({ 7 }) + good, next },
@@ -175,7 +169,7 @@ TEST_P(PackageReassemblerFraming, DropsWhatItHoldsAndTheRestOfTheRead)
     CLogger::Inst().Clear();
     CPackageReassembler r(c.MaxPackage);
     EXPECT_EQ(FeedReads(r, c.Reads), c.Expected);
-    EXPECT_EQ(Logged("bad package length"), c.Error);
+    EXPECT_EQ(CAssetRoot::LogMentions("bad package length"), c.Error);
     EXPECT_EQ(r.GetHeldCount(), 0);
 }
 

@@ -2,7 +2,7 @@
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CPackageConnListener.h"
 #include "CommonFile/CTCPConnectionMgr.h"
-#include "CommonFile/TPackageCopy.h"
+#include "protocol/CPackageCopy.h"
 #include "support/FullLoopbackPeer.h"
 #include "support/LoopbackPeer.h"
 #include "support/PackageBytes.h"
@@ -74,7 +74,7 @@ private:
     void OnNumber(const void* package)
     {
         TPackageCopy<SNumber> n(package);
-        Record(std::to_string(n->Value));
+        Record(std::to_string(n.Get().Value));
     }
     void Record(const std::string& what)
     {
@@ -95,15 +95,26 @@ bool FramesUntil(CClientConn& conn, size_t events, int timeoutMs = 5000)
         timeoutMs);
 }
 
-TEST(PackageConnOverLoopback, ALifeFromConnectToThePeersClose)
+// A client connection driven by the test as the main thread.
+class PackageConnOverLoopback : public ::testing::Test
+{
+protected:
+    PackageConnOverLoopback() { Mgr.SetHandler(&Conn); }
+
+    // Connects to the peer and runs frames until the connection is reported.
+    bool Open(CLoopbackPeer& peer)
+    {
+        return Mgr.Connect("127.0.0.1", peer.Port()) == 0 && peer.Accept() && FramesUntil(Conn, 1);
+    }
+
+    CClientConn Conn;
+    CTCPConnectionMgr Mgr;
+};
+
+TEST_F(PackageConnOverLoopback, ALifeFromConnectToThePeersClose)
 {
     CLoopbackPeer peer;
-    CClientConn conn;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&conn);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(FramesUntil(conn, 1));
+    ASSERT_TRUE(Open(peer));
     EXPECT_EQ(peer.Receive(Hello.size()), Hello);
 
     // Byte by byte, so that the packages cross many reads.
@@ -114,83 +125,69 @@ TEST(PackageConnOverLoopback, ALifeFromConnectToThePeersClose)
     }
     peer.Send(Number(4).substr(0, 5)); // the server closes in the middle of a package
     peer.CloseConn();
-    ASSERT_TRUE(FramesUntil(conn, 5));
-    mgr.Join();
-    EXPECT_EQ(conn.Log, (Events { "connected", "1", "2", "3", "disconnected" }));
-    EXPECT_FALSE(conn.OffMainThread);
+    ASSERT_TRUE(FramesUntil(Conn, 5));
+    Mgr.Join();
+    EXPECT_EQ(Conn.Log, (Events { "connected", "1", "2", "3", "disconnected" }));
+    EXPECT_FALSE(Conn.OffMainThread);
 }
 
-TEST(PackageConnOverLoopback, RefusedConnectReachesTheMainThread)
+TEST_F(PackageConnOverLoopback, RefusedConnectReachesTheMainThread)
 {
     CLoopbackPeer peer(false);
-    CClientConn conn;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&conn);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(FramesUntil(conn, 1));
-    mgr.Join();
-    EXPECT_EQ(conn.Log, (Events { "failed" }));
-    EXPECT_FALSE(conn.OffMainThread);
+    ASSERT_EQ(Mgr.Connect("127.0.0.1", peer.Port()), 0);
+    ASSERT_TRUE(FramesUntil(Conn, 1));
+    Mgr.Join();
+    EXPECT_EQ(Conn.Log, (Events { "failed" }));
+    EXPECT_FALSE(Conn.OffMainThread);
 }
 
-TEST(PackageConnOverLoopback, StoppingDuringAPendingConnectDoesNotWait)
+TEST_F(PackageConnOverLoopback, StoppingDuringAPendingConnectDoesNotWait)
 {
     SFullLoopbackPeer full;
-    CClientConn conn;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&conn);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", full.Peer.Port()), 0);
-    conn.Frame();
+    ASSERT_EQ(Mgr.Connect("127.0.0.1", full.Peer.Port()), 0);
+    Conn.Frame();
     // The client's stop: close, dispatch what is left, flush, join.
     const Clock::time_point start = Clock::now();
-    conn.Close();
-    conn.Frame();
-    mgr.Join();
+    Conn.Close();
+    Conn.Frame();
+    Mgr.Join();
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 1000);
     full.Peer.Accept(100);
-    conn.Frame();
-    EXPECT_EQ(conn.Log, (Events { "disconnected" })) << "no connected and no failed notice after the stop";
+    Conn.Frame();
+    EXPECT_EQ(Conn.Log, (Events { "disconnected" })) << "no connected and no failed notice after the stop";
 }
 
-TEST(PackageConnOverLoopback, APeerThatAcceptsLateStillGetsTheFirstSend)
+TEST_F(PackageConnOverLoopback, APeerThatAcceptsLateStillGetsTheFirstSend)
 {
     CLoopbackPeer peer;
-    CClientConn conn;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&conn);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(FramesUntil(conn, 1));
+    ASSERT_EQ(Mgr.Connect("127.0.0.1", peer.Port()), 0);
+    ASSERT_TRUE(FramesUntil(Conn, 1));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_TRUE(peer.Accept());
     EXPECT_EQ(peer.Receive(Hello.size()), Hello);
     ASSERT_TRUE(peer.Send(Number(9)));
-    ASSERT_TRUE(FramesUntil(conn, 2));
-    conn.Close();
+    ASSERT_TRUE(FramesUntil(Conn, 2));
+    Conn.Close();
     std::string rest;
     EXPECT_TRUE(peer.ReceiveToEnd(rest));
-    conn.Frame();
-    mgr.Join();
-    EXPECT_EQ(conn.Log, (Events { "connected", "9", "disconnected" }));
+    Conn.Frame();
+    Mgr.Join();
+    EXPECT_EQ(Conn.Log, (Events { "connected", "9", "disconnected" }));
 }
 
-TEST(PackageConnOverLoopback, AFramesSendsArriveTogetherAndInOrder)
+TEST_F(PackageConnOverLoopback, AFramesSendsArriveTogetherAndInOrder)
 {
     CLoopbackPeer peer;
-    CClientConn conn;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&conn);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(FramesUntil(conn, 1));
+    ASSERT_TRUE(Open(peer));
     const std::string a = Number(5);
     const std::string b = Number(6);
-    conn.Send(a.data(), static_cast<int>(a.size()));
-    conn.Send(b.data(), static_cast<int>(b.size()));
-    conn.FlushSendBuf();
+    Conn.Send(a.data(), static_cast<int>(a.size()));
+    Conn.Send(b.data(), static_cast<int>(b.size()));
+    Conn.FlushSendBuf();
     EXPECT_EQ(peer.Receive(Hello.size() + a.size() + b.size()), Hello + a + b);
-    conn.Close();
-    conn.Frame();
-    mgr.Join();
+    Conn.Close();
+    Conn.Frame();
+    Mgr.Join();
 }
 
 // The server's side over the same transport: a listener whose handlers answer every
@@ -209,7 +206,7 @@ public:
     void OnNumber(const void* package)
     {
         TPackageCopy<SNumber> n(package);
-        const std::string answer = Number(n->Value + 1);
+        const std::string answer = Number(n.Get().Value + 1);
         Send(answer.data(), static_cast<int>(answer.size()));
     }
 
@@ -230,13 +227,20 @@ public:
     std::atomic<int> Alive { 0 };
 };
 
-TEST(PackageListenerOverLoopback, AnswersOnTheNetworkThreadAndLetsGoOnClose)
+// A listener serving the transport's connection to the peer.
+class PackageListenerOverLoopback : public ::testing::Test
+{
+protected:
+    PackageListenerOverLoopback() { Mgr.SetHandler(&Listener); }
+
+    CEchoListener Listener;
+    CTCPConnectionMgr Mgr;
+};
+
+TEST_F(PackageListenerOverLoopback, AnswersOnTheNetworkThreadAndLetsGoOnClose)
 {
     CLoopbackPeer peer;
-    CEchoListener listener;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&listener);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
+    ASSERT_EQ(Mgr.Connect("127.0.0.1", peer.Port()), 0);
     ASSERT_TRUE(peer.Accept());
     const std::string stream = Number(10) + Number(20);
     ASSERT_TRUE(peer.Send(stream.substr(0, 3)));
@@ -244,24 +248,21 @@ TEST(PackageListenerOverLoopback, AnswersOnTheNetworkThreadAndLetsGoOnClose)
     ASSERT_TRUE(peer.Send(stream.substr(3)));
     EXPECT_EQ(peer.Receive(16), Number(11) + Number(21));
     peer.CloseConn();
-    mgr.Join();
-    EXPECT_EQ(listener.Alive.load(), 0) << "the listener's reference was dropped";
+    Mgr.Join();
+    EXPECT_EQ(Listener.Alive.load(), 0) << "the Listener's reference was dropped";
 }
 
-TEST(PackageListenerOverLoopback, CloseAllConnEndsTheConnection)
+TEST_F(PackageListenerOverLoopback, CloseAllConnEndsTheConnection)
 {
     CLoopbackPeer peer;
-    CEchoListener listener;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&listener);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
+    ASSERT_EQ(Mgr.Connect("127.0.0.1", peer.Port()), 0);
     ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(WaitFor([&] { return listener.Alive.load() == 1; }));
-    listener.CloseAllConn();
+    ASSERT_TRUE(WaitFor([&] { return Listener.Alive.load() == 1; }));
+    Listener.CloseAllConn();
     std::string rest;
     EXPECT_TRUE(peer.ReceiveToEnd(rest));
-    mgr.Join();
-    EXPECT_EQ(listener.Alive.load(), 0);
+    Mgr.Join();
+    EXPECT_EQ(Listener.Alive.load(), 0);
 }
 
 } // namespace

@@ -55,21 +55,28 @@ public:
         m_Events.push_back("close");
     }
 
-    template <class F>
-    auto Locked(F fn) -> decltype(fn())
+    template <class F> auto Locked(F fn) -> decltype(fn())
     {
         Lock();
         auto copy = fn();
         Unlock();
         return copy;
     }
-    Events GetEvents() { return Locked([this] { return m_Events; }); }
-    std::string GetBytes() { return Locked([this] { return m_Bytes; }); }
-    std::vector<int> GetReadSizes() { return Locked([this] { return m_ReadSizes; }); }
+    Events GetEvents()
+    {
+        return Locked([this] { return m_Events; });
+    }
+    std::string GetBytes()
+    {
+        return Locked([this] { return m_Bytes; });
+    }
+    std::vector<int> GetReadSizes()
+    {
+        return Locked([this] { return m_ReadSizes; });
+    }
 
     // Runs fn(connection) under the lock while the connection is still the layer's.
-    template <class F>
-    void WithConnection(F fn)
+    template <class F> void WithConnection(F fn)
     {
         Lock();
         if (m_Conn != nullptr)
@@ -94,22 +101,37 @@ private:
 
 int ElapsedMs(Clock::time_point since)
 {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
-TEST(TCPTransport, RefusedConnectGivesOneAcceptNullAndNothingElse)
+// A manager reporting to a recorder.
+class TCPTransport : public ::testing::Test
+{
+protected:
+    TCPTransport() { Mgr.SetHandler(&Rec); }
+
+    // Connects to the peer and waits until both ends have the connection.
+    bool Open(CLoopbackPeer& peer)
+    {
+        return Mgr.Connect("127.0.0.1", peer.Port()) == 0 && peer.Accept()
+            && WaitFor([this] { return !Rec.GetEvents().empty(); });
+    }
+
+    CRecorder Rec;
+    CTCPConnectionMgr Mgr;
+};
+
+TEST_F(TCPTransport, RefusedConnectGivesOneAcceptNullAndNothingElse)
 {
     CLoopbackPeer peer(false);
-    CRecorder rec;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&rec);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(WaitFor([&] { return !rec.GetEvents().empty(); }));
-    mgr.Join();
-    EXPECT_EQ(rec.GetEvents(), (Events { "accept null" }));
+    ASSERT_EQ(Mgr.Connect("127.0.0.1", peer.Port()), 0);
+    ASSERT_TRUE(WaitFor([&] { return !Rec.GetEvents().empty(); }));
+    Mgr.Join();
+    EXPECT_EQ(Rec.GetEvents(), (Events { "accept null" }));
 }
 
-TEST(TCPTransport, AnAddressThatIsNotDottedIPv4FailsLikeARefusedConnect)
+TEST(TCPConnectionMgr, AnAddressThatIsNotDottedIPv4FailsLikeARefusedConnect)
 {
     for (const char* address : { "localhost", "256.0.0.1", "127.0.0", "" }) {
         CRecorder rec;
@@ -121,75 +143,57 @@ TEST(TCPTransport, AnAddressThatIsNotDottedIPv4FailsLikeARefusedConnect)
     }
 }
 
-TEST(TCPTransport, ConnectWithoutAHandlerIsRefused)
+TEST(TCPConnectionMgr, ConnectWithoutAHandlerIsRefused)
 {
     CTCPConnectionMgr mgr;
     EXPECT_NE(mgr.Connect("127.0.0.1", 1), 0);
 }
 
-TEST(TCPTransport, ReadsAreAtMost1024BytesInStreamOrder)
+TEST_F(TCPTransport, ReadsAreAtMost1024BytesInStreamOrder)
 {
     CLoopbackPeer peer;
-    CRecorder rec;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&rec);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(Open(peer));
     std::string sent;
     for (int i = 0; i < 3000; ++i)
         sent += static_cast<char>(i * 7);
     ASSERT_TRUE(peer.Send(sent));
-    ASSERT_TRUE(WaitFor([&] { return rec.GetBytes().size() >= sent.size(); }));
-    EXPECT_EQ(rec.GetBytes(), sent);
-    const std::vector<int> sizes = rec.GetReadSizes();
+    ASSERT_TRUE(WaitFor([&] { return Rec.GetBytes().size() >= sent.size(); }));
+    EXPECT_EQ(Rec.GetBytes(), sent);
+    const std::vector<int> sizes = Rec.GetReadSizes();
     EXPECT_GE(sizes.size(), 3u);
     for (int size : sizes)
         EXPECT_LE(size, CTCPConnection::RecvBufSize);
-    mgr.Join();
+    Mgr.Join();
 }
 
-TEST(TCPTransport, PeerCloseIsToldOnceAfterTheLastRead)
+TEST_F(TCPTransport, PeerCloseIsToldOnceAfterTheLastRead)
 {
     CLoopbackPeer peer;
-    CRecorder rec;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&rec);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(Open(peer));
     ASSERT_TRUE(peer.Send("last words"));
     peer.CloseConn();
-    ASSERT_TRUE(WaitFor([&] { return rec.GetEvents().size() == 3; }));
-    mgr.Join();
-    EXPECT_EQ(rec.GetEvents(), (Events { "accept", "recv", "close" }));
-    EXPECT_EQ(rec.GetBytes(), "last words");
+    ASSERT_TRUE(WaitFor([&] { return Rec.GetEvents().size() == 3; }));
+    Mgr.Join();
+    EXPECT_EQ(Rec.GetEvents(), (Events { "accept", "recv", "close" }));
+    EXPECT_EQ(Rec.GetBytes(), "last words");
 }
 
-TEST(TCPTransport, DisconnectEndsAWaitingReadWithoutFurtherCalls)
+TEST_F(TCPTransport, DisconnectEndsAWaitingReadWithoutFurtherCalls)
 {
     CLoopbackPeer peer;
-    CRecorder rec;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&rec);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(WaitFor([&] { return !rec.GetEvents().empty(); }));
-    rec.Disconnect();
+    ASSERT_TRUE(Open(peer));
+    Rec.Disconnect();
     std::string rest;
     EXPECT_TRUE(peer.ReceiveToEnd(rest)) << "the socket was shut down";
     peer.Send("too late");
-    mgr.Join();
-    EXPECT_EQ(rec.GetEvents(), (Events { "accept" }));
+    Mgr.Join();
+    EXPECT_EQ(Rec.GetEvents(), (Events { "accept" }));
 }
 
-TEST(TCPTransport, SendWritesEveryByte)
+TEST_F(TCPTransport, SendWritesEveryByte)
 {
     CLoopbackPeer peer;
-    CRecorder rec;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&rec);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(WaitFor([&] { return !rec.GetEvents().empty(); }));
+    ASSERT_TRUE(Open(peer));
     // Far more than the socket buffers hold, so the write must wait for the reader.
     std::string big(4 << 20, '\0');
     for (size_t i = 0; i < big.size(); ++i)
@@ -197,27 +201,22 @@ TEST(TCPTransport, SendWritesEveryByte)
     std::string got;
     std::thread reader([&] { got = peer.Receive(big.size(), 20000); });
     bool sent = false;
-    rec.WithConnection([&](IConnection* c) { sent = c->Send(big.data(), static_cast<int>(big.size())); });
+    Rec.WithConnection([&](IConnection* c) { sent = c->Send(big.data(), static_cast<int>(big.size())); });
     reader.join();
     EXPECT_TRUE(sent);
     EXPECT_TRUE(got == big) << got.size() << " of " << big.size() << " bytes arrived";
-    rec.Disconnect();
-    mgr.Join();
+    Rec.Disconnect();
+    Mgr.Join();
 }
 
-TEST(TCPTransport, WritingToAResetPeerFailsWithoutASignal)
+TEST_F(TCPTransport, WritingToAResetPeerFailsWithoutASignal)
 {
     CLoopbackPeer peer;
-    CRecorder rec;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&rec);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(WaitFor([&] { return !rec.GetEvents().empty(); }));
+    ASSERT_TRUE(Open(peer));
     bool failed = false;
     bool failedAgain = false;
     // Holding the lock keeps the network thread from reporting the close meanwhile.
-    rec.WithConnection([&](IConnection* c) {
+    Rec.WithConnection([&](IConnection* c) {
         peer.Reset();
         const std::string bytes(1000, 'x');
         for (int i = 0; i < 200 && !failed; ++i) {
@@ -229,35 +228,32 @@ TEST(TCPTransport, WritingToAResetPeerFailsWithoutASignal)
     });
     EXPECT_TRUE(failed);
     EXPECT_TRUE(failedAgain);
-    ASSERT_TRUE(WaitFor([&] { return rec.GetEvents().back() == "close"; }));
-    mgr.Join();
-    EXPECT_EQ(rec.GetEvents(), (Events { "accept", "close" }));
+    ASSERT_TRUE(WaitFor([&] { return Rec.GetEvents().back() == "close"; }));
+    Mgr.Join();
+    EXPECT_EQ(Rec.GetEvents(), (Events { "accept", "close" }));
 }
 
-TEST(TCPTransport, JoinWithoutAThreadDoesNothing)
+TEST(TCPConnectionMgr, JoinWithoutAThreadDoesNothing)
 {
     CTCPConnectionMgr mgr;
     mgr.Join();
     mgr.Join();
 }
 
-TEST(TCPTransport, JoinGivesUpAPendingConnectAtOnce)
+TEST_F(TCPTransport, JoinGivesUpAPendingConnectAtOnce)
 {
     SFullLoopbackPeer full;
-    CRecorder rec;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&rec);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", full.Peer.Port()), 0);
+    ASSERT_EQ(Mgr.Connect("127.0.0.1", full.Peer.Port()), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const Clock::time_point start = Clock::now();
-    mgr.Join();
+    Mgr.Join();
     EXPECT_LT(ElapsedMs(start), 1000);
     // Even if the server gets round to it now, the given-up connect is not reported.
     full.Peer.Accept(100);
-    EXPECT_TRUE(rec.GetEvents().empty());
+    EXPECT_TRUE(Rec.GetEvents().empty());
 }
 
-TEST(TCPTransport, PendingConnectTimesOut)
+TEST(TCPConnectionMgr, PendingConnectTimesOut)
 {
     SFullLoopbackPeer full;
     CRecorder rec;
@@ -271,25 +267,21 @@ TEST(TCPTransport, PendingConnectTimesOut)
     EXPECT_EQ(rec.GetEvents(), (Events { "accept null" }));
 }
 
-TEST(TCPTransport, ConnectAfterAFailedConnectJoinsItsThread)
+TEST_F(TCPTransport, ConnectAfterAFailedConnectJoinsItsThread)
 {
     // The owner of a failed connect never calls Join; the next Connect does it.
     CLoopbackPeer refusing(false);
     CLoopbackPeer peer;
-    CRecorder rec;
-    CTCPConnectionMgr mgr;
-    mgr.SetHandler(&rec);
-    ASSERT_EQ(mgr.Connect("127.0.0.1", refusing.Port()), 0);
-    ASSERT_TRUE(WaitFor([&] { return !rec.GetEvents().empty(); }));
-    ASSERT_EQ(mgr.Connect("127.0.0.1", peer.Port()), 0);
-    ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(WaitFor([&] { return rec.GetEvents().size() == 2; }));
-    EXPECT_EQ(rec.GetEvents(), (Events { "accept null", "accept" }));
-    rec.Disconnect();
-    mgr.Join();
+    ASSERT_EQ(Mgr.Connect("127.0.0.1", refusing.Port()), 0);
+    ASSERT_TRUE(WaitFor([&] { return !Rec.GetEvents().empty(); }));
+    ASSERT_TRUE(Open(peer));
+    ASSERT_TRUE(WaitFor([&] { return Rec.GetEvents().size() == 2; }));
+    EXPECT_EQ(Rec.GetEvents(), (Events { "accept null", "accept" }));
+    Rec.Disconnect();
+    Mgr.Join();
 }
 
-TEST(TCPTransport, TheProcessWideManagerIsOne)
+TEST(TCPConnectionMgr, TheProcessWideManagerIsOne)
 {
     EXPECT_NE(IConnectionMgr::Inst(), nullptr);
     EXPECT_EQ(IConnectionMgr::Inst(), IConnectionMgr::Inst());

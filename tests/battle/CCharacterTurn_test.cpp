@@ -112,7 +112,9 @@ TEST(TurnTest, RegenerationNeverOverfillsAndComparesUnsigned)
         { 100, 40, 7, 1000, 77 },
     };
     for (const RegenCase& c : cases) {
-        CReference<CCharacter> f = MakeFighter("F", { { CHAR_ATTR_HP, c.maxHp }, { CHAR_ATTR_HP_REGEN, c.flat }, { CHAR_ATTR_HP_REGEN_PERCENT, c.percent } });
+        CReference<CCharacter> f = MakeFighter("F",
+            { { CHAR_ATTR_HP, c.maxHp }, { CHAR_ATTR_HP_REGEN, c.flat },
+                { CHAR_ATTR_HP_REGEN_PERCENT, c.percent } });
         f->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -c.missing;
         CTestBattle battle({ f }, 1);
         f->OnTurn(battle.Get());
@@ -201,7 +203,9 @@ TEST(TurnTest, FightersWithoutAUsableSkillPassTheirTurn)
 
 TEST(SkillTest, DoubleCastRunsTheActionTwiceAroundEvent47)
 {
-    CReference<CCharacter> f = MakeAttacker("F", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_DOUBLE_CAST, 10000 }, { CHAR_ATTR_ATTACK_MIN, 10 }, { CHAR_ATTR_ATTACK_MAX, 10 } });
+    CReference<CCharacter> f = MakeAttacker("F",
+        { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_DOUBLE_CAST, 10000 }, { CHAR_ATTR_ATTACK_MIN, 10 },
+            { CHAR_ATTR_ATTACK_MAX, 10 } });
     CReference<CCharacter> e = MakeFighter("E", { { CHAR_ATTR_HP, 100 } });
     f->AddSpecialState(4);
     CTestBattle battle({ f, nullptr, nullptr, e }, 9);

@@ -3,6 +3,7 @@
 #include "battle/CCharacter.h"
 #include "battle/CSkill.h"
 #include "battle/ECharEvent.h"
+#include "data/SWorkData.h"
 #include "support/BattleWorld.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,7 @@ TEST(CharacterAttributeTest, ModifyAttrRoutesPseudoAttributesAndFiresTheChangeEv
         { 32, -4, ATTR_MODIFY_FLAT, 0, 0, -4, -6, { "c:17", "c:18" } },
         { 33, 500, ATTR_MODIFY_FLAT, 500, 0, 0, 0, { "c:15" } }, // HP percent, whatever the type
         { 34, -300, ATTR_MODIFY_BASE, 0, -300, 0, 0, { "c:16" } },
-        { 31, 99, ATTR_MODIFY_FLAT, 0, 0, 0, 0, {} },
-        { 35, 99, ATTR_MODIFY_FLAT, 0, 0, 0, 0, {} },
+        { 31, 99, ATTR_MODIFY_FLAT, 0, 0, 0, 0, {} }, { 35, 99, ATTR_MODIFY_FLAT, 0, 0, 0, 0, {} },
         { -1, 99, ATTR_MODIFY_FLAT, 0, 0, 0, 0, {} },
         { 6, 99, static_cast<EAttributeModifyType>(5), 0, 0, 0, 0, {} }, // no such part
     };
@@ -46,12 +46,36 @@ TEST(CharacterAttributeTest, ModifyAttrRoutesPseudoAttributesAndFiresTheChangeEv
         SAttribute* a = f->GetAllAttrs();
         EXPECT_EQ(a[CHAR_ATTR_HP].Percent, c.hpPercent) << c.attr << " " << c.amount;
         EXPECT_EQ(a[CHAR_ATTR_MP].Percent, c.mpPercent) << c.attr;
-        const int minPart = c.type == ATTR_MODIFY_FLAT ? a[CHAR_ATTR_ATTACK_MIN].Flat : a[CHAR_ATTR_ATTACK_MIN].Base;
-        const int maxPart = c.type == ATTR_MODIFY_FLAT ? a[CHAR_ATTR_ATTACK_MAX].Flat : a[CHAR_ATTR_ATTACK_MAX].Base;
+        const int minPart
+            = c.type == ATTR_MODIFY_FLAT ? a[CHAR_ATTR_ATTACK_MIN].Flat : a[CHAR_ATTR_ATTACK_MIN].Base;
+        const int maxPart
+            = c.type == ATTR_MODIFY_FLAT ? a[CHAR_ATTR_ATTACK_MAX].Flat : a[CHAR_ATTR_ATTACK_MAX].Base;
         EXPECT_EQ(minPart, c.minAttack) << c.attr << " " << c.amount;
         EXPECT_EQ(maxPart, c.maxAttack) << c.attr << " " << c.amount;
         EXPECT_EQ(rec.m_Log, c.events) << c.attr << " " << c.amount;
     }
+}
+
+TEST(CharacterAttributeTest, APrimaryChangeMovesTheDerivedAttributesByTheirTruncatedDifference)
+{
+    LoadBattleData();
+    CReference<CCharacter> f = MakeFighter("f", { { CHAR_ATTR_PRIMARY_0, 3 } });
+    SWorkData work;
+    work.Factors[0][0] = 1.5f; // primary 0 to HP
+    work.Factors[0][3] = -0.5f; // primary 0 to maximum attack
+    CEventRecorder rec;
+    for (int e = 11; e <= 41; ++e)
+        rec.Watch(f, e, "c");
+    // 3 -> 4: HP trunc(6.0) - trunc(4.5) = 2, attack trunc(-2.0) - trunc(-1.5) = -1.
+    work.ModifyAttr(f, CHAR_ATTR_PRIMARY_0, 1, ATTR_MODIFY_BASE);
+    EXPECT_EQ(f->GetAttr(CHAR_ATTR_PRIMARY_0), 4);
+    EXPECT_EQ(f->GetAllAttrs()[CHAR_ATTR_HP].Base, 2);
+    EXPECT_EQ(f->GetAllAttrs()[CHAR_ATTR_ATTACK_MAX].Base, -1);
+    EXPECT_EQ(rec.m_Log, (std::vector<std::string> { "c:15", "c:18" }));
+    // A battle attribute changes alone.
+    work.ModifyAttr(f, CHAR_ATTR_DODGE, 5, ATTR_MODIFY_PERCENT);
+    EXPECT_EQ(f->GetAllAttrs()[CHAR_ATTR_DODGE].Percent, 5);
+    EXPECT_EQ(rec.m_Log.size(), 2u);
 }
 
 TEST(CharacterAttributeTest, CurrentOffsetIsARawAddOutsideTheCappedChange)
@@ -97,8 +121,8 @@ TEST(CharacterStateTest, SpecialStatesCountAndIgnoreOtherNumbers)
     EXPECT_EQ(f->GetSpecialState(3), 0);
 }
 
-std::string Record(const char* name, unsigned short prof, unsigned short level, std::vector<unsigned short> skills,
-    bool terminated = true)
+std::string Record(const char* name, unsigned short prof, unsigned short level,
+    std::vector<unsigned short> skills, bool terminated = true)
 {
     CBufFile out;
     char field[23] = {};
@@ -179,6 +203,7 @@ TEST(FighterRecordTest, AnEndlessSkillListIsCapped)
     CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
     CReference<CCharacter> f = CCharacter::CreateCharacterFromBuf(0, in);
     EXPECT_EQ(SkillIds(f).size(), CCharacter::MAX_RECORD_SKILLS);
+    EXPECT_EQ(in.GetBytesLeft(), 0u); // the rest of the list and its end are read past
 }
 
 TEST(FighterRecordTest, NamesAreCutTo22CharactersAndUnknownCreateTypesGiveNoFighter)

@@ -11,7 +11,8 @@
 namespace {
 
 // Slot 0 attacks slot 3 with one effect of the given id, strength and flags.
-SMagicEffectContext Strike(CTestBattle& battle, unsigned short effect, int strength, int flags, int extraLeech = 0)
+SMagicEffectContext Strike(
+    CTestBattle& battle, unsigned short effect, int strength, int flags, int extraLeech = 0)
 {
     SMagicEffectContext ctx;
     ctx.m_nEffectID = effect;
@@ -43,7 +44,8 @@ TEST(AttackEffectTest, AmountByDamageKindThenCriticalThenBlock)
     const AmountCase cases[] = {
         { "kind 2 is the strength", 4, 100, 0, {}, {}, 0, 0, 100 },
         { "critical is 150 %", 4, 100, 0x2, {}, {}, 0, 7, 150 },
-        { "critical bonus adds to 15000", 4, 100, 0x2, { { CHAR_ATTR_CRITICAL_DAMAGE, 5000 } }, {}, 0, 7, 200 },
+        { "critical bonus adds to 15000", 4, 100, 0x2, { { CHAR_ATTR_CRITICAL_DAMAGE, 5000 } }, {}, 0, 7,
+            200 },
         { "critical then block", 4, 100, 0x6, {}, { { CHAR_ATTR_BLOCK, 10000 } }, 0, 7, 75 },
         { "block halves, truncated", 4, 101, 0x4, {}, { { CHAR_ATTR_BLOCK, 10000 } }, 0, 0, 50 },
         { "no block below the chance", 4, 100, 0x4, {}, { { CHAR_ATTR_BLOCK, 0 } }, 0, 0, 100 },
@@ -51,10 +53,12 @@ TEST(AttackEffectTest, AmountByDamageKindThenCriticalThenBlock)
             { { CHAR_ATTR_ATTACK_MIN, 500 }, { CHAR_ATTR_ATTACK_MAX, 500 }, { CHAR_ATTR_PENETRATION, 5000 } },
             { { CHAR_ATTR_DEFENCE, 300 } }, 0, 0, 350 },
         { "penetration 10000 removes the defence", 2, 10000, 0,
-            { { CHAR_ATTR_ATTACK_MIN, 500 }, { CHAR_ATTR_ATTACK_MAX, 500 }, { CHAR_ATTR_PENETRATION, 10000 } },
+            { { CHAR_ATTR_ATTACK_MIN, 500 }, { CHAR_ATTR_ATTACK_MAX, 500 },
+                { CHAR_ATTR_PENETRATION, 10000 } },
             { { CHAR_ATTR_DEFENCE, 300 } }, 0, 0, 500 },
         { "penetration above 10000 gives defence 0, not a bonus", 2, 10000, 0,
-            { { CHAR_ATTR_ATTACK_MIN, 500 }, { CHAR_ATTR_ATTACK_MAX, 500 }, { CHAR_ATTR_PENETRATION, 20000 } },
+            { { CHAR_ATTR_ATTACK_MIN, 500 }, { CHAR_ATTR_ATTACK_MAX, 500 },
+                { CHAR_ATTR_PENETRATION, 20000 } },
             { { CHAR_ATTR_DEFENCE, 300 } }, 0, 0, 500 },
         { "kind 0 strength in single precision", 2, 5000, 0,
             { { CHAR_ATTR_ATTACK_MIN, 333 }, { CHAR_ATTR_ATTACK_MAX, 333 } }, {}, 0, 0, 166 },
@@ -78,7 +82,8 @@ TEST(AttackEffectTest, AmountByDamageKindThenCriticalThenBlock)
 
 TEST(AttackEffectTest, DefenceAboveTheRollTakesTheZeroAmountPath)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 } });
+    CReference<CCharacter> a = MakeFighter(
+        "A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 } });
     CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 50 }, { CHAR_ATTR_DEFENCE, 600 } });
     CTestBattle battle({ a, nullptr, nullptr, t }, 3);
     CEventRecorder rec;
@@ -150,7 +155,8 @@ TEST(AttackEffectTest, BasicAttackDrawCounts)
         { "kill: no counter draw", 4, 1, 5 },
     };
     for (const Case& c : cases) {
-        CReference<CCharacter> a = MakeAttacker("A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
+        CReference<CCharacter> a = MakeAttacker(
+            "A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
         CReference<CCharacter> t = MakeAttacker("T", { { CHAR_ATTR_HP, c.targetHp } });
         a->AddSpecialState(c.casterState);
         CTestBattle battle({ a, nullptr, nullptr, t }, 5);
@@ -201,15 +207,15 @@ TEST(AttackEffectTest, LifeLeechAndReflectionMultiplyBeforeDividing)
     const LeechCase cases[] = {
         { 333, 1500, 0, 0, 49, 0 }, // 49.95 truncated
         { 900, 1300, 0, 0, 117, 0 }, // dividing first would give 116
-        { 100, 2900, 0, 0, 29, 0 },
-        { 90, 0, 13000, 0, 117, 0 }, // the step's extra share alone
-        { 900, 0, 0, 1300, 0, 117 },
-        { 900, 0, 0, -5000, 0, 0 }, // a negative reflection sends nothing back
+        { 100, 2900, 0, 0, 29, 0 }, { 90, 0, 13000, 0, 117, 0 }, // the step's extra share alone
+        { 900, 0, 0, 1300, 0, 117 }, { 900, 0, 0, -5000, 0, 0 }, // a negative reflection sends nothing back
     };
     for (const LeechCase& c : cases) {
-        CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_LIFE_LEECH, c.leechAttr } });
+        CReference<CCharacter> a
+            = MakeFighter("A", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_LIFE_LEECH, c.leechAttr } });
         a->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -1000;
-        CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_REFLECTION, c.reflectAttr } });
+        CReference<CCharacter> t
+            = MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_REFLECTION, c.reflectAttr } });
         CTestBattle battle({ a, nullptr, nullptr, t }, 5);
         CEventRecorder rec;
         rec.Watch(a, CHAR_EVENT_LIFE_LEECH, "a");
@@ -246,8 +252,12 @@ TEST(AttackEffectTest, AReflectedHitIsNotReflectedLeechedOrReportedAgain)
 
 TEST(AttackEffectTest, CounterattackOnceAndNeverAgainstACounterattack)
 {
-    CReference<CCharacter> a = MakeAttacker("A", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 }, { CHAR_ATTR_ATTACK_MIN, 7 }, { CHAR_ATTR_ATTACK_MAX, 7 } });
-    CReference<CCharacter> t = MakeAttacker("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 }, { CHAR_ATTR_ATTACK_MIN, 30 }, { CHAR_ATTR_ATTACK_MAX, 30 } });
+    CReference<CCharacter> a = MakeAttacker("A",
+        { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 }, { CHAR_ATTR_ATTACK_MIN, 7 },
+            { CHAR_ATTR_ATTACK_MAX, 7 } });
+    CReference<CCharacter> t = MakeAttacker("T",
+        { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 }, { CHAR_ATTR_ATTACK_MIN, 30 },
+            { CHAR_ATTR_ATTACK_MAX, 30 } });
     a->AddSpecialState(4);
     t->AddSpecialState(4);
     CTestBattle battle({ a, nullptr, nullptr, t }, 5);
@@ -265,7 +275,8 @@ TEST(AttackEffectTest, CounterattackOnceAndNeverAgainstACounterattack)
 TEST(AttackEffectTest, AFighterWithoutAttackSkillDrawsButDoesNotStrikeBack)
 {
     CReference<CCharacter> a = MakeAttacker("A", { { CHAR_ATTR_HP, 5000 } });
-    CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 } });
+    CReference<CCharacter> t
+        = MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 } });
     t->AddSkill(new CSkill(99)); // an id without an action: the attack skill has none
     CTestBattle battle({ a, nullptr, nullptr, t }, 5);
     CEventRecorder rec;

@@ -33,7 +33,8 @@ const SCounterCase kCounters[] = {
     { "achievement", &CPlayer::ModifyAchievement, &CPlayer::GetAchievement, PLAYER_EVENT_ACHIEVEMENT,
         "Achievement+" },
     { "military", &CPlayer::ModifyMilitary, &CPlayer::GetMilitary, PLAYER_EVENT_MILITARY, "Military+" },
-    { "reputation", &CPlayer::ModifyReputation, &CPlayer::GetReputation, PLAYER_EVENT_REPUTATION, "Reputation+" },
+    { "reputation", &CPlayer::ModifyReputation, &CPlayer::GetReputation, PLAYER_EVENT_REPUTATION,
+        "Reputation+" },
     { "wins", &CPlayer::ModifyWinNumber, &CPlayer::GetWinNumber, PLAYER_EVENT_WIN_NUMBER, nullptr },
     { "vip_exp", &CPlayer::ModifyVipExp, &CPlayer::GetVipExp, PLAYER_EVENT_VIP_EXP, nullptr },
     { "contribution", [](CPlayer& p, int d) { p.ModifyContribution(static_cast<unsigned int>(d)); },
@@ -171,8 +172,7 @@ TEST(PlayerCounters, LevelUpWritesItsLineThenAttributesThenTheGain)
     EXPECT_EQ(log.m_Events.front(), "9");
     size_t i = 1;
     int lastAttr = -1;
-    while (i < log.m_Events.size() && std::stoi(log.m_Events[i]) >= PLAYER_EVENT_ATTR_0)
-    {
+    while (i < log.m_Events.size() && std::stoi(log.m_Events[i]) >= PLAYER_EVENT_ATTR_0) {
         int slot = std::stoi(log.m_Events[i]);
         EXPECT_GT(slot, lastAttr) << "attributes in order";
         EXPECT_EQ(log.m_Events[i], std::to_string(slot) + ":" + std::to_string(slot - PLAYER_EVENT_ATTR_0));

@@ -12,6 +12,8 @@
 #include "battle/CCharacter.h"
 #include "battle/CMagicEffect.h"
 #include "battle/CSkill.h"
+#include "battle/SActionContext.h"
+#include "battle/SSubAction.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "protocol/SBattleCreateContext.h"
@@ -53,6 +55,7 @@ using TAttrList = std::initializer_list<std::pair<ECharAttribute, int>>;
 // A fighter without profession data, so its attributes are exactly the list.
 inline CCharacter* MakeFighter(const char* name, TAttrList attrs, unsigned short level = 1)
 {
+    LoadBattleData(); // skills made next need the actions
     SCharacterCreateContext ctx;
     std::strncpy(ctx.m_szName, name, sizeof(ctx.m_szName) - 1);
     ctx.m_nType = 3;
@@ -68,6 +71,29 @@ inline CCharacter* MakeAttacker(const char* name, TAttrList attrs, unsigned shor
     CCharacter* c = MakeFighter(name, attrs, level);
     c->AddSkill(new CSkill(1));
     return c;
+}
+
+// A step without effect files or pauses.
+inline SSubAction MakeStep(unsigned short buffId, unsigned short effect, unsigned char kind,
+    unsigned char selection, std::initializer_list<int32_t> params, uint32_t timing = 0, uint32_t flags = 0)
+{
+    SSubAction step;
+    step.m_nBuffID = buffId;
+    step.m_nEffectID = effect;
+    step.m_nKind = kind;
+    step.m_nTargetSelection = selection;
+    int i = 0;
+    for (int32_t p : params)
+        step.m_nParam[i++] = p;
+    step.m_nTiming = timing;
+    step.m_nFlags = flags;
+    return step;
+}
+
+// Timing word: duration, special state, trigger event, trigger count.
+constexpr uint32_t Timing(uint32_t turns, uint32_t state = 0, uint32_t event = 0, uint32_t count = 0)
+{
+    return turns | state << 8 | event << 16 | count << 24;
 }
 
 class CTestBattle
@@ -113,6 +139,16 @@ public:
     {
         m_pBattle->GetRand().m_State = seed;
         m_nSeedForCount = seed;
+    }
+
+    // One use of a step by caster against target, on a fresh action context.
+    void Run(const SSubAction& step, CCharacter* caster, CCharacter* target) const
+    {
+        SActionContext ctx;
+        ctx.m_pBattle = m_pBattle;
+        ctx.m_pCaster = caster;
+        ctx.m_pTarget = target;
+        step.Do(ctx);
     }
 
     static std::string TakeLog() { return CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG); }

@@ -7,10 +7,10 @@
 #include "CommonFile/TabFile.h"
 #include "CommonFile/Trigger.h"
 #include "app/CGame.h"
+#include "battle/CPlayerCharacter.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "engine/FileUtils.h"
-#include "battle/CPlayerCharacter.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/CPropTemplateEquipment.h"
@@ -37,6 +37,7 @@ enum ETestItem : unsigned short
     ITEM_FOREIGN_HELM = 12, // head, profession 2
     ITEM_ARTIFACT_BODY = 13, // body of quality 5
     ITEM_PET = 20,
+    ITEM_TOWER_TOKEN = 101, // the sample sky tower's floor reward
     ITEM_GIFT = 502 // the fixed welfare gift
 };
 
@@ -88,6 +89,8 @@ inline void LoadPlayerData()
             "id\tname\ticon\tdesc\tquality\thead\tportrait\twork\n"
             "20\tWolf\tw\tA wolf\t1\th\tp\t1\n");
         CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
+        // The login writes the idle settings; keep them out of the shared folder.
+        CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");
         CDictionary::Inst().Init();
         CFormula::Inst().Init();
 
@@ -101,11 +104,11 @@ inline void LoadPlayerData()
         material(ITEM_STONE, "Stone", 1, 4);
         material(ITEM_BIG_ORE, "Big Ore", 65535, 1);
         material(ITEM_GIFT, "Gift", 99, 1);
+        material(ITEM_TOWER_TOKEN, "Token", 99, 1);
         CTabFile equipment;
         equipment.Load("equipment.txt");
         const unsigned short types[] = { 4, 4, 6, 8 };
-        for (unsigned int row = 0; row < equipment.GetRowCount(); ++row)
-        {
+        for (unsigned int row = 0; row < equipment.GetRowCount(); ++row) {
             auto* t = new CPropTemplateEquipment();
             t->ReadRow(equipment, row, types[row]);
             t->SetBase(t->GetID(), types[row], t->GetPropName(), "", "", t->GetQuality(), 1, 100);
@@ -144,14 +147,10 @@ inline SPlayerPackData MakeBaseRecord(unsigned short level)
     return d;
 }
 
-// A logged-in player read from a block of just the base record and the unused u16.
-inline std::unique_ptr<CPlayer> MakePlayer(unsigned short level = 1)
+// A logged-in player read from a block (at least the base record).
+inline std::unique_ptr<CPlayer> MakePlayerFromBlock(const CBufFile& block)
 {
     LoadPlayerData();
-    SPlayerPackData d = MakeBaseRecord(level);
-    CBufFile block;
-    block.Write(d);
-    block.Write<uint16_t>(0);
     auto player = std::make_unique<CPlayer>(nullptr);
     CBufReader reader(block.GetBuffer(), block.GetBufLen());
     player->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING);
@@ -161,21 +160,36 @@ inline std::unique_ptr<CPlayer> MakePlayer(unsigned short level = 1)
     return player;
 }
 
+// A logged-in player from just the base record and the unused u16.
+inline std::unique_ptr<CPlayer> MakePlayer(const SPlayerPackData& d)
+{
+    CBufFile block;
+    block.Write(d);
+    block.Write<uint16_t>(0);
+    return MakePlayerFromBlock(block);
+}
+
+inline std::unique_ptr<CPlayer> MakePlayer(unsigned short level = 1)
+{
+    LoadPlayerData();
+    return MakePlayer(MakeBaseRecord(level));
+}
+
 // Writes down every player event as "slot" or "slot:argument".
 class CPlayerEventLog
 {
 public:
     explicit CPlayerEventLog(CPlayer& player)
     {
-        for (int slot = 0; slot < PLAYER_EVENT_COUNT; ++slot)
-        {
+        for (int slot = 0; slot < PLAYER_EVENT_COUNT; ++slot) {
             m_Triggers.push_back(std::make_unique<CRecorder>(this, slot));
             player.Register(slot, m_Triggers.back().get());
         }
     }
 
     std::vector<std::string> m_Events;
-    std::vector<SPropChangeEvent> m_PropEvents;
+    std::vector<SPropChangeEvent> m_PropEvents; // the item pointers may be gone afterwards
+    std::vector<unsigned short> m_PropIDs;
 
 private:
     class CRecorder : public CTrigger
@@ -189,14 +203,13 @@ private:
         void Run(void* data) override
         {
             std::string text = std::to_string(m_nSlot);
-            if (m_nSlot == PLAYER_EVENT_PROP_CHANGED || m_nSlot == PLAYER_EVENT_GEM_TAKEN_OFF)
-            {
+            if (m_nSlot == PLAYER_EVENT_PROP_CHANGED || m_nSlot == PLAYER_EVENT_GEM_TAKEN_OFF) {
                 auto* e = static_cast<SPropChangeEvent*>(data);
                 m_pLog->m_PropEvents.push_back(*e);
+                // Read during the event: the item must be alive while it runs.
+                m_pLog->m_PropIDs.push_back(e->m_pProp->GetID());
                 text += ":" + std::to_string(e->m_nKind) + "/" + std::to_string(e->m_nSource);
-            }
-            else if (m_nSlot >= PLAYER_EVENT_EXP && m_nSlot != PLAYER_EVENT_ATTRS)
-            {
+            } else if (m_nSlot >= PLAYER_EVENT_EXP && m_nSlot != PLAYER_EVENT_ATTRS) {
                 text += ":" + std::to_string(static_cast<long long>(reinterpret_cast<intptr_t>(data)));
             }
             m_pLog->m_Events.push_back(text);

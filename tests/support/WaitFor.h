@@ -3,8 +3,7 @@
 #include <chrono>
 #include <thread>
 
-template <class F>
-bool WaitFor(F pred, int timeoutMs = 5000)
+template <class F> bool WaitFor(F pred, int timeoutMs = 5000)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!pred()) {

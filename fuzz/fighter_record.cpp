@@ -1,0 +1,69 @@
+// Reads a fighter record from arbitrary bytes, as a battle-start message delivers
+// it. The reader must stay inside the bytes, the skill list must end, and what was
+// read must pack back to a record that reads the same again.
+#include "CommonFile/CBufFile.h"
+#include "CommonFile/CBufReader.h"
+#include "CommonFile/Reference.h"
+#include "battle/CAction.h"
+#include "battle/CCharacter.h"
+#include "battle/CMagicEffect.h"
+#include "battle/CSkill.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void Check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "fighter_record: %s\n", what);
+        std::abort();
+    }
+}
+
+std::vector<unsigned short> SkillIds(const CCharacter* c)
+{
+    std::vector<unsigned short> ids;
+    for (CSkill* s = c->GetFirstSkill(); s; s = s->NextSkill())
+        ids.push_back(s->GetActionID());
+    return ids;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool s_Ready = [] {
+        CMagicEffect::Init();
+        CAction::InitAllActions();
+        return true;
+    }();
+    (void)s_Ready;
+
+    // A heap copy of exactly the input, so any read past it is caught.
+    std::vector<char> bytes(data, data + size);
+    CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    CReference<CCharacter> c = CCharacter::CreateCharacterFromBuf(0, in);
+    Check(c, "no fighter for create type 0");
+    Check(in.GetBytesLeft() <= bytes.size(), "reader passed the end");
+    Check(std::strlen(c->GetName()) <= 22, "name longer than 22 characters");
+    const std::vector<unsigned short> ids = SkillIds(c);
+    Check(ids.size() <= CCharacter::MAX_RECORD_SKILLS, "skill list past its cap");
+    Check(ids.empty() == (c->GetAttackSkill() == nullptr), "attack skill without skills");
+
+    CBufFile out;
+    c->Pack(out);
+    CBufReader again(out.GetBuffer(), out.GetBufLen());
+    CReference<CCharacter> copy = CCharacter::CreateCharacterFromBuf(0, again);
+    Check(again.GetBytesLeft() == 0, "a packed record did not read whole");
+    Check(SkillIds(copy) == ids, "skills changed on the way back");
+    Check(std::strcmp(copy->GetName(), c->GetName()) == 0, "name changed on the way back");
+    for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
+        Check(copy->GetAttr(static_cast<ECharAttribute>(a)) == c->GetAttr(static_cast<ECharAttribute>(a)),
+            "attribute changed on the way back");
+    return 0;
+}

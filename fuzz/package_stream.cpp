@@ -1,0 +1,95 @@
+// Feeds an arbitrary byte stream, cut into arbitrary reads, to the package reassembly and
+// checks the packages against a byte-at-a-time model of the framing rules. The input is
+// both the cutting and the stream: byte 0 picks the largest package (bit 0: the server's
+// 4,096 bytes, else the client's 65,535); then each read is a size byte followed by that
+// many stream bytes (sizes 1 to 240, or multiples of 2 KiB for size bytes from 0xF0).
+// Each read lives in a heap block of exactly its size, so a read past it is caught.
+#include "CommonFile/CPackageReassembler.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "package_stream: %s\n", what);
+        std::abort();
+    }
+}
+
+// The framing rules one byte at a time: a length is judged when the byte after it
+// arrives; a bad one drops what is held and the rest of the read.
+class CModel
+{
+public:
+    explicit CModel(unsigned int maxLength)
+        : m_MaxLength(maxLength)
+    {
+    }
+
+    void Feed(const std::string& read, std::vector<std::string>& out)
+    {
+        for (char c : read) {
+            m_Held += c;
+            const unsigned int length = m_Held.size() >= 2
+                ? static_cast<unsigned char>(m_Held[0]) | (static_cast<unsigned char>(m_Held[1]) << 8)
+                : 0;
+            if (m_Held.size() == 3 && (length < 2 || length > m_MaxLength)) {
+                m_Held.clear();
+                return;
+            }
+            if (m_Held.size() >= 4 && m_Held.size() == length + 2) {
+                out.push_back(m_Held);
+                m_Held.clear();
+            }
+        }
+    }
+
+    size_t Held() const { return m_Held.size(); }
+
+private:
+    unsigned int m_MaxLength;
+    std::string m_Held;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int maxPackage = (data[0] & 1) ? 4096 : 0xFFFF;
+    CPackageReassembler reassembler(maxPackage);
+    CModel model(static_cast<unsigned int>(maxPackage) - 2);
+    std::vector<std::string> got;
+    std::vector<std::string> expected;
+
+    size_t pos = 1;
+    while (pos < size) {
+        const uint8_t code = data[pos++];
+        size_t n = code < 0xF0 ? size_t(code) + 1 : size_t(code - 0xEF) * 2048;
+        if (n > size - pos)
+            n = size - pos;
+        if (n == 0)
+            break;
+        std::unique_ptr<char[]> block(new char[n]);
+        std::memcpy(block.get(), data + pos, n);
+        pos += n;
+
+        reassembler.Feed(block.get(), static_cast<int>(n), [&got](const char* p, int len) {
+            Check(len >= 4, "package shorter than its header");
+            got.emplace_back(p, static_cast<size_t>(len));
+        });
+        model.Feed(std::string(block.get(), n), expected);
+        Check(got == expected, "packages differ from the framing rules");
+        Check(static_cast<size_t>(reassembler.GetHeldCount()) == model.Held(), "held bytes differ");
+    }
+    return 0;
+}
