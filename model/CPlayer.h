@@ -32,7 +32,6 @@ class CBattle;
 class CBufFile;
 class CCharacter;
 class CConsortia;
-template <class T> class TPackageCopy;
 class CHuoDong;
 class COfflinePvPShop;
 class CPackageConn;
@@ -104,7 +103,7 @@ public:
     void InitConsortiaInfo(IBufReader& reader);
 
     // Server messages: one handler per message type, defined with its model.
-    template <class T> void OnPackage(const TPackageCopy<T>& package);
+    template <class T> void OnPackage(const T* msg);
 
     // Writers of the data block (the server's side of it).
     void PackData(CBufFile& out, bool withStatistics);

@@ -6,7 +6,7 @@
 #include "model/CHuoDong.h"
 #include "model/Notice.h"
 #include "protocol/ActivityMessages.h"
-#include "protocol/CPackageCopy.h"
+#include "protocol/MessageTail.h"
 #include "ui/store/ActivityPage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
@@ -34,12 +34,12 @@ void RefreshLimitedPurchasePage()
 
 } // namespace
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ActivityResponse>& package)
+template <> void CPlayer::OnPackage(const CS2C_ActivityResponse* record)
 {
-    const CS2C_ActivityResponse& msg = package.Get();
+    const CS2C_ActivityResponse& msg = *record;
     if (!m_pHuoDong)
         m_pHuoDong = new CHuoDong();
-    CBufReader tail = package.GetTailReader();
+    CBufReader tail = GetMessageTail(msg);
     switch (msg.m_nKind) {
     case 1:
         m_pHuoDong->InitRechargeHuoDong(tail);
@@ -81,12 +81,12 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ActivityResponse>& p
     }
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshLimitSale>& package)
+template <> void CPlayer::OnPackage(const CS2C_RefreshLimitSale* record)
 {
-    const CS2C_RefreshLimitSale& msg = package.Get();
+    const CS2C_RefreshLimitSale& msg = *record;
     if (msg.m_nOk == 1) {
         if (m_pHuoDong) {
-            CBufReader tail = package.GetTailReader();
+            CBufReader tail = GetMessageTail(msg);
             m_pHuoDong->InitLimitSaleCommodity(tail);
         }
         if (LimitedPurchasePage* page = LimitedPurchasePage::Inst()) {
@@ -103,9 +103,9 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshLimitSale>& p
     WriteNotice("Requset_failure");
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_BuyLimitSale>& package)
+template <> void CPlayer::OnPackage(const CS2C_BuyLimitSale* record)
 {
-    const CS2C_BuyLimitSale& msg = package.Get();
+    const CS2C_BuyLimitSale& msg = *record;
     if (msg.m_nReason == 1) {
         if (m_pHuoDong)
             m_pHuoDong->CloseCurLimitSaleEvent();
@@ -121,19 +121,19 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_BuyLimitSale>& packa
         return;
     }
     if (m_pHuoDong) {
-        CBufReader tail = package.GetTailReader();
+        CBufReader tail = GetMessageTail(msg);
         m_pHuoDong->InitLimitSaleCommodity(tail);
     }
     ReceiveWelfare(msg.m_nWelfareRow, 6);
     RefreshLimitedPurchasePage();
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_GetRechargePlayerRanking>& package)
+template <> void CPlayer::OnPackage(const CS2C_GetRechargePlayerRanking* record)
 {
-    const CS2C_GetRechargePlayerRanking& msg = package.Get();
+    const CS2C_GetRechargePlayerRanking& msg = *record;
     if (msg.m_nOk == 1) {
         if (m_pHuoDong) {
-            CBufReader tail = package.GetTailReader();
+            CBufReader tail = GetMessageTail(msg);
             m_pHuoDong->InitRechargePlayerList(tail);
         }
         if (RichList* list = RichList::Inst()) {

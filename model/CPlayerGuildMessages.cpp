@@ -6,7 +6,7 @@
 #include "model/CConsortia.h"
 #include "model/CConsortialBattle.h"
 #include "model/Notice.h"
-#include "protocol/CPackageCopy.h"
+#include "protocol/MessageTail.h"
 #include "protocol/GuildMessages.h"
 #include "ui/social/CConsortiaList.h"
 #include "ui/social/CConsortiaManage.h"
@@ -22,14 +22,14 @@ void CPlayer::InitConsortiaInfo(IBufReader& reader)
         m_pConsortia = new CConsortia(reader);
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_CreateConsortia>& package)
+template <> void CPlayer::OnPackage(const CS2C_CreateConsortia* record)
 {
-    const CS2C_CreateConsortia& msg = package.Get();
+    const CS2C_CreateConsortia& msg = *record;
     if (msg.m_nOk == 0) {
         WriteNotice(msg.m_nReason == 1 ? "CreateConsortia_yiyou" : "CreateConsortia_failure");
         return;
     }
-    CBufReader tail = package.GetTailReader();
+    CBufReader tail = GetMessageTail(msg);
     InitConsortiaInfo(tail);
     ModifyConsortiaID(msg.m_nConsortiaID);
     if (CEstablishConsortia* page = CEstablishConsortia::Inst())
@@ -40,9 +40,9 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_CreateConsortia>& pa
         home->ShowConsortia(m_pConsortia);
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ConsortiaSign>& package)
+template <> void CPlayer::OnPackage(const CS2C_ConsortiaSign* record)
 {
-    const CS2C_ConsortiaSign& msg = package.Get();
+    const CS2C_ConsortiaSign& msg = *record;
     if (msg.m_nOk == 0) {
         WriteNotice("Consortia_Sign_failure");
         return;
@@ -59,9 +59,9 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ConsortiaSign>& pack
         m_pConsortia->SetLevel(msg.m_nLevel);
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ConsortiaChange>& package)
+template <> void CPlayer::OnPackage(const CS2C_ConsortiaChange* record)
 {
-    const CS2C_ConsortiaChange& msg = package.Get();
+    const CS2C_ConsortiaChange& msg = *record;
     if (!m_pConsortia)
         return;
     CConsortiaPage* home = CConsortiaPage::Inst();
@@ -92,9 +92,9 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ConsortiaChange>& pa
     }
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_SetMinFightingForce>& package)
+template <> void CPlayer::OnPackage(const CS2C_SetMinFightingForce* record)
 {
-    const CS2C_SetMinFightingForce& msg = package.Get();
+    const CS2C_SetMinFightingForce& msg = *record;
     // A guild lost since the request was sent has nothing to set.
     if (msg.m_nOk != 1 || !m_pConsortia) {
         WriteNotice("Requset_failure");
@@ -108,9 +108,10 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_SetMinFightingForce>
     WriteNotice("Set_up_the_success");
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_SyncConsortiaBattleData>& package)
+template <> void CPlayer::OnPackage(const CS2C_SyncConsortiaBattleData* record)
 {
-    CBufReader tail = package.GetTailReader();
+    const CS2C_SyncConsortiaBattleData& msg = *record;
+    CBufReader tail = GetMessageTail(msg);
     CConsortialBattle::GetBattle().Unpack(tail);
     CConsortiaPage* home = CConsortiaPage::Inst();
     if (home && home->IsVisible())
@@ -119,20 +120,19 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_SyncConsortiaBattleD
 
 namespace {
 // Re-reads the guild shop from the tail and shows it; without a guild the tail is ignored.
-void ReadGuildShop(CConsortia* guild, const CPackageCopy& package)
+void ReadGuildShop(CConsortia* guild, CBufReader tail)
 {
     if (!guild)
         return;
-    CBufReader tail = package.GetTailReader();
     guild->InitConsortiaShop(tail);
     if (CConsortiaStore* store = CConsortiaStore::Inst())
         store->ShowStore(guild->GetShopOffers());
 }
 } // namespace
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshConsortiaShop>& package)
+template <> void CPlayer::OnPackage(const CS2C_RefreshConsortiaShop* record)
 {
-    const CS2C_RefreshConsortiaShop& msg = package.Get();
+    const CS2C_RefreshConsortiaShop& msg = *record;
     if (msg.m_nOk != 1) {
         WriteNotice("Requset_failure");
         return;
@@ -140,15 +140,15 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshConsortiaShop
     ModifyContribution(0u - msg.m_nContribution);
     if (!m_pConsortia)
         return;
-    ReadGuildShop(m_pConsortia, package);
+    ReadGuildShop(m_pConsortia, GetMessageTail(msg));
     CConsortiaStore* store = CConsortiaStore::Inst();
     if (store && store->GetShopNode())
         store->CloseShopNode();
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ConsortiaBuySingle>& package)
+template <> void CPlayer::OnPackage(const CS2C_ConsortiaBuySingle* record)
 {
-    const CS2C_ConsortiaBuySingle& msg = package.Get();
+    const CS2C_ConsortiaBuySingle& msg = *record;
     ModifyContribution(0u - msg.m_nContribution);
-    ReadGuildShop(m_pConsortia, package);
+    ReadGuildShop(m_pConsortia, GetMessageTail(msg));
 }

@@ -4,7 +4,7 @@
 #include "CommonFile/CBufReader.h"
 #include "model/CRewardData.h"
 #include "model/Notice.h"
-#include "protocol/CPackageCopy.h"
+#include "protocol/MessageTail.h"
 #include "protocol/MailMessages.h"
 #include "ui/social/CEmailHomePage.h"
 #include "ui/store/LoginWelfarePage.h"
@@ -15,12 +15,12 @@
 
 #include <string>
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_SendEmail>& package)
+template <> void CPlayer::OnPackage(const CS2C_SendEmail* record)
 {
-    const CS2C_SendEmail& msg = package.Get();
+    const CS2C_SendEmail& msg = *record;
     if (msg.m_nPresent == 0 || !m_pRewardData)
         return;
-    CBufReader tail = package.GetTailReader();
+    CBufReader tail = GetMessageTail(msg);
     PlayerEmail mail(tail);
     mail.m_nMailID = msg.m_nMailID;
     m_pRewardData->AddEmail(mail);
@@ -28,9 +28,9 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_SendEmail>& package)
         page->Refresh(1);
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ReceiveOrDeleteEmail>& package)
+template <> void CPlayer::OnPackage(const CS2C_ReceiveOrDeleteEmail* record)
 {
-    const CS2C_ReceiveOrDeleteEmail& msg = package.Get();
+    const CS2C_ReceiveOrDeleteEmail& msg = *record;
     if (!m_pRewardData)
         return;
     // An answer naming no mail applies to the mails its request named, whatever the
@@ -63,9 +63,9 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ReceiveOrDeleteEmail
         page->ReceiveSuccess(msg.m_nMailbox);
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ReceiveWelfare>& package)
+template <> void CPlayer::OnPackage(const CS2C_ReceiveWelfare* record)
 {
-    const CS2C_ReceiveWelfare& msg = package.Get();
+    const CS2C_ReceiveWelfare& msg = *record;
     if (msg.m_nOk != 1) {
         WriteNotice("Requset_failure");
         return;

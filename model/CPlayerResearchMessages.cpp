@@ -7,7 +7,7 @@
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/Notice.h"
-#include "protocol/CPackageCopy.h"
+#include "protocol/MessageTail.h"
 #include "protocol/ResearchMessages.h"
 #include "ui/equipment/CEquipmentInfoPanel.h"
 #include "ui/equipment/CInventoryPage.h"
@@ -18,13 +18,14 @@
 #include <string>
 #include <vector>
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_NewResearch>& package)
+template <> void CPlayer::OnPackage(const CS2C_NewResearch* record)
 {
-    if (package.Get().m_nOk != 1) {
+    const CS2C_NewResearch& msg = *record;
+    if (msg.m_nOk != 1) {
         WriteNotice("Requset_failure");
         return;
     }
-    CBufReader tail = package.GetTailReader();
+    CBufReader tail = GetMessageTail(msg);
     InitInstituteData(tail);
     std::vector<std::string> parts;
     CStringHelper::Split(m_InstituteData.m_strGems, parts, ",");
@@ -46,9 +47,9 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_NewResearch>& packag
     }
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ResearchOperation>& package)
+template <> void CPlayer::OnPackage(const CS2C_ResearchOperation* record)
 {
-    const CS2C_ResearchOperation& msg = package.Get();
+    const CS2C_ResearchOperation& msg = *record;
     if (msg.m_nOperation < 1 || msg.m_nOperation > 3)
         return;
     if (msg.m_nOk != 1) {
@@ -82,7 +83,7 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_ResearchOperation>& 
             break;
         }
         {
-            CBufReader tail = package.GetTailReader();
+            CBufReader tail = GetMessageTail(msg);
             InitInstituteData(tail);
         }
         if (panel)

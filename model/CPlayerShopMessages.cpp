@@ -6,7 +6,7 @@
 #include "model/COfflinePvPShop.h"
 #include "model/CStore.h"
 #include "model/Notice.h"
-#include "protocol/CPackageCopy.h"
+#include "protocol/MessageTail.h"
 #include "protocol/ShopMessages.h"
 #include "ui/social/COfflinePvPPanel.h"
 #include "ui/store/CStorePage.h"
@@ -35,11 +35,10 @@ bool Succeeded(unsigned char ok)
 
 // Re-reads the arena shop from the tail when the player holds one and shows its
 // offers; the arena panel when both exist, else null. Without a shop the tail is ignored.
-COfflinePvPPanel* ReadArenaShop(COfflinePvPShop* shop, const CPackageCopy& package)
+COfflinePvPPanel* ReadArenaShop(COfflinePvPShop* shop, CBufReader tail)
 {
     if (!shop)
         return nullptr;
-    CBufReader tail = package.GetTailReader();
     shop->InitOfflinePvShop(tail);
     COfflinePvPPanel* panel = COfflinePvPPanel::Inst();
     if (panel)
@@ -49,11 +48,12 @@ COfflinePvPPanel* ReadArenaShop(COfflinePvPShop* shop, const CPackageCopy& packa
 
 } // namespace
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshShop>& package)
+template <> void CPlayer::OnPackage(const CS2C_RefreshShop* record)
 {
-    if (!Succeeded(package.Get().m_nOk))
+    const CS2C_RefreshShop& msg = *record;
+    if (!Succeeded(msg.m_nOk))
         return;
-    CBufReader tail = package.GetTailReader();
+    CBufReader tail = GetMessageTail(msg);
     UnpackShopData(tail);
     CStorePage* screen = CStorePage::Inst();
     if (screen && screen->GetRefreshNode())
@@ -62,54 +62,55 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshShop>& packag
     ShowStorePage(m_pStore, 1);
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_StoreBuyAll>& package)
+template <> void CPlayer::OnPackage(const CS2C_StoreBuyAll* record)
 {
-    const CS2C_StoreBuyAll& msg = package.Get();
+    const CS2C_StoreBuyAll& msg = *record;
     if (!Succeeded(msg.m_nOk))
         return;
-    CBufReader tail = package.GetTailReader();
+    CBufReader tail = GetMessageTail(msg);
     UnpackShopData(tail);
     if (CStorePage* screen = CStorePage::Inst())
         screen->SaleAllPageClosePage();
     ShowStorePage(m_pStore, msg.m_nPage);
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_StoreBuySingleproduct>& package)
+template <> void CPlayer::OnPackage(const CS2C_StoreBuySingleproduct* record)
 {
-    const CS2C_StoreBuySingleproduct& msg = package.Get();
+    const CS2C_StoreBuySingleproduct& msg = *record;
     if (!Succeeded(msg.m_nOk))
         return;
-    CBufReader tail = package.GetTailReader();
+    CBufReader tail = GetMessageTail(msg);
     UnpackShopData(tail);
     ShowStorePage(m_pStore, msg.m_nPage);
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_StoreBuyCailiao>& package)
+template <> void CPlayer::OnPackage(const CS2C_StoreBuyCailiao* record)
 {
-    if (!Succeeded(package.Get().m_nOk))
+    const CS2C_StoreBuyCailiao& msg = *record;
+    if (!Succeeded(msg.m_nOk))
         return;
-    CBufReader tail = package.GetTailReader();
+    CBufReader tail = GetMessageTail(msg);
     UnpackShopData(tail);
     if (CStorePage* screen = CStorePage::Inst())
         screen->OnSaleHide();
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_RefreshOfflinePvPShop>& package)
+template <> void CPlayer::OnPackage(const CS2C_RefreshOfflinePvPShop* record)
 {
-    const CS2C_RefreshOfflinePvPShop& msg = package.Get();
+    const CS2C_RefreshOfflinePvPShop& msg = *record;
     if (!Succeeded(msg.m_nOk))
         return;
     ModifyReputation(static_cast<int>(0u - msg.m_nReputation));
-    COfflinePvPPanel* panel = ReadArenaShop(m_pOfflinePvPShop, package);
+    COfflinePvPPanel* panel = ReadArenaShop(m_pOfflinePvPShop, GetMessageTail(msg));
     if (panel && panel->GetPVPShopNode())
         panel->CloseShopNode();
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_OfflinePvPShopBuySingle>& package)
+template <> void CPlayer::OnPackage(const CS2C_OfflinePvPShopBuySingle* record)
 {
-    const CS2C_OfflinePvPShopBuySingle& msg = package.Get();
+    const CS2C_OfflinePvPShopBuySingle& msg = *record;
     if (!Succeeded(msg.m_nOk))
         return;
     ModifyReputation(static_cast<int>(0u - msg.m_nReputation));
-    ReadArenaShop(m_pOfflinePvPShop, package);
+    ReadArenaShop(m_pOfflinePvPShop, GetMessageTail(msg));
 }

@@ -6,7 +6,7 @@
 #include "model/CSocial.h"
 #include "model/ChatMarkup.h"
 #include "model/Notice.h"
-#include "protocol/CPackageCopy.h"
+#include "protocol/MessageTail.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/SocialMessages.h"
 #include "ui/battle/CBattlePage.h"
@@ -40,14 +40,14 @@ void HideDeletePanel()
 
 } // namespace
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_GetRelationPlayers>& package)
+template <> void CPlayer::OnPackage(const CS2C_GetRelationPlayers* record)
 {
-    const CS2C_GetRelationPlayers& msg = package.Get();
+    const CS2C_GetRelationPlayers& msg = *record;
     if (msg.m_nOk != 1) {
         WriteNotice("Requset_failure");
         return;
     }
-    CBufReader tail = package.GetTailReader();
+    CBufReader tail = GetMessageTail(msg);
     // Only the answered list is refilled: the others stay as their own answers left them.
     if (!m_pSocial)
         m_pSocial = new CSocial(tail, msg.m_nRelation);
@@ -75,9 +75,9 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_GetRelationPlayers>&
     }
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_AddRelationPlayer>& package)
+template <> void CPlayer::OnPackage(const CS2C_AddRelationPlayer* record)
 {
-    const CS2C_AddRelationPlayer& msg = package.Get();
+    const CS2C_AddRelationPlayer& msg = *record;
     const uint8_t type = msg.m_nRelation;
     SPlayerInfoData player;
     bool pending = m_pSocial && m_pSocial->TakePendingAddition(type, player);
@@ -117,9 +117,9 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_AddRelationPlayer>& 
     }
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_DeleteRelationPlayer>& package)
+template <> void CPlayer::OnPackage(const CS2C_DeleteRelationPlayer* record)
 {
-    const CS2C_DeleteRelationPlayer& msg = package.Get();
+    const CS2C_DeleteRelationPlayer& msg = *record;
     if (msg.m_nOk != 1) {
         WriteNotice("Requset_failure");
         return;
@@ -151,10 +151,10 @@ template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_DeleteRelationPlayer
     }
 }
 
-template <> void CPlayer::OnPackage(const TPackageCopy<CS2C_SendTextMsg>& package)
+template <> void CPlayer::OnPackage(const CS2C_SendTextMsg* record)
 {
-    const CS2C_SendTextMsg& msg = package.Get();
-    CBufReader tail = package.GetTailReader();
+    const CS2C_SendTextMsg& msg = *record;
+    CBufReader tail = GetMessageTail(msg);
     std::string text;
     tail.Read(text);
     std::string name;

@@ -200,7 +200,7 @@ template <class T> void Deliver(CPlayer& player, const std::string& body)
 {
     const std::string bytes = PackageBytes(T::GetTypeID(), body);
     TPackageCopy<T> copy(bytes.data());
-    player.OnPackage(copy);
+    player.OnPackage(&copy.Get());
 }
 
 // A message body laid out by the message offsets (the header's 4 bytes excluded):
