@@ -1,26 +1,46 @@
 #include "app/CGame.h"
 
-#include <locale>
+#include "app/LogStreams.h"
+#include "battle/CAction.h"
+#include "battle/CMagicEffect.h"
+#include "data/CDictionary.h"
+#include "data/CFormula.h"
+#include "model/CPropTemplate.h"
 
-CGame* CGame::Inst()
+CGame::CGame()
+    : m_Discard(nullptr)
 {
-    static CGame s_Inst;
-    return &s_Inst;
 }
 
-std::ostream& CGame::Log(EChannel channel)
+CGame::~CGame() = default;
+
+void CGame::InitGlobal()
 {
-    const int i = channel == CHANNEL_NOTICE || channel == CHANNEL_BATTLE_LOG ? channel : CHANNEL_DEFAULT;
-    // Numbers look the same whatever locale the process runs in.
-    m_Channels[i].imbue(std::locale::classic());
-    return m_Channels[i];
+    CDictionary::Inst().Init();
+    CFormula::Inst().Init();
+    CMagicEffect::Init();
+    CAction::InitAllActions();
+    CPropTemplate::InitTemplates();
+}
+
+void CGame::Update(unsigned ms)
+{
+    for (unsigned i = 0; i < ms; ++i)
+        UpdateTime();
+}
+
+std::ostream& CGame::Log(EChannel)
+{
+    return m_Discard;
 }
 
 std::string CGame::TakeLog(EChannel channel)
 {
-    const int i = channel == CHANNEL_NOTICE || channel == CHANNEL_BATTLE_LOG ? channel : CHANNEL_DEFAULT;
-    std::string text = m_Channels[i].str();
-    m_Channels[i].str(std::string());
-    m_Channels[i].clear();
+    if (channel != CHANNEL_NOTICE && channel != CHANNEL_BATTLE_LOG)
+        return std::string();
+    std::stringstream& stream = g_logStream[channel];
+    std::string text = stream.str();
+    stream.str(std::string());
+    stream.clear();
     return text;
 }

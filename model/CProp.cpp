@@ -120,18 +120,18 @@ SPropID CProp::GetPropID() const
     // Checked by class, not by type: only a real equipment item can be worn.
     const CPropEquipment* equip = dynamic_cast<const CPropEquipment*>(this);
     if (equip && IsEquip() && equip->IsEquipped()) {
-        id.m_nPlace = 1;
-        id.m_nIndex = static_cast<uint8_t>(GetType() - PROP_TYPE_WEAPON);
-        id.m_nPos = equip->GetEquipPetIndex();
+        id.Place = 1;
+        id.Container = static_cast<uint8_t>(GetType() - PROP_TYPE_WEAPON);
+        id.Position = equip->GetEquipPetIndex();
         return id;
     }
-    id.m_nIndex = GetInventoryID();
-    id.m_nPos = static_cast<uint16_t>(m_nPosition);
+    id.Container = GetInventoryID();
+    id.Position = static_cast<uint16_t>(m_nPosition);
     return id;
 }
 
 bool CProp::IsValid() const
 {
     SPropID id = GetPropID();
-    return !(id.m_nPlace == 0 && id.m_nIndex == NO_INVENTORY);
+    return !(id.Place == 0 && id.Container == NO_INVENTORY);
 }

@@ -206,8 +206,8 @@ TEST_F(InventoryTest, PlayerBagsHoldTheirSizes)
         EXPECT_EQ(inv.AddProp(extra, false), CInventory::NO_SLOT) << c.name;
         EXPECT_EQ(inv.GetUseSize(), c.size) << c.name;
         SPropID last = held.back()->GetPropID();
-        EXPECT_EQ(last.m_nIndex, c.id) << c.name;
-        EXPECT_EQ(last.m_nPos, c.size - 1) << c.name;
+        EXPECT_EQ(last.Container, c.id) << c.name;
+        EXPECT_EQ(last.Position, c.size - 1) << c.name;
         // A free slot in the middle is the next one taken.
         inv.DeleteProp(held[7]);
         EXPECT_EQ(inv.AddProp(extra, false), 7) << c.name;

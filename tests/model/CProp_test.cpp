@@ -184,8 +184,8 @@ TEST_F(PropRecordTest, PetEquipmentIsWornByThePet)
     EXPECT_TRUE(weapon->IsEquipped());
     EXPECT_EQ(weapon->GetEquipPetIndex(), 65535); // the pet lies in no inventory yet
     SPropID id = weapon->GetPropID();
-    EXPECT_EQ(id.m_nPlace, 1);
-    EXPECT_EQ(id.m_nIndex, 0);
+    EXPECT_EQ(id.Place, 1);
+    EXPECT_EQ(id.Container, 0);
 }
 
 TEST_F(PropRecordTest, AddressFollowsWhereTheItemIs)
@@ -211,19 +211,19 @@ TEST_F(PropRecordTest, AddressFollowsWhereTheItemIs)
         { "in bag 2 at 3", stone->GetPropID(), 0, 2, 3, true },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.id.m_nPlace, c.place) << c.name;
-        EXPECT_EQ(c.id.m_nIndex, c.container) << c.name;
-        EXPECT_EQ(c.id.m_nPos, c.position) << c.name;
-        EXPECT_EQ(c.id.m_Pad1 | c.id.m_Pad3, 0) << c.name;
+        EXPECT_EQ(c.id.Place, c.place) << c.name;
+        EXPECT_EQ(c.id.Container, c.container) << c.name;
+        EXPECT_EQ(c.id.Position, c.position) << c.name;
+        EXPECT_EQ(c.id.Pad0 | c.id.Pad1, 0) << c.name;
     }
     EXPECT_FALSE(blade->IsValid());
     EXPECT_TRUE(stone->IsValid());
 
     equip->OnEquipped(CPropEquipment::WEARER_PLAYER);
     SPropID worn = blade->GetPropID();
-    EXPECT_EQ(worn.m_nPlace, 1);
-    EXPECT_EQ(worn.m_nIndex, 0); // weapon: type 4 - 4
-    EXPECT_EQ(worn.m_nPos, 65535);
+    EXPECT_EQ(worn.Place, 1);
+    EXPECT_EQ(worn.Container, 0); // weapon: type 4 - 4
+    EXPECT_EQ(worn.Position, 65535);
     EXPECT_TRUE(blade->IsValid());
     equip->OnUnEquipped();
     EXPECT_EQ(equip->GetEquipPetIndex(), 65535); // the wearer stays

@@ -1,0 +1,312 @@
+#include "battle/CSkill.h"
+#include "model/PlayerDailyData.h"
+#include "model/PlayerTimesLimit.h"
+#include "support/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint16_t MARKER = 0xffff;
+
+// Action ids of a fighter's skill list, head first.
+std::vector<unsigned short> SkillActions(CCharacter* fighter)
+{
+    std::vector<unsigned short> out;
+    for (CSkill* s = fighter->GetFirstSkill(); s != nullptr; s = s->NextSkill())
+        out.push_back(s->GetActionID());
+    return out;
+}
+
+struct SCounters
+{
+    uint16_t dailyUsed = 0;
+    uint16_t dailyBought = 0;
+    uint16_t bossUsed = 0;
+    uint16_t bossBought = 0;
+    uint8_t pvpUsed = 0;
+};
+
+// A player whose block carries its daily counters.
+std::unique_ptr<CPlayer> MakePlayerWith(SPlayerPackData d, const SCounters& c)
+{
+    CBufFile block;
+    block.Write(d);
+    block.Write<uint16_t>(0);
+    block.Write<uint16_t>(0); // no inventories
+    block.Write<uint16_t>(0xffff); // no pet
+    block.Write<uint16_t>(0); // no equipment
+    block.Write<uint8_t>(0); // no statistics
+    block.Write<uint8_t>(0);
+    block.Write(c.pvpUsed);
+    block.Write<uint8_t>(0);
+    block.Write(MARKER);
+    block.Write<uint8_t>(3);
+    for (int t = 0; t < 3; ++t) {
+        PlayerDailyData daily {};
+        daily.m_nUsed = c.dailyUsed;
+        daily.m_nBought = c.dailyBought;
+        daily.m_nProgress = 1;
+        block.Write(daily);
+    }
+    PlayerTimesLimit boss {};
+    boss.m_nCount = c.bossUsed;
+    boss.m_nBuyCount = c.bossBought;
+    block.Write(MARKER);
+    block.Write(boss);
+    return MakePlayerFromBlock(block);
+}
+
+class PlayerFighterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Player = MakePlayer(40);
+        m_Basic = m_Player->GetAttackSkill()->GetActionID();
+    }
+    unsigned short Action(unsigned char index) { return m_Player->GetSkill(index)->GetActionID(); }
+
+    std::unique_ptr<CPlayer> m_Player;
+    unsigned short m_Basic = 0;
+};
+
+TEST_F(PlayerFighterTest, NoSkillsMeansExactlyTwoBasicAttacks)
+{
+    CReference<CCharacter> fighter = m_Player->CreateCharacterForBattle(false, 2);
+    EXPECT_EQ(SkillActions(fighter), std::vector<unsigned short>({ m_Basic, m_Basic }));
+    EXPECT_EQ(fighter->GetAttackSkill()->GetActionID(), m_Basic);
+    EXPECT_EQ(fighter->GetType(), 1);
+}
+
+TEST_F(PlayerFighterTest, PageSkillsAreAddedFromSlotThreeDown)
+{
+    const unsigned char pick[4] = { 0, 1, 2, 3 };
+    m_Player->SelectSkill(2, pick);
+    CReference<CCharacter> fighter = m_Player->CreateCharacterForBattle(false, 2);
+    // Each is added at the head, so slot 0, added last, leads the list.
+    EXPECT_EQ(SkillActions(fighter),
+        std::vector<unsigned short>({ Action(0), Action(1), Action(2), Action(3), m_Basic, m_Basic }));
+    EXPECT_EQ(fighter->GetAttackSkill()->GetActionID(), m_Basic);
+}
+
+TEST_F(PlayerFighterTest, AnEmptyArenaPageFallsBackToPageTwo)
+{
+    const unsigned char page2[4] = { 4, 5, 200, 200 };
+    m_Player->SelectSkill(2, page2);
+    CReference<CCharacter> attack = m_Player->CreateCharacterForBattle(false, 0);
+    EXPECT_EQ(SkillActions(attack), std::vector<unsigned short>({ Action(4), Action(5), m_Basic, m_Basic }));
+
+    const unsigned char page1[4] = { 200, 200, 7, 200 };
+    m_Player->SelectSkill(1, page1);
+    CReference<CCharacter> defence = m_Player->CreateCharacterForBattle(true, 1);
+    EXPECT_EQ(SkillActions(defence), std::vector<unsigned short>({ Action(7), m_Basic, m_Basic }));
+    EXPECT_EQ(defence->GetType(), 4);
+}
+
+TEST_F(PlayerFighterTest, TheArenaCopyCarriesTheFightersAttributes)
+{
+    m_Player->GetCharacter()->ModifyAttr(CHAR_ATTR_DODGE, 33, ATTR_MODIFY_FLAT);
+    CReference<CCharacter> copy = m_Player->CreateCharacterForBattle(true, 1);
+    for (int a = 0; a < CHAR_ATTR_COUNT; ++a) {
+        auto attr = static_cast<ECharAttribute>(a);
+        EXPECT_EQ(copy->GetAttr(attr), m_Player->GetCharacter()->GetAttr(attr)) << a;
+    }
+    EXPECT_EQ(static_cast<CPlayerCharacter*>(copy.GetPtr())->GetPlayer(), m_Player.get());
+}
+
+TEST_F(PlayerFighterTest, IconNameDependsOnlyOnTheProfession)
+{
+    const char* icon = m_Player->GetCharacter()->GetIconName();
+    EXPECT_STREQ(icon, CFormula::Inst().GetWorkDataByID(1)->Texts[6].c_str());
+    EXPECT_STREQ(MakePlayer(3)->GetCharacter()->GetIconName(), icon);
+}
+
+TEST(PlayerDaily, ANewDayClearsTheDailyCountersButKeepsPurchases)
+{
+    SCounters c;
+    c.dailyUsed = 2;
+    c.dailyBought = 3;
+    c.bossUsed = 4;
+    c.bossBought = 1;
+    c.pvpUsed = 5;
+    auto player = MakePlayerWith(MakeBaseRecord(5), c);
+    EXPECT_EQ(player->GetCurDailyBattleCount(0), 2 + 3 - 2);
+    player->OnDateChange();
+    EXPECT_EQ(player->GetDailyBattleUsed(0), 0);
+    EXPECT_EQ(player->GetDailyBattleProgress(1), 0);
+    EXPECT_EQ(player->GetDailyBattleBought(2), 3);
+    EXPECT_EQ(player->GetBossChallengeCount(), 0);
+    EXPECT_EQ(player->GetBossChallengeBuyCount(), 0);
+    EXPECT_EQ(player->GetOfflinePvPChallengeCount(), 0);
+    // The free runs of VIP 0 plus the runs bought on earlier days.
+    EXPECT_EQ(player->GetMaxDailyBattleCount(0), 2);
+    EXPECT_EQ(player->GetCurDailyBattleCount(0), 5);
+    EXPECT_EQ(player->GetCurDailyBattleCount(9), 0);
+}
+
+TEST(PlayerDaily, BossChallengePurchaseIsRefusedWithItsReason)
+{
+    struct SCase
+    {
+        const char* name;
+        uint16_t vip, used, bought;
+        int diamonds;
+        const char* notice; // null: allowed
+    };
+    const SCase cases[] = {
+        { "nothing_used", 1, 0, 0, 100, "Nothing to buy\n" },
+        { "vip_limit", 1, 3, 1, 100, "No purchases left\n" },
+        { "no_diamonds", 1, 3, 0, 49, "Not enough diamonds\n" },
+        { "allowed", 1, 3, 0, 50, nullptr },
+    };
+    for (const auto& c : cases) {
+        SPlayerPackData d = MakeBaseRecord(5);
+        d.m_nVIPLevel = c.vip;
+        d.m_nDiamond = static_cast<uint32_t>(c.diamonds);
+        SCounters counters;
+        counters.bossUsed = c.used;
+        counters.bossBought = c.bought;
+        auto player = MakePlayerWith(d, counters);
+        EXPECT_EQ(player->CheckBuyBossChallenge(), c.notice == nullptr) << c.name;
+        EXPECT_EQ(CGame::Inst()->TakeLog(CHANNEL_NOTICE), c.notice ? c.notice : "") << c.name;
+        player->BuyBossChallenge();
+        CGame::Inst()->TakeLog(CHANNEL_NOTICE);
+        EXPECT_EQ(player->GetBossChallengeCount(), c.notice ? c.used : c.used - 1) << c.name;
+        EXPECT_EQ(player->GetDiamond(), c.notice ? static_cast<uint32_t>(c.diamonds) : 0u) << c.name;
+        EXPECT_FALSE(player->IsPropOperationMode());
+    }
+}
+
+TEST(PlayerDaily, ArenaAndDailyPurchasesCostThirtyDiamonds)
+{
+    SPlayerPackData d = MakeBaseRecord(5);
+    d.m_nDiamond = 60;
+    SCounters c;
+    c.pvpUsed = 1;
+    c.dailyBought = 1;
+    auto player = MakePlayerWith(d, c);
+    EXPECT_TRUE(player->BuyPvPChallengCount());
+    EXPECT_FALSE(player->BuyPvPChallengCount()); // none used any more
+    EXPECT_TRUE(player->BuyDailyBattleCount());
+    EXPECT_EQ(player->GetDailyBattleBought(0), 2);
+    EXPECT_EQ(player->GetDailyBattleBought(2), 2);
+    EXPECT_FALSE(player->BuyDailyBattleCount()); // 0 diamonds left
+    EXPECT_EQ(player->GetDiamond(), 0u);
+}
+
+TEST(PlayerDaily, WelfareChecksItsConditionBeforeGiving)
+{
+    SPlayerPackData d = MakeBaseRecord(12);
+    d.m_nContinuousDays = 2;
+    d.m_nVIPLevel = 1;
+    auto player = MakePlayer(d);
+    player->ReceiveWelfare(2, 1); // login day 2, but the next day is 3
+    EXPECT_EQ(player->GetMoney(), 0u);
+    player->ReceiveWelfare(3, 1);
+    EXPECT_EQ(player->GetMoney(), 15000u);
+    player->ReceiveWelfare(20, 3); // level 20 not reached
+    player->ReceiveWelfare(10, 3);
+    EXPECT_EQ(player->GetMoney(), 25000u);
+    player->ReceiveWelfare(2, 4); // not the VIP level
+    player->ReceiveWelfare(1, 5); // no activity data: the day is unknown
+    EXPECT_EQ(player->GetMoney(), 25000u);
+    player->ReceiveWelfare(1, 4);
+    EXPECT_EQ(player->GetMoney(), 35000u);
+    EXPECT_FALSE(player->IsPropOperationMode());
+}
+
+TEST(PlayerDaily, AWelfareMoneyRewardIsOneMoneyEvent)
+{
+    SPlayerPackData d = MakeBaseRecord(5);
+    auto player = MakePlayer(d);
+    CPlayerEventLog log(*player);
+    player->ReceiveWelfare(1, 1);
+    EXPECT_EQ(log.m_Events, std::vector<std::string>({ "11:5000" }));
+}
+
+TEST(PlayerDaily, TheFixedGiftIsPickedUp)
+{
+    auto player = MakePlayer();
+    player->ReceiveWelfare(0, 0);
+    EXPECT_EQ(player->GetPropCount(PLAYER_INVENTORY_GOODS, ITEM_GIFT), 1);
+}
+
+TEST(PlayerDaily, ALimitedPurchaseMayUseEveryDiamond)
+{
+    SPlayerPackData d = MakeBaseRecord(5);
+    d.m_nDiamond = 87;
+    auto player = MakePlayer(d);
+    player->ReceiveWelfare(88, 6);
+    EXPECT_EQ(player->GetDiamond(), 87u);
+    player->ModifyDiamond(1);
+    player->ReceiveWelfare(88, 6);
+    EXPECT_EQ(player->GetDiamond(), 0u);
+}
+
+TEST(PlayerDaily, ResearchTimeGrowsWithTheGems)
+{
+    struct SCase
+    {
+        unsigned short gems[5];
+        unsigned short levels[5];
+        bool flag;
+        uint64_t hours;
+    };
+    const SCase cases[] = {
+        { { 0, 0, 0, 0, 0 }, { 9, 9, 9, 9, 9 }, false, 90 },
+        { { 1, 1, 1, 1, 1 }, { 1, 1, 1, 1, 1 }, true, 224 },
+        { { 0, 3, 0, 0, 0 }, { 0, 2, 0, 0, 0 }, false, 110 },
+        { { 0, 0, 0, 0, 7 }, { 0, 0, 0, 0, 65535 }, false, 90 + 655350 + 50 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPlayer::CalculateTime(c.gems, c.levels, c.flag), c.hours * 3600000ull) << c.hours;
+}
+
+SOfflinePvPRecord Record(uint32_t id, bool challenger, bool win)
+{
+    SOfflinePvPRecord r {};
+    r.m_nPlayerID = id;
+    r.m_nChallenger = challenger ? 1 : 0;
+    r.m_nWin = win ? 1 : 0;
+    return r;
+}
+
+TEST(PlayerArena, AWonChallengeRewardsAndEveryResultIsRecordedNewestFirst)
+{
+    auto player = MakePlayer();
+    for (uint32_t id = 1; id <= 10; ++id)
+        player->OnOfflinePvPResult(Record(id, false, true)); // challenged: recorded only
+    EXPECT_EQ(player->GetMoney(), 0u);
+    player->OnOfflinePvPResult(Record(11, true, true));
+    EXPECT_EQ(player->GetOfflinePvPRecord()[0].m_nPlayerID, 11u);
+    EXPECT_EQ(player->GetOfflinePvPRecord()[9].m_nPlayerID, 2u); // the oldest is gone
+    EXPECT_EQ(player->GetWinNumber(), 1u);
+    EXPECT_EQ(player->GetMoney(), 1000u);
+    EXPECT_EQ(player->GetDiamond(), 10u);
+    EXPECT_EQ(player->GetMilitary(), 10u);
+    EXPECT_EQ(player->GetReputation(), 10u);
+    EXPECT_FALSE(player->IsSceneDrop());
+    EXPECT_FALSE(player->IsPropOperationMode());
+    // Arena gains are battle results: they go to the battle log.
+    std::string log = CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+    EXPECT_NE(log.find("Money+1000"), std::string::npos) << log;
+    player->OnOfflinePvPResult(Record(12, true, false));
+    EXPECT_EQ(player->GetMoney(), 1000u);
+}
+
+TEST(PlayerArena, TheNextBattleTypeForgetsTheTarget)
+{
+    auto player = MakePlayer();
+    player->SetOfflinePvPTarget(player->CreateCharacterForBattle(true, 1));
+    EXPECT_NE(player->GetOfflinePvPTarget(), nullptr);
+    player->SetNextBattleType(4);
+    EXPECT_EQ(player->GetOfflinePvPTarget(), nullptr);
+    player->SetOfflinePvPTarget(player->CreateCharacterForBattle(true, 1));
+    player->OnDisconnect();
+    EXPECT_EQ(player->GetNextBattleType(), 0);
+    EXPECT_EQ(player->GetOfflinePvPTarget(), nullptr);
+    player->Send("abc", 3); // dropped without a connection
+}
+
+} // namespace
