@@ -1,0 +1,46 @@
+#include "battle/CActionWork2Skill3.h"
+
+#include "battle/SkillFollowUp.h"
+#include "battle/SkillLog.h"
+#include "battle/SkillStep.h"
+
+namespace {
+
+SSubAction PoisonStep()
+{
+    SSubAction step = SkillStep(20, 1, 3, SUB_ACTION_TARGET_TURN, 1, 400, 0, 0, 0x10000, SkillTiming(2),
+        0x10008, 0, 0, &CActionWork2Skill3::Handler1);
+    step.m_nBuffFxPause = 200;
+    step.m_nAlternatePause = 800;
+    step.m_strBuffFx = "fx/buff.csb";
+    return step;
+}
+
+} // namespace
+
+CActionWork2Skill3::CActionWork2Skill3()
+    : CAction(20, ACTION_TARGET_ENEMIES, 150, ACTION_USE_TURN)
+{
+    SSubAction step = SkillStep(
+        20, 0, 2, SUB_ACTION_INSTANT, 1, 15000, 0, 0, -1, 0, 0x1, 400, 600, &CActionWork2Skill3::Handler);
+    step.m_strHitFx = "VSxinxi/juesejinengFX/jianjiFX/0009.csb";
+    m_vecSubActions.push_back(step);
+}
+
+void CActionWork2Skill3::Handler(SMagicEffectContext& ctx)
+{
+    WriteSkillAttackLine(ctx, "battle_info_skill_2_3_1");
+    if (ctx.m_nResultValue <= 0)
+        return;
+    SActionContext follow = FollowUpContext(ctx);
+    if (FollowUpChance(ctx))
+        PoisonStep().Do(follow);
+}
+
+void CActionWork2Skill3::Handler1(SMagicEffectContext& ctx)
+{
+    if (ctx.m_nPhase == EFFECT_PHASE_MADE)
+        WriteSkillLine(ctx.m_pBattle, "battle_info_poison_buff_damage", ctx.m_pTarget, ctx.m_nResultValue);
+    else if (ctx.m_nPhase == EFFECT_PHASE_ADDED)
+        WriteSkillLine(ctx.m_pBattle, "battle_info_poison_buff_start", ctx.m_pTarget);
+}
