@@ -182,6 +182,9 @@ public:
 
     // The fighter.
     CCharacter* CreateCharacterForBattle(bool pvpTarget, unsigned char page);
+    // The fighter of a battle-start entry: the player's own fighters (1 the player, 2 the
+    // summoned pet, 4 the stored arena target itself) or one read from the record.
+    CCharacter* CreateBattleFighter(unsigned char createType, IBufReader& reader);
 
     // Getters and small setters.
     uint32_t GetPlayerID() const { return m_nPlayerID; }
@@ -292,6 +295,16 @@ private:
     uint16_t SkillIndex(const CSkill* skill) const;
     void GiveWelfareReward(uint16_t id, uint16_t amount);
     void PickUpAll(std::vector<CReference<CProp>>& props);
+    // The notice that one of the item was used up: "consumed_prop" with its coloured name.
+    void WriteConsumedProp(unsigned short templateID);
+    // Steps of the generic answer.
+    void OnStartOfflinePvPAnswer(IBufReader& body);
+    void OnJoinConsortiaAnswer(IBufReader& body, bool fromList);
+    void OnLeaveConsortiaAnswer(bool dissolved);
+    void OnAppointViceChairmanAnswer();
+    // Equipment found by address or by equipment-bag position; null when it is none.
+    CPropEquipment* GetEquipmentByPropID(const SPropID& id) const;
+    CPropEquipment* GetBagEquipment(uint16_t position);
     // The floor's rewards appended; false when the floor has no data.
     bool AddFloorRewards(uint16_t floor, std::vector<CReference<CProp>>& out) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The idle-battle screen as the battle reaches it. The screen itself is not built
 // yet, so Inst() stays null and the battle's effect hooks show nothing.
+#include <cstdint>
 #include <string>
 
 class CCharacter;
@@ -17,4 +18,7 @@ public:
     void ShowContext(const std::string&, int) { }
     // The unread marker of channel index 0 to 2.
     void NewMsgFx(int) { }
+    // The countdown to the next idle battle, due at the given epoch milliseconds.
+    void SetNextBattleTime(uint64_t) { }
+    void OnBattleEnd(bool) { }
 };

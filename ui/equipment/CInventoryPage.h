@@ -8,4 +8,6 @@ public:
     static CInventoryPage* Inst() { return nullptr; }
 
     void ShowFullScreen() {}
+    void OnAnswerBatchSell() {}
+    void RefreshInventorySize() {}
 };

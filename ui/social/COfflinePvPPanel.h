@@ -2,6 +2,7 @@
 // Stand-in for the arena screen until it is built: no instance exists yet, so
 // the handlers that would refresh it skip the refresh.
 #include "model/Commodity.h"
+#include "protocol/PlayerRankingData.h"
 
 #include <vector>
 
@@ -13,4 +14,7 @@ public:
     void ShowZhuangBei(std::vector<Commodity>) {}
     void* GetPVPShopNode() const { return nullptr; }
     void CloseShopNode() {}
+    void RefreshChallengeCount() {}
+    void Refresh(const std::vector<PlayerRankingData>&) {}
+    void RefreshRank(unsigned short, const std::vector<PlayerRankingData>&) {}
 };

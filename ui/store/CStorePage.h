@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class CSceneNode;
+
 class CStorePage
 {
 public:
@@ -16,4 +18,7 @@ public:
     void ShowStore2(std::vector<Commodity>) {}
     void SaleAllPageClosePage() {}
     void OnSaleHide() {}
+    void Refresh() {}
+    // The recharge dialog opened by ShowChongzhiPage; null when none.
+    CSceneNode* GetChongzhiPage() const { return nullptr; }
 };
