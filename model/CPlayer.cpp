@@ -92,6 +92,11 @@ void CPlayer::OnLoginOK()
 
 void CPlayer::OnDisconnect()
 {
+    // Out of the field first: what the forced end fires finds no current battle.
+    CReference<CBattle> battle = m_pBattle;
+    m_pBattle = nullptr;
+    if (battle)
+        battle->ForceEndBattle();
     SetNextBattleType(0);
     m_pConn = nullptr;
 }
