@@ -104,7 +104,7 @@ public:
 // The main player, logged in from a base record over a connection that records sends.
 class HandlerTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         LoadHandlerData();
