@@ -4,6 +4,7 @@
 // handler must stay inside the bytes and leave the player usable.
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
+#include "app/CGame.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "engine/FileUtils.h"
@@ -106,5 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The same bytes twice: the second answer finds the models the first one made.
     for (int round = 0; round < 2; ++round)
         HANDLERS[data[0] % HANDLER_COUNT](*player, data + 1, size - 1);
+    // Nobody drains the channels here: keep them from growing run after run.
+    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     return 0;
 }
