@@ -9,7 +9,7 @@ public:
     static CEquipmentInfoPanel* Inst() { return nullptr; }
 
     // The research view: the end time and the item researched (null keeps the item).
-    void Refresh(unsigned long long, CProp*) {}
-    void SetVisible(bool) {}
-    void HideRoot() {}
+    void Refresh(unsigned long long, CProp*) { }
+    void SetVisible(bool) { }
+    void HideRoot() { }
 };

@@ -7,5 +7,5 @@ class CInventoryPage
 public:
     static CInventoryPage* Inst() { return nullptr; }
 
-    void ShowFullScreen() {}
+    void ShowFullScreen() { }
 };

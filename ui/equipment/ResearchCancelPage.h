@@ -7,5 +7,5 @@ class ResearchCancelPage
 public:
     static ResearchCancelPage* Inst() { return nullptr; }
 
-    void SetVisible(bool) {}
+    void SetVisible(bool) { }
 };

@@ -7,6 +7,6 @@ class ResearchInstitutePage
 public:
     static ResearchInstitutePage* Inst() { return nullptr; }
 
-    void Refresh(int) {}
-    void ShowFullScreen() {}
+    void Refresh(int) { }
+    void ShowFullScreen() { }
 };

@@ -5,5 +5,5 @@ class CHomePage
 {
 public:
     static CHomePage* Inst() { return nullptr; }
-    void RefreshMailPrompt(bool) {}
+    void RefreshMailPrompt(bool) { }
 };

@@ -7,5 +7,5 @@ class CMainPanel
 public:
     static CMainPanel* Inst() { return nullptr; }
 
-    void SetPage(int) {}
+    void SetPage(int) { }
 };

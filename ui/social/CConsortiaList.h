@@ -7,5 +7,5 @@ class CConsortiaList
 public:
     static CConsortiaList* Inst() { return nullptr; }
 
-    void OnCloseShow() {}
+    void OnCloseShow() { }
 };

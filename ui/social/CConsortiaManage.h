@@ -7,6 +7,6 @@ class CConsortiaManage
 public:
     static CConsortiaManage* Inst() { return nullptr; }
 
-    void CloseZhanliPage() {}
-    void OnShowPage() {}
+    void CloseZhanliPage() { }
+    void OnShowPage() { }
 };

@@ -10,7 +10,7 @@ class COfflinePvPPanel
 public:
     static COfflinePvPPanel* Inst() { return nullptr; }
 
-    void ShowZhuangBei(std::vector<Commodity>) {}
+    void ShowZhuangBei(std::vector<Commodity>) { }
     void* GetPVPShopNode() const { return nullptr; }
-    void CloseShopNode() {}
+    void CloseShopNode() { }
 };

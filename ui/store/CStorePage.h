@@ -11,9 +11,9 @@ public:
     static CStorePage* Inst() { return nullptr; }
 
     void* GetRefreshNode() const { return nullptr; }
-    void RefreshStoreNodeClosePage() {}
-    void ShowStore(std::vector<Commodity>) {}
-    void ShowStore2(std::vector<Commodity>) {}
-    void SaleAllPageClosePage() {}
-    void OnSaleHide() {}
+    void RefreshStoreNodeClosePage() { }
+    void ShowStore(std::vector<Commodity>) { }
+    void ShowStore2(std::vector<Commodity>) { }
+    void SaleAllPageClosePage() { }
+    void OnSaleHide() { }
 };
