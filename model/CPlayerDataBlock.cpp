@@ -220,6 +220,8 @@ void CPlayer::ReadEquipmentSection(IBufReader& reader)
             continue;
         auto* item = static_cast<CPropEquipment*>(prop.GetPtr());
         m_pEquipments[slot] = item;
+        if (m_pCharacter)
+            item->PutOn(m_pCharacter);
         item->OnEquipped(CPropEquipment::WEARER_PLAYER);
     }
 }
