@@ -139,6 +139,13 @@ private:
     TListLink<CBuff>* m_pBuffs = nullptr;
 };
 
+// The marker lives on this frame and is linked into the fighter's list while the
+// walk runs; it always unlinks itself (at the tail, or in its destructor when fn
+// throws), which GCC's optimiser cannot see, hence the silenced warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
 template <class F> void CCharacter::WalkBuffs(F fn)
 {
     TListLink<CBuff> marker;
@@ -148,3 +155,6 @@ template <class F> void CCharacter::WalkBuffs(F fn)
             fn(buff);
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

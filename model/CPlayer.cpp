@@ -1,6 +1,7 @@
 #include "model/CPlayer.h"
 
 #include "CommonFile/CPackageConn.h"
+#include "app/CGameClient.h"
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
 #include "battle/CPlayerCharacter.h"
@@ -33,6 +34,8 @@ CPlayer::CPlayer(CPackageConn* conn)
 
 CPlayer::~CPlayer()
 {
+    if (s_pMainPlayer == this)
+        s_pMainPlayer = nullptr;
     // The fighter may outlive the player inside a battle; it must not call back.
     for (auto& trigger : m_AttrTriggers)
         trigger->Unregister();
@@ -42,6 +45,7 @@ CPlayer* CPlayer::CreateMainPlayer(CPackageConn* conn)
 {
     DestroyMainPlayer();
     s_pMainPlayer = new CPlayer(conn);
+    CGame::Inst()->AddPlayer(s_pMainPlayer);
     return s_pMainPlayer;
 }
 
@@ -79,6 +83,7 @@ void CPlayer::OnLoginOK()
             m_nAttrs[n] = m_pCharacter->GetAttr(static_cast<ECharAttribute>(n));
         }
     }
+    CGameClient::InitPlayerSetting(m_PlayerSetting);
     CC2S_GuajiOption option;
     for (int q = 0; q < 5; ++q)
         option.m_nQuality[q] = m_PlayerSetting.m_bAutoSell[q] ? 1 : 0;

@@ -17,11 +17,11 @@
 #include "model/EPropType.h"
 #include "model/InstituteData.h"
 #include "model/PlayerOnceProperty.h"
-#include "protocol/SPropID.h"
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/PlayerRankingData.h"
 #include "protocol/SBattleStat.h"
 #include "protocol/SOfflinePvPRecord.h"
+#include "protocol/SPropID.h"
 
 #include <cstdint>
 #include <memory>
@@ -99,6 +99,11 @@ public:
     void UnpackShopData(IBufReader& reader);
     void InitRewardData(IBufReader& reader);
     void InitHuoDongData(IBufReader& reader);
+    // A guild block: refreshes the guild held, or creates it.
+    void InitConsortiaInfo(IBufReader& reader);
+
+    // Server messages: one handler per message type, defined with its model.
+    template <class T> void OnPackage(const T* msg);
 
     // Writers of the data block (the server's side of it).
     void PackData(CBufFile& out, bool withStatistics);
@@ -136,6 +141,11 @@ public:
     uint16_t GetPropCount(unsigned char inventory, uint16_t templateID);
     bool ExtendEquipmentInventory();
     uint32_t CanEquip(CPropEquipment* item, bool forPet) const;
+    // Wears the item from the equipment bag; pet null = the player.
+    bool Equip(CProp* item, CProp* pet);
+    bool Equip(uint16_t bagSlot, uint16_t petSlot);
+    bool UnEquip(CProp* item, CProp* pet);
+    bool UnEquip(unsigned char equipSlot, uint16_t petSlot);
     void SetPropOperationMode(bool on) { m_bPropOperationMode = on; }
     bool IsPropOperationMode() const { return m_bPropOperationMode; }
     CProp* GetPropByPropID(const SPropID& id) const;
@@ -268,15 +278,16 @@ public:
 private:
     // Adds delta to a 32-bit total in 64 bits and keeps it within 0..0x7fffffff.
     static uint32_t AddClamped(uint32_t total, int delta);
-    // The shared steps of the counters that write a gain line.
+    // The steps every counter shares: the clamped sum, the gain line (no key: none),
+    // the idle-battle statistic (null: none) and the event with the change.
+    void ModifyCounter(uint32_t& total, int delta, const char* gainKey, uint32_t* statistic, int event);
     void ReportGain(const char* key, int delta);
+    void CountGain(uint32_t& statistic, int delta);
     void FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position = 0);
     void FireInt(int slot, long long value);
-    void ClearSkills();
     void CopyBaseRecord(const SPlayerPackData& d, bool own);
     void ReadEquipmentSection(IBufReader& reader);
     void ReadInventorySection(IBufReader& reader);
-    void PutOnEquipment(CPropEquipment* item);
     uint16_t SkillIndex(const CSkill* skill) const;
     void GiveWelfareReward(uint16_t id, uint16_t amount);
     void PickUpAll(std::vector<CReference<CProp>>& props);

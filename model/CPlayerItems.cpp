@@ -212,6 +212,84 @@ uint32_t CPlayer::CanEquip(CPropEquipment* item, bool forPet) const
     return 0;
 }
 
+bool CPlayer::Equip(CProp* item, CProp* pet)
+{
+    if (item == nullptr || !item->IsEquip())
+        return false;
+    unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
+    if (slot >= EQUIP_SLOT_COUNT)
+        return false;
+    // A pet's equipment needs the pet's fighter, which pets do not have yet.
+    if (pet != nullptr || !m_pCharacter)
+        return false;
+    auto* equip = static_cast<CPropEquipment*>(item);
+    CReference<CPropEquipment> old = m_pEquipments[slot];
+    if (old.GetPtr() == equip)
+        return false;
+    uint32_t reason = CanEquip(equip, false);
+    if (reason != 0) {
+        // Only the server answers a refused request; the client just notes it.
+        CLogger::Inst().Print("equip refused: reason %u", reason);
+        return false;
+    }
+    const uint16_t position = CPropEquipment::WEARER_PLAYER;
+    LockAttr(true);
+    CReference<CPropEquipment> hold(equip);
+    m_pEquipments[slot] = equip;
+    equip->PutOn(m_pCharacter);
+    m_Inventories[PLAYER_INVENTORY_EQUIPMENT].DeleteProp(equip);
+    equip->OnEquipped(position);
+    if (old) {
+        old->TakeOff(m_pCharacter);
+        m_Inventories[PLAYER_INVENTORY_EQUIPMENT].AddProp(old, false);
+        old->OnUnEquipped();
+        if (!m_bPropOperationMode)
+            FireProp(old, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, position);
+    }
+    if (!m_bPropOperationMode)
+        FireProp(equip, PROP_CHANGE_PUT_ON, PROP_SOURCE_OTHER, position);
+    LockAttr(false);
+    return true;
+}
+
+bool CPlayer::Equip(uint16_t bagSlot, uint16_t petSlot)
+{
+    return Equip(m_Inventories[PLAYER_INVENTORY_EQUIPMENT].GetProp(bagSlot), GetPet(petSlot));
+}
+
+bool CPlayer::UnEquip(CProp* item, CProp* pet)
+{
+    if (item == nullptr || !item->IsEquip())
+        return false;
+    unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
+    if (slot >= EQUIP_SLOT_COUNT || pet != nullptr || !m_pCharacter)
+        return false;
+    auto* equip = static_cast<CPropEquipment*>(item);
+    if (m_pEquipments[slot].GetPtr() != equip)
+        return false;
+    CReference<CPropEquipment> hold(equip);
+    if (m_Inventories[PLAYER_INVENTORY_EQUIPMENT].AddProp(equip, false) == CInventory::NO_SLOT)
+        return false;
+    LockAttr(true);
+    equip->TakeOff(m_pCharacter);
+    m_pEquipments[slot] = nullptr;
+    equip->OnUnEquipped();
+    if (!m_bPropOperationMode)
+        FireProp(equip, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, CPropEquipment::WEARER_PLAYER);
+    LockAttr(false);
+    return true;
+}
+
+bool CPlayer::UnEquip(unsigned char equipSlot, uint16_t petSlot)
+{
+    if (equipSlot >= EQUIP_SLOT_COUNT)
+        return false;
+    CPropPet* pet = GetPet(petSlot);
+    CProp* item
+        = pet != nullptr ? pet->GetAllEquipments()[equipSlot].GetPtr() : m_pEquipments[equipSlot].GetPtr();
+    return UnEquip(item, pet);
+}
+
 CProp* CPlayer::GetPropByPropID(const SPropID& id) const
 {
     if (id.Place != 0) {

@@ -1,6 +1,8 @@
 #include "CommonFile/ClassTrigger.h"
 #include "battle/ECharEvent.h"
 #include "engine/Logger.h"
+#include "model/CPlayer.h"
+#include "model/EPlayerEvent.h"
 #include "support/BattleWorld.h"
 
 #include <gtest/gtest.h>
@@ -355,6 +357,47 @@ TEST(BattleTest, ReleasingARunningBattleLogsAndFinishesItWithoutThrowing)
     // The wheel holds nothing of it any more.
     for (int t = 0; t < 3000; ++t)
         CGame::Inst()->UpdateTime();
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+}
+
+// What the battle looked like when the main player heard of it.
+class CBeginWatcher : public CTrigger
+{
+public:
+    void Run(void* data) override
+    {
+        m_pBattle = static_cast<CBattle*>(data);
+        m_bRunning = m_pBattle->IsRunning();
+        m_nElapsed = m_pBattle->GetBattleTime();
+        m_nRand = m_pBattle->GetRand().m_State;
+        m_nCamp = m_pBattle->GetCharacter(3)->GetCamp();
+    }
+    CBattle* m_pBattle = nullptr;
+    bool m_bRunning = false;
+    uint32_t m_nElapsed = 99;
+    uint32_t m_nRand = 0;
+    unsigned char m_nCamp = 0;
+};
+
+TEST(BattleTest, TheMainPlayerHearsOfTheBattleBeforeTheFirstTurn)
+{
+    CPlayer* player = CPlayer::CreateMainPlayer(nullptr);
+    CBeginWatcher watcher;
+    player->Register(PLAYER_EVENT_BATTLE_BEGIN, &watcher);
+    CReference<CBattle> battle = NewBattle({ Sturdy("A", 100), nullptr, nullptr, Sturdy("X", 100) }, 55);
+    battle->BeginBattle();
+    EXPECT_EQ(watcher.m_pBattle, battle.GetPtr());
+    EXPECT_TRUE(watcher.m_bRunning);
+    EXPECT_EQ(watcher.m_nElapsed, 0u);
+    EXPECT_EQ(watcher.m_nRand, 55u);
+    EXPECT_EQ(watcher.m_nCamp, 1); // the fighters have entered
+    EXPECT_GT(battle->GetBattleTime(), 0u);
+    // A second begin of a running battle does nothing.
+    watcher.m_pBattle = nullptr;
+    battle->BeginBattle();
+    EXPECT_EQ(watcher.m_pBattle, nullptr);
+    battle->ForceEndBattle();
+    CPlayer::DestroyMainPlayer();
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
 }
 

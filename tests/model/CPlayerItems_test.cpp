@@ -299,3 +299,92 @@ TEST(PlayerSkills, SelectSkillKeepsOnlyKnownSkillsTheLevelAllows)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<int32_t> Attrs(CPlayer& player)
+{
+    std::vector<int32_t> out;
+    for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
+        out.push_back(player.GetCharacter()->GetAttr(static_cast<ECharAttribute>(a)));
+    return out;
+}
+
+// Prop events and the summary, without the per-attribute events in between.
+std::vector<std::string> ItemEvents(const CPlayerEventLog& log)
+{
+    std::vector<std::string> out;
+    for (const auto& e : log.m_Events)
+        if (std::stoi(e) < PLAYER_EVENT_ATTR_0)
+            out.push_back(e);
+    return out;
+}
+
+TEST(PlayerEquip, WearingAndTakingOffMovesTheItemAndReportsOnce)
+{
+    auto player = MakePlayer();
+    CInventory* bag = player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    player->PickUpProp(MakeItem(ITEM_WEAPON), false);
+    player->PickUpProp(MakeItem(ITEM_WEAPON), false);
+    std::vector<int32_t> bare = Attrs(*player);
+    CReference<CProp> first = bag->GetProp(0);
+    CReference<CProp> second = bag->GetProp(1);
+
+    CPlayerEventLog log(*player);
+    EXPECT_TRUE(player->Equip(0, CPlayer::NO_PET));
+    EXPECT_EQ(player->GetEquipment(0), first.GetPtr());
+    EXPECT_EQ(bag->GetProp(0), nullptr);
+    EXPECT_NE(Attrs(*player), bare);
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:3/0", "21" }));
+    EXPECT_EQ(log.m_PropEvents[0].m_nPosition, CPropEquipment::WEARER_PLAYER);
+    EXPECT_FALSE(player->Equip(first, nullptr)) << "already worn";
+
+    log.m_Events.clear();
+    EXPECT_TRUE(player->Equip(second, nullptr)); // swaps the two
+    EXPECT_EQ(player->GetEquipment(0), second.GetPtr());
+    EXPECT_FALSE(static_cast<CPropEquipment*>(first.GetPtr())->IsEquipped());
+    EXPECT_EQ(first->GetInventory(), bag);
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:4/0", "5:3/0", "21" }));
+
+    log.m_Events.clear();
+    EXPECT_TRUE(player->UnEquip(0, CPlayer::NO_PET));
+    EXPECT_EQ(player->GetEquipment(0), nullptr);
+    EXPECT_EQ(Attrs(*player), bare) << "taking off removes exactly what wearing added";
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:4/0", "21" }));
+    EXPECT_FALSE(player->UnEquip(0, CPlayer::NO_PET));
+}
+
+TEST(PlayerEquip, ARefusedEquipChangesAndSendsNothing)
+{
+    auto player = MakePlayer();
+    player->PickUpProp(MakeItem(ITEM_FOREIGN_HELM), false);
+    CPlayerEventLog log(*player);
+    EXPECT_FALSE(player->Equip(0, CPlayer::NO_PET));
+    EXPECT_EQ(player->GetEquipment(2), nullptr);
+    EXPECT_TRUE(log.m_Events.empty());
+    EXPECT_FALSE(player->Equip(player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0), nullptr));
+}
+
+TEST(PlayerEquip, OperationModeKeepsTheItemEventsBack)
+{
+    auto player = MakePlayer();
+    player->PickUpProp(MakeItem(ITEM_WEAPON), false);
+    player->SetPropOperationMode(true);
+    CPlayerEventLog log(*player);
+    EXPECT_TRUE(player->Equip(0, CPlayer::NO_PET));
+    EXPECT_TRUE(player->UnEquip(0, CPlayer::NO_PET));
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "21", "21" }));
+}
+
+TEST(PlayerEquip, TakingOffIntoAFullBagIsRefused)
+{
+    auto player = MakePlayer();
+    for (int i = 0; i < 41; ++i)
+        player->PickUpProp(MakeItem(ITEM_WEAPON), false);
+    ASSERT_TRUE(player->Equip(0, CPlayer::NO_PET));
+    player->PickUpProp(MakeItem(ITEM_WEAPON), false); // fills the freed slot
+    EXPECT_FALSE(player->UnEquip(0, CPlayer::NO_PET));
+    EXPECT_NE(player->GetEquipment(0), nullptr);
+}
+
+} // namespace

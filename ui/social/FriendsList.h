@@ -1,0 +1,14 @@
+#pragma once
+// Stand-in for the friend list screen until it is built: no instance exists yet, so
+// the handlers that would refresh it skip the refresh.
+#include "protocol/SPlayerInfoData.h"
+
+#include <vector>
+
+class FriendsList
+{
+public:
+    static FriendsList* Inst() { return nullptr; }
+
+    void Refresh(const std::vector<SPlayerInfoData>&) { }
+};
