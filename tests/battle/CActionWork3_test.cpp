@@ -134,4 +134,24 @@ TEST(Profession3SkillTest, BuffRemovalTakesAWholeBuffIdHarmfulFromFriendsBenefic
     EXPECT_EQ(t->GetAttr(CHAR_ATTR_REFLECTION), 0);
 }
 
+TEST(Profession3SkillTest, ARemovedMarkExplodesBeforeTheRemovalLines)
+{
+    CCharacter* a = MakeSkillCaster();
+    CCharacter* t = MakeSkillFighter("T", kPlain);
+    CCharacter* u = MakeSkillFighter("U", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_MP, 1000 } });
+    CTestBattle battle({ a, nullptr, nullptr, t, u }, 1);
+    ASSERT_TRUE(UseSkill(battle, a, 43)); // profession 4's mark on T
+    a->GetAllAttrs()[CHAR_ATTR_ATTACK_MIN] = SAttribute(160);
+    a->GetAllAttrs()[CHAR_ATTR_ATTACK_MAX] = SAttribute(160);
+    ASSERT_TRUE(UseSkill(battle, a, 1)); // 80 stored
+    CTestBattle::TakeLog();
+    // T's friend takes the harmful mark away: it ends at once and explodes.
+    ASSERT_TRUE(UseSkill(battle, u, 34));
+    EXPECT_EQ(LogLines(CTestBattle::TakeLog()),
+        (std::vector<std::string> { "[1] s3_7_1 #[E:U#] #[F:A#]", "[1] s4_6_2 #[E:T#] 40",
+            "[1] s3_7_1 #[E:U#] #[E:T#]", "[1] s3_7_2 #[E:T#] ", "[1] s3_7_1 #[E:U#] #[E:U#]" }));
+    EXPECT_EQ(HpSummary(battle), "A1000 T800 U1000");
+    EXPECT_EQ(BuffSummary(battle), "");
+}
+
 } // namespace
