@@ -91,6 +91,7 @@ void CSceneNode::AddOwnChild(CSceneNode* child, int z)
     child->OnAddedToParent();
     if (m_bRunning)
         child->EnterRunning();
+    OnChildrenChanged();
 }
 
 void CSceneNode::RemoveFromParent(bool cleanup)
@@ -117,7 +118,10 @@ void CSceneNode::RemoveChild(CSceneNode* child, bool cleanup)
     if (cleanup)
         child->Cleanup();
     child->m_pParent = nullptr;
+    // Kept until the parent has laid out the rest: the release may free it.
+    TRetained<CSceneNode> gone(child);
     child->Release();
+    parent->OnChildrenChanged();
 }
 
 void CSceneNode::RemoveChildByTag(int tag, bool cleanup)
