@@ -1,7 +1,9 @@
 #pragma once
 // The 31 attributes of a fighter, in the order every attribute array and every
 // wire record uses.
-enum ECharAttribute
+// A fixed underlying type: attribute numbers also come from step parameters and the
+// wire, and every int must be a valid value until the range check where it is used.
+enum ECharAttribute : int
 {
     CHAR_ATTR_PRIMARY_0 = 0,
     CHAR_ATTR_PRIMARY_1 = 1,
@@ -34,7 +36,11 @@ enum ECharAttribute
     CHAR_ATTR_DEBUFF_RESISTANCE = 28,
     CHAR_ATTR_HP_REGEN_PERCENT = 29,
     CHAR_ATTR_MP_REGEN_PERCENT = 30,
-    CHAR_ATTR_COUNT = 31
+    CHAR_ATTR_COUNT = 31,
+    // Pseudo attributes that only CCharacter::ModifyAttr accepts.
+    CHAR_ATTR_ATTACK = 32, // both attack bounds
+    CHAR_ATTR_HP_PERCENT = 33,
+    CHAR_ATTR_MP_PERCENT = 34
 };
 
 // The four primary attributes feed the twelve battle attributes 4 to 15.

@@ -29,3 +29,9 @@ int32_t SAttribute::GetValue() const
 {
     return static_cast<int32_t>(WrappingAdd(GetMaxValue(), CurOffset));
 }
+
+void SAttribute::ModifyCurValue(int32_t d)
+{
+    const int32_t v = static_cast<int32_t>(WrappingAdd(CurOffset, d));
+    CurOffset = v > 0 ? 0 : v;
+}

@@ -21,4 +21,7 @@ struct SAttribute
     // in 64 bits and narrowed to 32 as the server does.
     int32_t GetMaxValue() const;
     int32_t GetValue() const;
+    // Adds d to the current offset, which never rises above 0, so the value never
+    // passes its maximum this way.
+    void ModifyCurValue(int32_t d);
 };

@@ -2,6 +2,7 @@
 // One profession (ids 1 to 6) or pet variant (10 x k + profession): its texts,
 // attribute base and growth per level, the factors that turn the four primary
 // attributes into the twelve battle attributes, and its skill templates.
+#include "battle/EAttributeModifyType.h"
 #include "battle/ECharAttribute.h"
 #include "battle/SAttribute.h"
 #include "battle/SSkillTemplate.h"
@@ -9,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class CCharacter;
 
 struct SWorkData
 {
@@ -32,4 +35,7 @@ struct SWorkData
     // Adds the battle attributes derived from the four primary attributes; every
     // step truncates, so the order of the steps is part of the result.
     void CalcBattleAttrFromBaseAttr(SAttribute* attrs) const;
+    // Changes one part of one attribute of a fighter; for a primary attribute the
+    // derived battle attributes follow through CCharacter::ModifyAttr.
+    void ModifyAttr(CCharacter* character, ECharAttribute attr, int amount, EAttributeModifyType part) const;
 };

@@ -1,0 +1,179 @@
+#include "CommonFile/CPackageConn.h"
+
+#include "CommonFile/IConnection.h"
+#include "CommonFile/ILock.h"
+#include "engine/Logger.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Queue markers; see the header.
+constexpr unsigned int MarkerClosed = 0;
+constexpr unsigned int MarkerConnected = 1;
+constexpr unsigned int MarkerConnectFailed = 0xFFFF;
+constexpr int ConnectFailedSize = 6;
+
+unsigned int ReadU16(const char* p)
+{
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
+    return u[0] | (u[1] << 8);
+}
+
+} // namespace
+
+CPackageConn::CPackageConn(unsigned short count)
+    : m_Lock(ILock::CreateLock())
+    , m_Conn(nullptr)
+    , m_Processing(&m_RecvB)
+    , m_Incoming(&m_RecvA)
+    , m_Funcs(count, nullptr)
+    , m_Reassembler(MaxPackage)
+    , m_CloseCount(0)
+{
+}
+
+CPackageConn::~CPackageConn()
+{
+    delete m_Lock;
+}
+
+void CPackageConn::RegisterPackageFunc(unsigned int type, PackageFunc fn)
+{
+    if (type >= m_Funcs.size()) {
+        CLogger::Inst().Print("package connection: type id %u outside the table of %zu, not registered", type,
+            m_Funcs.size());
+        return;
+    }
+    m_Funcs[type] = fn;
+}
+
+CPackageConn::PackageFunc CPackageConn::GetPackageFunc(unsigned short type) const
+{
+    return type < m_Funcs.size() ? m_Funcs[type] : nullptr;
+}
+
+bool CPackageConn::Send(const void* data, int len)
+{
+    if (len < 0 || len > MaxPackage || (data == nullptr && len > 0)) {
+        CLogger::Inst().Print("package connection: refused to send a package of %d bytes", len);
+        return false;
+    }
+    m_SendBuf.Write(data, static_cast<unsigned short>(len));
+    return true;
+}
+
+void CPackageConn::FlushSendBuf()
+{
+    Lock();
+    if (m_Conn != nullptr && m_SendBuf.GetBufLen() > 0)
+        m_Conn->Send(m_SendBuf.GetBuffer(), static_cast<int>(m_SendBuf.GetBufLen()));
+    m_SendBuf.Clear();
+    Unlock();
+}
+
+void CPackageConn::Update()
+{
+    Lock();
+    std::swap(m_Processing, m_Incoming);
+    m_Incoming->Clear();
+    Unlock();
+    HandleAllPackages();
+}
+
+void CPackageConn::HandleAllPackages()
+{
+    while (m_Processing->GetBytesLeft() >= 2) {
+        const char* package = m_Processing->GetCurBuffer();
+        const unsigned int length = ReadU16(package);
+        if (length == MarkerClosed) {
+            Close();
+            return;
+        }
+        if (length == MarkerConnected) {
+            m_Processing->Read(nullptr, 2);
+            OnConnected();
+            continue;
+        }
+        if (length == MarkerConnectFailed) {
+            unsigned int closeCount = 0;
+            std::memcpy(&closeCount, package + 2, sizeof closeCount);
+            m_Processing->Read(nullptr, ConnectFailedSize);
+            if (closeCount == m_CloseCount) {
+                OnConnectFailed();
+                return;
+            }
+            continue;
+        }
+        const PackageFunc fn = GetPackageFunc(static_cast<unsigned short>(ReadU16(package + 2)));
+        m_Processing->Read(nullptr, static_cast<unsigned short>(length + 2));
+        if (fn != nullptr)
+            (this->*fn)(package);
+    }
+}
+
+void CPackageConn::OnRecv(const char* data, int len)
+{
+    m_Reassembler.Feed(data, len, [this](const char* package, int length) { OnPackage(package, length); });
+}
+
+void CPackageConn::OnPackage(const char* data, int len)
+{
+    if (data == nullptr) {
+        const char marker[2] = { static_cast<char>(len != 0 ? MarkerConnected : MarkerClosed), 0 };
+        m_Incoming->Write(marker, 2);
+        return;
+    }
+    m_Incoming->Write(data, static_cast<unsigned short>(len));
+}
+
+void CPackageConn::OnClose()
+{
+    OnPackage(nullptr, 0);
+    m_Conn = nullptr;
+}
+
+void CPackageConn::Close()
+{
+    Lock();
+    ++m_CloseCount;
+    IConnection* conn = std::exchange(m_Conn, nullptr);
+    if (conn != nullptr) {
+        conn->Disconnect();
+            OnPackage(nullptr, 0);
+        Unlock();
+        return;
+    }
+    Unlock();
+    // May destroy this object.
+    OnDisconnected();
+}
+
+IConnectionHandler* CPackageConn::Accept(IConnection* c)
+{
+    Lock();
+    if (c == nullptr) {
+            char report[ConnectFailedSize] = { static_cast<char>(0xFF), static_cast<char>(0xFF) };
+        std::memcpy(report + 2, &m_CloseCount, sizeof m_CloseCount);
+        m_Incoming->Write(report, sizeof report);
+        Unlock();
+        return nullptr;
+    }
+    m_Conn = c;
+    // A new stream: a partial package of an earlier connection must not prefix it.
+    m_Reassembler.Reset();
+    OnPackage(nullptr, 1);
+    Unlock();
+    return this;
+}
+
+void CPackageConn::Lock()
+{
+    m_Lock->Lock();
+}
+
+void CPackageConn::Unlock()
+{
+    m_Lock->Unlock();
+}

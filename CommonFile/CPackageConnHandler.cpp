@@ -1,0 +1,64 @@
+#include "CommonFile/CPackageConnHandler.h"
+
+#include "CommonFile/CPackageConnListener.h"
+#include "CommonFile/IConnection.h"
+#include "CommonFile/Reference.h"
+
+CPackageConnHandler::CPackageConnHandler(CPackageConnListener* listener, IConnection* c)
+    : m_Listener(listener)
+    , m_Conn(c)
+    , m_Reassembler(CPackageConnListener::MaxPackage)
+    , m_BackLink(nullptr)
+    , m_Next(nullptr)
+    , m_ReleasePending(false)
+{
+}
+
+void CPackageConnHandler::Close()
+{
+    // This object may be gone before the lock is released.
+    CPackageConnListener* listener = m_Listener;
+    const bool take = !listener->IsLockedByCaller();
+    if (take)
+        listener->Lock();
+    if (m_Conn != nullptr) {
+        IConnection* conn = m_Conn;
+        m_Conn = nullptr;
+        conn->Disconnect();
+        listener->OnPackage(this, nullptr, 0);
+    } else if (m_ReleasePending) {
+        m_ReleasePending = false;
+        Release();
+    }
+    if (take)
+        listener->Unlock();
+}
+
+bool CPackageConnHandler::Send(const void* data, int len)
+{
+    CPackageConnListener* listener = m_Listener;
+    const bool take = !listener->IsLockedByCaller();
+    if (take)
+        listener->Lock();
+    const bool sent = m_Conn != nullptr && m_Conn->Send(data, len);
+    if (take)
+        listener->Unlock();
+    return sent;
+}
+
+void CPackageConnHandler::OnRecv(const char* data, int len)
+{
+    // A package function may close this handler; it stays alive to the end of this read.
+    CReference<CPackageConnHandler> self(this);
+    m_Reassembler.Feed(data, len, [this](const char* package, int length) {
+        if (m_Conn != nullptr)
+            m_Listener->OnPackage(this, package, length);
+    });
+}
+
+void CPackageConnHandler::OnClose()
+{
+    m_Conn = nullptr;
+    // May destroy this object.
+    m_Listener->OnPackage(this, nullptr, 0);
+}

@@ -1,0 +1,151 @@
+#include "CommonFile/CPackageConnListener.h"
+
+#include "CommonFile/CPackageConnHandler.h"
+#include "CommonFile/ILock.h"
+#include "CommonFile/Reference.h"
+#include "engine/Logger.h"
+
+namespace {
+
+unsigned int ReadU16(const char* p)
+{
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
+    return u[0] | (u[1] << 8);
+}
+
+} // namespace
+
+CPackageConnListener::CPackageConnListener(unsigned short count)
+    : m_Lock(ILock::CreateLock())
+    , m_Owner()
+    , m_Funcs(count, nullptr)
+    , m_Head(nullptr)
+{
+}
+
+CPackageConnListener::~CPackageConnListener()
+{
+    delete m_Lock;
+}
+
+void CPackageConnListener::RegisterPackageFunc(unsigned int type, PackageFunc fn)
+{
+    if (type >= m_Funcs.size()) {
+        CLogger::Inst().Print("package listener: type id %u outside the table of %zu, not registered", type,
+            m_Funcs.size());
+        return;
+    }
+    m_Funcs[type] = fn;
+}
+
+CPackageConnListener::PackageFunc CPackageConnListener::GetPackageFunc(unsigned short type) const
+{
+    return type < m_Funcs.size() ? m_Funcs[type] : nullptr;
+}
+
+IConnectionHandler* CPackageConnListener::Accept(IConnection* c)
+{
+    if (c == nullptr) {
+        CLogger::Inst().Print("package listener: connect failed, nothing to serve");
+        return nullptr;
+    }
+    Lock();
+    CPackageConnHandler* h = CreateHandler(c);
+    bool open = false;
+    {
+        // Keeps h alive even if its Init closes it.
+        CReference<CPackageConnHandler> keep(h);
+        h->AddRef();
+        OnPackage(h, nullptr, 1);
+        open = h->m_Conn != nullptr;
+        if (open)
+            AddConn(h);
+    }
+    Unlock();
+    return open ? h : nullptr;
+}
+
+void CPackageConnListener::Lock()
+{
+    m_Lock->Lock();
+    m_Owner = std::this_thread::get_id();
+}
+
+void CPackageConnListener::Unlock()
+{
+    m_Owner = std::thread::id();
+    m_Lock->Unlock();
+}
+
+void CPackageConnListener::OnPackage(CPackageConnHandler* h, const char* data, int len)
+{
+    if (data != nullptr) {
+        HandlePackage(h, data, len);
+        return;
+    }
+    if (len != 0) {
+        static const char connected[2] = { 1, 0 };
+        HandlePackage(h, connected, 2);
+        return;
+    }
+    static const char closed[2] = { 0, 0 };
+    RemoveConn(h);
+    h->m_ReleasePending = true;
+    HandlePackage(h, closed, 2);
+}
+
+void CPackageConnListener::HandlePackage(CPackageConnHandler* h, const char* data, int /*len*/)
+{
+    const unsigned int length = ReadU16(data);
+    if (length == 0) {
+        h->Close();
+        return;
+    }
+    if (length == 1) {
+        h->Init();
+        return;
+    }
+    const PackageFunc fn = GetPackageFunc(static_cast<unsigned short>(ReadU16(data + 2)));
+    if (fn != nullptr)
+        (h->*fn)(data);
+}
+
+CPackageConnHandler* CPackageConnListener::CreateHandler(IConnection* c)
+{
+    return new CPackageConnHandler(this, c);
+}
+
+void CPackageConnListener::AddConn(CPackageConnHandler* h)
+{
+    h->m_Next = m_Head;
+    if (m_Head != nullptr)
+        m_Head->m_BackLink = &h->m_Next;
+    h->m_BackLink = &m_Head;
+    m_Head = h;
+}
+
+void CPackageConnListener::RemoveConn(CPackageConnHandler* h)
+{
+    if (h->m_BackLink == nullptr)
+        return;
+    *h->m_BackLink = h->m_Next;
+    if (h->m_Next != nullptr)
+        h->m_Next->m_BackLink = h->m_BackLink;
+    h->m_BackLink = nullptr;
+    h->m_Next = nullptr;
+}
+
+void CPackageConnListener::CloseAllConn()
+{
+    const bool take = !IsLockedByCaller();
+    if (take)
+        Lock();
+    // Each Close takes its handler off the list, and so may the handlers' own reactions:
+    // always take the head again instead of keeping a cursor.
+    while (m_Head != nullptr) {
+        CReference<CPackageConnHandler> h(m_Head);
+        h->Close();
+    }
+    if (take)
+        Unlock();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CommonFile/TimedTrigger.h"
+#include "app/EChannel.h"
+
+#include <ostream>
+#include <string>
+
+class CPlayer;
+class CTrigger;
+
+// The root of the game logic and the program's one timing wheel (one tick per
+// millisecond). The process-wide instance is a CGameClient; this base connects to
+// nothing and shows nothing.
+class CGame : public CTimedTrigger<4096>
+{
+public:
+    // The process-wide client object, built on first use (so the wheel starts at tick 0)
+    // and destroyed at exit. Never null.
+    static CGame* Inst();
+
+    CGame();
+    virtual ~CGame();
+
+    // Loads the static data once, on the load worker, each step relying on the earlier
+    // ones: dictionary, rule tables, magic effects, actions, item templates, enemies, scenes.
+    virtual void InitGlobal();
+    virtual void Start() { }
+    // ms ticks of the timing wheel; every trigger that falls due runs inside.
+    virtual void Update(unsigned ms);
+    virtual void Stop() { }
+    virtual void RegisterEvent(int, CTrigger*) { }
+    virtual void TriggerEvent(int, void*) { }
+    // The stream of a message channel; write one line and end it with a line break.
+    // Here every channel is one stream that discards what it is given.
+    virtual std::ostream& Log(EChannel channel);
+    virtual void AddPlayer(CPlayer*) { }
+    virtual void RemovePlayer(CPlayer*) { }
+
+    // Takes out everything written to a shown channel since the last take (the frame
+    // loop's drain); any other channel gives "".
+    std::string TakeLog(EChannel channel);
+
+private:
+    // No buffer: writes fail silently and nothing accumulates.
+    std::ostream m_Discard;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/CGame.h"
+#include "app/PlayerSetting.h"
+
+#include <string>
+
+class CServerConnection;
+class IConnectionMgr;
+
+// The client object: owns the server connection and its life cycle, the message
+// channels, and keeps the login of the next connection. Main thread only.
+//
+// Points of attention:
+// - A connection is never deleted from inside its own dispatch. A Stop() asked for while
+//   the connection dispatches (a kick-out, a screen reacting to an answer) and a failed
+//   connect both finish right after the dispatch, in the same Update: the frame ends with
+//   the same state as if they had run at once.
+// - A failed-connect report names its connection and is ignored unless that connection is
+//   still the current one; the network thread is joined before the connection is deleted.
+// - Stop() is re-entrant: calls made while it runs (the close it causes, the screens it
+//   tells) do nothing.
+// - The account and password live only here, in memory: never logged, never stored.
+class CGameClient : public CGame
+{
+public:
+    static constexpr const char* DefaultServerAddress = "127.0.0.1";
+    static constexpr unsigned DefaultServerPort = 3333;
+
+    // The process-wide client object, as its own type.
+    static CGameClient* Inst();
+
+    CGameClient();
+    ~CGameClient() override;
+
+    // Connects and logs in; with a connection already there, queues the login again.
+    void Start() override;
+    // Dispatch, the stop after a refused login, ms wheel ticks, then one flush.
+    void Update(unsigned ms) override;
+    // Orderly shutdown of the connection; nothing without one.
+    void Stop() override;
+    std::ostream& Log(EChannel channel) override;
+
+    void SetAccount(const char* account);
+    void SetPassword(const char* password);
+    void SetSdkSupplier(unsigned short supplier) { m_nSdkSupplier = supplier; }
+    void SetServerAdress(const char* address);
+    void SetServerPort(unsigned port) { m_nServerPort = port; }
+    const char* GetAccount() const { return m_strAccount.c_str(); }
+    const char* GetrPassword() const { return m_strPassword.c_str(); }
+    unsigned short GetSdkSupplier() const { return m_nSdkSupplier; }
+
+    // Null while there is none.
+    CServerConnection* GetConn() const { return m_pConn; }
+
+    // From the server connection, on the main thread.
+    void OnConnectFailed(CServerConnection* conn);
+    void OnDisconnected();
+    void OnLoginError() { m_bLoginError = true; }
+    void OnCreatePlayer();
+    void OnPlayerCreated();
+
+    // At every successful login: writes the first-run defaults once per installation, then
+    // fills setting from the stored values.
+    static void InitPlayerSetting(PlayerSetting& setting);
+
+private:
+    void DispatchConn();
+    void FinishFailedConnect();
+
+    std::string m_strServerAddress;
+    unsigned m_nServerPort;
+    std::string m_strAccount;
+    std::string m_strPassword;
+    unsigned short m_nSdkSupplier;
+    IConnectionMgr* m_pConnMgr;
+    CServerConnection* m_pConn;
+    bool m_bStopping;
+    bool m_bLoginError;
+    // The current connection is dispatching: deleting it must wait.
+    bool m_bDispatching;
+    // A Stop() that arrived during the dispatch.
+    bool m_bStopRequested;
+    // The current connection's connect failed during the dispatch.
+    bool m_bConnectFailed;
+};

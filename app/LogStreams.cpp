@@ -1,0 +1,3 @@
+#include "app/LogStreams.h"
+
+std::stringstream g_logStream[CHANNEL_COUNT];

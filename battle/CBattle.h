@@ -1,0 +1,74 @@
+#pragma once
+// One fight between two camps of up to three fighters, replayed from the server's
+// seed. For now the battle's state, its fighters, its generator, its log and its
+// effect hooks; the turn loop in its coroutine joins them with the battle start.
+#include "CommonFile/Reference.h"
+#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/SRand.h"
+#include "battle/CCharacter.h"
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+
+class CWorldScene;
+class ICoroutine;
+struct SBattleCreateContext;
+
+class CBattle : public CReferenceObject
+{
+public:
+    static constexpr unsigned int STACK_SIZE = 1048576;
+    static constexpr unsigned char SLOT_COUNT = 6;
+    static constexpr unsigned char WINNER_UNDECIDED = 255;
+
+    CBattle(const SBattleCreateContext& ctx, unsigned char keepTrigger);
+    ~CBattle() override;
+    CBattle(const CBattle&) = delete;
+    CBattle& operator=(const CBattle&) = delete;
+
+    // Adds to the battle time and suspends the turn loop for ms; outside the
+    // battle's coroutine only the time is counted.
+    void Pause(unsigned int ms);
+    // The battle-log channel with "[" round "] " already written.
+    std::ostream& BattleLog();
+
+    CCharacter* GetCharacter(unsigned char slot) const;
+    SRand& GetRand() { return m_Rand; }
+    unsigned char GetType() const { return m_nType; }
+    unsigned short GetParam16(unsigned char i) const { return i < 4 ? m_nParam[i] : 0; }
+    uint32_t GetBattleTime() const { return m_nElapsed; }
+    unsigned char GetWinCamp() const { return m_nWinner; }
+    CWorldScene* GetWorldScene() const { return m_pWorldScene; }
+    unsigned char GetRound() const { return m_nRound; }
+    bool IsRunning() const { return m_bRunning != 0; }
+
+    // Fill up to six fighters in slot order and return the count.
+    unsigned int GetAllCharacters(CCharacter** out, bool alive) const;
+    unsigned int GetAllEnemies(const CCharacter* of, CCharacter** out, bool alive) const;
+    unsigned int GetAllFriends(const CCharacter* of, CCharacter** out, bool alive) const;
+    unsigned int GetAllOtherFriends(const CCharacter* of, CCharacter** out, bool alive) const;
+
+    // Effect hooks of the battle screen.
+    void PlayFx(CCharacter* from, CCharacter* on, const char* file);
+    void PlayBigFx(CCharacter* fighter, const char* file);
+    void PlayBoltFx(CCharacter* from, CCharacter* to, const char* file, unsigned int ms);
+
+private:
+    unsigned int GetCamp(unsigned char camp, CCharacter** out, bool alive, unsigned int count) const;
+
+    unsigned short m_nParam[4] = {};
+    SRand m_Rand;
+    CReference<CCharacter> m_pCharacters[SLOT_COUNT];
+    unsigned char m_nDeadSeen[SLOT_COUNT] = {};
+    unsigned char m_nReserved[8] = {};
+    unsigned char m_nType = 0;
+    CWorldScene* m_pWorldScene = nullptr;
+    unsigned char m_bRunning = 0;
+    uint32_t m_nElapsed = 0;
+    unsigned char m_nRound = 1;
+    unsigned char m_nTurnIndex = 0;
+    unsigned char m_nWinner = WINNER_UNDECIDED;
+    unsigned char m_nKeepTrigger = 0;
+    std::unique_ptr<ICoroutine> m_pCoroutine;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// One item the player owns, wears or receives: an instance of a template with a
+// stack count, placed in at most one inventory slot. Equipment and pets derive
+// from it; all three write and read themselves as the prop record.
+#include "CommonFile/ReferenceObject.h"
+#include "model/EPropReadResult.h"
+#include "protocol/SPropID.h"
+
+#include <cstdint>
+#include <string>
+
+class CBufFile;
+class CInventory;
+class CPropTemplate;
+class IBufReader;
+
+class CProp : public CReferenceObject
+{
+public:
+    // Not in any inventory; reference count 0 until a holder takes it.
+    CProp(CPropTemplate* t, unsigned int count);
+    ~CProp() override;
+    CProp(const CProp&) = delete;
+    CProp& operator=(const CProp&) = delete;
+
+    virtual unsigned short GetLevel() const;
+    // The record from the template id on.
+    virtual void Pack(CBufFile& out) const;
+    // The record after the template id; false when the bytes ended inside it.
+    virtual bool UnPack(IBufReader& in);
+
+    // Reads one record and builds the item of its template's class. Null for an id
+    // of 0, an unknown id or a record cut short; result says which. The caller
+    // owns the item (reference count 0).
+    static CProp* CreatePropFromBuf(IBufReader& in, EPropReadResult* result = nullptr);
+
+    CPropTemplate* GetTemplate() const { return m_pTemplate; }
+    unsigned short GetID() const;
+    unsigned short GetType() const;
+    const std::string& GetPropName() const;
+    const std::string& GetDesc() const;
+    unsigned char GetQuality() const;
+    std::string GetPropNameWithQualityColor() const;
+    unsigned int GetStackCount() const { return m_nStackCount; }
+    void SetStackCount(unsigned int count) { m_nStackCount = count; }
+    // Template price times the stack count (32-bit).
+    unsigned int GetPrice() const;
+    bool IsEquip() const;
+
+    int GetPosIndex() const { return m_nPosition; }
+    CInventory* GetInventory() const { return m_pInventory; }
+    // SPropID::NO_INVENTORY when the item lies in none.
+    unsigned char GetInventoryID() const;
+    // Where items of this kind belong: equipment 1, pets 2, everything else 0.
+    unsigned char GetPlayerInventoryID() const;
+    SPropID GetPropID() const;
+    // False exactly when the item is neither worn nor in an inventory.
+    bool IsValid() const;
+
+private:
+    friend class CInventory; // the only writer of the back reference
+
+    CPropTemplate* m_pTemplate; // shared, not owned
+    uint32_t m_nStackCount;
+    CInventory* m_pInventory = nullptr;
+    int32_t m_nPosition = -1;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// A gift box: a stored item that the player opens for the items of its group.
+#include "model/CPropTemplate.h"
+#include "model/SDropGroup.h"
+
+class TiXmlElement;
+
+class CPropTemplateGiftBox : public CPropTemplate
+{
+public:
+    // A "group" element: id, name, icon, desc, stackcount, quality, fx, iconpath
+    // and the group's entries.
+    void ReadXml(const TiXmlElement* e);
+
+    const SDropGroup& GetDropGroup() const { return m_DropGroup; }
+    const std::string& GetFx() const { return m_strFx; }
+    const std::string& GetIconPath() const { return m_strIconPath; }
+
+private:
+    SDropGroup m_DropGroup;
+    std::string m_strFx;
+    std::string m_strIconPath;
+};

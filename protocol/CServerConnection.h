@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CommonFile/CPackageConn.h"
+#include "protocol/MessageCatalogue.h"
+
+#include <cstddef>
+#include <utility>
+
+// The client's one connection to the game server: a package connection with one handler
+// slot per server-message type id. It logs in as soon as the socket is up, handles the two
+// login answers itself and hands every other message to the main player.
+//
+// Points of attention:
+// - Every message is read from an aligned, zero-filled copy of its package: a message
+//   shorter than its record reads the missing fields as 0 and has an empty tail.
+// - A message that arrives while there is no main player is dropped.
+// - A login answer while a main player exists replaces that player: its battle is ended
+//   and it is destroyed before the new one is built, so nothing keeps the old one.
+// - A player block too short for its base record, or a profession without data, is a
+//   failed login: a notice, and the client stops; no player is built from it.
+// - The login request carries the password as the server's format wants; it is never
+//   logged, and the local copy is wiped once queued.
+class CBufReader;
+
+class CServerConnection : public CPackageConn
+{
+public:
+    CServerConnection();
+    ~CServerConnection() override;
+
+    // Tells the main player first (it ends its battle), then closes.
+    void Close() override;
+    // Queues the login request with the client object's stored login.
+    void OnConnected() override;
+    void OnDisconnected() override;
+    // Main thread: reaches the client object with this connection's identity.
+    void OnConnectFailed() override;
+
+    // From the character creation screen: name cut to 22 characters.
+    void CreateCharacter(const char* name, unsigned char profession);
+
+    // Kept from a login answer for an account without a character; 0 until then.
+    unsigned long long GetAccountKey() const { return m_nAccountKey; }
+    unsigned int GetCreateFlag() const { return m_nCreateFlag; }
+
+private:
+    void RegisterBasePackages();
+    void RegisterPlayerPackages();
+    template <std::size_t... I> void RegisterPlayerPackages(std::index_sequence<I...>);
+
+    // The reader of type T: copies the package, then hands the copy to OnPackage.
+    template <class T> void OnPackageFunc(const void* package);
+    // The two login answers are handled here; every other type goes to the main player.
+    template <class T> void OnPackage(const T* msg);
+
+    void OnLoginSucceeded(CBufReader& block);
+    void FailLogin(const char* reason);
+
+    unsigned long long m_nAccountKey;
+    unsigned int m_nCreateFlag;
+};

@@ -1,0 +1,237 @@
+#include "CommonFile/CPackageConnHandler.h"
+#include "CommonFile/CPackageConnListener.h"
+#include "CommonFile/Reference.h"
+#include "CommonFile/TPackageCopy.h"
+#include "engine/Logger.h"
+#include "support/FakeConnection.h"
+#include "support/PackageBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+#pragma pack(push, 1)
+struct SEcho
+{
+    uint16_t Length;
+    uint16_t Type;
+    uint32_t Value;
+    static uint16_t GetTypeID() { return 2; }
+};
+struct SQuit
+{
+    uint16_t Length;
+    uint16_t Type;
+    static uint16_t GetTypeID() { return 3; }
+};
+#pragma pack(pop)
+
+using Events = std::vector<std::string>;
+
+class CRecordingHandler : public CPackageConnHandler
+{
+public:
+    CRecordingHandler(CPackageConnListener* listener, IConnection* c, Events* log, bool closeInInit)
+        : CPackageConnHandler(listener, c)
+        , m_Log(log)
+        , m_CloseInInit(closeInInit)
+    {
+    }
+    ~CRecordingHandler() override { m_Log->push_back("destroyed"); }
+
+    void Init() override
+    {
+        m_Log->push_back("init");
+        if (m_CloseInInit)
+            Close();
+    }
+    void Close() override
+    {
+        m_Log->push_back("close");
+        CPackageConnHandler::Close();
+    }
+    void OnEcho(const void* package)
+    {
+        TPackageCopy<SEcho> echo(package);
+        m_Log->push_back("echo " + std::to_string(echo->Value));
+    }
+    // A package function may close its own handler.
+    void OnQuit(const void*)
+    {
+        m_Log->push_back("quit");
+        Close();
+    }
+
+private:
+    Events* m_Log;
+    bool m_CloseInInit;
+};
+
+class CRecordingListener : public CPackageConnListener
+{
+public:
+    CRecordingListener()
+        : CPackageConnListener(4)
+    {
+        RegisterPackageFunc<SEcho>(static_cast<PackageFunc>(&CRecordingHandler::OnEcho));
+        RegisterPackageFunc<SQuit>(static_cast<PackageFunc>(&CRecordingHandler::OnQuit));
+    }
+    CPackageConnHandler* CreateHandler(IConnection* c) override
+    {
+        return new CRecordingHandler(this, c, &Log, CloseInInit);
+    }
+
+    // Stands in for the transport's network thread.
+    void Receive(IConnectionHandler* h, const std::string& bytes)
+    {
+        Lock();
+        h->OnRecv(bytes.data(), static_cast<int>(bytes.size()));
+        Unlock();
+    }
+    void PeerCloses(IConnectionHandler* h)
+    {
+        Lock();
+        h->OnClose();
+        Unlock();
+    }
+
+    Events Log;
+    bool CloseInInit = false;
+};
+
+std::string Echo(uint32_t value)
+{
+    return PackageBytes(2, std::string(reinterpret_cast<const char*>(&value), 4));
+}
+
+TEST(PackageConnListener, InitRunsOnceBeforeAnyPackage)
+{
+    CRecordingListener listener;
+    CFakeConnection transport;
+    IConnectionHandler* h = listener.Accept(&transport);
+    ASSERT_NE(h, nullptr);
+    listener.Receive(h, Echo(7) + PackageBytes(1, "no function") + PackageBytes(9, "beyond the table") + Echo(8));
+    EXPECT_EQ(listener.Log, (Events { "init", "echo 7", "echo 8" }));
+    listener.CloseAllConn();
+}
+
+TEST(PackageConnListener, PeerCloseClosesTheHandlerOnceAndLetsItGo)
+{
+    CRecordingListener listener;
+    CFakeConnection transport;
+    IConnectionHandler* h = listener.Accept(&transport);
+    listener.PeerCloses(h);
+    EXPECT_EQ(listener.Log, (Events { "init", "close", "destroyed" }));
+    EXPECT_EQ(transport.Disconnects, 0);
+    listener.CloseAllConn();
+    EXPECT_EQ(listener.Log.size(), 3u) << "it left the list";
+}
+
+TEST(PackageConnListener, AnotherHolderKeepsAClosedHandlerAlive)
+{
+    CRecordingListener listener;
+    CFakeConnection transport;
+    CPackageConnHandler* h = static_cast<CPackageConnHandler*>(listener.Accept(&transport));
+    {
+        CReference<CPackageConnHandler> held(h);
+        h->Close();
+        h->Close(); // already closed: must not drop a reference that is not the listener's
+        EXPECT_EQ(transport.Disconnects, 1);
+        EXPECT_EQ(listener.Log.back(), "close");
+    }
+    EXPECT_EQ(listener.Log.back(), "destroyed");
+}
+
+TEST(PackageConnListener, BadLengthDropsWhatTheHandlerHolds)
+{
+    for (const std::string& bad : { std::string("\x01\x00\x02", 3), std::string("\x88\x13\x02", 3) }) {
+        CLogger::Inst().Clear();
+        CRecordingListener listener;
+        CFakeConnection transport;
+        IConnectionHandler* h = listener.Accept(&transport);
+        listener.Receive(h, Echo(1) + bad.substr(0, 1)); // the bad length is held half
+        listener.Receive(h, bad.substr(1) + Echo(2));
+        listener.Receive(h, Echo(3));
+        EXPECT_EQ(listener.Log, (Events { "init", "echo 1", "echo 3" }));
+        EXPECT_FALSE(CLogger::Inst().Lines().empty());
+        listener.CloseAllConn();
+    }
+}
+
+TEST(PackageConnListener, LargestPackageIs4096Bytes)
+{
+    CRecordingListener listener;
+    CFakeConnection transport;
+    IConnectionHandler* h = listener.Accept(&transport);
+    const std::string largest = PackageBytes(2, std::string("\x09\x00\x00\x00", 4) + std::string(4096 - 8, 'x'));
+    listener.Receive(h, largest);
+    listener.Receive(h, PackageBytes(2, std::string(4096 - 3, 'y')));
+    listener.Receive(h, Echo(4));
+    EXPECT_EQ(listener.Log, (Events { "init", "echo 9", "echo 4" }));
+    listener.CloseAllConn();
+}
+
+TEST(PackageConnListener, CloseAllConnClosesEveryHandler)
+{
+    CRecordingListener listener;
+    CFakeConnection transports[3];
+    for (CFakeConnection& t : transports)
+        listener.Accept(&t);
+    listener.Log.clear();
+    listener.CloseAllConn();
+    // Each handler's closed marker calls Close again, which drops the listener's reference.
+    EXPECT_EQ(listener.Log, (Events { "close", "close", "destroyed", "close", "close", "destroyed", "close", "close",
+                                "destroyed" }));
+    for (CFakeConnection& t : transports)
+        EXPECT_EQ(t.Disconnects, 1);
+    listener.CloseAllConn();
+    EXPECT_EQ(listener.Log.size(), 9u);
+}
+
+TEST(PackageConnListener, PackageFunctionMayCloseItsHandler)
+{
+    CRecordingListener listener;
+    CFakeConnection transport;
+    IConnectionHandler* h = listener.Accept(&transport);
+    listener.Receive(h, Echo(1) + PackageBytes(3, "") + Echo(2));
+    EXPECT_EQ(listener.Log, (Events { "init", "echo 1", "quit", "close", "close", "destroyed" }))
+        << "the packages behind the closing one are dropped";
+    EXPECT_EQ(transport.Disconnects, 1);
+}
+
+TEST(PackageConnListener, InitMayRefuseTheConnection)
+{
+    CRecordingListener listener;
+    listener.CloseInInit = true;
+    CFakeConnection transport;
+    EXPECT_EQ(listener.Accept(&transport), nullptr);
+    EXPECT_EQ(listener.Log, (Events { "init", "close", "close", "destroyed" }));
+    EXPECT_EQ(transport.Disconnects, 1);
+}
+
+TEST(PackageConnListener, SendGoesStraightToTheTransportWhileConnected)
+{
+    CRecordingListener listener;
+    CFakeConnection transport;
+    CPackageConnHandler* h = static_cast<CPackageConnHandler*>(listener.Accept(&transport));
+    CReference<CPackageConnHandler> held(h);
+    const std::string bytes = Echo(5);
+    EXPECT_TRUE(h->Send(bytes.data(), static_cast<int>(bytes.size())));
+    h->Close();
+    EXPECT_FALSE(h->Send(bytes.data(), static_cast<int>(bytes.size())));
+    EXPECT_EQ(transport.Writes, (Events { bytes }));
+}
+
+TEST(PackageConnListener, FailedConnectServesNothing)
+{
+    CRecordingListener listener;
+    EXPECT_EQ(listener.Accept(nullptr), nullptr);
+    EXPECT_TRUE(listener.Log.empty());
+}
+
+} // namespace
