@@ -1,6 +1,5 @@
 #include "engine/CLayoutLoader.h"
 
-#include "app/ILoadContext.h"
 #include "engine/CBitmapText.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
@@ -12,8 +11,8 @@
 #include "engine/CSpriteFrameCache.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
-#include "engine/FileUtils.h"
 #include "engine/Logger.h"
+#include "engine/WorkerFileRead.h"
 #include "engine/XmlText.h"
 
 #include <algorithm>
@@ -324,13 +323,8 @@ private:
 
 CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
 {
-    if (ctx)
-        ctx->ToAsync();
     std::vector<unsigned char> bytes;
-    const bool read = CFileUtils::Inst().ReadBytes(path, bytes);
-    if (ctx)
-        ctx->ToSync();
-    if (!read) {
+    if (!ReadFileOnWorker(path, bytes, ctx)) {
         CLogger::Inst().Print("layout %s: cannot be read", path.c_str());
         return nullptr;
     }

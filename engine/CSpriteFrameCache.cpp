@@ -53,6 +53,9 @@ bool CSpriteFrameCache::AddSheet(const std::string& path, ILoadContext* ctx)
     TRetained<CTexture> texture(CTextureCache::Inst().Add(texturePath, ctx));
     if (!texture)
         return false;
+    // Another load may have added the sheet while the texture was decoded.
+    if (HasSheet(path))
+        return true;
     size_t count = 0;
     for (const TiXmlElement* f = root->FirstChildElement("Frame"); f && count < MAX_FRAMES_PER_SHEET;
          f = f->NextSiblingElement("Frame"), ++count) {

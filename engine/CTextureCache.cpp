@@ -1,8 +1,7 @@
 #include "engine/CTextureCache.h"
 
-#include "app/ILoadContext.h"
-#include "engine/FileUtils.h"
 #include "engine/Logger.h"
+#include "engine/WorkerFileRead.h"
 
 #include <vector>
 
@@ -17,12 +16,8 @@ CTexture* CTextureCache::Add(const std::string& path, ILoadContext* ctx)
 {
     if (CTexture* found = Find(path))
         return found;
-    if (ctx)
-        ctx->ToAsync();
     std::vector<unsigned char> bytes;
-    const bool read = CFileUtils::Inst().ReadBytes(path, bytes);
-    if (ctx)
-        ctx->ToSync();
+    const bool read = ReadFileOnWorker(path, bytes, ctx);
     ++m_nDecodes;
     if (CTexture* found = Find(path))
         return found;

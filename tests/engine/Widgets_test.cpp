@@ -1,3 +1,4 @@
+#include "FakeLoadContext.h"
 #include "SceneFixture.h"
 
 #include "engine/CButton.h"
@@ -157,6 +158,11 @@ TEST_F(WidgetsTest, ScrollViewKeepsItsInnerContainerAtLeastTheViewSize)
     scroll->JumpToTop();
     EXPECT_EQ(scroll->GetInnerContainer()->GetPositionY(), -600.0f);
     EXPECT_EQ(scroll->GetChildrenCount(), 0u);
+    // The load context reaches the inner container, which builds the children.
+    CFakeLoadContext ctx;
+    scroll->setLoadContext(&ctx);
+    EXPECT_EQ(scroll->GetInnerContainer()->GetLoadContext(), &ctx);
+    scroll->setLoadContext(nullptr);
 }
 
 TEST_F(WidgetsTest, PageViewTurnsByIndexAndBySwipe)
