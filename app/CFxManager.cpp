@@ -1,14 +1,13 @@
 #include "app/CFxManager.h"
 
-#include "app/ILoadContext.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CMoveToAction.h"
 #include "engine/CSceneNode.h"
 #include "engine/CTimeline.h"
 #include "engine/CTimelineCache.h"
-#include "engine/FileUtils.h"
 #include "engine/Geometry.h"
 #include "engine/Logger.h"
+#include "engine/WorkerFileRead.h"
 
 #include <algorithm>
 #include <climits>
@@ -38,11 +37,7 @@ const unsigned char* CFxManager::GetFxRes(const char* name, ILoadContext* ctx)
     auto found = m_mapFxRes.find(name);
     if (found == m_mapFxRes.end()) {
         std::vector<unsigned char> bytes;
-        if (ctx)
-            ctx->ToAsync();
-        CFileUtils::Inst().ReadBytes(name, bytes);
-        if (ctx)
-            ctx->ToSync();
+        ReadFileOnWorker(name, bytes, ctx);
         // Another load may have stored the name meanwhile: its bytes stay.
         found = m_mapFxRes.find(name);
         if (found == m_mapFxRes.end()) {
