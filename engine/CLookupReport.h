@@ -1,6 +1,6 @@
 #pragma once
-// Strict mode for screen tests: when on, every child lookup by name or tag that
-// finds nothing is logged and kept, so a test can show which widgets a layout file
+// Strict mode for screen tests: when on, every child lookup by name, tag or
+// position (the "first child" of a template) that finds nothing is logged and kept, so a test can show which widgets a layout file
 // lacks instead of crashing later on a null widget. Main thread only.
 #include <string>
 #include <vector>
@@ -12,7 +12,8 @@ public:
 
     void SetStrict(bool strict) { m_bStrict = strict; }
     bool IsStrict() const { return m_bStrict; }
-    // Each miss as "<parent name>/<name>" or "<parent name>/#<tag>".
+    // Each miss as "<parent name>/<name>", "<parent name>/#<tag>" or
+    // "<parent name>/[<index>]".
     const std::vector<std::string>& Misses() const { return m_Misses; }
     void Clear() { m_Misses.clear(); }
 

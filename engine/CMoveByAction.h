@@ -11,7 +11,7 @@ public:
     void Start(CSceneNode* target) override;
     void Update(float t) override;
 
-private:
+protected:
     SPoint m_From;
     SPoint m_Delta;
 };

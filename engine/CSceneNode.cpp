@@ -153,7 +153,11 @@ const std::vector<CSceneNode*>& CSceneNode::GetChildren() const
 CSceneNode* CSceneNode::GetChildAt(size_t index) const
 {
     const std::vector<CSceneNode*>& children = GetChildren();
-    return index < children.size() ? children[index] : nullptr;
+    if (index < children.size())
+        return children[index];
+    if (CLookupReport::Inst().IsStrict())
+        CLookupReport::Inst().Record(m_Name, "[" + std::to_string(index) + "]");
+    return nullptr;
 }
 
 CSceneNode* CSceneNode::GetChildByName(const std::string& name) const

@@ -109,7 +109,8 @@ void CWidget::OnTouchMoved(const SPoint&)
 void CWidget::OnTouchEnded(const SPoint& world)
 {
     FireTouch(ETouchPhase::Ended);
-    if (ContainsWorldPoint(world) && IsEnabled())
+    // A touch handler that closed the widget's screen ends the touch there.
+    if (IsRunning() && IsEnabled() && ContainsWorldPoint(world))
         OnClicked();
 }
 

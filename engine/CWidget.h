@@ -1,7 +1,8 @@
 #pragma once
 // A node that takes part in touch input and in percent layout. Touches reach it
 // through CTouchInput: began, moved, ended or cancelled go to the touch listener,
-// and a touch that ends inside the widget then counts as a click. Listeners are
+// and a touch that ends inside the widget, while it is still enabled and in the
+// running scene, then counts as a click. Listeners are
 // replaced, not added, by a second call.
 #include "engine/CLayoutComponent.h"
 #include "engine/CSceneNode.h"

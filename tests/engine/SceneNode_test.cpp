@@ -106,9 +106,11 @@ TEST(SceneNodeTest, StrictModeReportsEveryMissedLookup)
     root->GetChildByName("Button_1");
     root->GetChildByName("Button_9");
     root->GetChildByTag(4);
+    root->GetChildAt(0);
+    root->GetChildByName("Button_1")->GetFirstChild();
     CLookupReport::Inst().SetStrict(false);
     root->GetChildByName("Button_8");
-    EXPECT_EQ(CLookupReport::Inst().Misses(), (std::vector<std::string> { "Panel_1/Button_9", "Panel_1/#4" }));
+    EXPECT_EQ(CLookupReport::Inst().Misses(), (std::vector<std::string> { "Panel_1/Button_9", "Panel_1/#4", "Button_1/[0]" }));
     CLookupReport::Inst().Clear();
 }
 

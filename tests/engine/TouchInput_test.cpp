@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 
 #include "engine/CButton.h"
+#include "engine/CCheckBox.h"
 #include "engine/CScrollView.h"
 #include "engine/CTouchInput.h"
 
@@ -80,14 +81,24 @@ TEST_F(TouchInputTest, AHandlerMayCloseTheDialogItsButtonIsOn)
     const size_t before = TLiveCount<CWidget>::Live();
     auto* dialog = Place<CPanel>(m_Scene.Get(), 0, 0, 640, 1136);
     auto* close = Place<CButton>(dialog, 10, 10, 50, 50);
-    bool touchedAfter = false;
+    bool clickedAfterClosing = false;
     close->AddTouchEventListener([dialog](CWidget*, ETouchPhase p) {
         if (p == ETouchPhase::Ended)
             dialog->RemoveFromParent();
     });
-    close->AddClickEventListener([&](CWidget* w) { touchedAfter = w->GetParent() == nullptr; });
+    close->AddClickEventListener([&](CWidget*) { clickedAfterClosing = true; });
     EXPECT_TRUE(CTouchInput::Inst().Click(close));
-    EXPECT_TRUE(touchedAfter);
+    EXPECT_FALSE(clickedAfterClosing);
+    EXPECT_EQ(TLiveCount<CWidget>::Live(), before);
+
+    // The usual close button: its click removes the dialog.
+    auto* again = Place<CPanel>(m_Scene.Get(), 0, 0, 640, 1136);
+    auto* box = Place<CCheckBox>(again, 10, 10, 50, 50);
+    box->AddClickEventListener([again](CWidget*) { again->RemoveFromParent(); });
+    bool told = false;
+    box->AddEventListener([&](CCheckBox*, ECheckBoxEvent) { told = true; });
+    EXPECT_TRUE(CTouchInput::Inst().Click(box));
+    EXPECT_TRUE(told);
     EXPECT_EQ(TLiveCount<CWidget>::Live(), before);
 }
 
