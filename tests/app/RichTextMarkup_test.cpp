@@ -62,6 +62,15 @@ struct SCase
     std::vector<std::string> elements;
 };
 
+template <size_t N>
+void ExpectCases(const SCase (&cases)[N])
+{
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.markup);
+        EXPECT_EQ(ParseToText(c.markup), c.elements);
+    }
+}
+
 TEST(RichTextMarkup, EscapesProduceTheirElements)
 {
     const SCase cases[] = {
@@ -105,10 +114,7 @@ TEST(RichTextMarkup, EscapesProduceTheirElements)
         // Markup inside a name is part of the name.
         { "#nA#cff0000#&", { "name:A#cff0000#" } },
     };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.markup);
-        EXPECT_EQ(ParseToText(c.markup), c.elements);
-    }
+    ExpectCases(cases);
 }
 
 TEST(RichTextMarkup, OutsideNumbersCannotWrapOrGrowWithoutBound)
@@ -123,10 +129,7 @@ TEST(RichTextMarkup, OutsideNumbersCannotWrapOrGrowWithoutBound)
         { "#4294967308x", { "text:x@ff102030/20" } },
         { "#t99999999999", { "countdown:99999999999@ff102030/20=4294967295" } },
     };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.markup);
-        EXPECT_EQ(ParseToText(c.markup), c.elements);
-    }
+    ExpectCases(cases);
 }
 
 TEST(RichTextMarkup, NullMarkupAndMissingIconTableInsertNothing)

@@ -6,6 +6,8 @@
 #include "engine/TRetained.h"
 #include "support/AssetRoot.h"
 
+#include "PumpLoads.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,19 +18,6 @@ namespace {
 
 const char* kScreen = R"(<Layout><Panel name="Root" w="200" h="100"><Button name="Button_1"/></Panel></Layout>)";
 const char* kEffect = R"(<Layout><Timeline frames="30"/><Node name="Fx"/></Layout>)";
-
-template <typename TDone>
-bool PumpUntil(TDone done)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        CLoadManager::Inst()->Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 class CLoadedScreen : public CUIFrame
 {
