@@ -55,7 +55,7 @@ TEST_F(CFxManagerTest, LifetimeFollowsTheGivenMilliseconds)
     {
         int ms;
         int framesAlive; // still attached after this many frames
-        int framesGone;  // gone after this many, or -1 for never
+        int framesGone; // gone after this many, or -1 for never
     };
     const SCase cases[] = {
         { -1, 600, -1 },
