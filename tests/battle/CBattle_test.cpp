@@ -37,18 +37,6 @@ CResultFighter* MakeResultFighter(const char* name, TAttrList attrs)
     return c;
 }
 
-// A battle over the given slots, built like a battle start builds it.
-CBattle* NewBattle(std::initializer_list<CCharacter*> fighters, uint32_t seed, unsigned char keepTrigger = 0)
-{
-    LoadBattleData();
-    SBattleCreateContext ctx;
-    ctx.m_nSeed = seed;
-    unsigned char slot = 0;
-    for (CCharacter* c : fighters)
-        ctx.m_pCharacters[slot++] = c;
-    return new CBattle(ctx, keepTrigger);
-}
-
 // Advances the client object's wheel until the battle ends; the ticks it took.
 unsigned int RunOnWheel(CBattle* battle, unsigned int limit = 10000000)
 {
