@@ -321,6 +321,37 @@ TEST(BattleTest, EndingFromInsideATurnIsRefusedAndTheReplayGoesOn)
     EXPECT_NE(CLogger::Inst().Lines().back().find("inside"), std::string::npos);
 }
 
+// Asks for a pause of nothing in every turn it hears of.
+class CZeroPause
+{
+public:
+    explicit CZeroPause(CBattle* battle)
+        : m_pBattle(battle)
+    {
+    }
+    void Run() { m_pBattle->Pause(0); }
+    CBattle* m_pBattle;
+};
+
+TEST(BattleTest, APauseOfNothingGoesOnAtOnce)
+{
+    CReference<CBattle> reference = DuelOfFive(41);
+    reference->BeginBattle();
+    RunOnWheel(reference);
+    const SEndState expected = EndState(reference, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG));
+
+    CReference<CBattle> battle = DuelOfFive(41);
+    CZeroPause zero(battle);
+    TClassTrigger<CZeroPause> trigger(&zero, &CZeroPause::Run);
+    battle->GetCharacter(3)->Register(CHAR_EVENT_USED_SKILL, &trigger);
+    battle->BeginBattle();
+    // The wheel refuses a delay of 0: had the tick re-armed for it, the battle would
+    // never go on.
+    RunOnWheel(battle, 1000000);
+    EXPECT_FALSE(battle->IsRunning());
+    EXPECT_EQ(EndState(battle, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG)), expected);
+}
+
 TEST(BattleTest, ReleasingARunningBattleLogsAndFinishesItWithoutThrowing)
 {
     CResultFighter* a = MakeResultFighter("A", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
