@@ -75,9 +75,10 @@ std::vector<std::string> Attackers(const std::string& log)
 // Fighters who cannot kill each other quickly: many turns, every attack drawing.
 CCharacter* Sturdy(const char* name, int hp)
 {
-    return MakeAttacker(name, { { CHAR_ATTR_HP, hp }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 },
-        { CHAR_ATTR_ACCURACY, 100 }, { CHAR_ATTR_DODGE, 40 }, { CHAR_ATTR_CRITICAL, 30 },
-        { CHAR_ATTR_BLOCK, 1500 }, { CHAR_ATTR_COUNTERATTACK, 2000 } });
+    return MakeAttacker(name,
+        { { CHAR_ATTR_HP, hp }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 },
+            { CHAR_ATTR_ACCURACY, 100 }, { CHAR_ATTR_DODGE, 40 }, { CHAR_ATTR_CRITICAL, 30 },
+            { CHAR_ATTR_BLOCK, 1500 }, { CHAR_ATTR_COUNTERATTACK, 2000 } });
 }
 
 struct SEndState
@@ -119,9 +120,8 @@ SEndState EndState(CBattle* battle, std::string log)
 // Three against two, every roll in play.
 CBattle* DuelOfFive(uint32_t seed)
 {
-    return NewBattle({ Sturdy("A", 120), Sturdy("B", 90), nullptr,
-                         Sturdy("X", 100), Sturdy("Y", 110) },
-        seed);
+    return NewBattle(
+        { Sturdy("A", 120), Sturdy("B", 90), nullptr, Sturdy("X", 100), Sturdy("Y", 110) }, seed);
 }
 
 TEST(BattleTest, ReplaysOnTheWheelToAWinnerWithEveryDrawOnItsOwnGenerator)
@@ -188,7 +188,8 @@ TEST(BattleTest, TurnOrderAndRoundsFollowTheSlots)
             else if (name[0] == '-')
                 fighters.push_back(MakeAttacker("dead", { { CHAR_ATTR_HP, 0 } }));
             else
-                fighters.push_back(MakeAttacker(name, { { CHAR_ATTR_HP, 100000 }, { CHAR_ATTR_ATTACK_MAX, 3 } }));
+                fighters.push_back(
+                    MakeAttacker(name, { { CHAR_ATTR_HP, 100000 }, { CHAR_ATTR_ATTACK_MAX, 3 } }));
         }
         SBattleCreateContext ctx;
         ctx.m_nSeed = 5;
@@ -237,9 +238,7 @@ TEST(BattleTest, ForceEndFromAnyPointReachesTheSameEndState)
 
 TEST(BattleTest, AKeptTriggerFindsTheEndedLoopAndDoesNothing)
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("A", 50), nullptr, nullptr,
-                                               Sturdy("X", 50) },
-        9, 1);
+    CReference<CBattle> battle = NewBattle({ Sturdy("A", 50), nullptr, nullptr, Sturdy("X", 50) }, 9, 1);
     battle->BeginBattle();
     for (int t = 0; t < 700; ++t)
         CGame::Inst()->UpdateTime();
@@ -255,8 +254,8 @@ TEST(BattleTest, WinnerAndEveryFightersResult)
 {
     // X reflects ten times what it takes: A's blow kills X and its reflection A,
     // in the same turn. Camp 0 is asked first, so camp 1 wins.
-    CResultFighter* a = MakeResultFighter("A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 50 },
-                                                   { CHAR_ATTR_ATTACK_MAX, 50 } });
+    CResultFighter* a = MakeResultFighter(
+        "A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 50 }, { CHAR_ATTR_ATTACK_MAX, 50 } });
     a->AddSpecialState(SPECIAL_STATE_ALWAYS_HIT);
     CResultFighter* x = MakeResultFighter("X", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_REFLECTION, 100000 } });
     CReference<CBattle> both = NewBattle({ a, nullptr, nullptr, x }, 3);
@@ -354,8 +353,10 @@ TEST(BattleTest, APauseOfNothingGoesOnAtOnce)
 
 TEST(BattleTest, ReleasingARunningBattleLogsAndFinishesItWithoutThrowing)
 {
-    CResultFighter* a = MakeResultFighter("A", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
-    CResultFighter* x = MakeResultFighter("X", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
+    CResultFighter* a = MakeResultFighter(
+        "A", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
+    CResultFighter* x = MakeResultFighter(
+        "X", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
     CReference<CCharacter> holdA = a;
     CReference<CCharacter> holdX = x;
     CLogger::Inst().Clear();
@@ -421,9 +422,8 @@ TEST(BattleTest, TheMainPlayerHearsOfTheBattleBeforeTheFirstTurn)
 
 TEST(BattleTest, LogLinesCarryTheRound)
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("A", 100000), nullptr, nullptr,
-                                               Sturdy("X", 100000) },
-        12);
+    CReference<CBattle> battle
+        = NewBattle({ Sturdy("A", 100000), nullptr, nullptr, Sturdy("X", 100000) }, 12);
     battle->BeginBattle();
     while (battle->GetRound() < 12)
         CGame::Inst()->UpdateTime();
