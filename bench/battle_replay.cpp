@@ -8,16 +8,11 @@
 #include "CommonFile/Reference.h"
 #include "CommonFile/SRand.h"
 #include "app/CGame.h"
-#include "battle/CAction.h"
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
 #include "battle/CEnemyCharacter.h"
-#include "battle/CMagicEffect.h"
 #include "battle/CSkill.h"
 #include "battle/CWorldScene.h"
-#include "data/CDictionary.h"
-#include "data/CFormula.h"
-#include "model/CPropTemplate.h"
 #include "protocol/SBattleCreateContext.h"
 
 #include <boost/context/continuation.hpp>
@@ -30,13 +25,7 @@ namespace {
 void LoadSampleData()
 {
     static const bool s_Loaded = [] {
-        CDictionary::Inst().Init();
-        CFormula::Inst().Init();
-        CMagicEffect::Init();
-        CAction::InitAllActions();
-        CPropTemplate::InitTemplates();
-        CEnemyCharacter::InitData();
-        CWorldScene::InitWorldScene();
+        CGame::Inst()->InitGlobal();
         return true;
     }();
     (void)s_Loaded;

@@ -37,18 +37,6 @@ CResultFighter* MakeResultFighter(const char* name, TAttrList attrs)
     return c;
 }
 
-// A battle over the given slots, built like a battle start builds it.
-CBattle* NewBattle(std::initializer_list<CCharacter*> fighters, uint32_t seed, unsigned char keepTrigger = 0)
-{
-    LoadBattleData();
-    SBattleCreateContext ctx;
-    ctx.m_nSeed = seed;
-    unsigned char slot = 0;
-    for (CCharacter* c : fighters)
-        ctx.m_pCharacters[slot++] = c;
-    return new CBattle(ctx, keepTrigger);
-}
-
 // Advances the client object's wheel until the battle ends; the ticks it took.
 unsigned int RunOnWheel(CBattle* battle, unsigned int limit = 10000000)
 {
@@ -330,6 +318,37 @@ TEST(BattleTest, EndingFromInsideATurnIsRefusedAndTheReplayGoesOn)
     EXPECT_TRUE(EndState(battle, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG)) == expected);
     ASSERT_FALSE(CLogger::Inst().Lines().empty());
     EXPECT_NE(CLogger::Inst().Lines().back().find("inside"), std::string::npos);
+}
+
+// Asks for a pause of nothing in every turn it hears of.
+class CZeroPause
+{
+public:
+    explicit CZeroPause(CBattle* battle)
+        : m_pBattle(battle)
+    {
+    }
+    void Run() { m_pBattle->Pause(0); }
+    CBattle* m_pBattle;
+};
+
+TEST(BattleTest, APauseOfNothingGoesOnAtOnce)
+{
+    CReference<CBattle> reference = DuelOfFive(41);
+    reference->BeginBattle();
+    RunOnWheel(reference);
+    const SEndState expected = EndState(reference, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG));
+
+    CReference<CBattle> battle = DuelOfFive(41);
+    CZeroPause zero(battle);
+    TClassTrigger<CZeroPause> trigger(&zero, &CZeroPause::Run);
+    battle->GetCharacter(3)->Register(CHAR_EVENT_USED_SKILL, &trigger);
+    battle->BeginBattle();
+    // The wheel refuses a delay of 0: had the tick re-armed for it, the battle would
+    // never go on.
+    RunOnWheel(battle, 1000000);
+    EXPECT_FALSE(battle->IsRunning());
+    EXPECT_EQ(EndState(battle, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG)), expected);
 }
 
 TEST(BattleTest, ReleasingARunningBattleLogsAndFinishesItWithoutThrowing)
