@@ -1,123 +1,12 @@
 #include "CommonFile/XmlFile.h"
 
 #include "CommonFile/FileContent.h"
-#include "engine/Logger.h"
 
-#include <cstring>
 #include <vector>
-
-namespace {
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// Bounds the element nesting TinyXML would build from the text without parsing
-// it. Wherever the reading could differ from the parser's, it errs towards
-// deeper; where the parser would stop with an error, so does the scan.
-bool NestsTooDeep(const char* p)
-{
-    int depth = 0;
-    while ((p = std::strchr(p, '<')) != nullptr) {
-        const unsigned char next = static_cast<unsigned char>(p[1]);
-        const char* end = nullptr;
-        if (next == '/') {
-            if (depth > 0)
-                --depth;
-            p += 2;
-            continue;
-        }
-        if (std::strncmp(p, "<!--", 4) == 0)
-            end = std::strstr(p + 4, "-->");
-        else if (std::strncmp(p, "<![CDATA[", 9) == 0)
-            end = std::strstr(p + 9, "]]>");
-        if (end) {
-            p = end + 3;
-            continue;
-        }
-        const bool element = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '_' || next >= 0x80;
-        if (!element) {
-            // Declarations, document types and unknown tags end at the first '>'.
-            end = std::strchr(p + 1, '>');
-            if (!end)
-                return false;
-            p = end + 1;
-            continue;
-        }
-        // A start tag. Quoted values may hold '>' and "/>"; a '/' inside an
-        // unquoted value does not close the element.
-        const char* q = p + 1;
-        bool afterEquals = false;
-        bool unquoted = false;
-        bool selfClosing = false;
-        for (; *q && *q != '>'; ++q) {
-            const char c = *q;
-            if (afterEquals && !IsSpace(c)) {
-                afterEquals = false;
-                if (c == '"' || c == '\'') {
-                    const char* close = std::strchr(q + 1, c);
-                    if (!close)
-                        return false;
-                    q = close;
-                    selfClosing = false;
-                    continue;
-                }
-                unquoted = true;
-            }
-            if (IsSpace(c))
-                unquoted = false;
-            else if (c == '=' && !unquoted)
-                afterEquals = true;
-            selfClosing = c == '/' && !unquoted;
-        }
-        if (!*q)
-            return false;
-        if (!selfClosing && ++depth > MAX_XML_DEPTH)
-            return true;
-        p = q + 1;
-    }
-    return false;
-}
-
-} // namespace
 
 bool LoadXmlFile(TiXmlDocument& doc, const char* path)
 {
-    doc.Clear();
-    doc.ClearError();
     std::vector<char> text;
-    GetFileContent(text, path, true);
-
-    // Line ends become LF in place, so TinyXML's row numbers and texts do not
-    // depend on the file's origin.
-    size_t out = 0;
-    for (size_t in = 0; in < text.size(); ++in) {
-        if (text[in] == '\r') {
-            text[out++] = '\n';
-            if (in + 1 < text.size() && text[in + 1] == '\n')
-                ++in;
-        } else {
-            text[out++] = text[in];
-        }
-    }
-    text.resize(out);
-
-    const char* name = path ? path : "(null)";
-    if (NestsTooDeep(text.data())) {
-        CLogger::Inst().Print("xml %s: elements nest deeper than %d levels, file refused", name, MAX_XML_DEPTH);
-        return false;
-    }
-    doc.Parse(text.data(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (doc.Error()) {
-        CLogger::Inst().Print("xml %s: %s at row %d column %d", name, doc.ErrorDesc(), doc.ErrorRow(),
-            doc.ErrorCol());
-        doc.Clear();
-        return false;
-    }
-    if (!doc.RootElement()) {
-        CLogger::Inst().Print("xml %s: no root element", name);
-        return false;
-    }
-    return true;
+    const int size = GetFileContent(text, path, true);
+    return ParseXmlText(doc, text.data(), static_cast<size_t>(size), path, MAX_XML_DEPTH);
 }

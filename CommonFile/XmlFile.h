@@ -2,12 +2,7 @@
 // XML configuration files over TinyXML: loading from the game's files and
 // reading attributes and child texts with the caller's default.
 #include "CommonFile/Convert.h"
-
-#include <tinyxml.h>
-
-// TinyXML recurses once per nesting level, and a few ten thousand levels (a file
-// of some hundred kilobytes) overflow the stack; real files nest a handful deep.
-constexpr int MAX_XML_DEPTH = 1000;
+#include "engine/XmlText.h"
 
 // Reads the file as text, turns CR LF and lone CR into LF and parses it, the
 // encoding left for TinyXML to detect. The document is emptied first; after a

@@ -222,7 +222,8 @@ void CGameClient::InitPlayerSetting(PlayerSetting& setting)
         store.Flush();
     }
     setting.m_fGameVersion = store.GetFloat("GameVersion", 0.0f);
-    static_assert(sizeof setting.m_bAutoSell == sizeof QualityKeys / sizeof QualityKeys[0], "one key per quality");
+    static_assert(
+        sizeof setting.m_bAutoSell == sizeof QualityKeys / sizeof QualityKeys[0], "one key per quality");
     for (size_t i = 0; i < sizeof QualityKeys / sizeof QualityKeys[0]; ++i)
         setting.m_bAutoSell[i] = store.GetBool(QualityKeys[i], false);
 }

@@ -40,7 +40,8 @@ std::string LoginAnswer()
     data.m_nLevel = 1;
     SetFixedText(data.m_szName, "Fuzz");
     const std::string fixed(reinterpret_cast<const char*>(&answer) + 4, sizeof answer - 4);
-    return Package(CS2C_AnswerLogin::GetTypeID(), fixed + std::string(reinterpret_cast<const char*>(&data), sizeof data));
+    return Package(CS2C_AnswerLogin::GetTypeID(),
+        fixed + std::string(reinterpret_cast<const char*>(&data), sizeof data));
 }
 
 struct SFixture

@@ -34,6 +34,8 @@ CPlayer::CPlayer(CPackageConn* conn)
 
 CPlayer::~CPlayer()
 {
+    if (s_pMainPlayer == this)
+        s_pMainPlayer = nullptr;
     // The fighter may outlive the player inside a battle; it must not call back.
     for (auto& trigger : m_AttrTriggers)
         trigger->Unregister();

@@ -275,8 +275,11 @@ public:
 private:
     // Adds delta to a 32-bit total in 64 bits and keeps it within 0..0x7fffffff.
     static uint32_t AddClamped(uint32_t total, int delta);
-    // The shared steps of the counters that write a gain line.
+    // The steps every counter shares: the clamped sum, the gain line (no key: none),
+    // the idle-battle statistic (null: none) and the event with the change.
+    void ModifyCounter(uint32_t& total, int delta, const char* gainKey, uint32_t* statistic, int event);
     void ReportGain(const char* key, int delta);
+    void CountGain(uint32_t& statistic, int delta);
     void FireInt(int slot, long long value);
     void CopyBaseRecord(const SPlayerPackData& d, bool own);
     void ReadEquipmentSection(IBufReader& reader);

@@ -1,6 +1,7 @@
 // The player's counters, level, combat power and attribute notices.
 #include "model/CPlayer.h"
 
+#include "CommonFile/TriggerData.h"
 #include "app/CGame.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CDictionary.h"
@@ -8,8 +9,6 @@
 #include "data/CInfoFormatter.h"
 #include "model/CConsortia.h"
 #include "model/SPropChangeEvent.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -32,7 +31,7 @@ uint32_t CPlayer::AddClamped(uint32_t total, int delta)
 
 void CPlayer::FireInt(int slot, long long value)
 {
-    Trigger(slot, reinterpret_cast<void*>(static_cast<intptr_t>(value)));
+    Trigger(slot, ToTriggerData(static_cast<intptr_t>(value)));
 }
 
 void CPlayer::ReportGain(const char* key, int delta)
@@ -54,73 +53,69 @@ void CPlayer::ModifyExp(int delta)
         SetLevel(row->Level);
     }
     ReportGain("battle_get_exp", delta);
-    if (delta > 0 && m_bSceneDrop && (m_nSceneDropType == 0 || m_nSceneDropType == FAST_BATTLE_DROP))
-        m_BattleStat.m_nExp += static_cast<unsigned int>(delta);
+    CountGain(m_BattleStat.m_nExp, delta);
     FireInt(PLAYER_EVENT_EXP, delta);
+}
+
+void CPlayer::ModifyCounter(uint32_t& total, int delta, const char* gainKey, uint32_t* statistic, int event)
+{
+    total = AddClamped(total, delta);
+    ReportGain(gainKey, delta);
+    if (statistic != nullptr)
+        CountGain(*statistic, delta);
+    FireInt(event, delta);
+}
+
+void CPlayer::CountGain(uint32_t& statistic, int delta)
+{
+    if (delta > 0 && m_bSceneDrop && (m_nSceneDropType == 0 || m_nSceneDropType == FAST_BATTLE_DROP))
+        statistic += static_cast<uint32_t>(delta);
 }
 
 void CPlayer::ModifyMoney(int delta)
 {
-    m_nMoney = AddClamped(m_nMoney, delta);
-    ReportGain("battle_get_money", delta);
-    if (delta > 0 && m_bSceneDrop && (m_nSceneDropType == 0 || m_nSceneDropType == FAST_BATTLE_DROP))
-        m_BattleStat.m_nMoney += static_cast<unsigned int>(delta);
-    FireInt(PLAYER_EVENT_MONEY, delta);
+    ModifyCounter(m_nMoney, delta, "battle_get_money", &m_BattleStat.m_nMoney, PLAYER_EVENT_MONEY);
 }
 
 void CPlayer::ModifyDiamond(int delta)
 {
-    m_nDiamond = AddClamped(m_nDiamond, delta);
-    ReportGain("battle_get_diamond", delta);
-    FireInt(PLAYER_EVENT_DIAMOND, delta);
+    ModifyCounter(m_nDiamond, delta, "battle_get_diamond", nullptr, PLAYER_EVENT_DIAMOND);
 }
 
 void CPlayer::ModifyRonglianzhi(int delta)
 {
-    m_nRonglianzhi = AddClamped(m_nRonglianzhi, delta);
-    ReportGain("battle_get_ronglianzhi", delta);
-    FireInt(PLAYER_EVENT_RONGLIANZHI, delta);
+    ModifyCounter(m_nRonglianzhi, delta, "battle_get_ronglianzhi", nullptr, PLAYER_EVENT_RONGLIANZHI);
 }
 
 void CPlayer::ModifyAchievement(int delta)
 {
-    m_nAchievement = AddClamped(m_nAchievement, delta);
-    ReportGain("battle_get_achievement", delta);
-    FireInt(PLAYER_EVENT_ACHIEVEMENT, delta);
+    ModifyCounter(m_nAchievement, delta, "battle_get_achievement", nullptr, PLAYER_EVENT_ACHIEVEMENT);
 }
 
 void CPlayer::ModifyMilitary(int delta)
 {
-    m_nMilitary = AddClamped(m_nMilitary, delta);
-    ReportGain("battle_get_military", delta);
-    FireInt(PLAYER_EVENT_MILITARY, delta);
+    ModifyCounter(m_nMilitary, delta, "battle_get_military", nullptr, PLAYER_EVENT_MILITARY);
 }
 
 void CPlayer::ModifyReputation(int delta)
 {
-    m_nReputation = AddClamped(m_nReputation, delta);
-    ReportGain("battle_get_reputation", delta);
-    FireInt(PLAYER_EVENT_REPUTATION, delta);
+    ModifyCounter(m_nReputation, delta, "battle_get_reputation", nullptr, PLAYER_EVENT_REPUTATION);
 }
 
 void CPlayer::ModifyWinNumber(int delta)
 {
-    m_nWinNumber = AddClamped(m_nWinNumber, delta);
-    FireInt(PLAYER_EVENT_WIN_NUMBER, delta);
+    ModifyCounter(m_nWinNumber, delta, nullptr, nullptr, PLAYER_EVENT_WIN_NUMBER);
 }
 
 void CPlayer::ModifyVipExp(int delta)
 {
-    m_nVipExp = AddClamped(m_nVipExp, delta);
-    FireInt(PLAYER_EVENT_VIP_EXP, delta);
+    ModifyCounter(m_nVipExp, delta, nullptr, nullptr, PLAYER_EVENT_VIP_EXP);
 }
 
 void CPlayer::ModifyContribution(unsigned int delta)
 {
     // The change arrives unsigned and is added as the signed value it stands for.
-    int signedDelta = static_cast<int>(delta);
-    m_nContribution = AddClamped(m_nContribution, signedDelta);
-    FireInt(PLAYER_EVENT_CONTRIBUTION, signedDelta);
+    ModifyCounter(m_nContribution, static_cast<int>(delta), nullptr, nullptr, PLAYER_EVENT_CONTRIBUTION);
 }
 
 void CPlayer::ModifyVIPScore(int delta)

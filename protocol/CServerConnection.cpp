@@ -79,7 +79,8 @@ template <> void CServerConnection::OnPackage<CS2C_AnswerLogin>(const CS2C_Answe
     client->OnLoginError();
 }
 
-template <> void CServerConnection::OnPackage<CS2C_AnswerCreateCharacter>(const CS2C_AnswerCreateCharacter* msg)
+template <>
+void CServerConnection::OnPackage<CS2C_AnswerCreateCharacter>(const CS2C_AnswerCreateCharacter* msg)
 {
     CGameClient* client = CGameClient::Inst();
     if (msg->m_nStatus != 1) {
@@ -142,7 +143,8 @@ void CServerConnection::FailLogin(const char* reason)
 
 void CServerConnection::RegisterBasePackages()
 {
-    RegisterPackageFunc<CS2C_AnswerLogin>(static_cast<PackageFunc>(&CServerConnection::OnPackageFunc<CS2C_AnswerLogin>));
+    RegisterPackageFunc<CS2C_AnswerLogin>(
+        static_cast<PackageFunc>(&CServerConnection::OnPackageFunc<CS2C_AnswerLogin>));
     RegisterPackageFunc<CS2C_AnswerCreateCharacter>(
         static_cast<PackageFunc>(&CServerConnection::OnPackageFunc<CS2C_AnswerCreateCharacter>));
 }

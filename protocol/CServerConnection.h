@@ -8,7 +8,8 @@
 
 // The client's one connection to the game server: a package connection with one handler
 // slot per server-message type id. It logs in as soon as the socket is up, handles the two
-// login answers itself and hands every other message to the main player.
+// login answers itself and reads every other message for the main player (the forwarder
+// drops them until the player model has its handler entry).
 //
 // Points of attention:
 // - Every message is read from an aligned, zero-filled copy of its package: a message
@@ -50,7 +51,7 @@ private:
 
     // The reader of type T: copies the package, then hands the copy to OnPackage.
     template <class T> void OnPackageFunc(const void* package);
-    // The two login answers are handled here; every other type goes to the main player.
+    // The two login answers are handled here; every other type is the main player's.
     template <class T> void OnPackage(const T* msg);
 
     void OnLoginSucceeded(CBufReader& block);

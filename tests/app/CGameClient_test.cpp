@@ -1,9 +1,7 @@
 // The client object without a connection: channels, frames and the first-run settings.
 #include "app/CGameClient.h"
-#include "app/LogStreams.h"
-#include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
-#include "support/TempDir.h"
+#include "support/ScopedSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +17,17 @@ public:
     int Runs = 0;
 };
 
-std::string Take(int channel)
-{
-    std::string text = g_logStream[channel].str();
-    g_logStream[channel].str(std::string());
-    g_logStream[channel].clear();
-    return text;
-}
-
 TEST(GameClientChannels, OnlyNoticeAndBattleLogReachTheirStreams)
 {
     CGame* game = CGame::Inst();
-    Take(1);
-    Take(2);
+    game->TakeLog(CHANNEL_NOTICE);
+    game->TakeLog(CHANNEL_BATTLE_LOG);
     game->Log(CHANNEL_NOTICE) << "notice" << '\n';
     game->Log(CHANNEL_BATTLE_LOG) << "battle" << '\n';
     game->Log(CHANNEL_DEFAULT) << "hidden" << '\n';
     game->Log(static_cast<EChannel>(5)) << "also hidden" << '\n';
-    EXPECT_EQ(Take(1), "notice\n");
-    EXPECT_EQ(Take(2), "battle\n");
+    EXPECT_EQ(game->TakeLog(CHANNEL_NOTICE), "notice\n");
+    EXPECT_EQ(game->TakeLog(CHANNEL_BATTLE_LOG), "battle\n");
 }
 
 TEST(GameClientFrames, AFrameAdvancesTheWheelByItsMilliseconds)
@@ -60,24 +50,11 @@ TEST(GameClientFrames, AFrameAdvancesTheWheelByItsMilliseconds)
 class FirstRunSettings : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_Saved = CFileUtils::Inst().GetWritablePath();
-        CFileUtils::Inst().SetWritablePath(m_Dir.Path());
-        CSettingsStore::Inst().Reset();
-    }
-    void TearDown() override
-    {
-        CSettingsStore::Inst().Reset();
-        CFileUtils::Inst().SetWritablePath(m_Saved);
-    }
-
-    CTempDir m_Dir;
-    std::string m_Saved;
+    CScopedSettingsStore m_Settings;
 };
 
-const char* const QualityKeys[] = { "BaiSeZhuangBei", "LvSeZhuangBei", "LanSeZhuangBei", "ZiSeZhuangBei",
-    "ChengSeZhuangBei" };
+const char* const QualityKeys[]
+    = { "BaiSeZhuangBei", "LvSeZhuangBei", "LanSeZhuangBei", "ZiSeZhuangBei", "ChengSeZhuangBei" };
 
 TEST_F(FirstRunSettings, TheFirstLoginWritesTheDefaultsAndFlushesThem)
 {
@@ -96,7 +73,7 @@ TEST_F(FirstRunSettings, TheFirstLoginWritesTheDefaultsAndFlushesThem)
     for (const char* key : QualityKeys)
         EXPECT_TRUE(store.HasKey(key)) << key;
     EXPECT_FALSE(store.HasKey("Voice")) << "the sound setting is the settings page's";
-    EXPECT_TRUE(std::filesystem::exists(m_Dir.Path() + CSettingsStore::FILE_NAME)) << "flushed";
+    EXPECT_TRUE(std::filesystem::exists(m_Settings.Path() + CSettingsStore::FILE_NAME)) << "flushed";
 }
 
 TEST_F(FirstRunSettings, ALaterLoginReadsWhatIsStoredAndWritesNothing)

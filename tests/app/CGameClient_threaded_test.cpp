@@ -4,15 +4,12 @@
 #include "app/LogStreams.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
-#include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
 #include "model/CPlayer.h"
 #include "protocol/CServerConnection.h"
-#include "support/AcceptedConnection.h"
 #include "support/FullLoopbackPeer.h"
 #include "support/LoopbackPeer.h"
-#include "support/ScriptedGameServer.h"
-#include "support/TempDir.h"
+#include "support/ScopedSettingsStore.h"
+#include "support/ScriptedGameSession.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +32,8 @@ protected:
 
     void SetUp() override
     {
-        m_SavedWritable = CFileUtils::Inst().GetWritablePath();
-        CFileUtils::Inst().SetWritablePath(m_Dir.Path());
-        CSettingsStore::Inst().Reset();
         m_Client->SetServerAdress("127.0.0.1");
-        m_Client->SetServerPort(m_Transport.Port());
+        m_Client->SetServerPort(m_Game.Transport.Port());
         m_Client->SetAccount("alice");
         m_Client->SetPassword("secret");
         m_Client->SetSdkSupplier(3);
@@ -50,8 +44,6 @@ protected:
     {
         m_Client->Stop();
         TakeNotices();
-        CSettingsStore::Inst().Reset();
-        CFileUtils::Inst().SetWritablePath(m_SavedWritable);
     }
 
     // Runs frames of 1 ms until pred holds; false after the time-out.
@@ -68,39 +60,26 @@ protected:
     }
 
     // Sets or reads the server's script under its lock.
-    template <class F> auto Server(F f)
-    {
-        m_Server.Lock();
-        auto result = f(m_Server);
-        m_Server.Unlock();
-        return result;
-    }
+    template <class F> auto Server(F f) { return m_Game.Server.Locked(f); }
     size_t Logins()
     {
         return Server([](CScriptedGameServer& s) { return s.Logins.size(); });
     }
 
-    void StartAndAccept()
+    // Connects to the session (the fixture's own by default) and lets it serve.
+    void StartAndAccept(SScriptedGameSession* session = nullptr)
     {
+        SScriptedGameSession& game = session != nullptr ? *session : m_Game;
+        m_Client->SetServerPort(game.Transport.Port());
         m_Client->Start();
-        ASSERT_TRUE(m_Transport.Accept());
+        ASSERT_TRUE(game.Transport.Accept());
     }
 
-    static std::string TakeNotices()
-    {
-        std::string text = g_logStream[CHANNEL_NOTICE].str();
-        g_logStream[CHANNEL_NOTICE].str(std::string());
-        g_logStream[CHANNEL_NOTICE].clear();
-        return text;
-    }
+    static std::string TakeNotices() { return CGame::Inst()->TakeLog(CHANNEL_NOTICE); }
 
+    CScopedSettingsStore m_Settings;
     CGameClient* m_Client = CGameClient::Inst();
-    CScriptedGameServer m_Server;
-    CAcceptedConnection m_Transport { &m_Server };
-
-private:
-    CTempDir m_Dir;
-    std::string m_SavedWritable;
+    SScriptedGameSession m_Game;
 };
 
 TEST_F(GameClientOverLoopback, AnAccountWithoutCharacterCreatesOneAndPlays)
@@ -144,10 +123,7 @@ TEST_F(GameClientOverLoopback, AnAccountWithoutCharacterCreatesOneAndPlays)
 
 TEST_F(GameClientOverLoopback, AnAccountWithACharacterReceivesItsData)
 {
-    Server([](CScriptedGameServer& s) {
-        s.LoginAnswers.push_back(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 1234)));
-        return 0;
-    });
+    m_Game.AnswerLogin(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 1234)));
     StartAndAccept();
     ASSERT_TRUE(Frames([] { return CPlayer::GetMainPlayer() != nullptr; }));
     CPlayer* player = CPlayer::GetMainPlayer();
@@ -170,38 +146,33 @@ class RefusedLogin : public GameClientOverLoopback, public ::testing::WithParamI
 TEST_P(RefusedLogin, ShowsItsNoticeAndStopsInTheSameFrame)
 {
     const SRefusal refusal = GetParam();
-    Server([&](CScriptedGameServer& s) {
-        s.LoginAnswers.push_back(LoginAnswerBytes(refusal.Result, 0, std::string()));
-        return 0;
-    });
+    m_Game.AnswerLogin(LoginAnswerBytes(refusal.Result, 0, std::string()));
     StartAndAccept();
     // The frame that shows the notice has stopped the client too.
-    ASSERT_TRUE(Frames([&] { return !g_logStream[CHANNEL_NOTICE].str().empty() || m_Client->GetConn() == nullptr; }));
+    ASSERT_TRUE(
+        Frames([&] { return !g_logStream[CHANNEL_NOTICE].str().empty() || m_Client->GetConn() == nullptr; }));
     EXPECT_EQ(m_Client->GetConn(), nullptr);
-    const std::string expected =
-        refusal.Key != nullptr ? std::string(CDictionary::Inst().GetValueByKey(refusal.Key)) + "\n" : "";
+    const std::string expected
+        = refusal.Key != nullptr ? std::string(CDictionary::Inst().GetValueByKey(refusal.Key)) + "\n" : "";
     EXPECT_EQ(TakeNotices(), expected);
     EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
     // The server sees the client go.
-    ASSERT_TRUE(WaitFor([&] { return m_Transport.IsEnded(); }));
+    ASSERT_TRUE(WaitFor([&] { return m_Game.Transport.IsEnded(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, RefusedLogin,
-    ::testing::Values(SRefusal { 1, "verification_error" }, SRefusal { 2, "already_online" }, SRefusal { 7, nullptr }));
+    ::testing::Values(
+        SRefusal { 1, "verification_error" }, SRefusal { 2, "already_online" }, SRefusal { 7, nullptr }));
 
 TEST_F(GameClientOverLoopback, BrokenPlayerDataIsAFailedLogin)
 {
     // A profession without rule data, then (on the next login) a block cut inside its
     // base record: neither builds a player.
-    for (const std::string& block : { PlayerBlockBytes(5, 9, "Nobody", 0), PlayerBlockBytes(5, 1, "Cut", 0).substr(0, 100) }) {
-        CScriptedGameServer server;
-        CAcceptedConnection transport(&server);
-        server.Lock();
-        server.LoginAnswers.push_back(LoginAnswerBytes(0, 0, block));
-        server.Unlock();
-        m_Client->SetServerPort(transport.Port());
-        m_Client->Start();
-        ASSERT_TRUE(transport.Accept());
+    for (const std::string& block :
+        { PlayerBlockBytes(5, 9, "Nobody", 0), PlayerBlockBytes(5, 1, "Cut", 0).substr(0, 100) }) {
+        SScriptedGameSession game;
+        game.AnswerLogin(LoginAnswerBytes(0, 0, block));
+        StartAndAccept(&game);
         ASSERT_TRUE(Frames([&] { return m_Client->GetConn() == nullptr; }));
         EXPECT_EQ(TakeNotices(), std::string(CDictionary::Inst().GetValueByKey("Requset_failure")) + "\n");
         EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
@@ -210,26 +181,19 @@ TEST_F(GameClientOverLoopback, BrokenPlayerDataIsAFailedLogin)
 
 TEST_F(GameClientOverLoopback, AKickOutEndsTheSessionInTheFrameItArrives)
 {
-    Server([](CScriptedGameServer& s) {
-        s.LoginAnswers.push_back(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 0)));
-        return 0;
-    });
+    m_Game.AnswerLogin(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 0)));
     StartAndAccept();
     ASSERT_TRUE(Frames([] { return CPlayer::GetMainPlayer() != nullptr; }));
 
-    m_Server.CloseAllConn();
-    ASSERT_TRUE(Frames([&] { return m_Client->GetConn() == nullptr || CPlayer::GetMainPlayer() == nullptr; }));
+    m_Game.Server.CloseAllConn();
+    ASSERT_TRUE(
+        Frames([&] { return m_Client->GetConn() == nullptr || CPlayer::GetMainPlayer() == nullptr; }));
     EXPECT_EQ(m_Client->GetConn(), nullptr);
     EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr) << "the kick-out destroyed the player in the same frame";
     // The client logs in again on a new connection.
-    CScriptedGameServer again;
-    CAcceptedConnection transport(&again);
-    again.Lock();
-    again.LoginAnswers.push_back(LoginAnswerBytes(0, 0, PlayerBlockBytes(42, 1, "Again", 0)));
-    again.Unlock();
-    m_Client->SetServerPort(transport.Port());
-    m_Client->Start();
-    ASSERT_TRUE(transport.Accept());
+    SScriptedGameSession again;
+    again.AnswerLogin(LoginAnswerBytes(0, 0, PlayerBlockBytes(42, 1, "Again", 0)));
+    StartAndAccept(&again);
     ASSERT_TRUE(Frames([] { return CPlayer::GetMainPlayer() != nullptr; }));
     EXPECT_EQ(CPlayer::GetMainPlayer()->GetPlayerID(), 42u);
 }
@@ -255,18 +219,23 @@ TEST_F(GameClientOverLoopback, ASecondLoginAnswerReplacesThePlayer)
 
 TEST_F(GameClientOverLoopback, TwoStartsBeforeTheConnectSendOneLogin)
 {
+    // The peer's accept queue is full, so the connect stays pending until it is served.
+    SFullLoopbackPeer full;
+    m_Client->SetServerPort(full.Peer.Port());
     m_Client->Start();
     m_Client->Start();
-    ASSERT_TRUE(m_Transport.Accept());
-    // The connect completes before the next frame: the request of the second press must
-    // not wait in the send buffer and leave beside the real one.
+    // Take the connection that filled the queue; the pending one gets in, and is up
+    // before the next frame: the second press's request must not be waiting for it.
+    ASSERT_TRUE(full.Peer.Accept());
+    full.Peer.CloseConn();
+    ASSERT_TRUE(full.Peer.Accept());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(Frames([&] { return Logins() >= 1; }));
-    for (int i = 0; i < 50; ++i) {
+    std::string got;
+    for (int i = 0; i < 200 && got.size() < 2 * sizeof(CC2S_Login); ++i) {
         m_Client->Update(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        got += full.Peer.Receive(2 * sizeof(CC2S_Login) - got.size(), 2);
     }
-    EXPECT_EQ(Logins(), 1u);
+    EXPECT_EQ(got.size(), sizeof(CC2S_Login)) << "exactly one login request";
 }
 
 TEST_F(GameClientOverLoopback, FailedConnectsForgetTheirConnectionEachTime)
@@ -280,6 +249,20 @@ TEST_F(GameClientOverLoopback, FailedConnectsForgetTheirConnectionEachTime)
     }
 }
 
+TEST_F(GameClientOverLoopback, AFailedConnectOfAnotherConnectionIsIgnored)
+{
+    SFullLoopbackPeer full;
+    m_Client->SetServerPort(full.Peer.Port());
+    m_Client->Start();
+    CServerConnection* current = m_Client->GetConn();
+    // A report that outlived its own connection names one that is no longer current.
+    CServerConnection stale;
+    m_Client->OnConnectFailed(&stale);
+    m_Client->OnConnectFailed(nullptr);
+    m_Client->Update(1);
+    EXPECT_EQ(m_Client->GetConn(), current);
+}
+
 TEST_F(GameClientOverLoopback, StopDuringAPendingConnectReturnsAtOnce)
 {
     SFullLoopbackPeer full;
@@ -290,11 +273,7 @@ TEST_F(GameClientOverLoopback, StopDuringAPendingConnectReturnsAtOnce)
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
     EXPECT_EQ(m_Client->GetConn(), nullptr);
     // A later start is a fresh attempt, unharmed by the one given up.
-    Server([](CScriptedGameServer& s) {
-        s.LoginAnswers.push_back(LoginAnswerBytes(0, 0, PlayerBlockBytes(9, 1, "Late", 0)));
-        return 0;
-    });
-    m_Client->SetServerPort(m_Transport.Port());
+    m_Game.AnswerLogin(LoginAnswerBytes(0, 0, PlayerBlockBytes(9, 1, "Late", 0)));
     StartAndAccept();
     ASSERT_TRUE(Frames([] { return CPlayer::GetMainPlayer() != nullptr; }));
 }

@@ -1,5 +1,6 @@
 #include "battle/CSkill.h"
 #include "model/PlayerDailyData.h"
+#include "model/PlayerGroupBattleInfo.h"
 #include "model/PlayerTimesLimit.h"
 #include "support/PlayerWorld.h"
 
@@ -25,6 +26,7 @@ struct SCounters
     uint16_t bossUsed = 0;
     uint16_t bossBought = 0;
     uint8_t pvpUsed = 0;
+    uint16_t towerPassed = 0;
 };
 
 // A player whose block carries its daily counters.
@@ -54,6 +56,12 @@ std::unique_ptr<CPlayer> MakePlayerWith(SPlayerPackData d, const SCounters& c)
     boss.m_nBuyCount = c.bossBought;
     block.Write(MARKER);
     block.Write(boss);
+    block.Write(MARKER);
+    block.Write(PlayerTimesLimit {});
+    PlayerGroupBattleInfo tower {};
+    tower.m_nMaxLevel = c.towerPassed;
+    block.Write(MARKER);
+    block.Write(tower);
     return MakePlayerFromBlock(block);
 }
 
@@ -221,8 +229,8 @@ TEST(PlayerDaily, AWelfareMoneyRewardIsOneMoneyEvent)
     SPlayerPackData d = MakeBaseRecord(5);
     auto player = MakePlayer(d);
     CPlayerEventLog log(*player);
-    player->ReceiveWelfare(1, 1);
-    EXPECT_EQ(log.m_Events, std::vector<std::string>({ "11:5000" }));
+    player->ReceiveWelfare(1, 1); // 5000 money and one token
+    EXPECT_EQ(log.m_Events, std::vector<std::string>({ "11:5000", "5:0/1" }));
 }
 
 TEST(PlayerDaily, TheFixedGiftIsPickedUp)
@@ -242,6 +250,28 @@ TEST(PlayerDaily, ALimitedPurchaseMayUseEveryDiamond)
     player->ModifyDiamond(1);
     player->ReceiveWelfare(88, 6);
     EXPECT_EQ(player->GetDiamond(), 0u);
+}
+
+TEST(PlayerDaily, TheSkyTowerSweepGivesEveryPassedFloorOncePerDay)
+{
+    SCounters c;
+    c.towerPassed = 3;
+    auto player = MakePlayerWith(MakeBaseRecord(5), c);
+    CPlayerEventLog log(*player);
+    player->StartTiankongtaFastBattle();
+    EXPECT_EQ(player->GetTiankongtaSaodangCount(), 1);
+    // One token per floor, gathered into one stack before it is picked up.
+    EXPECT_EQ(player->GetPropCount(PLAYER_INVENTORY_GOODS, ITEM_TOWER_TOKEN), 3);
+    EXPECT_EQ(log.m_Events, std::vector<std::string>({ "5:0/1" }));
+    EXPECT_FALSE(player->IsPropOperationMode());
+    player->StartTiankongtaFastBattle();
+    EXPECT_EQ(player->GetPropCount(PLAYER_INVENTORY_GOODS, ITEM_TOWER_TOKEN), 3);
+    player->OnDateChange();
+    EXPECT_EQ(player->GetTiankongtaSaodangCount(), 0);
+
+    auto beginner = MakePlayerWith(MakeBaseRecord(5), SCounters {});
+    beginner->StartTiankongtaFastBattle(); // no floor passed yet
+    EXPECT_EQ(beginner->GetTiankongtaSaodangCount(), 0);
 }
 
 TEST(PlayerDaily, ResearchTimeGrowsWithTheGems)

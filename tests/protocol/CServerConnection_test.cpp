@@ -4,7 +4,6 @@
 #include "protocol/CServerConnection.h"
 
 #include "app/CGameClient.h"
-#include "app/LogStreams.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "model/CPlayer.h"
@@ -59,14 +58,11 @@ protected:
     // What the last flush wrote.
     std::string Written() const { return m_Wire.Writes.empty() ? std::string() : m_Wire.Writes.back(); }
 
-    static std::string TakeNotices()
+    static std::string TakeNotices() { return CGame::Inst()->TakeLog(CHANNEL_NOTICE); }
+    static std::string Notice(const char* key)
     {
-        std::string text = g_logStream[CHANNEL_NOTICE].str();
-        g_logStream[CHANNEL_NOTICE].str(std::string());
-        g_logStream[CHANNEL_NOTICE].clear();
-        return text;
+        return std::string(CDictionary::Inst().GetValueByKey(key)) + "\n";
     }
-    static std::string Notice(const char* key) { return std::string(CDictionary::Inst().GetValueByKey(key)) + "\n"; }
 
     CServerConnection m_Conn;
     CFakeConnection m_Wire;

@@ -38,6 +38,8 @@ public:
     CLoopbackPeer& operator=(const CLoopbackPeer&) = delete;
 
     unsigned short Port() const { return m_Port; }
+    // The accepted connection's socket, -1 before Accept.
+    int Socket() const { return m_Conn; }
 
     bool Accept(int timeoutMs = 5000)
     {

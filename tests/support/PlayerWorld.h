@@ -37,6 +37,7 @@ enum ETestItem : unsigned short
     ITEM_FOREIGN_HELM = 12, // head, profession 2
     ITEM_ARTIFACT_BODY = 13, // body of quality 5
     ITEM_PET = 20,
+    ITEM_TOWER_TOKEN = 101, // the sample sky tower's floor reward
     ITEM_GIFT = 502 // the fixed welfare gift
 };
 
@@ -88,6 +89,8 @@ inline void LoadPlayerData()
             "id\tname\ticon\tdesc\tquality\thead\tportrait\twork\n"
             "20\tWolf\tw\tA wolf\t1\th\tp\t1\n");
         CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
+        // The login writes the idle settings; keep them out of the shared folder.
+        CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");
         CDictionary::Inst().Init();
         CFormula::Inst().Init();
 
@@ -101,6 +104,7 @@ inline void LoadPlayerData()
         material(ITEM_STONE, "Stone", 1, 4);
         material(ITEM_BIG_ORE, "Big Ore", 65535, 1);
         material(ITEM_GIFT, "Gift", 99, 1);
+        material(ITEM_TOWER_TOKEN, "Token", 99, 1);
         CTabFile equipment;
         equipment.Load("equipment.txt");
         const unsigned short types[] = { 4, 4, 6, 8 };

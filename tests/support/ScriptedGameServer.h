@@ -92,6 +92,15 @@ public:
 
     CPackageConnHandler* CreateHandler(IConnection* c) override { return new CHandler(this, c); }
 
+    // Runs f on this server under its lock and gives back what f returns.
+    template <class F> auto Locked(F f)
+    {
+        Lock();
+        auto result = f(*this);
+        Unlock();
+        return result;
+    }
+
     // Under the lock.
     std::deque<std::string> LoginAnswers;
     std::deque<std::string> CreateAnswers;
@@ -129,7 +138,8 @@ inline std::string CreateAnswerBytes(
 }
 
 // A player data block of the base record alone: a level-1 character in no scene.
-inline std::string PlayerBlockBytes(unsigned int id, unsigned short work, const char* name, unsigned int money)
+inline std::string PlayerBlockBytes(
+    unsigned int id, unsigned short work, const char* name, unsigned int money)
 {
     SPlayerPackData data;
     std::memset(static_cast<void*>(&data), 0, sizeof data);

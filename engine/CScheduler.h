@@ -1,0 +1,54 @@
+#pragma once
+// Per-frame and keyed one-shot callbacks of nodes, and the list of nodes with
+// actions, advanced by the frame driver. An entry belongs to its node: it is
+// dropped when the node unschedules it or is destroyed, and it advances only
+// while the node is running and not paused. Main thread only.
+//
+// Callbacks may schedule, unschedule, destroy nodes or stop actions while they
+// run: removed entries are only marked and are swept at the start of the next pass.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CSceneNode;
+
+class CScheduler
+{
+public:
+    static CScheduler& Inst();
+
+    void Schedule(CSceneNode* node, const std::string& key, std::function<void(float)> everyFrame);
+    void ScheduleOnce(CSceneNode* node, const std::string& key, float seconds, std::function<void()> once);
+    void Unschedule(const CSceneNode* node, const std::string& key);
+    void UnscheduleAll(const CSceneNode* node);
+    bool IsScheduled(const CSceneNode* node, const std::string& key) const;
+
+    void AddActionNode(CSceneNode* node);
+    void RemoveActionNode(const CSceneNode* node);
+
+    // The three passes of a frame, in the order the frame driver runs them.
+    void StepActions(float dt);
+    void RunUpdates(float dt);
+    void RunTimers(float dt);
+
+private:
+    CScheduler() = default;
+
+    struct SEntry
+    {
+        CSceneNode* pNode = nullptr; // null once removed
+        std::string key;
+        bool bOnce = false;
+        float fDelay = 0.0f;
+        float fElapsed = 0.0f;
+        std::function<void(float)> everyFrame;
+        std::function<void()> once;
+    };
+
+    void Sweep();
+
+    // A deque keeps references to its elements valid while callbacks append.
+    std::deque<SEntry> m_Entries;
+    std::vector<CSceneNode*> m_ActionNodes;
+};

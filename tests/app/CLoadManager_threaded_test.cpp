@@ -1,0 +1,230 @@
+#include "app/CLoadContext.h"
+#include "app/CLoadManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// Runs frames until done() holds; false after a generous time so that a hang
+// fails the test instead of blocking it.
+template <typename TDone>
+bool PumpUntil(TDone done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        CLoadManager::Inst()->Update();
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return true;
+}
+
+template <typename TDone>
+bool WaitUntil(TDone done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return true;
+}
+
+// What a load saw at each of its steps.
+struct SSteps
+{
+    std::mutex Mutex;
+    std::vector<std::thread::id> Threads;
+    std::vector<int> Order;
+    std::vector<ILoadContext*> Contexts;
+    std::atomic<int> Done { 0 };
+    std::atomic<bool> Release { false };
+    int Id = 0;
+    // Where HeldOnWorker logs its id; loads that share one log show their order.
+    std::mutex* LogMutex = &Mutex;
+    std::vector<int>* Log = &Order;
+
+    void Note()
+    {
+        std::lock_guard<std::mutex> hold(Mutex);
+        Threads.push_back(std::this_thread::get_id());
+    }
+};
+
+void NoSwitch(void* arg, ILoadContext* ctx)
+{
+    SSteps* s = static_cast<SSteps*>(arg);
+    s->Note();
+    s->Contexts.push_back(ctx);
+    ++s->Done;
+}
+
+void SyncFirst(void* arg, ILoadContext* ctx)
+{
+    SSteps* s = static_cast<SSteps*>(arg);
+    s->Note();
+    ctx->ToSync();
+    s->Note();
+    ++s->Done;
+}
+
+void ThereAndBack(void* arg, ILoadContext* ctx)
+{
+    SSteps* s = static_cast<SSteps*>(arg);
+    s->Note();
+    ctx->ToAsync();
+    s->Note();
+    ctx->ToSync();
+    s->Note();
+    ctx->ToAsync();
+    s->Note();
+    ctx->ToSync();
+    s->Note();
+    ++s->Done;
+}
+
+void EndsOnWorker(void* arg, ILoadContext* ctx)
+{
+    SSteps* s = static_cast<SSteps*>(arg);
+    ctx->ToAsync();
+    s->Note();
+    ++s->Done;
+}
+
+// Worker part waits until the test releases it, then logs its id.
+void HeldOnWorker(void* arg, ILoadContext* ctx)
+{
+    SSteps* s = static_cast<SSteps*>(arg);
+    ctx->ToAsync();
+    WaitUntil([s] { return s->Release.load(); });
+    {
+        std::lock_guard<std::mutex> hold(*s->LogMutex);
+        s->Log->push_back(s->Id);
+    }
+    ctx->ToSync();
+    ++s->Done;
+}
+
+TEST(CLoadManager, LoadWithoutSwitchRunsInsideAsyncLoadAndFreesItsContext)
+{
+    SSteps s;
+    const size_t before = CLoadContext::GetPoolSize();
+    CLoadManager::Inst()->AsyncLoad(&NoSwitch, &s);
+    EXPECT_EQ(s.Done.load(), 1);
+    ASSERT_EQ(s.Threads.size(), 1u);
+    EXPECT_EQ(s.Threads[0], std::this_thread::get_id());
+    EXPECT_EQ(CLoadContext::GetPoolSize(), std::max<size_t>(before, 1));
+}
+
+TEST(CLoadManager, SyncOnMainThreadWaitsForTheNextUpdate)
+{
+    SSteps s;
+    CLoadManager::Inst()->AsyncLoad(&SyncFirst, &s);
+    EXPECT_EQ(s.Done.load(), 0);
+    EXPECT_EQ(s.Threads.size(), 1u);
+    CLoadManager::Inst()->Update();
+    EXPECT_EQ(s.Done.load(), 1);
+    ASSERT_EQ(s.Threads.size(), 2u);
+    EXPECT_EQ(s.Threads[1], std::this_thread::get_id());
+}
+
+TEST(CLoadManager, EachStepRunsOnTheThreadItAskedFor)
+{
+    SSteps s;
+    const std::thread::id main = std::this_thread::get_id();
+    CLoadManager::Inst()->AsyncLoad(&ThereAndBack, &s);
+    ASSERT_TRUE(PumpUntil([&s] { return s.Done.load() == 1; }));
+    std::lock_guard<std::mutex> hold(s.Mutex);
+    ASSERT_EQ(s.Threads.size(), 5u);
+    EXPECT_EQ(s.Threads[0], main);
+    EXPECT_NE(s.Threads[1], main);
+    EXPECT_EQ(s.Threads[2], main);
+    EXPECT_NE(s.Threads[3], main);
+    EXPECT_EQ(s.Threads[4], main);
+    // One worker serves every load.
+    EXPECT_EQ(s.Threads[1], s.Threads[3]);
+}
+
+TEST(CLoadManager, MainThreadStepWaitsForUpdateAfterTheWorkerIsDone)
+{
+    SSteps s;
+    s.Id = 1;
+    CLoadManager::Inst()->AsyncLoad(&HeldOnWorker, &s);
+    s.Release = true;
+    ASSERT_TRUE(WaitUntil([&s] {
+        std::lock_guard<std::mutex> hold(s.Mutex);
+        return !s.Order.empty();
+    }));
+    // However long the main thread waits, the rest runs only inside Update.
+    std::this_thread::sleep_for(milliseconds(20));
+    EXPECT_EQ(s.Done.load(), 0);
+    ASSERT_TRUE(PumpUntil([&s] { return s.Done.load() == 1; }));
+}
+
+TEST(CLoadManager, WorkerPartsOfTwoLoadsRunInTheOrderTheyStarted)
+{
+    SSteps first;
+    SSteps second;
+    first.Id = 1;
+    second.Id = 2;
+    second.LogMutex = &first.Mutex;
+    second.Log = &first.Order;
+    CLoadManager::Inst()->AsyncLoad(&HeldOnWorker, &first);
+    CLoadManager::Inst()->AsyncLoad(&HeldOnWorker, &second);
+    // The second is released first, yet it waits for the worker behind the first.
+    second.Release = true;
+    std::this_thread::sleep_for(milliseconds(20));
+    {
+        std::lock_guard<std::mutex> hold(first.Mutex);
+        EXPECT_TRUE(first.Order.empty());
+    }
+    first.Release = true;
+    ASSERT_TRUE(PumpUntil([&] { return first.Done.load() == 1 && second.Done.load() == 1; }));
+    std::lock_guard<std::mutex> hold(first.Mutex);
+    EXPECT_EQ(first.Order, (std::vector<int> { 1, 2 }));
+}
+
+TEST(CLoadManager, LoadEndingOnTheWorkerIsFreedOnTheMainThread)
+{
+    SSteps s;
+    const size_t before = CLoadContext::GetPoolSize();
+    CLoadManager::Inst()->AsyncLoad(&EndsOnWorker, &s);
+    ASSERT_TRUE(WaitUntil([&s] { return s.Done.load() == 1; }));
+    std::this_thread::sleep_for(milliseconds(20));
+    // Its context went back to the completion queue, not into the pool.
+    EXPECT_EQ(CLoadContext::GetPoolSize(), before > 0 ? before - 1 : 0);
+    ASSERT_TRUE(PumpUntil([&] { return CLoadContext::GetPoolSize() == std::max<size_t>(before, 1); }));
+}
+
+TEST(CLoadManager, SequentialLoadsShareOneContextOverlappingLoadsTakeOneEach)
+{
+    SSteps seq;
+    const size_t before = CLoadContext::GetPoolSize();
+    for (int i = 0; i < 3; ++i)
+        CLoadManager::Inst()->AsyncLoad(&NoSwitch, &seq);
+    ASSERT_EQ(seq.Contexts.size(), 3u);
+    EXPECT_EQ(seq.Contexts[0], seq.Contexts[1]);
+    EXPECT_EQ(seq.Contexts[1], seq.Contexts[2]);
+    EXPECT_EQ(CLoadContext::GetPoolSize(), std::max<size_t>(before, 1));
+
+    SSteps overlap[3];
+    for (SSteps& s : overlap)
+        CLoadManager::Inst()->AsyncLoad(&SyncFirst, &s);
+    CLoadManager::Inst()->Update();
+    for (SSteps& s : overlap)
+        EXPECT_EQ(s.Done.load(), 1);
+    EXPECT_EQ(CLoadContext::GetPoolSize(), std::max<size_t>(before, 3));
+}
+
+} // namespace

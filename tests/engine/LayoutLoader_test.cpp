@@ -1,0 +1,280 @@
+#include "FakeLoadContext.h"
+#include "SceneFixture.h"
+
+#include "engine/CButton.h"
+#include "engine/CCheckBox.h"
+#include "engine/CLayoutLoader.h"
+#include "engine/CListView.h"
+#include "engine/CLoadingBar.h"
+#include "engine/CPageView.h"
+#include "engine/CPicture.h"
+#include "engine/CSpriteFrameCache.h"
+#include "engine/CTextField.h"
+#include "engine/CTextLabel.h"
+#include "engine/CTextureCache.h"
+#include "engine/CTimelineCache.h"
+#include "support/AssetRoot.h"
+
+#include <string>
+
+namespace {
+
+const char* kScreen = R"(<Layout>
+  <SpriteSheet file="ui/sheet.xml"/>
+  <Timeline frames="90"/>
+  <Panel name="Root" w="640" h="1136" touch="true">
+    <Panel name="Panel_1" tag="5" z="2" x="10" y="20" w="300" h="400" ax="0.5" ay="0.5" visible="false">
+      <Button name="Button_2" tag="1" title="Go" titleFontSize="28" titleColor="255,255,0" bright="false"/>
+      <Text name="Text_1" text="abcd" fontSize="10" textColor="255,0,0,128"/>
+      <Widget name="Row" sizeType="percent" percentW="1" percentH="0.5"/>
+      <Widget name="Pinned" w="20" h="10" marginRight="5" marginTop="6"/>
+    </Panel>
+    <CheckBox name="CheckBox_1" selected="true" enabled="false"/>
+    <TextField name="TextField_2" maxLength="3" text="abcdef" password="true" placeholder="id"/>
+    <LoadingBar name="LoadingBar_2" percent="40"/>
+    <Image name="Image_4" image="btn.png" sx="-1" opacity="128" color="1,2,3"/>
+    <ListView name="ListView_1" w="100" h="50">
+      <Widget name="a" w="100" h="40"/>
+      <Widget name="b" w="100" h="40"/>
+    </ListView>
+    <ScrollView name="ScrollView_1" w="100" h="100" innerH="300" stack="vertical"/>
+    <PageView name="PageView_1" w="200" h="100">
+      <Panel name="p0"/>
+      <Panel name="p1"/>
+      <Text name="not a page"/>
+    </PageView>
+  </Panel>
+</Layout>)";
+
+const char* kSheet = R"(<SpriteSheet texture="ui/sheet.png"><Frame name="btn.png" x="0" y="0" w="64" h="32"/></SpriteSheet>)";
+
+class LayoutLoaderTest : public SceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        CTextureCache::Inst().Clear();
+        CSpriteFrameCache::Inst().Clear();
+        CTimelineCache::Inst().Clear();
+        m_Assets.Write("ui/sheet.xml", kSheet);
+        m_Assets.Write("ui/sheet.png", "PNGDATA");
+    }
+    void TearDown() override
+    {
+        CTextureCache::Inst().Clear();
+        CSpriteFrameCache::Inst().Clear();
+        CTimelineCache::Inst().Clear();
+        SceneFixture::TearDown();
+    }
+
+    CAssetRoot m_Assets;
+};
+
+template <typename T>
+T* Find(CSceneNode* parent, const char* name)
+{
+    return dynamic_cast<T*>(parent ? parent->GetChildByName(name) : nullptr);
+}
+
+TEST_F(LayoutLoaderTest, BuildsTypedWidgetsWithTheirNamesGeometryTextsAndStates)
+{
+    m_Assets.Write("Layer3.csb", kScreen);
+    TRetained<CSceneNode> root(CLayoutLoader::Load("Layer3.csb", nullptr));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->GetRefCount(), 1);
+    auto* panel = Find<CPanel>(root.Get(), "Panel_1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetTag(), 5);
+    EXPECT_EQ(panel->GetLocalZOrder(), 2);
+    EXPECT_EQ(panel->GetPosition(), (SPoint { 10, 20 }));
+    EXPECT_EQ(panel->GetAnchorPointInPoints(), (SPoint { 150, 200 }));
+    EXPECT_FALSE(panel->IsVisible());
+
+    auto* button = Find<CButton>(panel, "Button_2");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetTitleText(), "Go");
+    EXPECT_EQ(button->GetTitleFontSize(), 28.0f);
+    EXPECT_EQ(button->GetTitleColor(), (SColor { 255, 255, 0, 255 }));
+    EXPECT_FALSE(button->IsBright());
+    EXPECT_TRUE(button->IsTouchEnabled());
+    EXPECT_EQ(button->GetChildrenCount(), 0u);
+    auto* text = Find<CTextLabel>(panel, "Text_1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetString(), "abcd");
+    EXPECT_EQ(text->GetContentSize(), (SSize { 20, 10 }));
+    EXPECT_EQ(text->GetTextColor(), (SColor { 255, 0, 0, 128 }));
+    EXPECT_EQ(Find<CWidget>(panel, "Row")->GetContentSize(), (SSize { 300, 200 }));
+    auto* pinned = Find<CWidget>(panel, "Pinned");
+    ASSERT_NE(pinned->GetComponent(CLayoutComponent::NAME), nullptr);
+    pinned->GetComponent(CLayoutComponent::NAME)->RefreshHorizontalMargin();
+    pinned->GetComponent(CLayoutComponent::NAME)->RefreshVerticalMargin();
+    EXPECT_EQ(pinned->GetPosition(), (SPoint { 275, 384 }));
+
+    auto* box = Find<CCheckBox>(root.Get(), "CheckBox_1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsSelected());
+    EXPECT_FALSE(box->IsEnabled());
+    auto* field = Find<CTextField>(root.Get(), "TextField_2");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetString(), "abc");
+    EXPECT_TRUE(field->IsPasswordEnabled());
+    EXPECT_EQ(field->GetPlaceHolder(), "id");
+    EXPECT_EQ(Find<CLoadingBar>(root.Get(), "LoadingBar_2")->GetPercent(), 40.0f);
+    auto* image = Find<CPicture>(root.Get(), "Image_4");
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->GetTexture(), nullptr);
+    EXPECT_EQ(image->GetTexture()->GetPath(), "ui/sheet.png");
+    EXPECT_EQ(image->GetContentSize(), (SSize { 64, 32 }));
+    EXPECT_EQ(image->GetScaleX(), -1.0f);
+    EXPECT_EQ(image->GetOpacity(), 128);
+    EXPECT_EQ(image->GetColor(), (SColor { 1, 2, 3, 255 }));
+
+    auto* list = Find<CListView>(root.Get(), "ListView_1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetInnerContainerSize(), (SSize { 100, 80 }));
+    EXPECT_EQ(Find<CWidget>(list, "a")->GetPositionY(), 40.0f);
+    auto* scroll = Find<CScrollView>(root.Get(), "ScrollView_1");
+    EXPECT_EQ(scroll->GetInnerContainerSize(), (SSize { 100, 300 }));
+    EXPECT_EQ(scroll->GetLayoutType(), ELayoutType::Vertical);
+    auto* pages = Find<CPageView>(root.Get(), "PageView_1");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->GetPageCount(), 2u);
+    EXPECT_EQ(pages->GetPage(1)->GetContentSize(), (SSize { 200, 100 }));
+    // Nodes do not keep the context of the load that built them.
+    EXPECT_EQ(button->GetLoadContext(), nullptr);
+}
+
+TEST_F(LayoutLoaderTest, ReadsAfterToAsyncAndBuildsAfterToSync)
+{
+    CFakeLoadContext ctx;
+    const size_t nodesBefore = TLiveCount<CSceneNode>::Live();
+    size_t nodesAtSync = 0;
+    // The file only exists once the loader has switched to the worker.
+    ctx.m_OnAsync = [&] {
+        if (ctx.m_Calls.size() == 1)
+            m_Assets.Write("dengru/dengru.csb", kScreen);
+    };
+    ctx.m_OnSync = [&] {
+        if (ctx.m_Calls.size() == 2)
+            nodesAtSync = TLiveCount<CSceneNode>::Live();
+    };
+    TRetained<CSceneNode> root(CLayoutLoader::Load("dengru/dengru.csb", &ctx));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(nodesAtSync, nodesBefore);
+    // Then the sheet's texture decodes on the worker too.
+    EXPECT_EQ(ctx.m_Calls, (std::vector<std::string> { "async", "sync", "async", "sync" }));
+    // A null context never switches, and a second sheet use decodes nothing.
+    CFakeLoadContext second;
+    TRetained<CSceneNode> again(CLayoutLoader::Load("dengru/dengru.csb", &second));
+    EXPECT_EQ(second.m_Calls, (std::vector<std::string> { "async", "sync" }));
+}
+
+struct SBadLayout
+{
+    const char* name;
+    std::string text;
+    bool builds;
+};
+
+std::string Nested(int levels)
+{
+    std::string s = "<Layout>";
+    for (int i = 0; i < levels; ++i)
+        s += "<Node>";
+    for (int i = 0; i < levels; ++i)
+        s += "</Node>";
+    return s + "</Layout>";
+}
+
+std::string Many(size_t count)
+{
+    std::string s = "<Layout><Node>";
+    for (size_t i = 0; i < count; ++i)
+        s += "<Node/>";
+    return s + "</Node></Layout>";
+}
+
+TEST_F(LayoutLoaderTest, OutsideInputNeverCrashesAndLeaksNothing)
+{
+    const SBadLayout cases[] = {
+        { "not xml", "<<<", false },
+        { "other root", "<Screen><Node/></Screen>", false },
+        { "no root node", "<Layout><Timeline frames=\"3\"/></Layout>", false },
+        { "unknown root kind", "<Layout><Sprite3D/></Layout>", false },
+        { "deepest allowed", Nested(CLayoutLoader::MAX_DEPTH), true },
+        { "too deep", Nested(CLayoutLoader::MAX_DEPTH + 1), false },
+        { "far too deep", Nested(5000), false },
+        { "too many nodes", Many(CLayoutLoader::MAX_NODES), false },
+        { "unknown kind skipped", "<Layout><Node><Mystery><Node/></Mystery><Node name=\"k\"/></Node></Layout>",
+            true },
+        { "bad numbers", "<Layout><Text x=\"nan\" y=\"1e999\" w=\"-5\" tag=\"99999999999\" fontSize=\"4e9\" "
+                         "opacity=\"999\" color=\"300,1,1\" text=\"x\"/></Layout>",
+            true },
+    };
+    const size_t before = CEngineObject::LiveObjects();
+    for (const SBadLayout& c : cases) {
+        CSceneNode* built = CLayoutLoader::LoadFromBytes(c.text.data(), c.text.size(), c.name, nullptr);
+        EXPECT_EQ(built != nullptr, c.builds) << c.name;
+        if (built) {
+            built->Retain();
+            built->Release();
+        }
+        EXPECT_EQ(CEngineObject::LiveObjects(), before) << c.name;
+    }
+    EXPECT_EQ(CLayoutLoader::Load("missing.csb", nullptr), nullptr);
+    EXPECT_TRUE(CAssetRoot::LogMentions("missing.csb"));
+}
+
+TEST_F(LayoutLoaderTest, BadNumbersTakeTheirDefaultsAndSizesAreClamped)
+{
+    const std::string text = "<Layout><Node><Text name=\"t\" x=\"nan\" y=\"1e999\" tag=\"99999999999\" "
+                             "fontSize=\"500\" opacity=\"999\" color=\"300,1,1\" text=\"x\"/>"
+                             "<Widget name=\"w\" w=\"-5\" h=\"inf\"/></Node></Layout>";
+    TRetained<CSceneNode> root(CLayoutLoader::LoadFromBytes(text.data(), text.size(), "bad", nullptr));
+    ASSERT_TRUE(root);
+    auto* t = Find<CTextLabel>(root.Get(), "t");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetPosition(), (SPoint { 0, 0 }));
+    EXPECT_EQ(t->GetTag(), -1);
+    EXPECT_EQ(t->GetFontSize(), CLayoutLoader::MAX_FONT_SIZE);
+    EXPECT_EQ(t->GetOpacity(), 255);
+    EXPECT_EQ(t->GetColor(), SColor());
+    EXPECT_EQ(Find<CWidget>(root.Get(), "w")->GetContentSize(), (SSize { 0, 0 }));
+}
+
+TEST_F(LayoutLoaderTest, TheTextureCacheKeepsTheTextureThatArrivesFirst)
+{
+    CFakeLoadContext ctx;
+    CTexture* other = nullptr;
+    // Another load adds the same file while this one decodes on the worker.
+    ctx.m_OnSync = [&] { other = CTextureCache::Inst().Add("ui/sheet.png", nullptr); };
+    CTexture* mine = CTextureCache::Inst().Add("ui/sheet.png", &ctx);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(mine, other);
+    EXPECT_EQ(CTextureCache::Inst().GetDecodeCount(), 2u);
+    // A file that cannot be read still comes back to the main thread.
+    CFakeLoadContext failing;
+    EXPECT_EQ(CTextureCache::Inst().Add("none.png", &failing), nullptr);
+    EXPECT_EQ(failing.m_Calls, (std::vector<std::string> { "async", "sync" }));
+}
+
+TEST_F(LayoutLoaderTest, TimelinesComeFromPrimedBytesWithoutASecondRead)
+{
+    const std::string fx = "<Layout><Timeline frames=\"90\"/><Node/></Layout>";
+    ASSERT_TRUE(CTimelineCache::Inst().Prime("fx/info.csb", fx.data(), fx.size()));
+    TRetained<CTimeline> timeline(CTimelineCache::Inst().CreateTimeline("fx/info.csb"));
+    ASSERT_TRUE(timeline);
+    EXPECT_EQ(timeline->GetDuration(), 90);
+    EXPECT_EQ(CTimelineCache::Inst().GetFileReads(), 0u);
+    // A layout without a timeline lasts 0 frames; a missing file gives none.
+    m_Assets.Write("plain.csb", "<Layout><Node/></Layout>");
+    TRetained<CTimeline> plain(CTimelineCache::Inst().CreateTimeline("plain.csb"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->GetDuration(), 0);
+    TRetained<CTimeline> again(CTimelineCache::Inst().CreateTimeline("plain.csb"));
+    EXPECT_EQ(CTimelineCache::Inst().GetFileReads(), 1u);
+    EXPECT_EQ(CTimelineCache::Inst().CreateTimeline("none.csb"), nullptr);
+}
+
+} // namespace
