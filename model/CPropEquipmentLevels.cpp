@@ -43,22 +43,24 @@ template <class Row> void PayRow(CPlayer& player, const Row& row, bool protect)
 bool CPropEquipment::CheckStrengthen(CPlayer* player, bool protect) const
 {
     return player
-        && CheckRow(*player, CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1)),
-            protect);
+        && CheckRow(*player,
+            CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1)), protect);
 }
 
 bool CPropEquipment::Strengthen(CPlayer* player, bool protect)
 {
     if (!CheckStrengthen(player, protect))
         return false;
-    const SStrengthenData* row = CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1));
+    const SStrengthenData* row
+        = CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1));
     Strengthen(player, protect, RollRow(*row, protect));
     return true;
 }
 
 void CPropEquipment::Strengthen(CPlayer* player, bool protect, bool success)
 {
-    const SStrengthenData* row = CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1));
+    const SStrengthenData* row
+        = CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1));
     // Data older than the server's may lack the row the server used.
     if (!player || !row)
         return;
@@ -75,7 +77,8 @@ void CPropEquipment::Strengthen(CPlayer* player, bool protect, bool success)
 bool CPropEquipment::CheckAppend(CPlayer* player, bool protect) const
 {
     return player
-        && CheckRow(*player, CFormula::Inst().GetAppendDataByLevel(static_cast<uint8_t>(m_nAppendLevel + 1)), protect);
+        && CheckRow(*player, CFormula::Inst().GetAppendDataByLevel(static_cast<uint8_t>(m_nAppendLevel + 1)),
+            protect);
 }
 
 bool CPropEquipment::Append(CPlayer* player, bool protect)

@@ -60,7 +60,8 @@ TEST_F(ComposeTest, ArtifactFragmentsBecomeAPieceOfTheLevelRoundedToFive)
         EXPECT_TRUE(fragments->ComposeArtifact(m_Player.get())) << c.seed;
         EXPECT_EQ(SRand::Inst()->m_State, StateAfter(c.seed, 5)) << c.seed;
         EXPECT_EQ(Count(FORGE_FRAGMENT), 2) << c.seed;
-        auto* piece = static_cast<CPropEquipment*>(m_Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(0));
+        auto* piece
+            = static_cast<CPropEquipment*>(m_Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(0));
         ASSERT_NE(piece, nullptr) << c.seed;
         EXPECT_EQ(piece->GetID(), c.made) << c.seed;
         EXPECT_EQ(piece->IsHoleOpen(0), c.hole0) << c.seed;

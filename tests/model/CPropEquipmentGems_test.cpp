@@ -117,10 +117,11 @@ TEST_F(GemsTest, OpeningHoles)
         bool event;
     };
     const Case cases[] = {
-        { "hole 0 costs money only", 0, 0, 100000, 0, { true, false, false, false, false }, 5000, nullptr, true },
-        { "hole 3 brings hole 4", 3, 3, 100000, 1, { true, true, true, true, true }, 20000, nullptr, true },
-        { "no drill", 1, 1, 100000, 0, { true, false, false, false, false }, 0, "update_equip_reforg_lack_material",
+        { "hole 0 costs money only", 0, 0, 100000, 0, { true, false, false, false, false }, 5000, nullptr,
             true },
+        { "hole 3 brings hole 4", 3, 3, 100000, 1, { true, true, true, true, true }, 20000, nullptr, true },
+        { "no drill", 1, 1, 100000, 0, { true, false, false, false, false }, 0,
+            "update_equip_reforg_lack_material", true },
         { "money short: no line", 2, 2, 14999, 1, { true, true, false, false, false }, 0, nullptr, true },
         { "already open", 2, 1, 100000, 1, { true, true, false, false, false }, 0, nullptr, false },
         { "no such hole", 4, 7, 100000, 1, { true, true, true, true, false }, 0, nullptr, false },

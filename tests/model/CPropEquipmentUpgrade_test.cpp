@@ -178,9 +178,11 @@ TEST_F(UpgradeTest, InheritingTheQualityStepSwapsTemplatesAndMovesTheArtifact)
     EXPECT_FALSE(s->IsSpecial());
     EXPECT_EQ(t->GetStrengthenLevel(), 4);
     EXPECT_EQ(s->GetStrengthenLevel(), 0);
-    EXPECT_EQ((std::array<int, 4> { t->GetArtifactLV1(), t->GetArtifactLV2(), t->GetArtifactExp1(), t->GetArtifactExp2() }),
+    EXPECT_EQ((std::array<int, 4> {
+                  t->GetArtifactLV1(), t->GetArtifactLV2(), t->GetArtifactExp1(), t->GetArtifactExp2() }),
         (std::array<int, 4> { 3, 2, 40, 7 }));
-    EXPECT_EQ((std::array<int, 4> { s->GetArtifactLV1(), s->GetArtifactLV2(), s->GetArtifactExp1(), s->GetArtifactExp2() }),
+    EXPECT_EQ((std::array<int, 4> {
+                  s->GetArtifactLV1(), s->GetArtifactLV2(), s->GetArtifactExp1(), s->GetArtifactExp2() }),
         (std::array<int, 4> {}));
     EXPECT_EQ(m_Player->GetMoney(), 1000000u - 52000u);
     ASSERT_EQ(log.m_PropIDs.size(), 2u);
@@ -278,7 +280,8 @@ TEST_F(UpgradeTest, DecomposeRefusesWornFosteredOrLevelledPiecesWithoutADraw)
     SPiece appended;
     appended.ID = FORGE_BLADE;
     appended.Append = 1;
-    CReference<CPropEquipment> pieces[] = { GivePiece(fostered), GivePiece(appended), WearPiece({ FORGE_BLADE }) };
+    CReference<CPropEquipment> pieces[]
+        = { GivePiece(fostered), GivePiece(appended), WearPiece({ FORGE_BLADE }) };
     const uint32_t state = SRand::Inst()->m_State;
     for (auto& piece : pieces) {
         EXPECT_FALSE(piece->Decompose(m_Player.get()));

@@ -15,8 +15,8 @@ class PetTest : public CForgeFixture
 protected:
     // A fox record: star, four fostered values, skills 7, 8, 0, 9 with the given
     // selections, slots (empty text: none) and auras.
-    static std::string FoxRecord(uint8_t star, std::array<int32_t, 4> fostered, std::array<uint8_t, 4> selected,
-        const std::string& weapon = "", std::array<uint16_t, 4> auras = {})
+    static std::string FoxRecord(uint8_t star, std::array<int32_t, 4> fostered,
+        std::array<uint8_t, 4> selected, const std::string& weapon = "", std::array<uint16_t, 4> auras = {})
     {
         CRecordBytes r;
         r.Put<uint16_t>(FORGE_FOX).Put<uint32_t>(1).Put<uint32_t>(0).Put<uint8_t>(star);
@@ -141,8 +141,8 @@ TEST_F(PetTest, FosterRollsPendingValuesThatNeverTakeAValueBelowZero)
     SRand::Inst()->m_State = 9;
     EXPECT_EQ(pet->Foster(m_Player.get(), 0), CPropPet::FOSTER_DONE);
     EXPECT_EQ(SRand::Inst()->m_State, StateAfter(9, 3 + 3 + 3));
-    EXPECT_EQ((std::array<int, 4> { pet->GetPendingFoster(0), pet->GetPendingFoster(1), pet->GetPendingFoster(2),
-                  pet->GetPendingFoster(3) }),
+    EXPECT_EQ((std::array<int, 4> { pet->GetPendingFoster(0), pet->GetPendingFoster(1),
+                  pet->GetPendingFoster(2), pet->GetPendingFoster(3) }),
         (std::array<int, 4> { 4, -1, 0, -1 }));
     EXPECT_EQ(m_Player->GetMoney(), 1000000u - 10000u);
     EXPECT_EQ(std::count(log.m_Events.begin(), log.m_Events.end(), "5:1/0"), 0) << "nothing until confirmed";
@@ -266,7 +266,8 @@ TEST_F(PetTest, AForgeChangeOnAPetsPieceChangesThePetsFighterAndReportsBoth)
     ASSERT_GE(log.m_PropIDs.size(), 2u);
     EXPECT_EQ(log.m_PropIDs[log.m_PropIDs.size() - 2], FORGE_BLADE);
     EXPECT_EQ(log.m_PropIDs.back(), FORGE_FOX);
-    EXPECT_EQ(std::count(log.m_Events.begin(), log.m_Events.end(), "21"), 0) << "the player's notices are not held";
+    EXPECT_EQ(std::count(log.m_Events.begin(), log.m_Events.end(), "21"), 0)
+        << "the player's notices are not held";
 }
 
 TEST_F(PetTest, AFighterCloneKeepsTheStateAndTheTemplate)

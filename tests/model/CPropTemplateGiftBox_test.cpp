@@ -63,7 +63,10 @@ TEST_F(GiftBoxTest, APickedUpDropGroupDropsOncePerUnit)
 class ChestTest : public CForgeFixture
 {
 protected:
-    std::string ChestName() { return CPropTemplate::GetTemplateByID(FORGE_CHEST)->GetPropNameWithQualityColor(); }
+    std::string ChestName()
+    {
+        return CPropTemplate::GetTemplateByID(FORGE_CHEST)->GetPropNameWithQualityColor();
+    }
     std::string KeyName() { return CPropTemplate::GetTemplateByID(FORGE_KEY)->GetPropNameWithQualityColor(); }
 };
 

@@ -138,15 +138,18 @@ protected:
             "50\tFox\tfox\tA fox.\t2\tfox_h\tfox_p\t11\n");
         m_Root.Write("config/items/giftbox.xml",
             "<giftboxes>"
-            "<group id=\"801\" name=\"Sure\" stackcount=\"99\" relative=\"1\"><item id=\"991\" rate=\"1\"/></group>"
-            "<group id=\"802\" name=\"Iron\" stackcount=\"99\"><item id=\"101\" rate=\"10000\" min=\"2\" max=\"4\"/></group>"
+            "<group id=\"801\" name=\"Sure\" stackcount=\"99\" relative=\"1\"><item id=\"991\" "
+            "rate=\"1\"/></group>"
+            "<group id=\"802\" name=\"Iron\" stackcount=\"99\"><item id=\"101\" rate=\"10000\" min=\"2\" "
+            "max=\"4\"/></group>"
             "<group id=\"803\" name=\"Empty\" stackcount=\"99\"><item id=\"101\" rate=\"0\"/></group>"
             "</giftboxes>");
         m_Root.Write("config/items/dropgroup.xml",
             "<dropgroups><group id=\"901\" relative=\"1\">"
             "<item id=\"101\" rate=\"3\"/><item id=\"102\" rate=\"7\"/></group></dropgroups>");
         m_Root.Write("config/items/treasurechest.xml",
-            "<treasurechests><treasurechest id=\"701\" needkey=\"121\" name=\"Chest\" quality=\"3\" relative=\"1\">"
+            "<treasurechests><treasurechest id=\"701\" needkey=\"121\" name=\"Chest\" quality=\"3\" "
+            "relative=\"1\">"
             "<item id=\"101\" rate=\"1\"/></treasurechest></treasurechests>");
     }
 
@@ -218,7 +221,10 @@ protected:
         CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
         return CGame::Inst()->TakeLog(CHANNEL_NOTICE);
     }
-    static std::string Notice(const char* key) { return std::string(CDictionary::Inst().GetValueByKey(key)) + "\n"; }
+    static std::string Notice(const char* key)
+    {
+        return std::string(CDictionary::Inst().GetValueByKey(key)) + "\n";
+    }
 
     std::unique_ptr<CPlayer> m_Player;
 };
