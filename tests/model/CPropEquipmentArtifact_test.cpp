@@ -84,13 +84,6 @@ TEST_F(ArtifactTest, FuseDestroysThePartnerAndActivatesBothLevels)
 class RerollTest : public CForgeFixture
 {
 protected:
-    static std::array<int, 4> Rolled(const CPropEquipment& e)
-    {
-        std::array<int, 4> out {};
-        for (int i = 0; i < 4; ++i)
-            out[i] = e.GetAddAttr(i);
-        return out;
-    }
     CReference<CPropEquipment> Piece(std::array<int32_t, 4> rolled)
     {
         SPiece p;
@@ -110,7 +103,7 @@ TEST_F(RerollTest, TheUnlockedValuesAreSplitAnewWithTheSameSum)
     const bool locks[4] = {};
     SRand::Inst()->m_State = 12345;
     item->AttributeChange(m_Player.get(), locks, 1);
-    EXPECT_EQ(Rolled(*item), (std::array<int, 4> { 34, 12, 0, 14 }));
+    EXPECT_EQ(AddedValues(*item), (std::array<int, 4> { 34, 12, 0, 14 }));
     EXPECT_EQ(SRand::Inst()->m_State, StateAfter(12345, 6));
     EXPECT_EQ(m_Player->GetMoney(), 1000000u - 5000u);
 }
@@ -121,14 +114,14 @@ TEST_F(RerollTest, LockedValuesStayAndAllLockedOnlyPays)
     const bool one[4] = { false, true, false, false };
     SRand::Inst()->m_State = 12345;
     item->AttributeChange(m_Player.get(), one, 2);
-    const std::array<int, 4> after = Rolled(*item);
+    const std::array<int, 4> after = AddedValues(*item);
     EXPECT_EQ(after[1], 20);
     EXPECT_EQ(after[0] + after[2] + after[3], 40);
     EXPECT_EQ(m_Player->GetDiamond(), 1000u - 50u);
     const bool all[4] = { true, true, true, true };
     const uint32_t state = SRand::Inst()->m_State;
     item->AttributeChange(m_Player.get(), all, 1);
-    EXPECT_EQ(Rolled(*item), after);
+    EXPECT_EQ(AddedValues(*item), after);
     EXPECT_EQ(SRand::Inst()->m_State, state);
     EXPECT_EQ(m_Player->GetMoney(), 1000000u - 5000u);
 }
@@ -139,7 +132,7 @@ TEST_F(RerollTest, ShortPaymentChangesNothingAndAnImpossibleSplitEnds)
     CReference<CPropEquipment> item = Piece({ 30, 20, 0, 10 });
     const bool locks[4] = {};
     item->AttributeChange(m_Player.get(), locks, 1);
-    EXPECT_EQ(Rolled(*item), (std::array<int, 4> { 30, 20, 0, 10 }));
+    EXPECT_EQ(AddedValues(*item), (std::array<int, 4> { 30, 20, 0, 10 }));
     // Values a record may carry: four parts of at least 100 cannot make 300.
     EXPECT_EQ(CPropEquipment::NumChange({ 200, 100, 100, -100 }, 1),
         (std::vector<int64_t> { 200, 100, 100, -100 }));

@@ -10,14 +10,6 @@ namespace {
 
 class UpgradeTest : public CForgeFixture
 {
-protected:
-    static std::array<int, 4> Fostered(const CPropEquipment& e)
-    {
-        std::array<int, 4> out {};
-        for (int i = 0; i < 4; ++i)
-            out[i] = e.GetAddAttr(i);
-        return out;
-    }
 };
 
 TEST_F(UpgradeTest, FosterDrawsItsChancesTheOrderAndOneGainPerRaisedValue)
@@ -42,7 +34,7 @@ TEST_F(UpgradeTest, FosterDrawsItsChancesTheOrderAndOneGainPerRaisedValue)
         SRand::Inst()->m_State = c.seed;
         EXPECT_TRUE(item->Foster(m_Player.get())) << c.seed;
         EXPECT_EQ(SRand::Inst()->m_State, StateAfter(c.seed, c.draws)) << c.seed;
-        EXPECT_EQ(Fostered(*item), c.gains) << c.seed;
+        EXPECT_EQ(AddedValues(*item), c.gains) << c.seed;
         EXPECT_EQ(m_Player->GetMoney(), 1000000u - 5000u);
         EXPECT_EQ(Count(FORGE_ESSENCE), 0);
     }
@@ -62,7 +54,7 @@ TEST_F(UpgradeTest, FosterRefusalsDrawNothing)
     EXPECT_FALSE(item->Foster(m_Player.get()));
     EXPECT_EQ(TakeLines(), Notice("general_info_lack_coin"));
     EXPECT_EQ(SRand::Inst()->m_State, state);
-    EXPECT_EQ(Fostered(*item), (std::array<int, 4> {}));
+    EXPECT_EQ(AddedValues(*item), (std::array<int, 4> {}));
 }
 
 class AdvanceTest : public UpgradeTest
@@ -93,7 +85,7 @@ TEST_F(AdvanceTest, TwoTemplateDrawsThenTheNewPiecesRoll)
     // and the hole draw of the new piece.
     EXPECT_EQ(SRand::Inst()->m_State, StateAfter(4242, 2 + 7));
     EXPECT_EQ(made->GetID(), FORGE_GOOD_BLADE);
-    EXPECT_EQ(Fostered(*made), (std::array<int, 4> { 5, 0, 6, 7 }));
+    EXPECT_EQ(AddedValues(*made), (std::array<int, 4> { 5, 0, 6, 7 }));
     EXPECT_FALSE(made->IsHoleOpen(0));
     EXPECT_EQ(m_Player->GetMoney(), 1000000u - 40000u);
     CInventory* bag = m_Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
@@ -264,7 +256,7 @@ TEST_F(UpgradeTest, DecomposeReplaysItsChanceTheUpgradeRollAndTheMaterials)
             auto* made = static_cast<CPropEquipment*>(bag->GetProp(1));
             ASSERT_NE(made, nullptr);
             EXPECT_EQ(made->GetID(), FORGE_GOOD_BLADE);
-            EXPECT_EQ(Fostered(*made), c.upgradeAdded);
+            EXPECT_EQ(AddedValues(*made), c.upgradeAdded);
         }
         EXPECT_EQ(Count(FORGE_IRON), c.iron) << c.seed;
         EXPECT_EQ(Count(FORGE_SILK), c.silk) << c.seed;

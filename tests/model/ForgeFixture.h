@@ -13,6 +13,7 @@
 #include "model/PropRecordBytes.h"
 #include "support/PlayerWorld.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,12 @@ struct SPiece
     uint8_t Holes[5] = {};
     uint16_t Gems[5] = {};
 };
+
+// Rolled plus fostered value of attributes 0 to 3.
+inline std::array<int, 4> AddedValues(const CPropEquipment& e)
+{
+    return { e.GetAddAttr(0), e.GetAddAttr(1), e.GetAddAttr(2), e.GetAddAttr(3) };
+}
 
 inline std::string PieceRecord(const SPiece& p)
 {
