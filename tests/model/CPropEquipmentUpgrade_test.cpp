@@ -264,6 +264,21 @@ TEST_F(UpgradeTest, DecomposeReplaysItsChanceTheUpgradeRollAndTheMaterials)
     }
 }
 
+TEST_F(UpgradeTest, AnUpgradeTheFullBagCannotTakeStillGivesTheSmeltingValue)
+{
+    CReference<CPropEquipment> item = GivePiece({ FORGE_BLADE });
+    std::vector<CReference<CPropEquipment>> filler;
+    CInventory* bag = m_Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    while (bag->GetUseSize() < bag->GetSize())
+        filler.push_back(GivePiece({ FORGE_BLADE }));
+    SRand::Inst()->m_State = 0; // the upgrade seed above
+    EXPECT_TRUE(item->Decompose(m_Player.get()));
+    EXPECT_EQ(m_Player->GetRonglianzhi(), 40u);
+    EXPECT_EQ(bag->GetUseSize(), bag->GetSize() - 1);
+    EXPECT_EQ(item->GetInventory(), nullptr);
+    EXPECT_EQ(Count(FORGE_IRON), 1);
+}
+
 TEST_F(UpgradeTest, DecomposeRefusesWornFosteredOrLevelledPiecesWithoutADraw)
 {
     SPiece fostered;

@@ -31,6 +31,23 @@ TEST_F(GiftBoxTest, AMoneyBagGivesAMillionAndIsShown)
     EXPECT_FALSE(m_Player->IsPropOperationMode());
 }
 
+TEST_F(GiftBoxTest, EveryMeritOrAchievementItemGivesItsFixedAmount)
+{
+    // Pseudo items do not stack: an amount of 5 drops five items of count 1,
+    // and each gives its 2000.
+    CReference<CProp> merit = Open(FORGE_MERIT_BOX, 1);
+    ASSERT_TRUE(merit);
+    EXPECT_EQ(merit->GetID(), 993);
+    EXPECT_EQ(merit->GetStackCount(), 1u);
+    EXPECT_EQ(m_Player->GetMilitary(), 5 * 2000u);
+    CReference<CProp> honour = Open(FORGE_HONOUR_BOX, 1);
+    ASSERT_TRUE(honour);
+    EXPECT_EQ(m_Player->GetAchievement(), 7 * 2000u);
+    EXPECT_EQ(m_Player->GetMoney(), 1000000u);
+    EXPECT_EQ(Count(993), 0) << "never kept";
+    EXPECT_EQ(Count(FORGE_MERIT_BOX), 1);
+}
+
 TEST_F(GiftBoxTest, AStackableItemShownStaysAliveAfterItsPickUp)
 {
     // The roll 12 hits; the amount draw gives 3.

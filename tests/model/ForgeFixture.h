@@ -46,6 +46,8 @@ enum EForgeItem : unsigned short
     FORGE_SURE_BOX = 801, // relative: always a money bag
     FORGE_IRON_BOX = 802, // absolute: 2 to 4 iron
     FORGE_EMPTY_BOX = 803,
+    FORGE_MERIT_BOX = 804, // relative: five merit items
+    FORGE_HONOUR_BOX = 805, // relative: seven achievement items
     FORGE_GROUP = 901, // relative: iron 3, silk 7
     FORGE_CHEST = 701 // needs a key, drops one iron
 };
@@ -117,7 +119,9 @@ protected:
             "302\tToken\tt\td\t1\t1\t0\n");
         m_Root.Write("config/items/pseudoitems.txt",
             "id\tname\ticon\tquality\tdesc\n"
-            "991\tMoney Bag\tm\t4\tOne million money.\n");
+            "991\tMoney Bag\tm\t4\tOne million money.\n"
+            "993\tMerit\tm\t3\tMerit.\n"
+            "994\tHonour\th\t3\tAchievement.\n");
         m_Root.Write("config/items/gems.txt",
             "id\tname\ticon\tdesc\tstack\tprice\tquality\tattr\tvalue\tmat\tcnt\tmoney\tlevel\ticon1\n"
             "20\tRuby\tr\td\t99\t1\t1\t0\t10\t0\t0\t0\t1\tr1\n"
@@ -150,6 +154,10 @@ protected:
             "<group id=\"802\" name=\"Iron\" stackcount=\"99\"><item id=\"101\" rate=\"10000\" min=\"2\" "
             "max=\"4\"/></group>"
             "<group id=\"803\" name=\"Empty\" stackcount=\"99\"><item id=\"101\" rate=\"0\"/></group>"
+            "<group id=\"804\" name=\"Merit\" stackcount=\"99\" relative=\"1\">"
+            "<item id=\"993\" rate=\"1\" min=\"5\" max=\"5\"/></group>"
+            "<group id=\"805\" name=\"Honour\" stackcount=\"99\" relative=\"1\">"
+            "<item id=\"994\" rate=\"1\" min=\"7\" max=\"7\"/></group>"
             "</giftboxes>");
         m_Root.Write("config/items/dropgroup.xml",
             "<dropgroups><group id=\"901\" relative=\"1\">"
