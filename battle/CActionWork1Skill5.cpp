@@ -4,20 +4,6 @@
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"
 
-namespace {
-
-SSubAction BleedStep()
-{
-    SSubAction step = SkillStep(12, 1, 3, SUB_ACTION_TARGET_TURN, 1, 600, 0, 0, 0x10000, SkillTiming(2),
-        0x10008, 0, 0, &CActionWork1Skill5::Handler1);
-    step.m_nBuffFxPause = 200;
-    step.m_nAlternatePause = 800;
-    step.m_strBuffFx = "fx/buff.csb";
-    return step;
-}
-
-} // namespace
-
 CActionWork1Skill5::CActionWork1Skill5()
     : CAction(12, ACTION_TARGET_ENEMIES, 200, ACTION_USE_TURN)
 {
@@ -35,13 +21,10 @@ void CActionWork1Skill5::Handler(SMagicEffectContext& ctx)
         return;
     SActionContext follow = FollowUpContext(ctx);
     if (FollowUpChance(ctx))
-        BleedStep().Do(follow);
+        DamageOverTimeStep(12, 1, 600, 2, "fx/buff.csb", &Handler1).Do(follow);
 }
 
 void CActionWork1Skill5::Handler1(SMagicEffectContext& ctx)
 {
-    if (ctx.m_nPhase == EFFECT_PHASE_MADE)
-        WriteSkillLine(ctx.m_pBattle, "battle_info_bleed_buff_damage", ctx.m_pTarget, ctx.m_nResultValue);
-    else if (ctx.m_nPhase == EFFECT_PHASE_ADDED)
-        WriteSkillLine(ctx.m_pBattle, "battle_info_bleed_buff_start", ctx.m_pTarget);
+    WriteDamageOverTimeLine(ctx, "battle_info_bleed_buff_damage", "battle_info_bleed_buff_start");
 }

@@ -1,22 +1,9 @@
 #include "battle/CActionWork1Skill9.h"
 
+#include "battle/ESpecialState.h"
 #include "battle/SkillFollowUp.h"
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"
-
-namespace {
-
-SSubAction StunStep()
-{
-    SSubAction step = SkillStep(16, 1, 1, SUB_ACTION_TARGET_TURN, 1, 0, 0, 0, 0, SkillTiming(1, 1), 0x10008,
-        0, 0, &CActionWork1Skill9::Handler1);
-    step.m_nBuffFxPause = 200;
-    step.m_nAlternatePause = 800;
-    step.m_strBuffFx = "fx/buff.csb";
-    return step;
-}
-
-} // namespace
 
 CActionWork1Skill9::CActionWork1Skill9()
     : CAction(16, ACTION_TARGET_ENEMIES, 300, ACTION_USE_TURN)
@@ -34,7 +21,7 @@ void CActionWork1Skill9::Handler(SMagicEffectContext& ctx)
         return;
     SActionContext follow = FollowUpContext(ctx);
     if (FollowUpChance(ctx))
-        StunStep().Do(follow);
+        StateStep(16, 1, 1, SPECIAL_STATE_CANNOT_ACT, "fx/buff.csb", &Handler1).Do(follow);
 }
 
 void CActionWork1Skill9::Handler1(SMagicEffectContext& ctx)

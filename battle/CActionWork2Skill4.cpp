@@ -4,20 +4,6 @@
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"
 
-namespace {
-
-SSubAction BleedStep()
-{
-    SSubAction step = SkillStep(88, 1, 3, SUB_ACTION_TARGET_TURN, 1, 400, 0, 0, 0x10000, SkillTiming(2),
-        0x10008, 0, 0, &CActionWork2Skill4::Handler1);
-    step.m_nBuffFxPause = 200;
-    step.m_nAlternatePause = 800;
-    step.m_strBuffFx = "fx/buff.csb";
-    return step;
-}
-
-} // namespace
-
 CActionWork2Skill4::CActionWork2Skill4()
     : CAction(21, ACTION_TARGET_NONE, 150, ACTION_USE_TURN)
 {
@@ -43,13 +29,10 @@ void CActionWork2Skill4::Handler(SMagicEffectContext& ctx)
         return;
     SActionContext follow = FollowUpContext(ctx);
     if (FollowUpChance(ctx))
-        BleedStep().Do(follow);
+        DamageOverTimeStep(88, 1, 400, 2, "fx/buff.csb", &Handler1).Do(follow);
 }
 
 void CActionWork2Skill4::Handler1(SMagicEffectContext& ctx)
 {
-    if (ctx.m_nPhase == EFFECT_PHASE_MADE)
-        WriteSkillLine(ctx.m_pBattle, "battle_info_bleed_buff_damage", ctx.m_pTarget, ctx.m_nResultValue);
-    else if (ctx.m_nPhase == EFFECT_PHASE_ADDED)
-        WriteSkillLine(ctx.m_pBattle, "battle_info_bleed_buff_start", ctx.m_pTarget);
+    WriteDamageOverTimeLine(ctx, "battle_info_bleed_buff_damage", "battle_info_bleed_buff_start");
 }

@@ -4,20 +4,6 @@
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"
 
-namespace {
-
-SSubAction BleedStep()
-{
-    SSubAction step = SkillStep(38, 1, 3, SUB_ACTION_TARGET_TURN, 1, 400, 0, 0, 0x10000, SkillTiming(2),
-        0x10008, 0, 0, &CActionWork4Skill1::Handler1);
-    step.m_nBuffFxPause = 200;
-    step.m_nAlternatePause = 800;
-    step.m_strBuffFx = "fx/buff.csb";
-    return step;
-}
-
-} // namespace
-
 CActionWork4Skill1::CActionWork4Skill1()
     : CAction(38, ACTION_TARGET_ENEMIES, 100, ACTION_USE_TURN)
 {
@@ -34,13 +20,10 @@ void CActionWork4Skill1::Handler(SMagicEffectContext& ctx)
         return;
     SActionContext follow = FollowUpContext(ctx);
     if (FollowUpChance(ctx))
-        BleedStep().Do(follow);
+        DamageOverTimeStep(38, 1, 400, 2, "fx/buff.csb", &Handler1).Do(follow);
 }
 
 void CActionWork4Skill1::Handler1(SMagicEffectContext& ctx)
 {
-    if (ctx.m_nPhase == EFFECT_PHASE_MADE)
-        WriteSkillLine(ctx.m_pBattle, "battle_info_bleed_buff_damage", ctx.m_pTarget, ctx.m_nResultValue);
-    else if (ctx.m_nPhase == EFFECT_PHASE_ADDED)
-        WriteSkillLine(ctx.m_pBattle, "battle_info_bleed_buff_start", ctx.m_pTarget);
+    WriteDamageOverTimeLine(ctx, "battle_info_bleed_buff_damage", "battle_info_bleed_buff_start");
 }

@@ -26,18 +26,11 @@ void CActionWork6Skill1::Handler(SMagicEffectContext& ctx)
 
 void CActionWork6Skill1::Handler1(SMagicEffectContext& ctx)
 {
-    if (ctx.m_nPhase == EFFECT_PHASE_MADE)
-        WriteSkillLine(ctx.m_pBattle, "battle_info_freeze_buff_damage", ctx.m_pTarget, ctx.m_nResultValue);
-    else if (ctx.m_nPhase == EFFECT_PHASE_ADDED)
-        WriteSkillLine(ctx.m_pBattle, "battle_info_freeze_buff_start", ctx.m_pTarget);
+    WriteDamageOverTimeLine(ctx, "battle_info_freeze_buff_damage", "battle_info_freeze_buff_start");
 }
 
 SSubAction CActionWork6Skill1::FreezeStep()
 {
-    SSubAction step = SkillStep(FREEZE_BUFF_ID, FREEZE_BUFF_LEVEL, 3, SUB_ACTION_TARGET_TURN, 1, 400, 0, 0,
-        0x10000, SkillTiming(3), 0x10008, 0, 0, &Handler1);
-    step.m_nBuffFxPause = 200;
-    step.m_nAlternatePause = 800;
-    step.m_strBuffFx = "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb";
-    return step;
+    return DamageOverTimeStep(
+        FREEZE_BUFF_ID, FREEZE_BUFF_LEVEL, 400, 3, "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb", &Handler1);
 }

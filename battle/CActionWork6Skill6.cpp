@@ -1,6 +1,7 @@
 #include "battle/CActionWork6Skill6.h"
 
 #include "battle/CActionWork6Skill1.h"
+#include "battle/ESpecialState.h"
 #include "battle/SkillFollowUp.h"
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"
@@ -9,12 +10,8 @@ namespace {
 
 SSubAction StunStep()
 {
-    SSubAction step = SkillStep(63, 1, 1, SUB_ACTION_TARGET_TURN, 1, 0, 0, 0, 0, SkillTiming(1, 1), 0x10008,
-        0, 0, &CActionWork6Skill6::Handler1);
-    step.m_nBuffFxPause = 200;
-    step.m_nAlternatePause = 800;
-    step.m_strBuffFx = "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb";
-    return step;
+    return StateStep(63, 1, 1, SPECIAL_STATE_CANNOT_ACT, "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb",
+        &CActionWork6Skill6::Handler1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/CActionWork6Skill1.h"
 #include "battle/CCharacter.h"
+#include "battle/ESpecialState.h"
 #include "battle/SkillFollowUp.h"
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"
@@ -10,12 +11,8 @@ namespace {
 
 SSubAction StunStep()
 {
-    SSubAction step = SkillStep(64, 1, 1, SUB_ACTION_TARGET_TURN, 1, 0, 0, 0, 0, SkillTiming(1, 1), 0x10008,
-        0, 0, &CActionWork6Skill7::Handler1);
-    step.m_nBuffFxPause = 200;
-    step.m_nAlternatePause = 800;
-    step.m_strBuffFx = "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb";
-    return step;
+    return StateStep(64, 1, 1, SPECIAL_STATE_CANNOT_ACT, "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb",
+        &CActionWork6Skill7::Handler1);
 }
 
 } // namespace

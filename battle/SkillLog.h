@@ -49,3 +49,14 @@ inline void WriteSkillAttackLine(const SMagicEffectContext& ctx, const char* key
     SkillLog::Put(fmt, ctx.m_nResultValue);
     SkillLog::End(ctx.m_pBattle, fmt, ctx.FormatAttackResultString());
 }
+
+// The lines of a damage-over-time buff: its damage when it is made, its start when
+// it is added, nothing when it goes.
+inline void WriteDamageOverTimeLine(
+    const SMagicEffectContext& ctx, const char* damageKey, const char* startKey)
+{
+    if (ctx.m_nPhase == EFFECT_PHASE_MADE)
+        WriteSkillLine(ctx.m_pBattle, damageKey, ctx.m_pTarget, ctx.m_nResultValue);
+    else if (ctx.m_nPhase == EFFECT_PHASE_ADDED)
+        WriteSkillLine(ctx.m_pBattle, startKey, ctx.m_pTarget);
+}

@@ -34,3 +34,32 @@ inline SSubAction SkillStep(unsigned short buffId, unsigned short buffLevel, uns
     step.m_pHandler = handler;
     return step;
 }
+
+// A harmful buff that hurts its bearer at the start of each of its turns by share
+// in 1/10000 of its current HP: a hit that cannot miss, be critical, blocked or
+// countered, and that fires character event 1. The buff effect plays from the
+// caster to the bearer with a 200 ms pause before, 800 ms after each hit.
+inline SSubAction DamageOverTimeStep(unsigned short buffId, unsigned short buffLevel, int32_t share,
+    uint32_t turns, const char* buffFx, TMagicEffectCallback handler)
+{
+    SSubAction step = SkillStep(buffId, buffLevel, 3, SUB_ACTION_TARGET_TURN, 1, share, 0, 0, 0x10000,
+        SkillTiming(turns), 0x10008, 0, 0, handler);
+    step.m_nBuffFxPause = 200;
+    step.m_nAlternatePause = 800;
+    step.m_strBuffFx = buffFx;
+    return step;
+}
+
+// A harmful buff that only holds a special state (a stun, a silence) on the
+// action's target, with its buff effect played at the start of each of the
+// bearer's turns between a 200 ms and an 800 ms pause.
+inline SSubAction StateStep(unsigned short buffId, unsigned short buffLevel, uint32_t turns, uint32_t state,
+    const char* buffFx, TMagicEffectCallback handler)
+{
+    SSubAction step = SkillStep(buffId, buffLevel, 1, SUB_ACTION_TARGET_TURN, 1, 0, 0, 0, 0,
+        SkillTiming(turns, state), 0x10008, 0, 0, handler);
+    step.m_nBuffFxPause = 200;
+    step.m_nAlternatePause = 800;
+    step.m_strBuffFx = buffFx;
+    return step;
+}

@@ -4,6 +4,7 @@
 // handler must stay inside the bytes and leave the player usable.
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
+#include "app/CGame.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "engine/FileUtils.h"
@@ -61,15 +62,32 @@ template <class T> void Deliver(CPlayer& player, const uint8_t* body, size_t siz
 typedef void (*Handler)(CPlayer&, const uint8_t*, size_t);
 
 const Handler HANDLERS[] = {
-    &Deliver<CS2C_CreateConsortia>, &Deliver<CS2C_ConsortiaSign>, &Deliver<CS2C_ConsortiaChange>,
-    &Deliver<CS2C_SetMinFightingForce>, &Deliver<CS2C_SyncConsortiaBattleData>,
-    &Deliver<CS2C_RefreshConsortiaShop>, &Deliver<CS2C_ConsortiaBuySingle>, &Deliver<CS2C_RefreshShop>,
-    &Deliver<CS2C_StoreBuyAll>, &Deliver<CS2C_StoreBuySingleproduct>, &Deliver<CS2C_StoreBuyCailiao>,
-    &Deliver<CS2C_RefreshOfflinePvPShop>, &Deliver<CS2C_OfflinePvPShopBuySingle>, &Deliver<CS2C_SendEmail>,
-    &Deliver<CS2C_ReceiveOrDeleteEmail>, &Deliver<CS2C_ReceiveWelfare>, &Deliver<CS2C_ActivityResponse>,
-    &Deliver<CS2C_RefreshLimitSale>, &Deliver<CS2C_BuyLimitSale>, &Deliver<CS2C_GetRechargePlayerRanking>,
-    &Deliver<CS2C_GetRelationPlayers>, &Deliver<CS2C_AddRelationPlayer>, &Deliver<CS2C_DeleteRelationPlayer>,
-    &Deliver<CS2C_SendTextMsg>, &Deliver<CS2C_NewResearch>, &Deliver<CS2C_ResearchOperation>,
+    &Deliver<CS2C_CreateConsortia>,
+    &Deliver<CS2C_ConsortiaSign>,
+    &Deliver<CS2C_ConsortiaChange>,
+    &Deliver<CS2C_SetMinFightingForce>,
+    &Deliver<CS2C_SyncConsortiaBattleData>,
+    &Deliver<CS2C_RefreshConsortiaShop>,
+    &Deliver<CS2C_ConsortiaBuySingle>,
+    &Deliver<CS2C_RefreshShop>,
+    &Deliver<CS2C_StoreBuyAll>,
+    &Deliver<CS2C_StoreBuySingleproduct>,
+    &Deliver<CS2C_StoreBuyCailiao>,
+    &Deliver<CS2C_RefreshOfflinePvPShop>,
+    &Deliver<CS2C_OfflinePvPShopBuySingle>,
+    &Deliver<CS2C_SendEmail>,
+    &Deliver<CS2C_ReceiveOrDeleteEmail>,
+    &Deliver<CS2C_ReceiveWelfare>,
+    &Deliver<CS2C_ActivityResponse>,
+    &Deliver<CS2C_RefreshLimitSale>,
+    &Deliver<CS2C_BuyLimitSale>,
+    &Deliver<CS2C_GetRechargePlayerRanking>,
+    &Deliver<CS2C_GetRelationPlayers>,
+    &Deliver<CS2C_AddRelationPlayer>,
+    &Deliver<CS2C_DeleteRelationPlayer>,
+    &Deliver<CS2C_SendTextMsg>,
+    &Deliver<CS2C_NewResearch>,
+    &Deliver<CS2C_ResearchOperation>,
 };
 constexpr size_t HANDLER_COUNT = sizeof(HANDLERS) / sizeof(HANDLERS[0]);
 
@@ -106,5 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The same bytes twice: the second answer finds the models the first one made.
     for (int round = 0; round < 2; ++round)
         HANDLERS[data[0] % HANDLER_COUNT](*player, data + 1, size - 1);
+    // Nobody drains the channels here: keep them from growing run after run.
+    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     return 0;
 }

@@ -39,7 +39,10 @@ public:
     void ModifyExt(int n) { m_nExp += static_cast<uint32_t>(n); }
     void ModifyPopulation(int n) { m_nPopulation = static_cast<uint8_t>(m_nPopulation + n); }
     void ModifyMinFightingForce(int n) { m_nMinFightingForce = static_cast<uint32_t>(n); }
-    void ModifyRefreshTime(unsigned short n) { m_nShopRefreshTimes = static_cast<uint16_t>(m_nShopRefreshTimes + n); }
+    void ModifyRefreshTime(unsigned short n)
+    {
+        m_nShopRefreshTimes = static_cast<uint16_t>(m_nShopRefreshTimes + n);
+    }
     // 0 dismisses: the first member with role 2 becomes a plain member.
     void ModifyViceChairmanID(int id);
     // The member an appointment request was sent for: its answer names nobody, and the
@@ -52,7 +55,10 @@ public:
         return id;
     }
     void ModifyPalyerContribution(int id, unsigned int n);
-    void ModifyPalyerContribution(unsigned int n) { ModifyPalyerContribution(static_cast<int>(m_nChairmanID), n); }
+    void ModifyPalyerContribution(unsigned int n)
+    {
+        ModifyPalyerContribution(static_cast<int>(m_nChairmanID), n);
+    }
 
     // The guild shop block; without its marker the shop is unchanged.
     void InitConsortiaShop(IBufReader& in);

@@ -59,7 +59,10 @@ public:
     bool HasCurDoubleRechargeEvent() const { return m_pCurDoubleRechargeEvent != nullptr; }
     const HuoDongData* GetCurDoubleRechargeEvent() const { return m_pCurDoubleRechargeEvent.get(); }
     bool HasCurLimitSaleEvent() const { return m_pCurLimitSaleEvent != nullptr; }
-    unsigned long long GetLimitSaleEndTime() const { return m_pCurLimitSaleEvent ? m_pCurLimitSaleEvent->m_nEndTime : 0; }
+    unsigned long long GetLimitSaleEndTime() const
+    {
+        return m_pCurLimitSaleEvent ? m_pCurLimitSaleEvent->m_nEndTime : 0;
+    }
     const RechargeEvent* GetCurRechargeHuoDong() const { return m_pCurRechargeHuoDong.get(); }
     long long GetFullServiceRechargeAmount() const { return m_nFullServiceRechargeAmount; }
 

@@ -70,8 +70,8 @@ template <> void CPlayer::OnPackage(const CS2C_StartDailyBattle* msg)
         --m_nDailyBattleUsed[type];
         WriteConsumedProp(data->Material);
     }
-    CGame::Inst()->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("battle_waitting_nextbattle")
-                                       << data->Name << '\n';
+    CGame::Inst()->Log(CHANNEL_NOTICE)
+        << CDictionary::Inst().GetValueByKey("battle_waitting_nextbattle") << data->Name << '\n';
 }
 
 template <> void CPlayer::OnPackage(const CS2C_BuyDailyBattleCount*)

@@ -11,8 +11,8 @@
 #include "protocol/MessageTail.h"
 #include "protocol/PetMessages.h"
 #include "protocol/SkillMessages.h"
-#include "ui/equipment/CAdvancePage.h"
-#include "ui/equipment/CInventoryPage.h"
+#include "ui/character/CAdvancePage.h"
+#include "ui/character/CInventoryPage.h"
 #include "ui/pets/CPetAdvance.h"
 
 namespace {
@@ -267,6 +267,4 @@ template <> void CPlayer::OnPackage(const CS2C_SelectSkill* msg)
         pet->SelectSkill(this, msg->m_nSkill);
 }
 
-template <> void CPlayer::OnPackage(const CS2C_PetSendFangSheng*)
-{
-}
+template <> void CPlayer::OnPackage(const CS2C_PetSendFangSheng*) { }

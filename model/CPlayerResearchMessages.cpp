@@ -9,11 +9,11 @@
 #include "model/Notice.h"
 #include "protocol/MessageTail.h"
 #include "protocol/ResearchMessages.h"
-#include "ui/equipment/CEquipmentInfoPanel.h"
-#include "ui/equipment/CInventoryPage.h"
-#include "ui/equipment/ResearchCancelPage.h"
-#include "ui/equipment/ResearchInstitutePage.h"
-#include "ui/main/CMainPanel.h"
+#include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/CInventoryPage.h"
+#include "ui/character/ResearchCancelPage.h"
+#include "ui/character/ResearchInstitutePage.h"
+#include "app/CMainPanel.h"
 
 #include <string>
 #include <vector>

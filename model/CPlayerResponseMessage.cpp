@@ -4,6 +4,7 @@
 
 #include "CommonFile/CBufReader.h"
 #include "app/CGame.h"
+#include "app/CMainPanel.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
@@ -16,7 +17,6 @@
 #include "protocol/PlayerPvPRankingData.h"
 #include "protocol/ReadCountedList.h"
 #include "ui/home/CHomePage.h"
-#include "ui/main/CMainPanel.h"
 #include "ui/social/CConsortiaList.h"
 #include "ui/social/CConsortiaManage.h"
 #include "ui/social/CConsortiaPage.h"
@@ -209,8 +209,8 @@ void CPlayer::OnStartOfflinePvPAnswer(IBufReader& body)
     CReference<CPlayerCharacter> opponent = new CPlayerCharacter();
     opponent->UnPack(body);
     SetOfflinePvPTarget(opponent);
-    CGame::Inst()->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("battle_waitting_nextbattle")
-                                       << opponent->GetName() << '\n';
+    CGame::Inst()->Log(CHANNEL_NOTICE)
+        << CDictionary::Inst().GetValueByKey("battle_waitting_nextbattle") << opponent->GetName() << '\n';
 }
 
 void CPlayer::OnJoinConsortiaAnswer(IBufReader& body, bool fromList)

@@ -155,9 +155,9 @@ template <> void CPlayer::OnPackage(const CS2C_StartBattle* msg)
     const CDictionary& dict = CDictionary::Inst();
     for (unsigned char slot = 3; slot < CBattle::SLOT_COUNT; ++slot) {
         if (fighters[slot])
-            CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << dict.GetValueByKey("battle_enemy")
-                                                   << dict.GetValueByKey("battle_enemy_color")
-                                                   << fighters[slot]->GetName() << '\n';
+            CGame::Inst()->Log(CHANNEL_BATTLE_LOG)
+                << dict.GetValueByKey("battle_enemy") << dict.GetValueByKey("battle_enemy_color")
+                << fighters[slot]->GetName() << '\n';
     }
 
     if (ctx.m_nType == BATTLE_ARENA) {

@@ -38,7 +38,8 @@ unsigned short CProp::Compose(CPlayer* player, unsigned short productID, unsigne
     CPropOperationScope mode(*player);
     PayMoney(*player, static_cast<uint64_t>(n) * recipe->Money);
     for (size_t i = 0; i < materials; ++i)
-        player->ConsumeProp(PLAYER_INVENTORY_GOODS, recipe->MaterialIDs[i], n * recipe->MaterialCounts[i], false);
+        player->ConsumeProp(
+            PLAYER_INVENTORY_GOODS, recipe->MaterialIDs[i], n * recipe->MaterialCounts[i], false);
     std::vector<CReference<CProp>> made;
     product->CreateProps(static_cast<unsigned short>(n), made);
     for (CReference<CProp>& prop : made)
@@ -56,7 +57,8 @@ bool CProp::ComposeArtifact(CPlayer* player)
     const unsigned short level = player->GetLevel();
     const unsigned short pieceLevel
         = level < ARTIFACT_LEVEL_STEP ? 1 : static_cast<unsigned short>(level - level % ARTIFACT_LEVEL_STEP);
-    CPropTemplateEquipment* t = CPropTemplateEquipment::GetTemplateByLevelQuality(pieceLevel, ARTIFACT_QUALITY);
+    CPropTemplateEquipment* t
+        = CPropTemplateEquipment::GetTemplateByLevelQuality(pieceLevel, ARTIFACT_QUALITY);
     if (!t) {
         CLogger::Inst().Print("no artifact piece of level %u to compose", pieceLevel);
         return false;

@@ -46,7 +46,8 @@ bool CPropEquipment::CheckAdvance(CPlayer* player, CPropEquipment* const items[A
         != nullptr;
 }
 
-CReference<CPropEquipment> CPropEquipment::Advance(CPlayer* player, CPropEquipment* const items[ADVANCE_ITEMS])
+CReference<CPropEquipment> CPropEquipment::Advance(
+    CPlayer* player, CPropEquipment* const items[ADVANCE_ITEMS])
 {
     // The check draws a template, and the apply draws again, as the server does.
     if (!CheckAdvance(player, items))
@@ -58,7 +59,8 @@ CReference<CPropEquipment> CPropEquipment::Advance(CPlayer* player, CPropEquipme
     PayMoney(*player, CFormula::Inst().GetAdvanceData(quality)->Money);
     for (int i = 0; i < ADVANCE_ITEMS; ++i) {
         CReference<CPropEquipment> hold(items[i]);
-        player->DestroyProp(PLAYER_INVENTORY_EQUIPMENT, static_cast<uint16_t>(items[i]->GetPosIndex()), false);
+        player->DestroyProp(
+            PLAYER_INVENTORY_EQUIPMENT, static_cast<uint16_t>(items[i]->GetPosIndex()), false);
     }
     CReference<CPropEquipment> made = static_cast<CPropEquipment*>(t->CreateProp());
     player->PickUpProp(made, false);

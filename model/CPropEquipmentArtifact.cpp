@@ -15,7 +15,8 @@ constexpr unsigned char MAX_ARTIFACT_LEVEL = 10;
 
 unsigned int DevourMoney(unsigned char level)
 {
-    const SArtifactDevourData* row = CFormula::Inst().GetArtifactDevourDataByLV(static_cast<uint8_t>(level + 1));
+    const SArtifactDevourData* row
+        = CFormula::Inst().GetArtifactDevourDataByLV(static_cast<uint8_t>(level + 1));
     return row ? row->Money : 0;
 }
 
@@ -23,7 +24,8 @@ unsigned int DevourMoney(unsigned char level)
 void LevelUp(uint8_t& level, uint8_t& exp)
 {
     for (int j = 0; j < MAX_ARTIFACT_LEVEL - level; ++j) {
-        const SArtifactDevourData* row = CFormula::Inst().GetArtifactDevourDataByLV(static_cast<uint8_t>(level + 1));
+        const SArtifactDevourData* row
+            = CFormula::Inst().GetArtifactDevourDataByLV(static_cast<uint8_t>(level + 1));
         if (!row || exp < row->PointsToLevel)
             return;
         exp = static_cast<uint8_t>(exp - row->PointsToLevel);
@@ -76,7 +78,8 @@ void CPropEquipment::ArtifactDevour(CPlayer* player, CPropEquipment* const items
         if (!items[i])
             continue;
         CReference<CPropEquipment> hold(items[i]);
-        player->DestroyProp(PLAYER_INVENTORY_EQUIPMENT, static_cast<uint16_t>(items[i]->GetPosIndex()), false);
+        player->DestroyProp(
+            PLAYER_INVENTORY_EQUIPMENT, static_cast<uint16_t>(items[i]->GetPosIndex()), false);
     }
     CWornItemChange change(*player, *this);
     if (m_nArtifactLV1 != 0 && m_nArtifactLV2 != 0) {

@@ -31,8 +31,8 @@ bool CPropEquipment::Decompose(CPlayer* player)
     std::vector<CReference<CProp>> drops;
     row->Materials.Drop(drops, player, 0);
     if (!upgrade || !player->PickUpProp(upgrade, false)) {
-        const uint64_t value
-            = static_cast<uint64_t>(row->SmeltingValue) * player->GetFullServiceChargeBuff().m_nDecomposeRatio;
+        const uint64_t value = static_cast<uint64_t>(row->SmeltingValue)
+            * player->GetFullServiceChargeBuff().m_nDecomposeRatio;
         player->ModifyRonglianzhi(static_cast<int>(std::min<uint64_t>(value, INT_MAX)));
     }
     for (CReference<CProp>& drop : drops)

@@ -19,7 +19,8 @@ const SFosterData* FosterRow(const CPlayer& player)
 bool CPropEquipment::CheckFoster(CPlayer* player) const
 {
     const SFosterData* row = player ? FosterRow(*player) : nullptr;
-    return row && CheckMaterial(*player, row->MaterialID, row->MaterialCount) && CheckMoney(*player, row->Money);
+    return row && CheckMaterial(*player, row->MaterialID, row->MaterialCount)
+        && CheckMoney(*player, row->Money);
 }
 
 bool CPropEquipment::Foster(CPlayer* player)
@@ -41,8 +42,8 @@ bool CPropEquipment::Foster(CPlayer* player)
     // A base count above 4 in the table still raises only the four values.
     for (int k = 0; k < n && k < ADD_ATTR_COUNT; ++k) {
         int32_t& value = m_nFosterAttr[order[k]];
-        value = static_cast<int32_t>(
-            static_cast<uint32_t>(value) + rand->Rand<unsigned char>(0, row.MaxGain));
+        value
+            = static_cast<int32_t>(static_cast<uint32_t>(value) + rand->Rand<unsigned char>(0, row.MaxGain));
     }
     change.Finish(CWornItemChange::UNLOCK_THEN_EVENTS);
     return true;

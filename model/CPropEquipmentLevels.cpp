@@ -30,52 +30,60 @@ template <class Row> bool RollRow(const Row& row, bool protect)
     return SRand::Inst()->Rand<int>(0, 10000) < row.SuccessChance;
 }
 
-template <class Row> void PayRow(CPlayer& player, const Row& row, bool protect)
+// Pays the row and changes the item inside the worn-item frame. Data older
+// than the server's may lack the row the server used: then nothing happens.
+template <class Row, class Change>
+void ApplyRow(CPlayer* player, CPropEquipment& item, const Row* row, bool protect,
+    CWornItemChange::EOrder order, Change change)
 {
-    PayMoney(player, row.Money);
+    if (!player || !row)
+        return;
+    CPropOperationScope mode(*player);
+    PayMoney(*player, row->Money);
     for (int i = 0; i < 4; ++i)
-        ConsumeMaterial(player, row.MaterialID[i], row.MaterialCount[i]);
-    if (protect && row.ProtectionID != 0)
-        ConsumeMaterial(player, row.ProtectionID, row.ProtectionCount);
+        ConsumeMaterial(*player, row->MaterialID[i], row->MaterialCount[i]);
+    if (protect && row->ProtectionID != 0)
+        ConsumeMaterial(*player, row->ProtectionID, row->ProtectionCount);
+    CWornItemChange frame(*player, item);
+    change();
+    frame.Finish(order);
 }
 } // namespace
 
 bool CPropEquipment::CheckStrengthen(CPlayer* player, bool protect) const
 {
     return player
-        && CheckRow(*player, CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1)),
-            protect);
+        && CheckRow(*player,
+            CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1)), protect);
 }
 
 bool CPropEquipment::Strengthen(CPlayer* player, bool protect)
 {
     if (!CheckStrengthen(player, protect))
         return false;
-    const SStrengthenData* row = CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1));
+    const SStrengthenData* row
+        = CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1));
     Strengthen(player, protect, RollRow(*row, protect));
     return true;
 }
 
 void CPropEquipment::Strengthen(CPlayer* player, bool protect, bool success)
 {
-    const SStrengthenData* row = CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1));
-    // Data older than the server's may lack the row the server used.
-    if (!player || !row)
-        return;
-    CPropOperationScope mode(*player);
-    PayRow(*player, *row, protect);
-    CWornItemChange change(*player, *this);
-    if (success)
-        ++m_nStrengthenLevel;
-    else if (m_nStrengthenLevel != 0)
-        --m_nStrengthenLevel;
-    change.Finish(CWornItemChange::EVENTS_THEN_UNLOCK);
+    ApplyRow(player, *this,
+        CFormula::Inst().GetStrengthenDataByLevel(static_cast<uint8_t>(m_nStrengthenLevel + 1)), protect,
+        CWornItemChange::EVENTS_THEN_UNLOCK, [&] {
+            if (success)
+                ++m_nStrengthenLevel;
+            else if (m_nStrengthenLevel != 0)
+                --m_nStrengthenLevel;
+        });
 }
 
 bool CPropEquipment::CheckAppend(CPlayer* player, bool protect) const
 {
     return player
-        && CheckRow(*player, CFormula::Inst().GetAppendDataByLevel(static_cast<uint8_t>(m_nAppendLevel + 1)), protect);
+        && CheckRow(*player, CFormula::Inst().GetAppendDataByLevel(static_cast<uint8_t>(m_nAppendLevel + 1)),
+            protect);
 }
 
 bool CPropEquipment::Append(CPlayer* player, bool protect)
@@ -89,13 +97,9 @@ bool CPropEquipment::Append(CPlayer* player, bool protect)
 
 void CPropEquipment::Append(CPlayer* player, bool protect, bool success)
 {
-    const SAppendData* row = CFormula::Inst().GetAppendDataByLevel(static_cast<uint8_t>(m_nAppendLevel + 1));
-    if (!player || !row)
-        return;
-    CPropOperationScope mode(*player);
-    PayRow(*player, *row, protect);
-    CWornItemChange change(*player, *this);
-    if (success)
-        ++m_nAppendLevel; // a failure keeps the level
-    change.Finish(CWornItemChange::UNLOCK_THEN_EVENTS);
+    ApplyRow(player, *this, CFormula::Inst().GetAppendDataByLevel(static_cast<uint8_t>(m_nAppendLevel + 1)),
+        protect, CWornItemChange::UNLOCK_THEN_EVENTS, [&] {
+            if (success)
+                ++m_nAppendLevel; // a failure keeps the level
+        });
 }

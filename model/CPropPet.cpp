@@ -75,7 +75,8 @@ bool CPropPet::UnPack(IBufReader& in)
         return false;
     // The selections count only within the slots of the star just read.
     const SPetStarData* row = CFormula::Inst().GetPetStarData(star);
-    const unsigned char slots = static_cast<unsigned char>(std::min<int>(row ? row->SkillSlots : 0, SKILL_COUNT));
+    const unsigned char slots
+        = static_cast<unsigned char>(std::min<int>(row ? row->SkillSlots : 0, SKILL_COUNT));
     for (int p = 0; p < SKILL_COUNT; ++p) {
         const uint8_t index = m_nSelectedIndex[p];
         m_pSelectedSkills[p] = index < slots ? m_Skills[index].GetPtr() : nullptr;
@@ -188,7 +189,8 @@ unsigned char CPropPet::GetSkillCount() const
 
 bool CPropPet::IsUsingSkill(const CSkill* skill) const
 {
-    return skill && std::find(m_pSelectedSkills, m_pSelectedSkills + SKILL_COUNT, skill)
+    return skill
+        && std::find(m_pSelectedSkills, m_pSelectedSkills + SKILL_COUNT, skill)
         != m_pSelectedSkills + SKILL_COUNT;
 }
 

@@ -104,7 +104,8 @@ private:
     uint32_t m_nAdvanceExp = 0;
     uint8_t m_nStar = 0;
     uint16_t m_nSkillID[SKILL_COUNT] = {};
-    uint8_t m_nSelectedIndex[SKILL_COUNT] = { NO_SKILL_INDEX, NO_SKILL_INDEX, NO_SKILL_INDEX, NO_SKILL_INDEX };
+    uint8_t m_nSelectedIndex[SKILL_COUNT]
+        = { NO_SKILL_INDEX, NO_SKILL_INDEX, NO_SKILL_INDEX, NO_SKILL_INDEX };
     CReference<CPetCharacter> m_pCharacter;
     CReference<CPropEquipment> m_Equipments[EQUIP_SLOT_COUNT];
     int32_t m_nFosterAttr[FOSTER_ATTR_COUNT] = {};

@@ -76,8 +76,8 @@ uint8_t CPropPet::Foster(CPlayer* player, unsigned char index)
 void CPropPet::FosterConfirm(CPlayer* player)
 {
     for (int i = 0; i < FOSTER_ATTR_COUNT; ++i) {
-        m_nFosterAttr[i] = static_cast<int32_t>(static_cast<uint32_t>(m_nFosterAttr[i])
-            + static_cast<uint32_t>(m_nPendingFoster[i]));
+        m_nFosterAttr[i] = static_cast<int32_t>(
+            static_cast<uint32_t>(m_nFosterAttr[i]) + static_cast<uint32_t>(m_nPendingFoster[i]));
         m_pCharacter->ModifyOrigAttr(static_cast<ECharAttribute>(i), m_nPendingFoster[i]);
         m_nPendingFoster[i] = 0;
     }

@@ -9,8 +9,9 @@
 
 void CPropTemplateDropGroup::ReadXml(const TiXmlElement* e)
 {
-    SetBase(XmlGetAttr<unsigned short>(e, "id", 0), PROP_TYPE_DROP_GROUP, XmlGetAttr<const char*>(e, "name", ""),
-        XmlGetAttr<const char*>(e, "icon", ""), XmlGetAttr<const char*>(e, "desc", ""), 0, 0, 0);
+    SetBase(XmlGetAttr<unsigned short>(e, "id", 0), PROP_TYPE_DROP_GROUP,
+        XmlGetAttr<const char*>(e, "name", ""), XmlGetAttr<const char*>(e, "icon", ""),
+        XmlGetAttr<const char*>(e, "desc", ""), 0, 0, 0);
     m_DropGroup.FromXML(e);
 }
 

@@ -2,8 +2,8 @@
 
 #include "CommonFile/XmlFile.h"
 #include "app/CGame.h"
-#include "data/CDictionary.h"
 #include "data/BoundedText.h"
+#include "data/CDictionary.h"
 #include "data/CInfoFormatter.h"
 #include "model/CPlayer.h"
 #include "model/EPropType.h"
@@ -23,14 +23,16 @@ void ChestLine(CPlayer& player, const char* key, const std::string& first, const
         return;
     CInfoFormatter fmt(CDictionary::Inst().GetValueByKey(key));
     fmt << first << second;
-    CGame::Inst()->Log(player.IsSceneDrop() ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE) << CutToBytes(fmt.GetBuf(), LINE_BYTES) << '\n';
+    CGame::Inst()->Log(player.IsSceneDrop() ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
+        << CutToBytes(fmt.GetBuf(), LINE_BYTES) << '\n';
 }
 } // namespace
 
 void CPropTemplateTreasureChest::ReadXml(const TiXmlElement* e)
 {
-    SetBase(XmlGetAttr<unsigned short>(e, "id", 0), PROP_TYPE_TREASURE_CHEST, XmlGetAttr<const char*>(e, "name", ""),
-        XmlGetAttr<const char*>(e, "icon", ""), XmlGetAttr<const char*>(e, "desc", ""),
+    SetBase(XmlGetAttr<unsigned short>(e, "id", 0), PROP_TYPE_TREASURE_CHEST,
+        XmlGetAttr<const char*>(e, "name", ""), XmlGetAttr<const char*>(e, "icon", ""),
+        XmlGetAttr<const char*>(e, "desc", ""),
         static_cast<uint8_t>(XmlGetAttr<unsigned short>(e, "quality", 0)), 0, 0);
     m_nNeedKeyID = XmlGetAttr<unsigned short>(e, "needkey", 0);
     m_DropGroup.FromXML(e);
@@ -55,12 +57,14 @@ void CPropTemplateTreasureChest::OnPickUp(CPlayer* player, CProp* prop)
     if (counted && kind >= 0)
         player->GetBattleStat().m_nChestFound[kind] += n;
     if (player->ConsumeProp(PLAYER_INVENTORY_GOODS, m_nNeedKeyID, n, true) != n) {
-        ChestLine(*player, "battle_find_chest_1", GetPropNameWithQualityColor(), key->GetPropNameWithQualityColor());
+        ChestLine(*player, "battle_find_chest_1", GetPropNameWithQualityColor(),
+            key->GetPropNameWithQualityColor());
         return;
     }
     if (counted && kind >= 0)
         player->GetBattleStat().m_nChestOpened[kind] += n;
-    ChestLine(*player, "battle_find_chest_2", key->GetPropNameWithQualityColor(), GetPropNameWithQualityColor());
+    ChestLine(
+        *player, "battle_find_chest_2", key->GetPropNameWithQualityColor(), GetPropNameWithQualityColor());
     player->ConsumeProp(PLAYER_INVENTORY_GOODS, m_nNeedKeyID, n, false);
     DropAndPickUp(player, n);
 }

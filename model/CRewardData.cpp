@@ -55,8 +55,8 @@ void CRewardData::InitEmail(IBufReader& in, unsigned short n)
         if (m_vecEmails.back().m_nMailID > largest)
             largest = m_vecEmails.back().m_nMailID;
     }
-    m_nMaxEmailID = Convert::StringTo<unsigned long long>(
-        CSettingsStore::Inst().GetString(MAX_EMAIL_ID_KEY, "0"));
+    m_nMaxEmailID
+        = Convert::StringTo<unsigned long long>(CSettingsStore::Inst().GetString(MAX_EMAIL_ID_KEY, "0"));
     UpdateNewEmailState(largest);
 }
 

@@ -66,8 +66,8 @@ void CreateItemOffer(int row, std::vector<Commodity>& out)
 }
 
 // The product and the quality-3 reduction factor of one price rule at a step.
-unsigned int EquipPrice(unsigned char quality, unsigned short L, int s, const unsigned int factors[3],
-    double reduction)
+unsigned int EquipPrice(
+    unsigned char quality, unsigned short L, int s, const unsigned int factors[3], double reduction)
 {
     unsigned int factor;
     if (s == 0)
@@ -214,15 +214,30 @@ void CStore::CreateZhuangbei(int row, int level)
     unsigned short typeFilter;
     unsigned int (*priceRule)(unsigned char, unsigned short, int);
     switch (data->ID) {
-    case 6: case 7: case 8: case 9: case 10: case 11:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
         typeFilter = 0;
         priceRule = &CStore::OtherEquipPrice;
         break;
-    case 20: case 21: case 22: case 23: case 24: case 25:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
         typeFilter = 12;
         priceRule = &CStore::HandEquipPrice;
         break;
-    case 26: case 27: case 28: case 29: case 30: case 31:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
         typeFilter = 5;
         priceRule = &CStore::SubWeaponEquipPrice;
         break;
@@ -239,7 +254,8 @@ void CStore::CreateZhuangbei(int row, int level)
     if (!t)
         return;
     CReference<CProp> item = t->CreateProp();
-    m_vecEquipment.push_back(MakeCommodity(*item, priceRule(quality, playerLevel, step), data->PriceUnit, 1.0f));
+    m_vecEquipment.push_back(
+        MakeCommodity(*item, priceRule(quality, playerLevel, step), data->PriceUnit, 1.0f));
 }
 
 void CStore::MakeGoodsOffers()

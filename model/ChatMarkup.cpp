@@ -67,6 +67,6 @@ std::string BuildChatLine(uint8_t channel, uint64_t ms, const std::string& name,
     SDateTime time;
     LocalTimeToDateTime(ms, time);
     return "[" + std::to_string(time.Hour) + ": " + std::to_string(time.Minute) + "]"
-        + CDictionary::Inst().GetValueByKey(labels[channel - 1]) + "- #n" + EscapeChatName(name) + "&: "
-        + EscapeChatMessage(message);
+        + CDictionary::Inst().GetValueByKey(labels[channel - 1]) + "- #n" + EscapeChatName(name)
+        + "&: " + EscapeChatMessage(message);
 }

@@ -40,7 +40,8 @@ void SDropGroup::Drop(std::vector<CReference<CProp>>& out, const CPlayer* player
     Drop(out, &who, bonus);
 }
 
-void SDropGroup::Drop(std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus) const
+void SDropGroup::Drop(
+    std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus) const
 {
     if (Items.empty())
         return;

@@ -49,6 +49,7 @@ struct SDropGroup
 private:
     void Enable(const SDropPlayer* player) const;
     void DropRelative(std::vector<CReference<CProp>>& out) const;
-    void DropAbsolute(std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus) const;
+    void DropAbsolute(
+        std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus) const;
     static void DropAmount(const SDropGroupItem& item, std::vector<CReference<CProp>>& out);
 };

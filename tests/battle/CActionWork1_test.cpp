@@ -17,26 +17,29 @@ TEST(Profession1SkillTest, OneCastEach)
         { "2: the mark is laid after a resistance roll", 9, 1, 1, kPlain, 0, 100,
             { "[1] s1_2_1 #[F:A#] #[E:T#] #[E:T#]" }, 2, "A1000 T1000", "T:9.0" },
         { "2: a full resistance refuses the mark and its line", 9, 1, 1,
-            { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_DEBUFF_RESISTANCE, 10000 } }, 0, 100, {}, 2, "A1000 T1000", "" },
+            { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_DEBUFF_RESISTANCE, 10000 } }, 0, 100, {}, 2, "A1000 T1000",
+            "" },
         { "3: three strikes at 80 %", 10, 1, 1, kPlain, 0, 100,
-            { "[1] s1_3_1 #[F:A#]>#[E:T#] 80 ", "[1] s1_3_1 #[F:A#]>#[E:T#] 80 ", "[1] s1_3_1 #[F:A#]>#[E:T#] 80 " },
+            { "[1] s1_3_1 #[F:A#]>#[E:T#] 80 ", "[1] s1_3_1 #[F:A#]>#[E:T#] 80 ",
+                "[1] s1_3_1 #[F:A#]>#[E:T#] 80 " },
             16, "A1000 T760", "" },
-        { "3: the first strike kills; the others draw and write nothing", 10, 1, 1, { { CHAR_ATTR_HP, 50 } }, 0, 100,
-            { "[1] s1_3_1 #[F:A#]>#[E:T#] 80 " }, 5, "A1000 T-30", "" },
+        { "3: the first strike kills; the others draw and write nothing", 10, 1, 1, { { CHAR_ATTR_HP, 50 } },
+            0, 100, { "[1] s1_3_1 #[F:A#]>#[E:T#] 80 " }, 5, "A1000 T-30", "" },
         { "4: three buffs on the caster", 11, 1, 1, kPlain, 0, 100, { "[1] s1_4_1 #[F:A#] #[F:A#]" }, 1,
             "A1000 T1000", "A:11.2,11.1,11.0" },
         { "5: the even chance passes and the bleed lands", 12, 14, 1, kPlain, 0, 100,
-            { "[1] s1_5_1 #[F:A#]>#[E:T#] 150 ", "[1] bleed_buff_start #[E:T#]" }, 8, "A1000 T850", "T:12.1" },
+            { "[1] s1_5_1 #[F:A#]>#[E:T#] 150 ", "[1] bleed_buff_start #[E:T#]" }, 8, "A1000 T850",
+            "T:12.1" },
         { "5: the even chance fails: no resistance roll", 12, 10, 1, kPlain, 0, 100,
             { "[1] s1_5_1 #[F:A#]>#[E:T#] 150 " }, 7, "A1000 T850", "" },
-        { "5: a dodged strike writes 0 and draws no chance", 12, 14, 1, kPlain, SPECIAL_STATE_CANNOT_BE_HIT, 100,
-            { "[1] s1_5_1 #[F:A#]>#[E:T#] 0 dodged" }, 3, "A1000 T1000", "" },
+        { "5: a dodged strike writes 0 and draws no chance", 12, 14, 1, kPlain, SPECIAL_STATE_CANNOT_BE_HIT,
+            100, { "[1] s1_5_1 #[F:A#]>#[E:T#] 0 dodged" }, 3, "A1000 T1000", "" },
         { "6: defence and dodge fall, one resistance roll, no chance", 13, 1, 1, kPlain, 0, 100,
             { "[1] s1_6_1 #[F:A#]>#[E:T#] 150 ", "[1] s1_6_2 #[E:T#]" }, 7, "A1000 T850", "T:13.2,13.1" },
-        { "7: the reflection buff", 14, 1, 1, kPlain, 0, 100, { "[1] s1_7_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
-            "A:14.0" },
-        { "8: the turn-back buff", 15, 1, 1, kPlain, 0, 100, { "[1] s1_8_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
-            "A:15.0" },
+        { "7: the reflection buff", 14, 1, 1, kPlain, 0, 100, { "[1] s1_7_1 #[F:A#] #[F:A#]" }, 1,
+            "A1000 T1000", "A:14.0" },
+        { "8: the turn-back buff", 15, 1, 1, kPlain, 0, 100, { "[1] s1_8_1 #[F:A#] #[F:A#]" }, 1,
+            "A1000 T1000", "A:15.0" },
         { "9: every enemy at 200 %, a chance per damaged enemy in their order", 16, 201, 3, kPlain, 0, 100,
             { "[1] s1_9_1 #[F:A#]>#[E:T#] 200 ", "[1] stun #[E:T#]", "[1] s1_9_1 #[F:A#]>#[E:U#] 200 ",
                 "[1] s1_9_1 #[F:A#]>#[E:V#] 200 ", "[1] stun #[E:V#]" },
@@ -51,7 +54,8 @@ TEST(Profession1SkillTest, OneCastEach)
 
 TEST(Profession1SkillTest, FollowUpBuffsChangeTheTargetsAttributes)
 {
-    CCharacter* t = MakeSkillFighter("T", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_DEFENCE, 100 }, { CHAR_ATTR_DODGE, 100 } });
+    CCharacter* t = MakeSkillFighter(
+        "T", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_DEFENCE, 100 }, { CHAR_ATTR_DODGE, 100 } });
     CTestBattle battle({ MakeSkillCaster(300), nullptr, nullptr, t }, 1);
     ASSERT_TRUE(UseSkill(battle, battle[0], 13));
     EXPECT_EQ(t->GetAttr(CHAR_ATTR_DEFENCE), 70);
@@ -88,7 +92,8 @@ TEST(Profession1SkillTest, TheMarkStrikesAfterTheHitAndAfterEveryBleedTick)
     battle.SetSeed(3);
     t->OnTurn(battle.Get());
     EXPECT_EQ(LogLines(CTestBattle::TakeLog()),
-        (std::vector<std::string> { "[1] bleed_buff_damage #[E:T#] 42", "[1] bleed_buff_damage #[E:T#] 150" }));
+        (std::vector<std::string> {
+            "[1] bleed_buff_damage #[E:T#] 42", "[1] bleed_buff_damage #[E:T#] 150" }));
     EXPECT_EQ(battle.Draws(), 1);
     EXPECT_EQ(t->GetAttr(CHAR_ATTR_HP), 508);
 }
@@ -110,8 +115,8 @@ TEST(Profession1SkillTest, GuardHalvesAndReflectionReturnsHalf)
     };
     for (const Case& c : cases) {
         CCharacter* t = MakeSkillFighter("T",
-            { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, c.enemyAttack }, { CHAR_ATTR_ATTACK_MAX, c.enemyAttack },
-                { CHAR_ATTR_ACCURACY, 1000 } });
+            { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, c.enemyAttack },
+                { CHAR_ATTR_ATTACK_MAX, c.enemyAttack }, { CHAR_ATTR_ACCURACY, 1000 } });
         CTestBattle battle({ MakeSkillCaster(), nullptr, nullptr, t }, 1);
         ASSERT_TRUE(UseSkill(battle, battle[0], c.action)) << c.what;
         CTestBattle::TakeLog();
@@ -124,7 +129,8 @@ TEST(Profession1SkillTest, GuardHalvesAndReflectionReturnsHalf)
 TEST(Profession1SkillTest, TheTurnBackBuffStrikesTheAttackerWithItsOwnAttackAndGoes)
 {
     CCharacter* t = MakeSkillFighter("T",
-        { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 70 }, { CHAR_ATTR_ATTACK_MAX, 70 }, { CHAR_ATTR_ACCURACY, 1000 } });
+        { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 70 }, { CHAR_ATTR_ATTACK_MAX, 70 },
+            { CHAR_ATTR_ACCURACY, 1000 } });
     CTestBattle battle({ MakeSkillCaster(), nullptr, nullptr, t }, 1);
     ASSERT_TRUE(UseSkill(battle, battle[0], 15));
     CTestBattle::TakeLog();
@@ -132,8 +138,8 @@ TEST(Profession1SkillTest, TheTurnBackBuffStrikesTheAttackerWithItsOwnAttackAndG
     ASSERT_TRUE(UseSkill(battle, t, 1));
     // The turned-back strike has no counterattack draw; the strike itself goes on.
     EXPECT_EQ(LogLines(CTestBattle::TakeLog()),
-        (std::vector<std::string> { "[1] s1_8_2 #[F:A#]", "[1] #[F:A#] hits #[E:T#] for 70 ",
-            "[1] #[E:T#] hits #[F:A#] for 70 " }));
+        (std::vector<std::string> {
+            "[1] s1_8_2 #[F:A#]", "[1] #[F:A#] hits #[E:T#] for 70 ", "[1] #[E:T#] hits #[F:A#] for 70 " }));
     EXPECT_EQ(battle.Draws(), 10);
     EXPECT_EQ(HpSummary(battle), "A930 T930");
     EXPECT_EQ(BuffSummary(battle), "");

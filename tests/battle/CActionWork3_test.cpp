@@ -7,8 +7,8 @@ namespace {
 
 const TAttrVector kPlain = { { CHAR_ATTR_HP, 1000 } };
 const TAttrVector kResists = { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_DEBUFF_RESISTANCE, 10000 } };
-const TAttrVector kStriker
-    = { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 }, { CHAR_ATTR_ACCURACY, 1000 } };
+const TAttrVector kStriker = { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 100 },
+    { CHAR_ATTR_ATTACK_MAX, 100 }, { CHAR_ATTR_ACCURACY, 1000 } };
 
 TEST(Profession3SkillTest, OneCastEach)
 {
@@ -16,28 +16,30 @@ TEST(Profession3SkillTest, OneCastEach)
         { "1: a shot, then the two attack buffs", 28, 1, 1, kPlain, 0, 100,
             { "[1] s3_1_1 #[F:A#]>#[E:T#] 150 ", "[1] s3_1_2 #[F:A#]" }, 6, "A1000 T850", "A:28.2,28.1" },
         { "1: a missed shot still gives both buffs", 28, 1, 1, kPlain, SPECIAL_STATE_CANNOT_BE_HIT, 100,
-            { "[1] s3_1_1 #[F:A#]>#[E:T#] 0 dodged", "[1] s3_1_2 #[F:A#]" }, 3, "A1000 T1000", "A:28.2,28.1" },
+            { "[1] s3_1_1 #[F:A#]>#[E:T#] 0 dodged", "[1] s3_1_2 #[F:A#]" }, 3, "A1000 T1000",
+            "A:28.2,28.1" },
         { "2: 200 %", 29, 1, 1, kPlain, 0, 100, { "[1] s3_2_1 #[F:A#]>#[E:T#] 200 " }, 6, "A1000 T800", "" },
         { "3: the even chance stuns", 30, 14, 1, kPlain, 0, 100,
             { "[1] s3_3_1 #[F:A#]>#[E:T#] 150 ", "[1] stun #[E:T#]" }, 8, "A1000 T850", "T:30.1" },
-        { "3: the chance fails", 30, 10, 1, kPlain, 0, 100, { "[1] s3_3_1 #[F:A#]>#[E:T#] 150 " }, 7, "A1000 T850",
-            "" },
-        { "4: the double-cast buff", 31, 1, 1, kPlain, 0, 100, { "[1] s3_4_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
-            "A:31.0" },
-        { "5: always hit, and weaken on every damaging hit", 32, 1, 1, kPlain, 0, 100, { "[1] s3_5_1 #[F:A#] #[F:A#]" },
-            1, "A1000 T1000", "A:32.1,32.0" },
+        { "3: the chance fails", 30, 10, 1, kPlain, 0, 100, { "[1] s3_3_1 #[F:A#]>#[E:T#] 150 " }, 7,
+            "A1000 T850", "" },
+        { "4: the double-cast buff", 31, 1, 1, kPlain, 0, 100, { "[1] s3_4_1 #[F:A#] #[F:A#]" }, 1,
+            "A1000 T1000", "A:31.0" },
+        { "5: always hit, and weaken on every damaging hit", 32, 1, 1, kPlain, 0, 100,
+            { "[1] s3_5_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000", "A:32.1,32.0" },
         { "6: always critical", 33, 1, 1, kPlain, 0, 100, { "[1] s3_6_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
             "A:33.0" },
         { "7: every living fighter, the caster included, without buffs to remove", 34, 1, 2, kPlain, 0, 100,
             { "[1] s3_7_1 #[F:A#] #[F:A#]", "[1] s3_7_1 #[F:A#] #[E:T#]", "[1] s3_7_1 #[F:A#] #[E:U#]" }, 1,
             "A1000 T1000 U1000", "" },
-        { "8: cannot be hit", 35, 1, 1, kPlain, 0, 100, { "[1] s3_8_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000", "A:35.0" },
+        { "8: cannot be hit", 35, 1, 1, kPlain, 0, 100, { "[1] s3_8_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
+            "A:35.0" },
         // The pin's resistance roll (19650) comes before the chance (14590, below 16384).
         { "9: pin, then the even chance stuns", 36, 2, 1, kPlain, 0, 100,
             { "[1] s3_9_1 #[F:A#]>#[E:T#] 200 ", "[1] s3_9_2 #[E:T#]", "[1] stun #[E:T#]" }, 8, "A1000 T800",
             "T:103.1,36.1" },
-        { "9: a resisted pin: the chance is drawn, the stun blocked without a roll", 36, 2, 1, kResists, 0, 100,
-            { "[1] s3_9_1 #[F:A#]>#[E:T#] 200 " }, 8, "A1000 T800", "" },
+        { "9: a resisted pin: the chance is drawn, the stun blocked without a roll", 36, 2, 1, kResists, 0,
+            100, { "[1] s3_9_1 #[F:A#]>#[E:T#] 200 " }, 8, "A1000 T800", "" },
         { "10: every enemy at 250 %", 37, 1, 3, kPlain, 0, 100,
             { "[1] s3_10_1 #[F:A#]>#[E:T#] 250 ", "[1] s3_10_1 #[F:A#]>#[E:U#] 250 ",
                 "[1] s3_10_1 #[F:A#]>#[E:V#] 250 " },
@@ -71,8 +73,8 @@ TEST(Profession3SkillTest, TheDoubleCastBuffMakesTheNextActionTwiceAndIsNotBorne
 
 TEST(Profession3SkillTest, EveryDamagingHitUnderSkill5DrawsItsOwnResistanceRoll)
 {
-    CTestBattle battle({ MakeSkillCaster(), nullptr, nullptr,
-                           MakeSkillFighter("T", kPlain, SPECIAL_STATE_CANNOT_BE_HIT) },
+    CTestBattle battle(
+        { MakeSkillCaster(), nullptr, nullptr, MakeSkillFighter("T", kPlain, SPECIAL_STATE_CANNOT_BE_HIT) },
         1);
     ASSERT_TRUE(UseSkill(battle, battle[0], 32));
     CTestBattle::TakeLog();
@@ -96,7 +98,8 @@ TEST(Profession3SkillTest, AlwaysCriticalWithTheExtraBonus)
     CTestBattle::TakeLog();
     ASSERT_TRUE(UseSkill(battle, battle[0], 29));
     // 200 x (15000 + 5000) / 10000.
-    EXPECT_EQ(LogLines(CTestBattle::TakeLog()), (std::vector<std::string> { "[1] s3_2_1 #[F:A#]>#[E:T#] 400 critical" }));
+    EXPECT_EQ(LogLines(CTestBattle::TakeLog()),
+        (std::vector<std::string> { "[1] s3_2_1 #[F:A#]>#[E:T#] 400 critical" }));
 }
 
 TEST(Profession3SkillTest, CannotBeHitMakesEveryHitRollMiss)
@@ -106,7 +109,8 @@ TEST(Profession3SkillTest, CannotBeHitMakesEveryHitRollMiss)
     ASSERT_TRUE(UseSkill(battle, battle[0], 35));
     CTestBattle::TakeLog();
     ASSERT_TRUE(UseSkill(battle, t, 1));
-    EXPECT_EQ(LogLines(CTestBattle::TakeLog()), (std::vector<std::string> { "[1] #[E:T#] hits #[F:A#] for 0 dodged" }));
+    EXPECT_EQ(LogLines(CTestBattle::TakeLog()),
+        (std::vector<std::string> { "[1] #[E:T#] hits #[F:A#] for 0 dodged" }));
 }
 
 TEST(Profession3SkillTest, BuffRemovalTakesAWholeBuffIdHarmfulFromFriendsBeneficialFromEnemies)
@@ -128,6 +132,26 @@ TEST(Profession3SkillTest, BuffRemovalTakesAWholeBuffIdHarmfulFromFriendsBenefic
     EXPECT_EQ(BuffSummary(battle), "");
     EXPECT_EQ(a->GetAttr(CHAR_ATTR_ATTACK_MIN), 100);
     EXPECT_EQ(t->GetAttr(CHAR_ATTR_REFLECTION), 0);
+}
+
+TEST(Profession3SkillTest, ARemovedMarkExplodesBeforeTheRemovalLines)
+{
+    CCharacter* a = MakeSkillCaster();
+    CCharacter* t = MakeSkillFighter("T", kPlain);
+    CCharacter* u = MakeSkillFighter("U", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_MP, 1000 } });
+    CTestBattle battle({ a, nullptr, nullptr, t, u }, 1);
+    ASSERT_TRUE(UseSkill(battle, a, 43)); // profession 4's mark on T
+    a->GetAllAttrs()[CHAR_ATTR_ATTACK_MIN] = SAttribute(160);
+    a->GetAllAttrs()[CHAR_ATTR_ATTACK_MAX] = SAttribute(160);
+    ASSERT_TRUE(UseSkill(battle, a, 1)); // 80 stored
+    CTestBattle::TakeLog();
+    // T's friend takes the harmful mark away: it ends at once and explodes.
+    ASSERT_TRUE(UseSkill(battle, u, 34));
+    EXPECT_EQ(LogLines(CTestBattle::TakeLog()),
+        (std::vector<std::string> { "[1] s3_7_1 #[E:U#] #[F:A#]", "[1] s4_6_2 #[E:T#] 40",
+            "[1] s3_7_1 #[E:U#] #[E:T#]", "[1] s3_7_2 #[E:T#] ", "[1] s3_7_1 #[E:U#] #[E:U#]" }));
+    EXPECT_EQ(HpSummary(battle), "A1000 T800 U1000");
+    EXPECT_EQ(BuffSummary(battle), "");
 }
 
 } // namespace

@@ -12,33 +12,34 @@ TEST(Profession4SkillTest, OneCastEach)
 {
     const SSkillCastCase cases[] = {
         { "1: the even chance passes and the bleed lands", 38, 14, 1, kPlain, 0, 100,
-            { "[1] s4_1_1 #[F:A#]>#[E:T#] 150 ", "[1] bleed_buff_start #[E:T#]" }, 8, "A1000 T850", "T:38.1" },
-        { "1: the chance fails", 38, 10, 1, kPlain, 0, 100, { "[1] s4_1_1 #[F:A#]>#[E:T#] 150 " }, 7, "A1000 T850",
-            "" },
+            { "[1] s4_1_1 #[F:A#]>#[E:T#] 150 ", "[1] bleed_buff_start #[E:T#]" }, 8, "A1000 T850",
+            "T:38.1" },
+        { "1: the chance fails", 38, 10, 1, kPlain, 0, 100, { "[1] s4_1_1 #[F:A#]>#[E:T#] 150 " }, 7,
+            "A1000 T850", "" },
         { "1: a miss draws no chance", 38, 14, 1, kPlain, SPECIAL_STATE_CANNOT_BE_HIT, 100,
             { "[1] s4_1_1 #[F:A#]>#[E:T#] 0 dodged" }, 3, "A1000 T1000", "" },
-        { "2: the damage booster", 39, 1, 1, kPlain, 0, 100, { "[1] s4_2_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
-            "A:39.0" },
+        { "2: the damage booster", 39, 1, 1, kPlain, 0, 100, { "[1] s4_2_1 #[F:A#] #[F:A#]" }, 1,
+            "A1000 T1000", "A:39.0" },
         { "3: the even chance silences", 40, 14, 1, kPlain, 0, 100,
             { "[1] s4_3_1 #[F:A#]>#[E:T#] 150 ", "[1] silence #[E:T#]" }, 8, "A1000 T850", "T:40.1" },
         { "4: the drain leeches its damage", 41, 1, 1, kPlain, 0, 100,
             { "[1] s4_4_1 #[F:A#]>#[E:T#] 100 ", "#[F:A#] leeches 100" }, 6, "A1000 T900", "" },
         { "5: the trance on the caster", 42, 1, 1, kPlain, 0, 100, { "[1] s4_5_1 #[F:A#] #[E:T#]" }, 1,
             "A1000 T1000", "A:42.0" },
-        { "6: the mark after a resistance roll", 43, 1, 1, kPlain, 0, 100, { "[1] s4_6_1 #[F:A#] #[E:T#]" }, 2,
-            "A1000 T1000", "T:43.0" },
+        { "6: the mark after a resistance roll", 43, 1, 1, kPlain, 0, 100, { "[1] s4_6_1 #[F:A#] #[E:T#]" },
+            2, "A1000 T1000", "T:43.0" },
         { "7: the thorn aura", 44, 1, 1, kPlain, 0, 100, { "[1] s4_7_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
             "A:44.0" },
         { "8: every enemy at 150 %, a stun chance per damaged enemy", 45, 201, 3, kPlain, 0, 100,
             { "[1] s4_8_1 #[F:A#]>#[E:T#] 150 ", "[1] stun #[E:T#]", "[1] s4_8_1 #[F:A#]>#[E:U#] 150 ",
                 "[1] s4_8_1 #[F:A#]>#[E:V#] 150 ", "[1] stun #[E:V#]" },
             21, "A1000 T850 U850 V850", "T:45.1 V:45.1" },
-        { "9: the evasion stance", 46, 1, 1, kPlain, 0, 100, { "[1] s4_9_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
-            "A:46.0" },
+        { "9: the evasion stance", 46, 1, 1, kPlain, 0, 100, { "[1] s4_9_1 #[F:A#] #[F:A#]" }, 1,
+            "A1000 T1000", "A:46.0" },
         { "10: both defences break, no chance", 47, 1, 1, kPlain, 0, 100,
             { "[1] s4_10_1 #[F:A#]>#[E:T#] 200 ", "[1] s4_10_2 #[E:T#]" }, 7, "A1000 T800", "T:47.2,47.1" },
-        { "10: one resistance roll refuses both", 47, 1, 1, kResists, 0, 100, { "[1] s4_10_1 #[F:A#]>#[E:T#] 200 " },
-            7, "A1000 T800", "" },
+        { "10: one resistance roll refuses both", 47, 1, 1, kResists, 0, 100,
+            { "[1] s4_10_1 #[F:A#]>#[E:T#] 200 " }, 7, "A1000 T800", "" },
     };
     for (const SSkillCastCase& c : cases)
         RunSkillCast(c);
@@ -57,13 +58,16 @@ TEST(Profession4SkillTest, BuffsThatAnswerTheEnemysAttack)
         std::string buffs;
     } cases[] = {
         { "7: 150 % of the damage goes back", 44, 1,
-            { "[1] #[E:T#] hits #[F:A#] for 100 ", "#[E:T#] takes 150 reflected" }, 6, "A900 T850", "A:44.0" },
+            { "[1] #[E:T#] hits #[F:A#] for 100 ", "#[E:T#] takes 150 reflected" }, 6, "A900 T850",
+            "A:44.0" },
         // The whole damage goes to the enemy chosen at the cast; the caster takes 0.
         { "5: the trance turns the damage on the enemy", 42, 1,
-            { "[1] s4_5_2 #[F:A#] #[E:T#] 100", "[1] #[E:T#] hits #[F:A#] for 0 " }, 6, "A1000 T900", "A:42.0" },
+            { "[1] s4_5_2 #[F:A#] #[E:T#] 100", "[1] #[E:T#] hits #[F:A#] for 0 " }, 6, "A1000 T900",
+            "A:42.0" },
         // Draw 6 (1235) is below 16384: dodged, and the counter-strike draws its roll.
         { "9: the even chance makes a dodge and a counter-strike", 46, 14,
-            { "[1] s4_9_2 #[E:T#] 150", "[1] #[E:T#] hits #[F:A#] for 0 dodged" }, 8, "A1000 T850", "A:46.0" },
+            { "[1] s4_9_2 #[E:T#] 150", "[1] #[E:T#] hits #[F:A#] for 0 dodged" }, 8, "A1000 T850",
+            "A:46.0" },
         { "9: the chance fails and the attack goes on", 46, 10, { "[1] #[E:T#] hits #[F:A#] for 100 " }, 7,
             "A900 T1000", "A:46.0" },
     };
@@ -140,7 +144,8 @@ TEST(Profession4SkillTest, SilenceAndTranceKeepTheirBearersFromTheirSkills)
     CTestBattle::TakeLog();
     // Silenced, T passes over its skill to its basic attack.
     t->OnTurn(battle.Get());
-    EXPECT_EQ(LogLines(CTestBattle::TakeLog()), (std::vector<std::string> { "[1] #[E:T#] hits #[F:A#] for 0 " }));
+    EXPECT_EQ(
+        LogLines(CTestBattle::TakeLog()), (std::vector<std::string> { "[1] #[E:T#] hits #[F:A#] for 0 " }));
     // A goes into its trance and then cannot act for its next two turns.
     a->OnTurn(battle.Get());
     EXPECT_EQ(LogLines(CTestBattle::TakeLog()), (std::vector<std::string> { "[1] s4_5_1 #[F:A#] #[E:T#]" }));

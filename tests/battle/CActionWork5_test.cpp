@@ -7,8 +7,8 @@ namespace {
 
 const TAttrVector kPlain = { { CHAR_ATTR_HP, 1000 } };
 const TAttrVector kResists = { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_DEBUFF_RESISTANCE, 10000 } };
-const TAttrVector kStriker
-    = { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 }, { CHAR_ATTR_ACCURACY, 1000 } };
+const TAttrVector kStriker = { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 100 },
+    { CHAR_ATTR_ATTACK_MAX, 100 }, { CHAR_ATTR_ACCURACY, 1000 } };
 
 TEST(Profession5SkillTest, OneCastEach)
 {
@@ -24,15 +24,15 @@ TEST(Profession5SkillTest, OneCastEach)
             { "[1] s5_4_1 #[F:A#]>#[E:T#] 100 ", "#[F:A#] leeches 100" }, 6, "A1000 T900", "" },
         { "5: the mana shield", 52, 1, 1, kPlain, 0, 100, { "[1] s5_5_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
             "A:52.0" },
-        { "6: damage and healing boosts", 53, 1, 1, kPlain, 0, 100, { "[1] s5_6_1 #[F:A#] #[F:A#] #[F:A#]" }, 1,
-            "A1000 T1000", "A:53.1,53.0" },
+        { "6: damage and healing boosts", 53, 1, 1, kPlain, 0, 100, { "[1] s5_6_1 #[F:A#] #[F:A#] #[F:A#]" },
+            1, "A1000 T1000", "A:53.1,53.0" },
         { "7: always critical", 54, 1, 1, kPlain, 0, 100, { "[1] s5_7_1 #[F:A#] #[F:A#]" }, 1, "A1000 T1000",
             "A:54.0" },
         { "9: blessing and curse, one roll for the whole curse", 56, 1, 1, kPlain, 0, 100,
             { "[1] s5_9_1 #[F:A#] #[F:A#] #[F:A#]", "[1] s5_9_2 #[F:A#] #[E:T#] #[E:T#]" }, 2, "A1000 T1000",
             "A:56.3,56.2,56.1,56.0 T:123.3,123.2,123.1,123.0" },
-        { "9: a resisted curse leaves the blessing", 56, 1, 1, kResists, 0, 100, { "[1] s5_9_1 #[F:A#] #[F:A#] #[F:A#]" },
-            2, "A1000 T1000", "A:56.3,56.2,56.1,56.0" },
+        { "9: a resisted curse leaves the blessing", 56, 1, 1, kResists, 0, 100,
+            { "[1] s5_9_1 #[F:A#] #[F:A#] #[F:A#]" }, 2, "A1000 T1000", "A:56.3,56.2,56.1,56.0" },
     };
     for (const SSkillCastCase& c : cases)
         RunSkillCast(c);
@@ -52,12 +52,15 @@ TEST(Profession5SkillTest, BoostsCriticalsBlessingsAndCursesChangeTheNumbers)
         { "6 raises a hit by half", 53, 48, false, { "[1] s5_1_1 #[F:A#]>#[E:T#] 300 " }, "A500 T700" },
         // Both boosts watch the healer's event 9: 150 x 1.5.
         { "6 raises a heal by half", 53, 49, false, { "[1] s5_2_1 #[F:A#] #[F:A#] 225" }, "A725 T1000" },
-        { "7 makes the hit critical", 54, 48, false, { "[1] s5_1_1 #[F:A#]>#[E:T#] 300 critical" }, "A500 T700" },
+        { "7 makes the hit critical", 54, 48, false, { "[1] s5_1_1 #[F:A#]>#[E:T#] 300 critical" },
+            "A500 T700" },
         // 200 x 1.3; in single precision 1 + 3000 x 0.0001 is a little above 1.3.
-        { "9 blesses the caster's damage", 56, 48, false, { "[1] s5_1_1 #[F:A#]>#[E:T#] 260 " }, "A500 T740" },
+        { "9 blesses the caster's damage", 56, 48, false, { "[1] s5_1_1 #[F:A#]>#[E:T#] 260 " },
+            "A500 T740" },
         { "9 curses the target's damage", 56, 1, true, { "[1] #[E:T#] hits #[F:A#] for 70 " }, "A430 T1000" },
         // The blessing scales the result value at event 9, not the heal itself.
-        { "9 leaves the caster's heal alone", 56, 49, false, { "[1] s5_2_1 #[F:A#] #[F:A#] 150" }, "A650 T1000" },
+        { "9 leaves the caster's heal alone", 56, 49, false, { "[1] s5_2_1 #[F:A#] #[F:A#] 150" },
+            "A650 T1000" },
     };
     for (const Case& c : cases) {
         CCharacter* a = MakeSkillCaster(100, { { CHAR_ATTR_MP, 2000 } });
@@ -108,7 +111,8 @@ TEST(Profession5SkillTest, TheRaiseTakesTheFirstFallenFriendAndNeedsOne)
     b->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -1000;
     c->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -1000;
     ASSERT_TRUE(UseSkill(battle, a, 55));
-    EXPECT_EQ(LogLines(CTestBattle::TakeLog()), (std::vector<std::string> { "[1] s5_8_1 #[F:A#] #[F:B#] #[F:B#]" }));
+    EXPECT_EQ(LogLines(CTestBattle::TakeLog()),
+        (std::vector<std::string> { "[1] s5_8_1 #[F:A#] #[F:B#] #[F:B#]" }));
     EXPECT_EQ(HpSummary(battle), "A1000 B500 C0 T1000");
 }
 

@@ -194,21 +194,27 @@ constexpr uint32_t Timing(uint32_t turns, uint32_t state = 0, uint32_t event = 0
     return turns | state << 8 | event << 16 | count << 24;
 }
 
+// A battle over fighters[slot] (null for an empty slot), not yet begun.
+inline CBattle* NewBattle(std::initializer_list<CCharacter*> fighters, uint32_t seed, unsigned char keepTrigger = 0)
+{
+    LoadBattleData();
+    SBattleCreateContext ctx;
+    ctx.m_nSeed = seed;
+    unsigned char slot = 0;
+    for (CCharacter* c : fighters)
+        ctx.m_pCharacters[slot++] = c;
+    return new CBattle(ctx, keepTrigger);
+}
+
 class CTestBattle
 {
 public:
     // fighters[slot], null for an empty slot; every fighter enters the battle.
     CTestBattle(std::initializer_list<CCharacter*> fighters, uint32_t seed)
     {
-        LoadBattleData();
-        SBattleCreateContext ctx;
-        ctx.m_nSeed = seed;
-        unsigned char slot = 0;
-        for (CCharacter* c : fighters)
-            ctx.m_pCharacters[slot++] = c;
-        m_pBattle = new CBattle(ctx, 0);
+        m_pBattle = NewBattle(fighters, seed);
         m_nSeedForCount = seed;
-        for (slot = 0; slot < CBattle::SLOT_COUNT; ++slot) {
+        for (unsigned char slot = 0; slot < CBattle::SLOT_COUNT; ++slot) {
             if (CCharacter* c = m_pBattle->GetCharacter(slot))
                 c->OnEnterBattle(m_pBattle, slot);
         }

@@ -41,7 +41,8 @@ inline std::vector<std::string> BuffsOf(const CCharacter* c)
     CBuff* first = c->GetFirstBuff();
     for (TListLink<CBuff>* link = first ? &first->GetLink() : nullptr; link; link = link->Next()) {
         if (const CBuff* b = link->GetOwner())
-            out.push_back(std::to_string(b->GetStep().m_nBuffID) + "." + std::to_string(b->GetStep().m_nBuffLevel));
+            out.push_back(
+                std::to_string(b->GetStep().m_nBuffID) + "." + std::to_string(b->GetStep().m_nBuffLevel));
     }
     return out;
 }
@@ -54,7 +55,8 @@ inline std::string HpSummary(const CTestBattle& battle)
     std::string out;
     for (unsigned char slot = 0; slot < CBattle::SLOT_COUNT; ++slot) {
         if (const CCharacter* c = battle[slot])
-            out += (out.empty() ? "" : " ") + std::string(c->GetName()) + std::to_string(c->GetAttr(CHAR_ATTR_HP));
+            out += (out.empty() ? "" : " ") + std::string(c->GetName())
+                + std::to_string(c->GetAttr(CHAR_ATTR_HP));
     }
     return out;
 }

@@ -7,5 +7,5 @@ class CDailyBattlePanel
 public:
     static CDailyBattlePanel* Inst() { return nullptr; }
 
-    void RefreshChallengeCount(unsigned char) {}
+    void RefreshChallengeCount(unsigned char) { }
 };

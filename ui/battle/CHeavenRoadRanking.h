@@ -10,5 +10,5 @@ class CHeavenRoadRanking
 public:
     static CHeavenRoadRanking* Inst() { return nullptr; }
 
-    void Refresh(const std::vector<PlayerGroupBattleRanking>&) {}
+    void Refresh(const std::vector<PlayerGroupBattleRanking>&) { }
 };

@@ -8,5 +8,5 @@ class COfflineBattleInfo
 public:
     static COfflineBattleInfo* Inst() { return nullptr; }
 
-    void ShowStat(const SBattleStat&) {}
+    void ShowStat(const SBattleStat&) { }
 };

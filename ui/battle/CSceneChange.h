@@ -7,6 +7,6 @@ class CSceneChange
 public:
     static CSceneChange* Inst() { return nullptr; }
 
-    void RefreshBossChallengeCount() {}
-    void Refresh() {}
+    void RefreshBossChallengeCount() { }
+    void Refresh() { }
 };

@@ -7,6 +7,6 @@ class HeavenRoad
 public:
     static HeavenRoad* Inst() { return nullptr; }
 
-    void RefreshLevel() {}
-    void RefreshSaodangCount() {}
+    void RefreshLevel() { }
+    void RefreshSaodangCount() { }
 };

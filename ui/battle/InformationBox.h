@@ -10,8 +10,8 @@ class InformationBox
 public:
     static InformationBox* Inst() { return nullptr; }
 
-    void RefreshPerson(const std::vector<SPlayerInfoData>&, unsigned int) {}
-    void AddWorldItem(const SPlayerInfoData&) {}
-    void RefreshWorld() {}
-    void AddPrivateObject(const SPlayerInfoData&) {}
+    void RefreshPerson(const std::vector<SPlayerInfoData>&, unsigned int) { }
+    void AddWorldItem(const SPlayerInfoData&) { }
+    void RefreshWorld() { }
+    void AddPrivateObject(const SPlayerInfoData&) { }
 };

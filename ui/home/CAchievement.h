@@ -7,7 +7,7 @@ class CAchievement
 public:
     static CAchievement* Inst() { return nullptr; }
 
-    void AddAchievementData(unsigned char) {}
-    void GetAchieveData(unsigned char) {}
-    void GetAchieveDataNext(unsigned char) {}
+    void AddAchievementData(unsigned char) { }
+    void GetAchieveData(unsigned char) { }
+    void GetAchieveDataNext(unsigned char) { }
 };

@@ -7,7 +7,7 @@ class CHomePage
 {
 public:
     static CHomePage* Inst() { return nullptr; }
-    void RefreshMailPrompt(bool) {}
-    void RefreshWelfarePrompt(bool) {}
-    void TextChange(const std::string&) {}
+    void RefreshMailPrompt(bool) { }
+    void RefreshWelfarePrompt(bool) { }
+    void TextChange(const std::string&) { }
 };

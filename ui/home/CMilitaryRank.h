@@ -7,7 +7,7 @@ class CMilitaryRank
 public:
     static CMilitaryRank* Inst() { return nullptr; }
 
-    void AddMilitaryData(unsigned char) {}
-    void GetMilitaryData(unsigned char) {}
-    void GetMilitaryDataNext(unsigned char) {}
+    void AddMilitaryData(unsigned char) { }
+    void GetMilitaryData(unsigned char) { }
+    void GetMilitaryDataNext(unsigned char) { }
 };

@@ -7,6 +7,6 @@ class CPray
 public:
     static CPray* Inst() { return nullptr; }
 
-    void showPrize(unsigned short, unsigned char) {}
-    void showPrizeTen(const unsigned short*, const unsigned char*) {}
+    void showPrize(unsigned short, unsigned char) { }
+    void showPrizeTen(const unsigned short*, const unsigned char*) { }
 };

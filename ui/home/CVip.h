@@ -7,7 +7,7 @@ class CVip
 public:
     static CVip* Inst() { return nullptr; }
 
-    void AddVIPExpData(unsigned char) {}
-    void GetVipExpData(unsigned char) {}
-    void GetVipExpDataNext(unsigned char) {}
+    void AddVIPExpData(unsigned char) { }
+    void GetVipExpData(unsigned char) { }
+    void GetVipExpDataNext(unsigned char) { }
 };

@@ -7,5 +7,5 @@ class CPetAdvance
 public:
     static CPetAdvance* Inst() { return nullptr; }
 
-    void RefreshAdvanceCount() {}
+    void RefreshAdvanceCount() { }
 };

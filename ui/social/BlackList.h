@@ -10,5 +10,5 @@ class BlackList
 public:
     static BlackList* Inst() { return nullptr; }
 
-    void Refresh(const std::vector<SPlayerInfoData>&) {}
+    void Refresh(const std::vector<SPlayerInfoData>&) { }
 };

@@ -10,7 +10,7 @@ class CConsortiaList
 public:
     static CConsortiaList* Inst() { return nullptr; }
 
-    void OnCloseShow() {}
-    void ShowNodeClose() {}
-    void Refresh(const std::vector<ConsortiaRankingData>&) {}
+    void OnCloseShow() { }
+    void ShowNodeClose() { }
+    void Refresh(const std::vector<ConsortiaRankingData>&) { }
 };

@@ -10,9 +10,9 @@ class CConsortiaManage
 public:
     static CConsortiaManage* Inst() { return nullptr; }
 
-    void CloseZhanliPage() {}
-    void OnShowPage() {}
-    void OnCancelClose() {}
-    void OnpMemberNodeClose() {}
-    void Refresh(const std::vector<ConsortiaPlayerData>&) {}
+    void CloseZhanliPage() { }
+    void OnShowPage() { }
+    void OnCancelClose() { }
+    void OnpMemberNodeClose() { }
+    void Refresh(const std::vector<ConsortiaPlayerData>&) { }
 };

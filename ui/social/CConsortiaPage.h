@@ -8,10 +8,10 @@ class CConsortiaPage
 public:
     static CConsortiaPage* Inst() { return nullptr; }
 
-    void ShowConsortia(CConsortia*) {}
-    void RefreshPopulation() {}
-    void RefreshExt() {}
-    void RefreshConsortiaLV() {}
-    void RefreshBattle() {}
+    void ShowConsortia(CConsortia*) { }
+    void RefreshPopulation() { }
+    void RefreshExt() { }
+    void RefreshConsortiaLV() { }
+    void RefreshBattle() { }
     bool IsVisible() const { return false; }
 };

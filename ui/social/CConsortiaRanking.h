@@ -10,5 +10,5 @@ class CConsortiaRanking
 public:
     static CConsortiaRanking* Inst() { return nullptr; }
 
-    void Refresh(const std::vector<ConsortiaRankingData>&) {}
+    void Refresh(const std::vector<ConsortiaRankingData>&) { }
 };

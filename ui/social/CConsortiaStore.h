@@ -10,7 +10,7 @@ class CConsortiaStore
 public:
     static CConsortiaStore* Inst() { return nullptr; }
 
-    void ShowStore(std::vector<Commodity>) {}
+    void ShowStore(std::vector<Commodity>) { }
     void* GetShopNode() const { return nullptr; }
-    void CloseShopNode() {}
+    void CloseShopNode() { }
 };

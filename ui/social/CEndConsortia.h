@@ -7,5 +7,5 @@ class CEndConsortia
 public:
     static CEndConsortia* Inst() { return nullptr; }
 
-    void DissolvePageClose() {}
+    void DissolvePageClose() { }
 };

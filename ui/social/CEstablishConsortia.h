@@ -7,5 +7,5 @@ class CEstablishConsortia
 public:
     static CEstablishConsortia* Inst() { return nullptr; }
 
-    void OnCloseShow() {}
+    void OnCloseShow() { }
 };

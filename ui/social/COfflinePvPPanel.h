@@ -11,10 +11,10 @@ class COfflinePvPPanel
 public:
     static COfflinePvPPanel* Inst() { return nullptr; }
 
-    void ShowZhuangBei(std::vector<Commodity>) {}
+    void ShowZhuangBei(std::vector<Commodity>) { }
     void* GetPVPShopNode() const { return nullptr; }
-    void CloseShopNode() {}
-    void RefreshChallengeCount() {}
-    void Refresh(const std::vector<PlayerRankingData>&) {}
-    void RefreshRank(unsigned short, const std::vector<PlayerRankingData>&) {}
+    void CloseShopNode() { }
+    void RefreshChallengeCount() { }
+    void Refresh(const std::vector<PlayerRankingData>&) { }
+    void RefreshRank(unsigned short, const std::vector<PlayerRankingData>&) { }
 };

@@ -8,6 +8,6 @@ class CQueryConsortia
 public:
     static CQueryConsortia* Inst() { return nullptr; }
 
-    void OnCloseShow() {}
-    void OnQuerySucceedPage(IBufReader&) {}
+    void OnCloseShow() { }
+    void OnQuerySucceedPage(IBufReader&) { }
 };

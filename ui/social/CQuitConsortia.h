@@ -7,5 +7,5 @@ class CQuitConsortia
 public:
     static CQuitConsortia* Inst() { return nullptr; }
 
-    void OnCancelQuit() {}
+    void OnCancelQuit() { }
 };

@@ -10,6 +10,6 @@ class CRankingPanel
 public:
     static CRankingPanel* Inst() { return nullptr; }
 
-    void RefreshChongbaiCount() {}
-    void Refresh(unsigned short, const std::vector<PlayerRankingData>&) {}
+    void RefreshChongbaiCount() { }
+    void Refresh(unsigned short, const std::vector<PlayerRankingData>&) { }
 };

@@ -7,5 +7,5 @@ class ConsortiaInformation
 public:
     static ConsortiaInformation* Inst() { return nullptr; }
 
-    void OnCloseShow() {}
+    void OnCloseShow() { }
 };

@@ -7,5 +7,5 @@ class DeletePanel
 public:
     static DeletePanel* Inst() { return nullptr; }
 
-    void SetVisible(bool) {}
+    void SetVisible(bool) { }
 };

@@ -10,5 +10,5 @@ class FriendsList
 public:
     static FriendsList* Inst() { return nullptr; }
 
-    void Refresh(const std::vector<SPlayerInfoData>&) {}
+    void Refresh(const std::vector<SPlayerInfoData>&) { }
 };

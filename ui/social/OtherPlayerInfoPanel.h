@@ -9,5 +9,5 @@ public:
     static OtherPlayerInfoPanel* Inst() { return nullptr; }
 
     // Takes ownership of the player, deleting the one shown before.
-    void Show(CPlayer*) {}
+    void Show(CPlayer*) { }
 };

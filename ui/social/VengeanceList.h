@@ -10,5 +10,5 @@ class VengeanceList
 public:
     static VengeanceList* Inst() { return nullptr; }
 
-    void Refresh(const std::vector<SPlayerInfoData>&) {}
+    void Refresh(const std::vector<SPlayerInfoData>&) { }
 };

@@ -7,5 +7,5 @@ class ActivityPage
 public:
     static ActivityPage* Inst() { return nullptr; }
 
-    void Refresh() {}
+    void Refresh() { }
 };

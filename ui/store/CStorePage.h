@@ -13,12 +13,12 @@ public:
     static CStorePage* Inst() { return nullptr; }
 
     void* GetRefreshNode() const { return nullptr; }
-    void RefreshStoreNodeClosePage() {}
-    void ShowStore(std::vector<Commodity>) {}
-    void ShowStore2(std::vector<Commodity>) {}
-    void SaleAllPageClosePage() {}
-    void OnSaleHide() {}
-    void Refresh() {}
+    void RefreshStoreNodeClosePage() { }
+    void ShowStore(std::vector<Commodity>) { }
+    void ShowStore2(std::vector<Commodity>) { }
+    void SaleAllPageClosePage() { }
+    void OnSaleHide() { }
+    void Refresh() { }
     // The recharge dialog opened by ShowChongzhiPage; null when none.
     CSceneNode* GetChongzhiPage() const { return nullptr; }
 };

@@ -7,5 +7,5 @@ class FullServiceChargePage
 public:
     static FullServiceChargePage* Inst() { return nullptr; }
 
-    void Refresh() {}
+    void Refresh() { }
 };

@@ -7,6 +7,6 @@ class LimitedPurchasePage
 public:
     static LimitedPurchasePage* Inst() { return nullptr; }
 
-    void Refresh() {}
-    void SetVisible(bool) {}
+    void Refresh() { }
+    void SetVisible(bool) { }
 };

@@ -7,5 +7,5 @@ class LoginWelfarePage
 public:
     static LoginWelfarePage* Inst() { return nullptr; }
 
-    void RefreshButton() {}
+    void RefreshButton() { }
 };

@@ -7,5 +7,5 @@ class OpenServiceActivityPage
 public:
     static OpenServiceActivityPage* Inst() { return nullptr; }
 
-    void RefreshButton() {}
+    void RefreshButton() { }
 };

@@ -7,5 +7,5 @@ class RechargeWelfarePage
 public:
     static RechargeWelfarePage* Inst() { return nullptr; }
 
-    void RefreshButton() {}
+    void RefreshButton() { }
 };

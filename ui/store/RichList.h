@@ -7,6 +7,6 @@ class RichList
 public:
     static RichList* Inst() { return nullptr; }
 
-    void Refresh() {}
-    void ShowRoot() {}
+    void Refresh() { }
+    void ShowRoot() { }
 };

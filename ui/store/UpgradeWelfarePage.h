@@ -7,5 +7,5 @@ class UpgradeWelfarePage
 public:
     static UpgradeWelfarePage* Inst() { return nullptr; }
 
-    void Refresh() {}
+    void Refresh() { }
 };

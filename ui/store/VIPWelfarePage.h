@@ -7,5 +7,5 @@ class VIPWelfarePage
 public:
     static VIPWelfarePage* Inst() { return nullptr; }
 
-    void RefreshIcon() {}
+    void RefreshIcon() { }
 };

@@ -8,5 +8,5 @@ public:
     static WelfarePage* Inst() { return nullptr; }
 
     bool IsShowReceivePrompt(int) const { return false; }
-    void RefreshReceivePrompt(int, bool) {}
+    void RefreshReceivePrompt(int, bool) { }
 };

@@ -92,7 +92,8 @@ TEST_F(ArenaMessagesTest, ADailyStartPaidByMaterialGivesBackARunAndSaysSoFirst)
     Send<CS2C_StartDailyBattle>(CMessageBody(6).Put<unsigned char>(4, 1).Put<unsigned char>(5, 1));
     EXPECT_EQ(m_pPlayer->GetDailyBattleUsed(1), 2);
     EXPECT_EQ(m_pPlayer->GetDailyBattleUsed(0), 3);
-    EXPECT_EQ(Notices(), "used " + material->GetPropNameWithQualityColor() + "\nwaiting for " + data->Name + "\n");
+    EXPECT_EQ(
+        Notices(), "used " + material->GetPropNameWithQualityColor() + "\nwaiting for " + data->Name + "\n");
 
     Send<CS2C_StartDailyBattle>(CMessageBody(6).Put<unsigned char>(4, 1).Put<unsigned char>(5, 0));
     EXPECT_EQ(m_pPlayer->GetDailyBattleUsed(1), 2);

@@ -31,7 +31,8 @@ TEST_F(CurrencyMessagesTest, EachCounterMessageChangesItsCounterAndFiresItsEvent
         int event; // -1: none
     };
     const SCase cases[] = {
-        { "money", [](CurrencyMessagesTest& t, int d) { t.Send<CS2C_ModifyMoney>(CMessageBody(8).Put(4, d)); },
+        { "money",
+            [](CurrencyMessagesTest& t, int d) { t.Send<CS2C_ModifyMoney>(CMessageBody(8).Put(4, d)); },
             [](const CPlayer& p) { return p.GetMoney(); }, PLAYER_EVENT_MONEY },
         { "diamond",
             [](CurrencyMessagesTest& t, int d) { t.Send<CS2C_ModifyDiamond>(CMessageBody(8).Put(4, d)); },

@@ -30,12 +30,12 @@ TEST_F(ExchangeMessagesTest, OneDrawKeepsTheFreeDrawTimeWhetherOrNotItIsAllowed)
     unsigned long long time = 1700000000000ull;
     for (const SCase& c : cases) {
         Send<CS2C_QifuLuckyDrawOne>(CMessageBody(32)
-                .Put<unsigned short>(4, 101)
-                .Put<unsigned char>(6, 1)
-                .Put<unsigned int>(8, c.diamonds)
-                .Put<unsigned char>(12, c.free)
-                .Put<unsigned long long>(16, ++time)
-                .Put<unsigned short>(24, c.drawItems));
+                                        .Put<unsigned short>(4, 101)
+                                        .Put<unsigned char>(6, 1)
+                                        .Put<unsigned int>(8, c.diamonds)
+                                        .Put<unsigned char>(12, c.free)
+                                        .Put<unsigned long long>(16, ++time)
+                                        .Put<unsigned short>(24, c.drawItems));
         EXPECT_EQ(Notices(), c.notice) << c.diamonds << "/" << int(c.free) << "/" << c.drawItems;
         EXPECT_EQ(m_pPlayer->GetLastFreePrayTime(), time);
     }
@@ -115,9 +115,8 @@ TEST_F(ExchangeMessagesTest, AnAmuletNeedsItsRowANewLevelAndThePlayerLevel)
         Send<CS2C_Hufuduihuan>(
             CMessageBody(8).Put<unsigned short>(4, c.playerLevel).Put<unsigned char>(6, c.level));
         EXPECT_EQ(m_pPlayer->GetAmuletLevel(), c.held) << c.name;
-        EXPECT_EQ(Notices(), c.held == c.level && std::string(c.name) == "granted"
-                ? ""
-                : "no smelting OR level too low\n")
+        EXPECT_EQ(Notices(),
+            c.held == c.level && std::string(c.name) == "granted" ? "" : "no smelting OR level too low\n")
             << c.name;
     }
 }

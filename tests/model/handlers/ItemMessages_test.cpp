@@ -74,12 +74,12 @@ TEST_F(ItemMessagesTest, RemoveAndConsumeActOnTheNamedItems)
     Give(STRENGTHEN_STONE, 10);
     Give(FOSTER_STONE, 4);
     Send<CS2C_ConsumeProp>(CMessageBody(12)
-            .Put<unsigned char>(4, PLAYER_INVENTORY_GOODS)
-            .Put<unsigned short>(6, STRENGTHEN_STONE)
-            .Put<unsigned int>(8, 3));
+                               .Put<unsigned char>(4, PLAYER_INVENTORY_GOODS)
+                               .Put<unsigned short>(6, STRENGTHEN_STONE)
+                               .Put<unsigned int>(8, 3));
     EXPECT_EQ(Count(STRENGTHEN_STONE), 7u);
-    const unsigned short fosterPos = static_cast<unsigned short>(
-        Goods().GetProp(0)->GetID() == FOSTER_STONE ? 0 : 1);
+    const unsigned short fosterPos
+        = static_cast<unsigned short>(Goods().GetProp(0)->GetID() == FOSTER_STONE ? 0 : 1);
     Send<CS2C_RemoveProp>(
         CMessageBody(8).Put<unsigned char>(4, PLAYER_INVENTORY_GOODS).Put<unsigned short>(6, fosterPos));
     EXPECT_EQ(Count(FOSTER_STONE), 0u);
@@ -119,25 +119,47 @@ TEST_F(ItemMessagesTest, SeededAnswersTouchTheGeneratorOnlyInsideTheirWindow)
         std::function<void(ItemMessagesTest&)> send;
     };
     const SCase cases[] = {
-        { "foster, empty", [&](ItemMessagesTest& t) {
-             t.Send<CS2C_Foster>(CMessageBody(16).Put(4, nothing).Put<unsigned int>(12, 5)); } },
-        { "foster", [&](ItemMessagesTest& t) {
-             t.Send<CS2C_Foster>(CMessageBody(16).Put(4, swordID).Put<unsigned int>(12, 5)); } },
-        { "decompose, empty", [&](ItemMessagesTest& t) {
-             t.Send<CS2C_Decompose>(CMessageBody(16).Put(4, nothing).Put<unsigned int>(12, 5)); } },
-        { "compose artifact, empty", [](ItemMessagesTest& t) {
-             t.Send<CS2C_ComposeArtifact>(CMessageBody(12).Put<unsigned short>(4, 40).Put<unsigned int>(8, 5)); } },
-        { "advance, empty", [](ItemMessagesTest& t) {
-             t.Send<CS2C_Advance>(CMessageBody(16)
-                     .Put<unsigned short>(4, 30).Put<unsigned short>(6, 31)
-                     .Put<unsigned short>(8, 32).Put<unsigned short>(10, 33).Put<unsigned int>(12, 5)); } },
-        { "pet foster, empty", [](ItemMessagesTest& t) {
-             t.Send<CS2C_FosterPet>(CMessageBody(12).Put<unsigned short>(4, 3).Put<unsigned int>(8, 5)); } },
-        { "gift box, empty", [](ItemMessagesTest& t) {
-             t.Send<CS2C_OpenGiftBox>(CMessageBody(12).Put<unsigned int>(4, 5).Put<unsigned short>(8, 40)); } },
-        { "compose", [](ItemMessagesTest& t) {
-             t.Send<CS2C_Compose>(CMessageBody(12).Put<unsigned short>(4, FOSTER_STONE)
-                     .Put<unsigned short>(6, 1).Put<unsigned int>(8, 5)); } },
+        { "foster, empty",
+            [&](ItemMessagesTest& t) {
+                t.Send<CS2C_Foster>(CMessageBody(16).Put(4, nothing).Put<unsigned int>(12, 5));
+            } },
+        { "foster",
+            [&](ItemMessagesTest& t) {
+                t.Send<CS2C_Foster>(CMessageBody(16).Put(4, swordID).Put<unsigned int>(12, 5));
+            } },
+        { "decompose, empty",
+            [&](ItemMessagesTest& t) {
+                t.Send<CS2C_Decompose>(CMessageBody(16).Put(4, nothing).Put<unsigned int>(12, 5));
+            } },
+        { "compose artifact, empty",
+            [](ItemMessagesTest& t) {
+                t.Send<CS2C_ComposeArtifact>(
+                    CMessageBody(12).Put<unsigned short>(4, 40).Put<unsigned int>(8, 5));
+            } },
+        { "advance, empty",
+            [](ItemMessagesTest& t) {
+                t.Send<CS2C_Advance>(CMessageBody(16)
+                                         .Put<unsigned short>(4, 30)
+                                         .Put<unsigned short>(6, 31)
+                                         .Put<unsigned short>(8, 32)
+                                         .Put<unsigned short>(10, 33)
+                                         .Put<unsigned int>(12, 5));
+            } },
+        { "pet foster, empty",
+            [](ItemMessagesTest& t) {
+                t.Send<CS2C_FosterPet>(CMessageBody(12).Put<unsigned short>(4, 3).Put<unsigned int>(8, 5));
+            } },
+        { "gift box, empty",
+            [](ItemMessagesTest& t) {
+                t.Send<CS2C_OpenGiftBox>(CMessageBody(12).Put<unsigned int>(4, 5).Put<unsigned short>(8, 40));
+            } },
+        { "compose",
+            [](ItemMessagesTest& t) {
+                t.Send<CS2C_Compose>(CMessageBody(12)
+                                         .Put<unsigned short>(4, FOSTER_STONE)
+                                         .Put<unsigned short>(6, 1)
+                                         .Put<unsigned int>(8, 5));
+            } },
     };
     for (const SCase& c : cases) {
         SRand::Inst()->m_State = 0x5151;
@@ -170,16 +192,17 @@ TEST_F(ItemMessagesTest, SkillChoicesGoToThePlayerOrToAnExistingPet)
 {
     auto select = [this](unsigned short owner, unsigned char page) {
         Send<CS2C_SelectSkill>(CMessageBody(12)
-                .Put<unsigned short>(4, owner)
-                .Put<unsigned char>(6, page)
-                .Put<unsigned char>(7, 0)
-                .Put<unsigned char>(8, 1)
-                .Put<unsigned char>(9, 2)
-                .Put<unsigned char>(10, 3));
+                                   .Put<unsigned short>(4, owner)
+                                   .Put<unsigned char>(6, page)
+                                   .Put<unsigned char>(7, 0)
+                                   .Put<unsigned char>(8, 1)
+                                   .Put<unsigned char>(9, 2)
+                                   .Put<unsigned char>(10, 3));
     };
     std::vector<CSkill*> before(m_pPlayer->GetSkillPage(1), m_pPlayer->GetSkillPage(1) + CPlayer::PAGE_SLOTS);
     select(5, 1); // no pet at position 5
-    EXPECT_EQ(std::vector<CSkill*>(m_pPlayer->GetSkillPage(1), m_pPlayer->GetSkillPage(1) + CPlayer::PAGE_SLOTS),
+    EXPECT_EQ(
+        std::vector<CSkill*>(m_pPlayer->GetSkillPage(1), m_pPlayer->GetSkillPage(1) + CPlayer::PAGE_SLOTS),
         before);
     select(CPlayer::NO_PET, 1);
     EXPECT_NE(m_pPlayer->GetSkillPage(1)[0], nullptr);

@@ -14,13 +14,14 @@ namespace {
 class ResponseMessageTest : public HandlerTest
 {
 public:
-    void Answer(unsigned short request, unsigned char ok, unsigned short text, const CBufFile& body = CBufFile())
+    void Answer(
+        unsigned short request, unsigned char ok, unsigned short text, const CBufFile& body = CBufFile())
     {
         Send<CS2C_ResponseMsg>(CMessageBody(10)
-                .Put<unsigned short>(4, request)
-                .Put<unsigned char>(6, ok)
-                .Put<unsigned short>(8, text)
-                .Tail(body));
+                                   .Put<unsigned short>(4, request)
+                                   .Put<unsigned char>(6, ok)
+                                   .Put<unsigned short>(8, text)
+                                   .Tail(body));
     }
     static CBufFile Guild(unsigned int vice = 22)
     {
@@ -180,7 +181,8 @@ TEST_F(ResponseMessageTest, AGuildByIdIsCreatedOnceAndRefreshedAfterwards)
 // the package and no screen is needed.
 TEST_F(ResponseMessageTest, AnyRequestTypeWithAnyShortBodyIsSafe)
 {
-    const std::string bodies[] = { "", std::string(1, '\x01'), std::string(3, '\xff'), std::string(9, '\x7f') };
+    const std::string bodies[]
+        = { "", std::string(1, '\x01'), std::string(3, '\xff'), std::string(9, '\x7f') };
     for (unsigned short request = 0; request < 100; ++request) {
         for (const std::string& raw : bodies) {
             CBufFile body;

@@ -1,3 +1,4 @@
+#include "HandlerWorld.h"
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
 #include "battle/CPlayerCharacter.h"
@@ -5,7 +6,6 @@
 #include "battle/SCharacterCreateContext.h"
 #include "model/PlayerDailyData.h"
 #include "protocol/SceneBattleMessages.h"
-#include "HandlerWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +93,8 @@ TEST_F(SceneBattleMessagesTest, ScriptedIdleFightBuildsAndStartsTheBattle)
     Send<CS2C_NextBattleInfo>(CMessageBody(8).Put<unsigned int>(4, 61999));
     EXPECT_EQ(BattleLog(), "next in 61 s\n");
 
-    Send<CS2C_StartBattle>(StartBattle(0, 0, 99,
-        { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
+    Send<CS2C_StartBattle>(StartBattle(
+        0, 0, 99, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
     ASSERT_EQ(m_Begins.Data.size(), 1u);
     CBattle* battle = LastBattle();
     ASSERT_NE(battle, nullptr);
@@ -152,8 +152,7 @@ TEST_F(SceneBattleMessagesTest, ADailyRunIsCountedOnlyWhenItStarts)
     };
     const SCase cases[] = {
         { 0, 3, 2, 3, 1, 20 }, // a bought run pays first
-        { 0, 3, 0, 4, 0, 20 },
-        { 4, 3, 2, 3, 2, 1 }, // a run in progress changes nothing
+        { 0, 3, 0, 4, 0, 20 }, { 4, 3, 2, 3, 2, 1 }, // a run in progress changes nothing
     };
     for (const SCase& c : cases) {
         SetDaily(1, c.used, c.bought, c.progress);
@@ -221,7 +220,8 @@ TEST_F(SceneBattleMessagesTest, TheLastNewPlayerBattleAsksToEndWhateverItsOutcom
         Send<CS2C_BattleResult>(Result(c.victory));
         const std::vector<unsigned short> sent = SentTypes();
         if (c.ends)
-            EXPECT_EQ(sent, std::vector<unsigned short>({ CC2S_EndNewPlayerBattle::GetTypeID() })) << c.battle;
+            EXPECT_EQ(sent, std::vector<unsigned short>({ CC2S_EndNewPlayerBattle::GetTypeID() }))
+                << c.battle;
         else
             EXPECT_TRUE(sent.empty()) << c.battle;
     }

@@ -39,7 +39,8 @@ public:
         }
         s_Dir.Write("config/Store.txt", store);
         s_Dir.Write("config/ConsortiaStore.txt",
-            "id\titem\tname\tprice\tclass\n1\t1\tStone\t10\t100\n2\t1\tStone\t10\t100\n3\t1\tStone\t10\t100\n");
+            "id\titem\tname\tprice\tclass\n1\t1\tStone\t10\t100\n2\t1\tStone\t10\t100\n3\t1\tStone\t10\t100"
+            "\n");
         auto saved = CFileUtils::Inst().GetSearchRoots();
         CFileUtils::Inst().SetSearchRoots({ s_Dir.Path() });
         CFormula::Inst().Init();

@@ -165,12 +165,14 @@ TEST_F(ActivityMessagesTest, LimitedSalePurchaseTestsReasonOneThenTwoThenOk)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CPlayer> player = MakeSocialPlayer();
-        Deliver<CS2C_ActivityResponse>(*player, CMessageBody(12).Put<unsigned char>(4, 4).Tail(SinglePart(7)));
-        Deliver<CS2C_BuyLimitSale>(*player, CMessageBody(16)
-                                                .Put<unsigned char>(8, c.ok)
-                                                .Put<unsigned short>(10, c.reason)
-                                                .Put<int>(12, 1)
-                                                .Tail(Goods(3, 1)));
+        Deliver<CS2C_ActivityResponse>(
+            *player, CMessageBody(12).Put<unsigned char>(4, 4).Tail(SinglePart(7)));
+        Deliver<CS2C_BuyLimitSale>(*player,
+            CMessageBody(16)
+                .Put<unsigned char>(8, c.ok)
+                .Put<unsigned short>(10, c.reason)
+                .Put<int>(12, 1)
+                .Tail(Goods(3, 1)));
         EXPECT_EQ(Notices(), c.notice) << c.reason;
         EXPECT_EQ(player->GetHuoDong()->HasCurLimitSaleEvent(), c.saleOpen) << c.reason;
         EXPECT_EQ(player->GetHuoDong()->GetBuyCommodity().count(3), c.goodsRead ? 1u : 0u) << c.reason;
@@ -189,7 +191,8 @@ TEST_F(ActivityMessagesTest, RankingAnswerReplacesTheListOrEndsTheActivity)
     ranking.Write<unsigned int>(0);
     ranking.Write<unsigned short>(0);
     ranking.Write<unsigned int>(9000);
-    Deliver<CS2C_GetRechargePlayerRanking>(*m_pPlayer, CMessageBody(10).Put<unsigned char>(6, 1).Tail(ranking));
+    Deliver<CS2C_GetRechargePlayerRanking>(
+        *m_pPlayer, CMessageBody(10).Put<unsigned char>(6, 1).Tail(ranking));
     ASSERT_EQ(m_pPlayer->GetHuoDong()->GetRechargePlayerList().size(), 1u);
     EXPECT_EQ(m_pPlayer->GetHuoDong()->GetRechargePlayerList()[0].m_Info.m_strName, "Rich");
     EXPECT_EQ(m_pPlayer->GetHuoDong()->GetRechargePlayerList()[0].m_nAmount, 9000u);

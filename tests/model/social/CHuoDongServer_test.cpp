@@ -1,8 +1,8 @@
 // The server's activity state held by the activity model for the process.
 #include "model/CHuoDong.h"
 
-#include "HeapBytes.h"
 #include "CommonFile/Reference.h"
+#include "HeapBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/CHuoDong.h"
 
-#include "HeapBytes.h"
 #include "CommonFile/Reference.h"
+#include "HeapBytes.h"
 #include "data/LocalTime.h"
 #include "protocol/FullServiceChargeBuff.h"
 
@@ -126,8 +126,7 @@ TEST(HuoDongTest, RunningRewardRatioSetsTheBonusOfItsKind)
         unsigned char money;
     };
     const Case cases[] = {
-        { "2", FAR_AHEAD, true, 0.8f, 1 },
-        { "4", FAR_AHEAD, true, 1.0f, 2 },
+        { "2", FAR_AHEAD, true, 0.8f, 1 }, { "4", FAR_AHEAD, true, 1.0f, 2 },
         { "4", 1, false, 0.5f, 9 }, // ended: the buff is left as it was
     };
     for (const Case& c : cases) {

@@ -103,7 +103,8 @@ TEST_F(ArenaShopTest, RefreshMakesTenSpecialOffersOfLevelThirtyOrange)
     EXPECT_EQ(SRand::Inst()->m_State, expect.m_State);
     EXPECT_EQ(shop->GetRefreshTimes(), 2);
     EXPECT_EQ(DayNumber(shop->GetLastRefreshTime()), DayNumber(GetLocalTime()));
-    auto* t = static_cast<CPropTemplateEquipment*>(CPropTemplate::GetTemplateByID(shop->GetOffers()[0].m_nTemplateID));
+    auto* t = static_cast<CPropTemplateEquipment*>(
+        CPropTemplate::GetTemplateByID(shop->GetOffers()[0].m_nTemplateID));
     EXPECT_TRUE(t->IsSpecial());
 }
 

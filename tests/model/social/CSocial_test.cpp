@@ -1,15 +1,12 @@
 #include "model/CSocial.h"
 
+#include "CommonFile/Reference.h"
 #include "HeapBytes.h"
 #include "SocialWorld.h"
-#include "CommonFile/Reference.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-
-
 
 TEST(SocialTest, EachListAnswerFillsOnlyItsOwnList)
 {

@@ -171,9 +171,16 @@ TEST_F(StoreTest, GoodsRefreshFollowsTheDrawsOfSelectionItemsAndSaleFactors)
         float factor;
     };
     const Offer expected[] = {
-        { 1, 2, '1', 1.0f }, { 3, 4, '1', 1.0f }, { 1, 2, '1', 0.5f }, { 30, 50, '2', 0.5f },
-        { 1, 2, '1', 1.0f }, { 2, 3, '1', 1.0f }, { 2, 3, '1', 1.0f }, { 3, 4, '1', 0.8f },
-        { 1, 2, '1', 1.0f }, { 2, 3, '1', 1.0f },
+        { 1, 2, '1', 1.0f },
+        { 3, 4, '1', 1.0f },
+        { 1, 2, '1', 0.5f },
+        { 30, 50, '2', 0.5f },
+        { 1, 2, '1', 1.0f },
+        { 2, 3, '1', 1.0f },
+        { 2, 3, '1', 1.0f },
+        { 3, 4, '1', 0.8f },
+        { 1, 2, '1', 1.0f },
+        { 2, 3, '1', 1.0f },
     };
     const std::vector<Commodity>& offers = store->GetGoodsOffers();
     ASSERT_EQ(offers.size(), 10u);
@@ -233,8 +240,18 @@ TEST_F(StoreTest, EquipmentLevelRoundsToTheStepWithinOneToFifty)
         int level, step, expected;
     };
     const Case cases[] = {
-        { 23, 5, 25 }, { 23, -5, 15 }, { 23, 0, 20 }, { 27, 0, 25 }, { 48, 5, 50 }, { 3, -5, 1 },
-        { 50, 5, 50 }, { 1, -5, 1 }, { 44, 0, 40 }, { 45, 0, 45 }, { 0, 0, 1 }, { 10, 2147483647, 50 },
+        { 23, 5, 25 },
+        { 23, -5, 15 },
+        { 23, 0, 20 },
+        { 27, 0, 25 },
+        { 48, 5, 50 },
+        { 3, -5, 1 },
+        { 50, 5, 50 },
+        { 1, -5, 1 },
+        { 44, 0, 40 },
+        { 45, 0, 45 },
+        { 0, 0, 1 },
+        { 10, 2147483647, 50 },
     };
     for (const Case& c : cases)
         EXPECT_EQ(CStore::ProducePropLevel(c.level, c.step), c.expected) << c.level << " " << c.step;

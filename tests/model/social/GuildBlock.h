@@ -49,4 +49,3 @@ inline CBufFile GuildBlock(const std::vector<SMember>* members, unsigned int vic
     }
     return buf;
 }
-

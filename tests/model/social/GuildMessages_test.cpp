@@ -52,7 +52,8 @@ TEST_F(GuildMessagesTest, RefusedCreationNamesTheReason)
         unsigned short reason;
         const char* notice;
     };
-    const Case cases[] = { { 1, "Already in a guild\n" }, { 0, "Guild not created\n" }, { 7, "Guild not created\n" } };
+    const Case cases[]
+        = { { 1, "Already in a guild\n" }, { 0, "Guild not created\n" }, { 7, "Guild not created\n" } };
     for (const Case& c : cases) {
         Deliver<CS2C_CreateConsortia>(*m_pPlayer, CMessageBody(16).Put<unsigned short>(14, c.reason));
         EXPECT_EQ(Notices(), c.notice);
@@ -73,19 +74,19 @@ TEST_F(GuildMessagesTest, SignInGrowsExperienceAndRaisesTheLevelOnlyUpwards)
     };
     const Case cases[] = {
         { 0, 0, 9, 100, "Sign-in failed\n", 1234, 3, {} },
-        { 1, 2, 9, 100, "Signed in already\n", 1234, 3, {} },
-        { 1, 1, 5, 100, "", 1334, 5, { "19:30" } },
+        { 1, 2, 9, 100, "Signed in already\n", 1234, 3, {} }, { 1, 1, 5, 100, "", 1334, 5, { "19:30" } },
         { 7, 0, 2, -34, "", 1200, 3, { "19:30" } }, // any nonzero ok; level 2 is not above
     };
     for (const Case& c : cases) {
         JoinGuild();
         CPlayerEventLog events(*m_pPlayer);
-        Deliver<CS2C_ConsortiaSign>(*m_pPlayer, CMessageBody(28)
-                                                    .Put<unsigned char>(4, c.state)
-                                                    .Put<unsigned char>(5, c.level)
-                                                    .Put<int>(8, c.exp)
-                                                    .Put<unsigned int>(20, 30)
-                                                    .Put<unsigned char>(24, c.ok));
+        Deliver<CS2C_ConsortiaSign>(*m_pPlayer,
+            CMessageBody(28)
+                .Put<unsigned char>(4, c.state)
+                .Put<unsigned char>(5, c.level)
+                .Put<int>(8, c.exp)
+                .Put<unsigned int>(20, 30)
+                .Put<unsigned char>(24, c.ok));
         EXPECT_EQ(Notices(), c.notice);
         EXPECT_EQ(m_pPlayer->GetConsortia()->GetExt(), c.expAfter) << c.exp;
         EXPECT_EQ(m_pPlayer->GetConsortia()->GetConsortLv(), c.levelAfter) << c.exp;
@@ -95,8 +96,8 @@ TEST_F(GuildMessagesTest, SignInGrowsExperienceAndRaisesTheLevelOnlyUpwards)
 
 TEST_F(GuildMessagesTest, SignInWithoutAGuildStillGivesTheContribution)
 {
-    Deliver<CS2C_ConsortiaSign>(
-        *m_pPlayer, CMessageBody(28).Put<unsigned int>(20, 30).Put<unsigned char>(24, 1).Put<unsigned char>(5, 9));
+    Deliver<CS2C_ConsortiaSign>(*m_pPlayer,
+        CMessageBody(28).Put<unsigned int>(20, 30).Put<unsigned char>(24, 1).Put<unsigned char>(5, 9));
     EXPECT_EQ(m_pPlayer->GetContribution(), 30u);
 }
 
@@ -229,7 +230,8 @@ TEST_F(GuildMessagesTest, ShopRefreshPaysAndReplacesTheOffers)
     EXPECT_EQ(m_pPlayer->GetConsortia()->GetShopRefreshTimes(), 4);
 
     // A purchase has no ok byte.
-    Deliver<CS2C_ConsortiaBuySingle>(*m_pPlayer, CMessageBody(12).Put<unsigned int>(4, 10).Tail(GuildShop(2)));
+    Deliver<CS2C_ConsortiaBuySingle>(
+        *m_pPlayer, CMessageBody(12).Put<unsigned int>(4, 10).Tail(GuildShop(2)));
     EXPECT_EQ(m_pPlayer->GetContribution(), 140u);
     EXPECT_EQ(m_pPlayer->GetConsortia()->GetShopOffers().size(), 2u);
 }

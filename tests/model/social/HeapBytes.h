@@ -13,14 +13,17 @@ public:
         : m_Bytes(buf.GetBuffer(), buf.GetBuffer() + buf.GetBufLen())
     {
     }
-    CBufReader Reader() const { return CBufReader(m_Bytes.data(), static_cast<unsigned int>(m_Bytes.size())); }
+    CBufReader Reader() const
+    {
+        return CBufReader(m_Bytes.data(), static_cast<unsigned int>(m_Bytes.size()));
+    }
 
 private:
     std::vector<char> m_Bytes;
 };
 
-inline void WriteOffer(CBufFile& buf, unsigned int id, unsigned char type, unsigned int price, unsigned char unit,
-    float factor)
+inline void WriteOffer(
+    CBufFile& buf, unsigned int id, unsigned char type, unsigned int price, unsigned char unit, float factor)
 {
     buf.Write(id);
     buf.Write(type);

@@ -43,12 +43,13 @@ protected:
     }
     void Answer(unsigned long long id, unsigned char operation, int seed, unsigned char ok)
     {
-        Deliver<CS2C_ReceiveOrDeleteEmail>(*m_pPlayer, CMessageBody(32)
-                                                           .Put<unsigned long long>(8, id)
-                                                           .Put<unsigned char>(16, 1)
-                                                           .Put<unsigned char>(17, operation)
-                                                           .Put<int>(20, seed)
-                                                           .Put<unsigned char>(24, ok));
+        Deliver<CS2C_ReceiveOrDeleteEmail>(*m_pPlayer,
+            CMessageBody(32)
+                .Put<unsigned long long>(8, id)
+                .Put<unsigned char>(16, 1)
+                .Put<unsigned char>(17, operation)
+                .Put<int>(20, seed)
+                .Put<unsigned char>(24, ok));
     }
     std::vector<unsigned long long> MailIds() const
     {
@@ -130,18 +131,20 @@ TEST_F(MailMessagesTest, RefusalChangesNothing)
 
 TEST_F(MailMessagesTest, WelfareReceiptKeepsItsRecord)
 {
-    Deliver<CS2C_ReceiveWelfare>(*m_pPlayer, CMessageBody(32)
-                                                 .Put<unsigned char>(4, 3)
-                                                 .Put<int>(8, 12)
-                                                 .Put<unsigned long long>(16, 5000)
-                                                 .Put<unsigned char>(24, 1));
+    Deliver<CS2C_ReceiveWelfare>(*m_pPlayer,
+        CMessageBody(32)
+            .Put<unsigned char>(4, 3)
+            .Put<int>(8, 12)
+            .Put<unsigned long long>(16, 5000)
+            .Put<unsigned char>(24, 1));
     PlayerWelfareRecord record;
     ASSERT_TRUE(m_pPlayer->GetRewardData()->GetWelfareRecordByType(3, record));
     EXPECT_EQ(record.m_strKey, "3_12");
     EXPECT_EQ(record.m_nWelfareID, 12u);
     EXPECT_EQ(record.m_nTime, 5000u);
 
-    Deliver<CS2C_ReceiveWelfare>(*m_pPlayer, CMessageBody(32).Put<unsigned char>(4, 4).Put<unsigned char>(24, 0));
+    Deliver<CS2C_ReceiveWelfare>(
+        *m_pPlayer, CMessageBody(32).Put<unsigned char>(4, 4).Put<unsigned char>(24, 0));
     EXPECT_EQ(Notices(), "Request failed\n");
     EXPECT_FALSE(m_pPlayer->GetRewardData()->GetWelfareRecordByType(4, record));
 }
@@ -150,8 +153,10 @@ TEST_F(CSocialWorld, NewMailBeforeTheMailboxExistsIsIgnored)
 {
     std::unique_ptr<CPlayer> player = MakeSocialPlayer();
     ASSERT_EQ(player->GetRewardData(), nullptr);
-    Deliver<CS2C_SendEmail>(*player, CMessageBody(24).Put<unsigned long long>(8, 6).Put<unsigned char>(16, 1));
-    Deliver<CS2C_ReceiveOrDeleteEmail>(*player, CMessageBody(32).Put<unsigned char>(17, 3).Put<unsigned char>(24, 1));
+    Deliver<CS2C_SendEmail>(
+        *player, CMessageBody(24).Put<unsigned long long>(8, 6).Put<unsigned char>(16, 1));
+    Deliver<CS2C_ReceiveOrDeleteEmail>(
+        *player, CMessageBody(32).Put<unsigned char>(17, 3).Put<unsigned char>(24, 1));
     EXPECT_EQ(player->GetRewardData(), nullptr);
 }
 

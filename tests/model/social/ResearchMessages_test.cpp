@@ -31,11 +31,12 @@ protected:
     }
     void Operation(unsigned char op, unsigned char ok, unsigned short reason, const CBufFile& tail)
     {
-        Deliver<CS2C_ResearchOperation>(*m_pPlayer, CMessageBody(8)
-                                                        .Put<unsigned char>(4, op)
-                                                        .Put<unsigned char>(5, ok)
-                                                        .Put<unsigned short>(6, reason)
-                                                        .Tail(tail));
+        Deliver<CS2C_ResearchOperation>(*m_pPlayer,
+            CMessageBody(8)
+                .Put<unsigned char>(4, op)
+                .Put<unsigned char>(5, ok)
+                .Put<unsigned short>(6, reason)
+                .Tail(tail));
     }
     std::unique_ptr<CPlayer> m_pPlayer;
 };
@@ -52,13 +53,14 @@ TEST_F(ResearchMessagesTest, NewResearchReadsTheRecordAndDrawsTheShownItemUnseed
     const Case cases[] = { { 31, 7 }, { 0x10000 + 31, 7 }, { 1, 0 }, { 999, 0 } };
     for (const Case& c : cases) {
         SRand::Inst()->m_State = 3;
-        Deliver<CS2C_NewResearch>(
-            *m_pPlayer, CMessageBody(12).Put<unsigned char>(8, 1).Tail(ResearchRecord(c.templateID, "20,21", 5000)));
+        Deliver<CS2C_NewResearch>(*m_pPlayer,
+            CMessageBody(12).Put<unsigned char>(8, 1).Tail(ResearchRecord(c.templateID, "20,21", 5000)));
         EXPECT_EQ(m_pPlayer->GetCurInstituteData()->m_nEquipTemplateID, c.templateID);
         EXPECT_EQ(m_pPlayer->GetCurInstituteData()->m_nEndTime, 5000u);
         EXPECT_EQ(SRand::Inst()->m_State, StateAfter(3, c.draws)) << c.templateID;
     }
-    Deliver<CS2C_NewResearch>(*m_pPlayer, CMessageBody(12).Put<unsigned char>(8, 0).Tail(ResearchRecord(31, "", 9)));
+    Deliver<CS2C_NewResearch>(
+        *m_pPlayer, CMessageBody(12).Put<unsigned char>(8, 0).Tail(ResearchRecord(31, "", 9)));
     EXPECT_EQ(Notices(), "Request failed\n");
     EXPECT_EQ(m_pPlayer->GetCurInstituteData()->m_nEndTime, 5000u);
 }
@@ -85,8 +87,8 @@ TEST_F(ResearchMessagesTest, OperationsByKindAndResult)
         { 4, 0, 0, "", false, 5000 },
     };
     for (const Case& c : cases) {
-        Deliver<CS2C_NewResearch>(
-            *m_pPlayer, CMessageBody(12).Put<unsigned char>(8, 1).Tail(ResearchRecord(31, "1,2,3,4,5", 5000)));
+        Deliver<CS2C_NewResearch>(*m_pPlayer,
+            CMessageBody(12).Put<unsigned char>(8, 1).Tail(ResearchRecord(31, "1,2,3,4,5", 5000)));
         Operation(c.op, c.ok, c.reason, ResearchRecord(31, "", 7000));
         EXPECT_EQ(Notices(), c.notice) << int(c.op) << "/" << int(c.ok);
         EXPECT_EQ(m_pPlayer->GetCurInstituteData()->m_nResearchID == 0, c.cleared) << int(c.op);

@@ -1,16 +1,14 @@
 // Relation list answers and chat lines, from their bytes to the lists, requests and notices.
+#include "CommonFile/CPackageConn.h"
 #include "SocialWorld.h"
 #include "model/CSocial.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/SocialMessages.h"
-#include "CommonFile/CPackageConn.h"
 #include "support/FakeConnection.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-
 
 class SocialMessagesTest : public CSocialWorld
 {
@@ -22,11 +20,12 @@ protected:
     }
     void ListAnswer(unsigned char type, const CBufFile& list, unsigned char ok = 1)
     {
-        Deliver<CS2C_GetRelationPlayers>(*m_pPlayer, CMessageBody(12)
-                                                         .Put<unsigned char>(4, type)
-                                                         .Put<unsigned char>(5, ok)
-                                                         .Put<unsigned int>(8, 1)
-                                                         .Tail(list));
+        Deliver<CS2C_GetRelationPlayers>(*m_pPlayer,
+            CMessageBody(12)
+                .Put<unsigned char>(4, type)
+                .Put<unsigned char>(5, ok)
+                .Put<unsigned int>(8, 1)
+                .Tail(list));
     }
     void AddAnswer(unsigned char type, unsigned char ok)
     {
@@ -35,10 +34,8 @@ protected:
     }
     void DeleteAnswer(unsigned int id, unsigned char type, unsigned char ok)
     {
-        Deliver<CS2C_DeleteRelationPlayer>(*m_pPlayer, CMessageBody(12)
-                                                           .Put<unsigned int>(4, id)
-                                                           .Put<unsigned char>(8, type)
-                                                           .Put<unsigned char>(9, ok));
+        Deliver<CS2C_DeleteRelationPlayer>(*m_pPlayer,
+            CMessageBody(12).Put<unsigned int>(4, id).Put<unsigned char>(8, type).Put<unsigned char>(9, ok));
     }
     void SendAdd(unsigned char type, unsigned int id)
     {
@@ -102,7 +99,8 @@ TEST_F(SocialMessagesTest, AddAnswerWithNothingPendingAsksForTheListAgain)
     CPlayer player(&conn);
     // Before any list answer, and after one with no request pending.
     for (int round = 0; round < 2; ++round) {
-        Deliver<CS2C_AddRelationPlayer>(player, CMessageBody(6).Put<unsigned char>(4, 2).Put<unsigned char>(5, 1));
+        Deliver<CS2C_AddRelationPlayer>(
+            player, CMessageBody(6).Put<unsigned char>(4, 2).Put<unsigned char>(5, 1));
         EXPECT_EQ(Notices(), "Request failed\n");
         conn.FlushSendBuf();
         ASSERT_EQ(transport.Writes.size(), static_cast<size_t>(round + 1));
@@ -172,13 +170,14 @@ TEST_F(SocialMessagesTest, ChatOfAnyShapeIsHandledWithoutAScreen)
     for (const Case& c : cases) {
         CBufFile tail;
         tail.Write(std::string(c.text));
-        Deliver<CS2C_SendTextMsg>(*m_pPlayer, CMessageBody(16)
-                                                  .Put<unsigned int>(4, 77)
-                                                  .Put<unsigned char>(9, c.channel)
-                                                  .Put<unsigned char>(10, c.nameLength)
-                                                  .Put<unsigned short>(12, 2)
-                                                  .Put<unsigned short>(14, 30)
-                                                  .Tail(tail));
+        Deliver<CS2C_SendTextMsg>(*m_pPlayer,
+            CMessageBody(16)
+                .Put<unsigned int>(4, 77)
+                .Put<unsigned char>(9, c.channel)
+                .Put<unsigned char>(10, c.nameLength)
+                .Put<unsigned short>(12, 2)
+                .Put<unsigned short>(14, 30)
+                .Tail(tail));
     }
     // A text with no NUL ends at the end of the package.
     Deliver<CS2C_SendTextMsg>(*m_pPlayer,

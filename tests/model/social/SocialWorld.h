@@ -3,13 +3,13 @@
 // tables are process-wide and read once, so this folder is its own test program and
 // every test here sees the same tables; the catalogue is reloaded for each test.
 #include "CommonFile/SRand.h"
+#include "app/CGame.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
-#include "model/CPropTemplate.h"
-#include "app/CGame.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
 #include "protocol/CPackageCopy.h"
 #include "support/AssetRoot.h"
 #include "support/MessageBody.h"
@@ -67,7 +67,8 @@ inline std::vector<std::string> StoreRows()
 // cycle through the materials 1, 2, 3.
 inline std::vector<std::string> ConsortiaStoreRows()
 {
-    const char* classes[13] = { "100", "10", "0", "100", "0", "100", "0", "10", "100", "0", "100", "0", "100" };
+    const char* classes[13]
+        = { "100", "10", "0", "100", "0", "100", "0", "10", "100", "0", "100", "0", "100" };
     std::vector<std::string> rows = { "id\titem\tname\tprice\tclass" };
     for (int row = 0; row < 13; ++row)
         rows.push_back(std::to_string(row + 1) + "\t" + std::to_string(row % 3 + 1) + "\tGood\t"
@@ -134,7 +135,8 @@ protected:
     void SetUp() override
     {
         m_SavedRand = SRand::Inst()->m_State;
-        const char* header = "id\tname\ticon\tquality\tlevel\twork\tmain\tmainv\tapp\tappv\tcnt\tmin\tmax\tsuper\textra\n";
+        const char* header
+            = "id\tname\ticon\tquality\tlevel\twork\tmain\tmainv\tapp\tappv\tcnt\tmin\tmax\tsuper\textra\n";
         m_Root.Write("config/items/material.txt",
             "id\tname\ticon\tdesc\tstack\tprice\tquality\n"
             "1\tStone\tstone\tA stone.\t99\t10\t1\n"
