@@ -146,6 +146,8 @@ public:
     bool Equip(uint16_t bagSlot, uint16_t petSlot);
     bool UnEquip(CProp* item, CProp* pet);
     bool UnEquip(unsigned char equipSlot, uint16_t petSlot);
+    // Event 5 with an SPropChangeEvent of the item.
+    void FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position = 0);
     void SetPropOperationMode(bool on) { m_bPropOperationMode = on; }
     bool IsPropOperationMode() const { return m_bPropOperationMode; }
     CProp* GetPropByPropID(const SPropID& id) const;
@@ -283,7 +285,6 @@ private:
     void ModifyCounter(uint32_t& total, int delta, const char* gainKey, uint32_t* statistic, int event);
     void ReportGain(const char* key, int delta);
     void CountGain(uint32_t& statistic, int delta);
-    void FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position = 0);
     void FireInt(int slot, long long value);
     void CopyBaseRecord(const SPlayerPackData& d, bool own);
     void ReadEquipmentSection(IBufReader& reader);

@@ -156,7 +156,9 @@ void CPlayer::SetLevel(unsigned short level)
 
 void CPlayer::SetCloakLevel(unsigned char level)
 {
+    CPropEquipment::CloakTakeOff(this);
     m_nCloakLevel = level;
+    CPropEquipment::CloakPutOn(this);
     FireInt(PLAYER_EVENT_CLOAK_LEVEL, level);
 }
 

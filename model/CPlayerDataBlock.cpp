@@ -77,6 +77,7 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
 
     if (!InitCharacter())
         return false;
+    CPropEquipment::CloakPutOn(this);
     for (int p = 0; p < SKILL_PAGES; ++p)
         for (int s = 0; s < PAGE_SLOTS; ++s) {
             uint16_t index = d.m_nSkillPages[p][s];
