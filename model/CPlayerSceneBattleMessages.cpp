@@ -65,9 +65,7 @@ template <> void CPlayer::OnPackage(const CS2C_DateChange*)
 
 template <> void CPlayer::OnPackage(const CS2C_EnterScene* msg)
 {
-    // Unfinished: the player's scene change (EnterScene, with its event and battle check)
-    // is not in the model yet, so the scene the server names is not entered.
-    (void)msg;
+    EnterScene(msg->m_nSceneID);
 }
 
 template <> void CPlayer::OnPackage(const CS2C_NextScene* msg)
@@ -90,9 +88,13 @@ template <> void CPlayer::OnPackage(const CS2C_FastBattle* msg)
 
 template <> void CPlayer::OnPackage(const CS2C_StartBossChallenge* msg)
 {
-    // Unfinished: the boss challenge replay (StartBossChallenge, with its sweep) is not in
-    // the model yet; the sweep's refresh follows it inside the seeded window once it is.
-    (void)msg;
+    CSeededDraws seeded(msg->m_nSeed);
+    StartBossChallenge(msg->m_nSceneID);
+    // A boss beaten before was swept rather than fought.
+    if (msg->m_nSceneID < m_nMaxWorldSceneID && IsEnableBossChallengeSaodang()) {
+        if (CSceneChange* scenes = CSceneChange::Inst())
+            scenes->RefreshBossChallengeCount();
+    }
 }
 
 template <> void CPlayer::OnPackage(const CS2C_BuyBossChallengeCount*)
@@ -183,10 +185,8 @@ template <> void CPlayer::OnPackage(const CS2C_StartBattle* msg)
     }
 
     CReference<CBattle> battle = new CBattle(ctx, 0);
-    // A battle still running when the next one starts (its result never came) is ended
-    // first: a running battle may not be destroyed.
-    if (m_pBattle && m_pBattle->IsRunning())
-        m_pBattle->ForceEndBattle();
+    // A battle whose result never came is ended before it goes.
+    DropBattle();
     m_pBattle = battle;
     m_pPvPTarget = nullptr;
     battle->BeginBattle();
@@ -202,8 +202,8 @@ template <> void CPlayer::OnPackage(const CS2C_BattleResult* msg)
         return;
     const unsigned char type = m_pBattle->GetType();
     const unsigned short param0 = m_pBattle->GetParam16(0);
-    // Unfinished: the result itself (OnBattleResult: the forced end, the drops with the
-    // result's seed, the counters) is not in the model yet, so the battle is left as it is.
+    CBufReader result = GetMessageTail(*msg);
+    OnBattleResult(m_pBattle, victory, &result);
     if (CBattlePage* page = CBattlePage::Inst())
         page->OnBattleEnd(victory);
     if (victory && type == BATTLE_BOSS) {
