@@ -5,6 +5,7 @@
 #include "battle/CWorldScene.h"
 #include "battle/SCharacterCreateContext.h"
 #include "model/PlayerDailyData.h"
+#include "protocol/ExchangeMessages.h"
 #include "protocol/SceneBattleMessages.h"
 
 #include <gtest/gtest.h>
@@ -82,25 +83,35 @@ protected:
     CEventData m_Begins;
 };
 
-// The idle fight as the server drives it: the next scene, the wait, a battle with its
-// fighters, and its result; the shared generator is never touched by any of it.
-TEST_F(SceneBattleMessagesTest, ScriptedIdleFightBuildsAndStartsTheBattle)
+// The idle fight as the server drives it: the scene, the next scene, the wait, a battle
+// with its fighters, and its result with the drops' seed. Only the result's seeded window
+// draws from the shared generator, which is back where it was afterwards.
+TEST_F(SceneBattleMessagesTest, ScriptedIdleFightReplaysTheServersBattle)
 {
+    CEventData scenes;
+    m_pPlayer->Register(PLAYER_EVENT_ENTER_SCENE, &scenes);
     SRand::Inst()->m_State = 0x1234;
-    Send<CS2C_NextScene>(CMessageBody(6).Put<unsigned short>(4, 2));
-    EXPECT_EQ(m_pPlayer->GetNextWorldScene(), CWorldScene::GetWorldSceneByID(2));
+    Send<CS2C_EnterScene>(CMessageBody(6).Put<unsigned short>(4, 2));
+    EXPECT_EQ(m_pPlayer->GetWorldScene(), CWorldScene::GetWorldSceneByID(2));
+    EXPECT_EQ(scenes.Data.size(), 1u);
+    Send<CS2C_EnterScene>(CMessageBody(6).Put<unsigned short>(4, 9)); // not reached yet
+    EXPECT_EQ(m_pPlayer->GetWorldScene(), CWorldScene::GetWorldSceneByID(2));
+
+    Send<CS2C_NextScene>(CMessageBody(6).Put<unsigned short>(4, 3));
+    EXPECT_EQ(m_pPlayer->GetNextWorldScene(), CWorldScene::GetWorldSceneByID(3));
 
     Send<CS2C_NextBattleInfo>(CMessageBody(8).Put<unsigned int>(4, 61999));
     EXPECT_EQ(BattleLog(), "next in 61 s\n");
 
-    Send<CS2C_StartBattle>(StartBattle(
-        0, 0, 99, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
+    Send<CS2C_StartBattle>(StartBattle(0, 0, 99,
+        { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
     ASSERT_EQ(m_Begins.Data.size(), 1u);
-    CBattle* battle = LastBattle();
-    ASSERT_NE(battle, nullptr);
+    CReference<CBattle> battle = LastBattle();
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(m_pPlayer->GetBattle(), battle.GetPtr());
     EXPECT_EQ(battle->GetType(), 0);
     EXPECT_EQ(battle->GetParam16(1), 0xBEEF);
-    EXPECT_EQ(battle->GetWorldScene(), m_pPlayer->GetWorldScene());
+    EXPECT_EQ(battle->GetWorldScene(), CWorldScene::GetWorldSceneByID(2));
     ASSERT_NE(battle->GetCharacter(0), nullptr);
     EXPECT_STREQ(battle->GetCharacter(0)->GetName(), "Hero");
     ASSERT_NE(battle->GetCharacter(3), nullptr);
@@ -110,9 +121,17 @@ TEST_F(SceneBattleMessagesTest, ScriptedIdleFightBuildsAndStartsTheBattle)
     EXPECT_EQ(battle->GetCharacter(5), nullptr); // slot 9 is outside the battle
     const std::string log = BattleLog();
     EXPECT_EQ(log.rfind("found enemies\nenemy [red]Slime Lv1\nenemy [red]Goblin Lv1\n", 0), 0u) << log;
+    EXPECT_TRUE(battle->IsRunning());
+    EXPECT_EQ(SRand::Inst()->m_State, 0x1234u);
 
-    Send<CS2C_BattleResult>(Result(true));
+    CBufFile result;
+    result.Write<uint32_t>(555); // the drops' seed
+    result.Write<uint32_t>(41000); // the idle time of this battle
+    Send<CS2C_BattleResult>(CMessageBody(6).Put<unsigned char>(4, 1).Tail(result));
     EXPECT_EQ(BattleLog().rfind("victory\n", 0), 0u);
+    EXPECT_FALSE(battle->IsRunning());
+    EXPECT_EQ(m_pPlayer->GetBattle(), nullptr);
+    EXPECT_EQ(m_pPlayer->GetLastBattleTime(), 41000u);
     EXPECT_EQ(SRand::Inst()->m_State, 0x1234u);
     EXPECT_TRUE(SentTypes().empty());
 }
@@ -227,14 +246,58 @@ TEST_F(SceneBattleMessagesTest, TheLastNewPlayerBattleAsksToEndWhateverItsOutcom
     }
 }
 
-// The roll itself needs a current scene, which only entering one gives the player.
-TEST_F(SceneBattleMessagesTest, AFastBattleCountsAndLeavesTheGeneratorAsItWas)
+TEST_F(SceneBattleMessagesTest, AFastBattleRollsWithTheSeedAndLeavesTheGeneratorAsItWas)
 {
-    for (uint8_t count = 1; count <= 2; ++count) {
-        SRand::Inst()->m_State = 0xABCD;
-        Send<CS2C_FastBattle>(CMessageBody(8).Put<unsigned int>(4, 42));
-        EXPECT_EQ(SRand::Inst()->m_State, 0xABCDu);
-        EXPECT_EQ(m_pPlayer->GetFastBattleCount(), count);
+    struct SOutcome
+    {
+        uint32_t money, exp, diamonds;
+        uint8_t count;
+    };
+    auto run = [this](uint32_t seed, uint32_t state) {
+        // An hour of idle fighting so far, which the two hours are rolled from.
+        SBattleStat& kept = m_pPlayer->GetBattleStat();
+        kept.m_nTime = 3600000;
+        kept.m_nBattleCount = 60;
+        kept.m_nWinCount = 50;
+        SRand::Inst()->m_State = state;
+        Send<CS2C_FastBattle>(CMessageBody(8).Put<unsigned int>(4, seed));
+        EXPECT_EQ(SRand::Inst()->m_State, state);
+        return SOutcome { m_pPlayer->GetMoney(), m_pPlayer->GetExp(), m_pPlayer->GetDiamond(),
+            m_pPlayer->GetFastBattleCount() };
+    };
+    ASSERT_NE(m_pPlayer->GetWorldScene(), nullptr);
+    const SOutcome first = run(42, 0xABCD);
+    EXPECT_EQ(first.count, 1);
+    EXPECT_GT(first.money, HandlerBaseRecord().m_nMoney);
+    EXPECT_EQ(first.diamonds, HandlerBaseRecord().m_nDiamond - 30);
+
+    // The same seed from the same start gives the same gains, whatever the generator held.
+    CPlayer::DestroyMainPlayer();
+    Login(HandlerBaseRecord());
+    const SOutcome again = run(42, 0x9999);
+    EXPECT_EQ(again.money, first.money);
+    EXPECT_EQ(again.exp, first.exp);
+}
+
+TEST_F(SceneBattleMessagesTest, ABossAnswerSweepsABeatenBossInsideTheSeededWindow)
+{
+    struct SCase
+    {
+        unsigned char vip;
+        unsigned short scene;
+        uint16_t count; // boss challenges counted afterwards
+    };
+    // Scenes below the highest reached (3) are swept when the VIP level allows it;
+    // otherwise the boss battle itself follows as a battle start.
+    const SCase cases[] = { { 0, 2, 0 }, { 1, 2, 1 }, { 1, 3, 1 }, { 1, 9, 1 } };
+    for (const SCase& c : cases) {
+        if (c.vip != m_pPlayer->GetVIPLevel())
+            Send<CS2C_VIPduihuan>(CMessageBody(6).Put<unsigned char>(4, c.vip));
+        SRand::Inst()->m_State = 0x4321;
+        Send<CS2C_StartBossChallenge>(
+            CMessageBody(12).Put<unsigned int>(4, 8).Put<unsigned short>(8, c.scene));
+        EXPECT_EQ(SRand::Inst()->m_State, 0x4321u) << c.scene;
+        EXPECT_EQ(m_pPlayer->GetBossChallengeCount(), c.count) << int(c.vip) << "/" << c.scene;
     }
 }
 
