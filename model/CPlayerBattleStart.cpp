@@ -8,6 +8,7 @@
 #include "battle/CPetCharacter.h"
 #include "battle/CPlayerCharacter.h"
 #include "battle/CWorldScene.h"
+#include "battle/EBattleType.h"
 #include "data/CFormula.h"
 #include "data/SDailyBattleData.h"
 #include "data/STiankongtaBattleData.h"
@@ -15,12 +16,6 @@
 
 namespace {
 
-constexpr unsigned char BATTLE_IDLE = 0;
-constexpr unsigned char BATTLE_BOSS = 1;
-constexpr unsigned char BATTLE_DAILY = 2;
-constexpr unsigned char BATTLE_TOWER = 3;
-constexpr unsigned char BATTLE_ARENA = 4;
-constexpr unsigned char BATTLE_NEW_PLAYER = 5;
 constexpr unsigned short TOWER_WAVES = 3;
 constexpr unsigned char PAGE_OWN_ARENA = 0;
 constexpr unsigned char PAGE_ARENA_TARGET = 1;

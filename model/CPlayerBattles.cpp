@@ -6,6 +6,7 @@
 #include "app/CGame.h"
 #include "battle/CBattle.h"
 #include "battle/CWorldScene.h"
+#include "battle/EBattleType.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
@@ -23,12 +24,6 @@
 namespace {
 
 constexpr uint8_t ARENA_DROP = 4;
-constexpr unsigned char BATTLE_IDLE = 0;
-constexpr unsigned char BATTLE_BOSS = 1;
-constexpr unsigned char BATTLE_DAILY = 2;
-constexpr unsigned char BATTLE_TOWER = 3;
-constexpr unsigned char BATTLE_ARENA = 4;
-constexpr unsigned char BATTLE_NEW_PLAYER = 5;
 constexpr unsigned short TOWER_LAST_WAVE = 2;
 // From this many challenges of a day on, each one costs a boss material.
 constexpr uint16_t FREE_BOSS_CHALLENGES = 10;
@@ -224,9 +219,7 @@ bool CPlayer::StartBossChallenge(unsigned short sceneID)
                 return false;
         }
         --m_nBossChallengeCount;
-        CInfoFormatter text(CDictionary::Inst().GetValueByKey("consumed_prop"));
-        text << material->GetPropNameWithQualityColor();
-        CGame::Inst()->Log(CHANNEL_NOTICE) << text.GetBuf() << '\n';
+        WriteConsumedProp(material->GetID());
     }
     if (sceneID < m_nMaxWorldSceneID && IsEnableBossChallengeSaodang()) {
         ++m_nBossChallengeCount;

@@ -10,6 +10,7 @@
 #include "battle/CPetCharacter.h"
 #include "battle/CPlayerCharacter.h"
 #include "battle/CWorldScene.h"
+#include "battle/EBattleType.h"
 #include "data/BoundedText.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
@@ -33,12 +34,6 @@ namespace {
 constexpr unsigned char CREATE_PLAYER = 1;
 constexpr unsigned char CREATE_PET = 2;
 constexpr unsigned char CREATE_PVP_TARGET = 4;
-
-constexpr unsigned char BATTLE_BOSS = 1;
-constexpr unsigned char BATTLE_DAILY = 2;
-constexpr unsigned char BATTLE_TOWER = 3;
-constexpr unsigned char BATTLE_ARENA = 4;
-constexpr unsigned char BATTLE_NEW_PLAYER = 5;
 
 // The idle battle after a start comes no earlier than this.
 constexpr uint64_t NEXT_BATTLE_AFTER_START = 45000;
