@@ -16,6 +16,7 @@
 #include "support/PackageBytes.h"
 #include "support/PlayerWorld.h"
 #include "support/TempDir.h"
+#include "support/RandState.h"
 
 #include <gtest/gtest.h>
 
@@ -181,15 +182,6 @@ protected:
     uint32_t m_SavedRand = 0;
 };
 
-// The generator's state after n draws from state s.
-inline uint32_t StateAfter(uint32_t s, int n)
-{
-    SRand r;
-    r.m_State = s;
-    for (int i = 0; i < n; ++i)
-        r.Rand();
-    return r.m_State;
-}
 
 // Points the settings store at a fresh writable folder for one test, and back.
 class CSettingsScope
