@@ -54,7 +54,8 @@ void CPlayer::StartBattle()
     case BATTLE_IDLE:
     case BATTLE_BOSS: {
         AddOwnFighters(fighters);
-        CWorldScene* scene = ctx.m_nType == BATTLE_IDLE ? m_pWorldScene : CWorldScene::GetWorldSceneByID(param0);
+        CWorldScene* scene
+            = ctx.m_nType == BATTLE_IDLE ? m_pWorldScene : CWorldScene::GetWorldSceneByID(param0);
         if (scene != nullptr) {
             scene->CreateEnemiesForBattle(ctx);
             // The scene fills the context's slots; the holders keep the enemies.
@@ -75,20 +76,22 @@ void CPlayer::StartBattle()
             else
                 ++m_nDailyBattleUsed[param0];
         }
-        const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(static_cast<unsigned char>(param0));
+        const SDailyBattleData* data
+            = CFormula::Inst().GetDailyBattleDataByType(static_cast<unsigned char>(param0));
         const SDailyBattleData::SLevelData* level
             = data != nullptr ? data->GetLevelData(m_nDailyBattleLevel[param0]) : nullptr;
         if (level != nullptr) {
             const unsigned int wave = m_nDailyBattleProgress[param0];
-            fighters[SLOT_FIRST_ENEMY] = new CEnemyCharacter(static_cast<unsigned short>(level->EnemyMin + wave));
+            fighters[SLOT_FIRST_ENEMY]
+                = new CEnemyCharacter(static_cast<unsigned short>(level->EnemyMin + wave));
             AdvanceDailyWave(static_cast<unsigned char>(param0));
         }
         AddOwnFighters(fighters);
         break;
     }
     case BATTLE_TOWER: {
-        const STiankongtaBattleData* floor
-            = CFormula::Inst().GetTiankongtaBattleData(static_cast<unsigned short>(m_nTiankongtaMaxLevel + 1));
+        const STiankongtaBattleData* floor = CFormula::Inst().GetTiankongtaBattleData(
+            static_cast<unsigned short>(m_nTiankongtaMaxLevel + 1));
         if (floor == nullptr || param0 >= TOWER_WAVES)
             break; // a battle without fighters
         AddOwnFighters(fighters);
@@ -180,7 +183,8 @@ bool CPlayer::StartDailyBattle(unsigned char type)
         const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(type);
         if (data == nullptr)
             return false;
-        if (m_nDailyBattleUsed[type] >= data->GetVipBattleCount(m_nVIPLevel) && m_nDailyBattleBought[type] == 0) {
+        if (m_nDailyBattleUsed[type] >= data->GetVipBattleCount(m_nVIPLevel)
+            && m_nDailyBattleBought[type] == 0) {
             if (ConsumeProp(PLAYER_INVENTORY_GOODS, data->Material, 1, false) == 0)
                 return false;
             --m_nDailyBattleUsed[type];
@@ -195,7 +199,8 @@ bool CPlayer::StartTiankongtaBattle()
 {
     if (m_nNextBattleType == BATTLE_TOWER)
         return true;
-    if (CFormula::Inst().GetTiankongtaBattleData(static_cast<unsigned short>(m_nTiankongtaMaxLevel + 1)) == nullptr)
+    if (CFormula::Inst().GetTiankongtaBattleData(static_cast<unsigned short>(m_nTiankongtaMaxLevel + 1))
+        == nullptr)
         return false;
     m_nBattleParams[0] = 0;
     m_nNextBattleType = BATTLE_TOWER;

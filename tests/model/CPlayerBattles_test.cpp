@@ -2,6 +2,7 @@
 #include "battle/CBattle.h"
 #include "battle/CEnemyCharacter.h"
 #include "battle/CMagicEffect.h"
+#include "battle/CPetCharacter.h"
 #include "battle/CWorldScene.h"
 #include "battle/SEnemyData.h"
 #include "data/LocalTime.h"
@@ -108,6 +109,7 @@ struct SBlock
     uint16_t bossUsed = 0;
     uint16_t dailyBought = 0;
     uint16_t dailyProgress = 0; // of daily type 0
+    bool pet = false; // a summoned pet in the first pet slot
 };
 
 // A logged-in player whose block carries the scene and the battle counters.
@@ -121,8 +123,24 @@ std::unique_ptr<CPlayer> MakeBattlePlayer(const SBlock& b)
     CBufFile block;
     block.Write(d);
     block.Write<uint16_t>(0);
-    block.Write<uint16_t>(0); // no inventories
-    block.Write<uint16_t>(0xffff); // no pet
+    if (b.pet) {
+        CBufFile goods;
+        goods.Write<uint16_t>(0);
+        goods.Write(MARKER);
+        goods.Write<uint16_t>(40);
+        goods.Write(MARKER);
+        goods.Write<uint16_t>(10);
+        goods.Write<uint16_t>(0);
+        CReference<CProp> pet = MakeItem(ITEM_PET);
+        pet->Pack(goods);
+        goods.Write(MARKER);
+        block.Write(static_cast<uint16_t>(goods.GetBufLen()));
+        block.Write(goods.GetBuffer(), static_cast<unsigned short>(goods.GetBufLen()));
+        block.Write<uint16_t>(0); // summoned
+    } else {
+        block.Write<uint16_t>(0); // no inventories
+        block.Write<uint16_t>(0xffff); // no pet
+    }
     block.Write<uint16_t>(0); // no equipment
     block.Write<uint8_t>(0); // no statistics
     for (int i = 0; i < 3; ++i)
@@ -384,7 +402,8 @@ TEST(PlayerBattleResult, TheLastWaveOfATowerFloorPassesItAndGivesItsRewards)
         Start(*player, 3, c.wave);
         ApplyResult(*player, c.win, 5);
         EXPECT_EQ(player->GetTiankongtaMaxLevel(), c.floors) << c.wave << c.win;
-        EXPECT_EQ(player->GetPropCount(PLAYER_INVENTORY_GOODS, ITEM_TOWER_TOKEN), c.floors) << c.wave << c.win;
+        EXPECT_EQ(player->GetPropCount(PLAYER_INVENTORY_GOODS, ITEM_TOWER_TOKEN), c.floors)
+            << c.wave << c.win;
         const std::string notices = CGame::Inst()->TakeLog(CHANNEL_NOTICE);
         EXPECT_EQ(notices.find("Floor 1 passed") != std::string::npos, c.floors == 1) << notices;
     }
@@ -455,12 +474,19 @@ TEST(PlayerBattleStart, IdleAndBossBattlesTakeTheScenesEnemiesAndTheSharedGenera
         unsigned short scene, enemy;
         int sharedDraws; // the discarded draw and the scene's
         uint16_t bossUsed;
+        bool pet;
     } cases[] = {
-        { 0, 0, 2, IDLE_ENEMY, 3, 0 }, // count and one id
-        { 1, 1, 1, BOSS, 1, 1 },
+        { 0, 0, 2, IDLE_ENEMY, 3, 0, false }, // count and one id
+        { 0, 0, 2, IDLE_ENEMY, 3, 0, true },
+        { 1, 1, 1, BOSS, 1, 1, true },
     };
     for (const auto& c : cases) {
-        auto player = MakeBattlePlayer({ 2, 3 });
+        SBlock b;
+        b.scene = 2;
+        b.maxScene = 3;
+        b.pet = c.pet;
+        auto player = MakeBattlePlayer(b);
+        ASSERT_EQ(player->GetCurPet() != nullptr, c.pet);
         SRand::Inst()->m_State = 424242;
         CBattle* battle = Start(*player, c.type, c.param);
         const uint32_t seed = SRand::Inst()->m_State;
@@ -473,7 +499,14 @@ TEST(PlayerBattleStart, IdleAndBossBattlesTakeTheScenesEnemiesAndTheSharedGenera
         ASSERT_NE(battle->GetCharacter(0), nullptr);
         EXPECT_EQ(battle->GetCharacter(0)->GetType(), CPlayerCharacter::TYPE_PLAYER);
         EXPECT_NE(battle->GetCharacter(0), player->GetCharacter()); // a copy
-        EXPECT_EQ(battle->GetCharacter(1), nullptr); // no pet summoned
+        if (c.pet) {
+            ASSERT_NE(battle->GetCharacter(1), nullptr);
+            EXPECT_EQ(battle->GetCharacter(1)->GetType(), player->GetCurPet()->GetCharacter()->GetType());
+            EXPECT_NE(battle->GetCharacter(1),
+                static_cast<CCharacter*>(player->GetCurPet()->GetCharacter())); // a copy
+        } else {
+            EXPECT_EQ(battle->GetCharacter(1), nullptr);
+        }
         EXPECT_EQ(EnemyID(battle, 3), c.enemy);
         EXPECT_EQ(battle->GetCharacter(4), nullptr);
         EXPECT_EQ(player->GetBossChallengeCount(), c.bossUsed);
