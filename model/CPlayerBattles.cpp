@@ -154,14 +154,14 @@ void CPlayer::OnAutoBattleResult(CBattle* battle, bool win, IBufReader* reader)
         m_nLastBattleTime = reader->Read<uint32_t>();
         if (win)
             battle->Drop(this);
-        m_pBattle = nullptr;
+        DropBattle();
     } else {
         // Ended first, so its time is the whole battle's.
         battle->ForceEndBattle();
         m_nLastBattleTime = m_nNextBattleWait + battle->GetBattleTime();
         if (win)
             battle->Drop(this);
-        m_pBattle = nullptr;
+        DropBattle();
         if (type == BATTLE_TYPE_NEW_PLAYER
             && CFormula::Inst().GetNewPlayerBattleEnemyID(static_cast<unsigned short>(param0 + 1)) != 0)
             CheckStartBattle();
