@@ -14,8 +14,8 @@
 #include "model/PlayerDailyData.h"
 #include "model/PlayerGroupBattleInfo.h"
 #include "model/PlayerTimesLimit.h"
-#include "model/ShopBlock.h"
 #include "model/SPlayerPackData.h"
+#include "model/ShopBlock.h"
 #include "protocol/FixedText.h"
 
 #include <algorithm>
