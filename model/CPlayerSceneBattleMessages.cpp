@@ -193,12 +193,14 @@ template <> void CPlayer::OnPackage(const CS2C_BattleResult* msg)
 {
     const bool victory = msg->m_nVictory != 0;
     LogLine(CHANNEL_BATTLE_LOG, victory ? "battle_victory" : "battle_defeat");
-    if (!m_pBattle)
+    // Held here: the result lets the player's own reference go.
+    CReference<CBattle> battle = m_pBattle;
+    if (!battle)
         return;
-    const unsigned char type = m_pBattle->GetType();
-    const unsigned short param0 = m_pBattle->GetParam16(0);
+    const unsigned char type = battle->GetType();
+    const unsigned short param0 = battle->GetParam16(0);
     CBufReader result = GetMessageTail(*msg);
-    OnBattleResult(m_pBattle, victory, &result);
+    OnBattleResult(battle, victory, &result);
     if (CBattlePage* page = CBattlePage::Inst())
         page->OnBattleEnd(victory);
     if (victory && type == BATTLE_TYPE_BOSS) {
