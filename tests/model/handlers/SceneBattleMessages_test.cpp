@@ -103,8 +103,8 @@ TEST_F(SceneBattleMessagesTest, ScriptedIdleFightReplaysTheServersBattle)
     Send<CS2C_NextBattleInfo>(CMessageBody(8).Put<unsigned int>(4, 61999));
     EXPECT_EQ(BattleLog(), "next in 61 s\n");
 
-    Send<CS2C_StartBattle>(StartBattle(0, 0, 99,
-        { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
+    Send<CS2C_StartBattle>(StartBattle(
+        0, 0, 99, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
     ASSERT_EQ(m_Begins.Data.size(), 1u);
     CReference<CBattle> battle = LastBattle();
     ASSERT_TRUE(battle);
