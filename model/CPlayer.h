@@ -35,6 +35,7 @@ class CConsortia;
 class CHuoDong;
 class COfflinePvPShop;
 class CPackageConn;
+class CPetCharacter;
 class CPlayerCharacter;
 class CRewardData;
 class CSkill;
@@ -152,6 +153,10 @@ public:
     bool IsPropOperationMode() const { return m_bPropOperationMode; }
     CProp* GetPropByPropID(const SPropID& id) const;
     CPropPet* GetPet(uint16_t petSlot) const;
+    // At most one pet is summoned; its auras act on the player's fighter.
+    bool SummonPet(CProp* pet);
+    bool SummonPet(uint16_t petSlot);
+    bool UnSummonPet();
     void SelectSkill(unsigned char page, const unsigned char* indexes);
     bool IsUsingSkill(CSkill* skill, unsigned char page) const;
     unsigned char GetMaxSelectSkillCount() const;
@@ -261,6 +266,8 @@ public:
     CHuoDong* GetHuoDong() const;
     CPlayerCharacter* GetCharacter() const;
     CPropPet* GetCurPet() const { return m_pCurPet; }
+    // The summoned pet's fighter, null without a summoned pet.
+    CPetCharacter* GetPetCharacter() const;
     CInventory* GetInventory(EPlayerInventory id);
     const CReference<CPropEquipment>* GetAllEquipments() const { return m_pEquipments; }
     CPropEquipment* GetEquipment(unsigned char slot) const
