@@ -325,6 +325,16 @@ private:
     void CopyBaseRecord(const SPlayerPackData& d, bool own);
     void ReadEquipmentSection(IBufReader& reader);
     void ReadInventorySection(IBufReader& reader);
+    // Who wears a piece: a pet (its fighter and slots) or, for null, the player.
+    struct SWearer
+    {
+        CPropPet* Pet = nullptr;
+        CCharacter* Character = nullptr;
+        CReference<CPropEquipment>* Slots = nullptr;
+        uint16_t Position = CPropEquipment::WEARER_PLAYER; // what the events and pieces record
+    };
+    // False for a wearer that is not a pet, or one without a fighter.
+    bool GetWearer(CProp* pet, SWearer& out);
     uint16_t SkillIndex(const CSkill* skill) const;
     void GiveWelfareReward(uint16_t id, uint16_t amount);
     void PickUpAll(std::vector<CReference<CProp>>& props);

@@ -218,6 +218,23 @@ uint32_t CPlayer::CanEquip(CPropEquipment* item, bool forPet) const
     return 0;
 }
 
+bool CPlayer::GetWearer(CProp* pet, SWearer& out)
+{
+    if (pet != nullptr && pet->GetType() != PROP_TYPE_PET)
+        return false;
+    out.Pet = static_cast<CPropPet*>(pet);
+    if (out.Pet != nullptr) {
+        out.Character = out.Pet->GetCharacter();
+        out.Slots = out.Pet->GetAllEquipments();
+        out.Position = out.Pet->GetWearerIndex();
+    } else {
+        out.Character = m_pCharacter;
+        out.Slots = m_pEquipments;
+        out.Position = CPropEquipment::WEARER_PLAYER;
+    }
+    return out.Character != nullptr;
+}
+
 bool CPlayer::Equip(CProp* item, CProp* pet)
 {
     if (item == nullptr || !item->IsEquip())
@@ -225,45 +242,39 @@ bool CPlayer::Equip(CProp* item, CProp* pet)
     unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
     if (slot >= EQUIP_SLOT_COUNT)
         return false;
-    if (pet != nullptr && pet->GetType() != PROP_TYPE_PET)
+    SWearer w;
+    if (!GetWearer(pet, w))
         return false;
-    auto* wearerPet = static_cast<CPropPet*>(pet);
-    CCharacter* wearer = wearerPet != nullptr ? static_cast<CCharacter*>(wearerPet->GetCharacter())
-                                              : static_cast<CCharacter*>(m_pCharacter.GetPtr());
-    if (wearer == nullptr)
-        return false;
-    CReference<CPropEquipment>* slots = wearerPet != nullptr ? wearerPet->GetAllEquipments() : m_pEquipments;
     auto* equip = static_cast<CPropEquipment*>(item);
-    CReference<CPropEquipment> old = slots[slot];
+    CReference<CPropEquipment> old = w.Slots[slot];
     if (old.GetPtr() == equip)
         return false;
-    uint32_t reason = CanEquip(equip, wearerPet != nullptr);
+    uint32_t reason = CanEquip(equip, w.Pet != nullptr);
     if (reason != 0) {
         // Only the server answers a refused request; the client just notes it.
         CLogger::Inst().Print("equip refused: reason %u", reason);
         return false;
     }
     // Held: the pet while its slots change, the item while it leaves the bag.
-    CReference<CPropPet> holdPet(wearerPet);
+    CReference<CPropPet> holdPet(w.Pet);
     CReference<CPropEquipment> hold(equip);
-    const uint16_t position = wearerPet != nullptr ? wearerPet->GetWearerIndex() : CPropEquipment::WEARER_PLAYER;
-    if (wearerPet == nullptr)
+    if (w.Pet == nullptr)
         LockAttr(true);
-    slots[slot] = equip;
-    equip->PutOn(wearer);
+    w.Slots[slot] = equip;
+    equip->PutOn(w.Character);
     m_Inventories[PLAYER_INVENTORY_EQUIPMENT].DeleteProp(equip);
-    equip->OnEquipped(position);
+    equip->OnEquipped(w.Position);
     if (old) {
-        old->TakeOff(wearer);
+        old->TakeOff(w.Character);
         m_Inventories[PLAYER_INVENTORY_EQUIPMENT].AddProp(old, false);
         old->OnUnEquipped();
         if (!m_bPropOperationMode)
-            FireProp(old, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, position);
+            FireProp(old, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, w.Position);
     }
     if (!m_bPropOperationMode)
-        FireProp(equip, PROP_CHANGE_PUT_ON, PROP_SOURCE_OTHER, position);
-    if (wearerPet != nullptr)
-        FireProp(wearerPet, PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
+        FireProp(equip, PROP_CHANGE_PUT_ON, PROP_SOURCE_OTHER, w.Position);
+    if (w.Pet != nullptr)
+        FireProp(w.Pet, PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
     else
         LockAttr(false);
     return true;
@@ -281,33 +292,27 @@ bool CPlayer::UnEquip(CProp* item, CProp* pet)
     unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
     if (slot >= EQUIP_SLOT_COUNT)
         return false;
-    if (pet != nullptr && pet->GetType() != PROP_TYPE_PET)
+    SWearer w;
+    if (!GetWearer(pet, w))
         return false;
-    auto* wearerPet = static_cast<CPropPet*>(pet);
-    CCharacter* wearer = wearerPet != nullptr ? static_cast<CCharacter*>(wearerPet->GetCharacter())
-                                              : static_cast<CCharacter*>(m_pCharacter.GetPtr());
-    if (wearer == nullptr)
-        return false;
-    CReference<CPropEquipment>* slots = wearerPet != nullptr ? wearerPet->GetAllEquipments() : m_pEquipments;
     auto* equip = static_cast<CPropEquipment*>(item);
-    if (slots[slot].GetPtr() != equip)
+    if (w.Slots[slot].GetPtr() != equip)
         return false;
-    CReference<CPropPet> holdPet(wearerPet);
+    CReference<CPropPet> holdPet(w.Pet);
     CReference<CPropEquipment> hold(equip);
     if (m_Inventories[PLAYER_INVENTORY_EQUIPMENT].AddProp(equip, false) == CInventory::NO_SLOT)
         return false;
-    const uint16_t position = wearerPet != nullptr ? wearerPet->GetWearerIndex() : CPropEquipment::WEARER_PLAYER;
-    if (wearerPet == nullptr)
+    if (w.Pet == nullptr)
         LockAttr(true);
-    equip->TakeOff(wearer);
-    slots[slot] = nullptr;
+    equip->TakeOff(w.Character);
+    w.Slots[slot] = nullptr;
     equip->OnUnEquipped();
     if (!m_bPropOperationMode) {
-        FireProp(equip, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, position);
-        if (wearerPet != nullptr)
-            FireProp(wearerPet, PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
+        FireProp(equip, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, w.Position);
+        if (w.Pet != nullptr)
+            FireProp(w.Pet, PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
     }
-    if (wearerPet == nullptr)
+    if (w.Pet == nullptr)
         LockAttr(false);
     return true;
 }

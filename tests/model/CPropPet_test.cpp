@@ -255,7 +255,6 @@ TEST_F(PetTest, AFighterCloneKeepsTheStateAndTheTemplate)
     EXPECT_EQ(pet->GetZhanli(), CFormula::Inst().CalcCharZhanli(pet->GetCharacter()->GetAllAttrs()));
 }
 
-
 constexpr uint16_t END_OF_SLOTS = 0xffff;
 
 class PlayerPetsTest : public PetTest
@@ -481,8 +480,8 @@ protected:
         goods.Write<uint16_t>(40);
         goods.Write(END_OF_SLOTS);
         goods.Write<uint16_t>(10);
-        const std::string pets[2]
-            = { PlainFox(FORGE_AURA2), FoxRecord(0, {}, { 255, 255, 255, 255 }, PieceRecord(blade), { FORGE_AURA, 0, 0, 0 }) };
+        const std::string pets[2] = { PlainFox(FORGE_AURA2),
+            FoxRecord(0, {}, { 255, 255, 255, 255 }, PieceRecord(blade), { FORGE_AURA, 0, 0, 0 }) };
         for (uint16_t slot = 0; slot < 2; ++slot) {
             goods.Write(slot);
             goods.Write(pets[slot].data(), static_cast<unsigned short>(pets[slot].size()));
