@@ -504,6 +504,12 @@ TEST(PlayerBattleStart, IdleAndBossBattlesTakeTheScenesEnemiesAndTheSharedGenera
             EXPECT_EQ(battle->GetCharacter(1)->GetType(), player->GetCurPet()->GetCharacter()->GetType());
             EXPECT_NE(battle->GetCharacter(1),
                 static_cast<CCharacter*>(player->GetCurPet()->GetCharacter())); // a copy
+            // The login set the pet to the player's level; the copy fights with that.
+            EXPECT_EQ(battle->GetCharacter(1)->GetLevel(), player->GetLevel());
+            for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
+                EXPECT_EQ(battle->GetCharacter(1)->GetAttr(static_cast<ECharAttribute>(a)),
+                    player->GetPetCharacter()->GetAttr(static_cast<ECharAttribute>(a)))
+                    << a;
         } else {
             EXPECT_EQ(battle->GetCharacter(1), nullptr);
         }
