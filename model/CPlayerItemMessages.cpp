@@ -154,13 +154,12 @@ template <> void CPlayer::OnPackage(const CS2C_StrengthenCloak*)
 
 template <> void CPlayer::OnPackage(const CS2C_SummonPet* msg)
 {
-    // Unfinished: summoning a pet is not in the player model yet.
-    (void)msg;
+    SummonPet(msg->m_nPetPos);
 }
 
 template <> void CPlayer::OnPackage(const CS2C_UnSummonPet*)
 {
-    // Unfinished: unsummoning the pet is not in the player model yet.
+    UnSummonPet();
 }
 
 template <> void CPlayer::OnPackage(const CS2C_FosterPet* msg)

@@ -115,8 +115,8 @@ CCharacter* CPlayer::CreateBattleFighter(unsigned char createType, IBufReader& r
     case CREATE_PLAYER:
         return CreateCharacterForBattle(false, 2);
     case CREATE_PET:
-        if (m_pCurPet && m_pCurPet->GetCharacter())
-            return m_pCurPet->GetCharacter()->Clone();
+        if (CPetCharacter* pet = GetPetCharacter())
+            return pet->Clone();
         return nullptr;
     case CREATE_PVP_TARGET:
         return m_pPvPTarget;
