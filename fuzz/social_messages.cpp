@@ -3,6 +3,7 @@
 // the message after its header, copied the way the connection copies a package. Every
 // handler must stay inside the bytes and leave the player usable.
 #include "CommonFile/CBufFile.h"
+#include "model/CPlayerMessageHandlers.h"
 #include "CommonFile/CBufReader.h"
 #include "app/CGame.h"
 #include "data/CDictionary.h"

@@ -1,6 +1,7 @@
 // Activity answers: openings, closings and updates of single activities, the limited
 // sale and the recharge ranking.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "model/CHuoDong.h"

@@ -1,6 +1,7 @@
 // Answers of the arena, the daily battles and the sky tower besides the battle start
 // and result themselves.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "app/CGame.h"

@@ -1,5 +1,6 @@
 // Counter changes, the common result code and recharges.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/TriggerData.h"
 #include "engine/CSceneNode.h"

@@ -1,6 +1,7 @@
 // Answers to the prayer draws, the VIP, achievement, military and amulet promotions,
 // and the worship of another player.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "app/CGame.h"
 #include "data/CDictionary.h"

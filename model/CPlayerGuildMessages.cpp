@@ -1,6 +1,7 @@
 // The guild's messages: creation, sign-in, changes, the minimum fighting force, the
 // guild boss battle and the guild shop.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "model/CConsortia.h"

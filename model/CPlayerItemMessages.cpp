@@ -2,6 +2,7 @@
 // looks its items up and runs the model operation the server ran. A lookup that finds
 // nothing ends the handler before the shared generator is touched.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "app/CFxManager.h"

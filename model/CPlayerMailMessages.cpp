@@ -1,5 +1,6 @@
 // Mail and welfare answers.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "model/CRewardData.h"

@@ -1,5 +1,6 @@
 // Research answers: a new research, and finishing, cancelling or speeding up one.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/Convert.h"

@@ -1,6 +1,7 @@
 // The generic answer: the list requests and the player and guild actions without an
 // answer of their own, and the home page's notice push.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "app/CGame.h"

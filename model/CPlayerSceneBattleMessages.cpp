@@ -1,6 +1,7 @@
 // The idle fight's messages: the day change, scenes, fast battles, boss challenges,
 // the next-battle wait, battle starts and battle results.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/SRand.h"

@@ -1,6 +1,7 @@
 // The answers of the random store and the arena shop. Each carries its shop block;
 // none adds an item to an inventory.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "model/COfflinePvPShop.h"

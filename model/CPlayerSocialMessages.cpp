@@ -1,5 +1,6 @@
 // Relation list answers and chat lines.
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
 #include "data/LocalTime.h"

@@ -1,4 +1,5 @@
 #include "protocol/CServerConnection.h"
+#include "model/CPlayerMessageHandlers.h"
 
 #include "app/CGameClient.h"
 #include "data/CDictionary.h"
