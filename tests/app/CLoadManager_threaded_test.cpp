@@ -1,6 +1,8 @@
 #include "app/CLoadContext.h"
 #include "app/CLoadManager.h"
 
+#include "PumpLoads.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,33 +15,6 @@
 namespace {
 
 using std::chrono::milliseconds;
-
-// Runs frames until done() holds; false after a generous time so that a hang
-// fails the test instead of blocking it.
-template <typename TDone>
-bool PumpUntil(TDone done)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        CLoadManager::Inst()->Update();
-        std::this_thread::sleep_for(milliseconds(1));
-    }
-    return true;
-}
-
-template <typename TDone>
-bool WaitUntil(TDone done)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(milliseconds(1));
-    }
-    return true;
-}
 
 // What a load saw at each of its steps.
 struct SSteps

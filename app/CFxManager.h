@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CSceneNode;
+class ILoadContext;
+struct SPoint;
+
+// Plays effects: layout files with a looping timeline. Each effect file is read
+// once per process and its bytes kept; every effect is built from them. Main
+// thread only, except the file read of a cache miss, which a load context moves
+// to the load worker.
+class CFxManager
+{
+public:
+    static CFxManager* Inst();
+
+    // The cached bytes of an effect file, or null when it is missing or empty
+    // (remembered, so the file is not tried again).
+    const unsigned char* GetFxRes(const char* name, ILoadContext* ctx);
+    // A new effect node, not attached, with its duration written to *seconds.
+    // With autoRemove it leaves its parent once that duration has run.
+    CSceneNode* CreateFx(const char* name, float* seconds, bool autoRemove, ILoadContext* ctx);
+    // Lifetime in ms: > 0 that long, 0 the timeline's duration, < 0 forever.
+    CSceneNode* CreateFx(const char* name, int ms, float* seconds, ILoadContext* ctx);
+    // An effect attached to parent at parent's anchor point.
+    CSceneNode* PlayFx(const char* name, CSceneNode* parent, float* seconds, ILoadContext* ctx);
+    CSceneNode* PlayFx(const char* name, CSceneNode* parent, int ms, ILoadContext* ctx);
+    // An effect flying from one node to another in ms milliseconds, attached to
+    // their nearest common ancestor; null when they share none.
+    CSceneNode* PlayBoltFx(const char* name, CSceneNode* from, CSceneNode* to, unsigned ms, ILoadContext* ctx);
+
+    // The nearest node that both are or descend from; null across trees.
+    static CSceneNode* GetCommonParent(CSceneNode* a, CSceneNode* b);
+    // node's anchor point in ancestor's coordinates. Scale and rotation on the
+    // way are not taken into account.
+    static SPoint GetRelativePosFromParent(CSceneNode* node, CSceneNode* ancestor);
+
+private:
+    CFxManager() = default;
+
+    std::map<std::string, std::vector<unsigned char>> m_mapFxRes;
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+// The buttons' click sound, unless the settings page has the sound off. Before
+// the settings page exists (pre-game screens, early screens) the sound is on.
+void PlayClickSound();

@@ -1,0 +1,32 @@
+// The text markup over arbitrary bytes, as a chat line from another player may
+// carry them: every element must come out within bounds.
+#include "app/RichTextMarkup.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string markup(reinterpret_cast<const char*>(data), size);
+    SRichTextFormat base;
+    base.m_nFontSize = 24;
+    const auto hasIcon = [](uint32_t n) { return n >= 1 && n <= 15; };
+    size_t textBytes = 0;
+    for (const SRichTextElement& e : RichTextMarkup::Parse(markup.c_str(), base, hasIcon)) {
+        const uint32_t fontSize = e.m_Format.m_nFontSize;
+        if (fontSize != base.m_nFontSize
+            && (fontSize < RichTextMarkup::MIN_FONT_SIZE || fontSize > RichTextMarkup::MAX_FONT_SIZE))
+            std::abort();
+        if ((e.m_eKind == SRichTextElement::TEXT || e.m_eKind == SRichTextElement::COUNTDOWN)
+            && e.m_strText.empty())
+            std::abort();
+        if (e.m_eKind == SRichTextElement::ICON && !hasIcon(e.m_nValue))
+            std::abort();
+        textBytes += e.m_strText.size();
+    }
+    // Escapes only drop bytes; nothing is made up.
+    if (textBytes > markup.size())
+        std::abort();
+    return 0;
+}
