@@ -2,7 +2,9 @@
 
 #include "app/LogStreams.h"
 #include "battle/CAction.h"
+#include "battle/CEnemyCharacter.h"
 #include "battle/CMagicEffect.h"
+#include "battle/CWorldScene.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "model/CPropTemplate.h"
@@ -21,6 +23,8 @@ void CGame::InitGlobal()
     CMagicEffect::Init();
     CAction::InitAllActions();
     CPropTemplate::InitTemplates();
+    CEnemyCharacter::InitData();
+    CWorldScene::InitWorldScene();
 }
 
 void CGame::Update(unsigned ms)

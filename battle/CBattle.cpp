@@ -2,15 +2,20 @@
 
 #include "CommonFile/ICoroutine.h"
 #include "app/CGame.h"
+#include "engine/Logger.h"
+#include "model/CPlayer.h"
+#include "model/EPlayerEvent.h"
 #include "protocol/SBattleCreateContext.h"
 #include "ui/battle/CBattlePage.h"
 
+#include <climits>
 #include <cstring>
 
 CBattle::CBattle(const SBattleCreateContext& ctx, unsigned char keepTrigger)
     : m_nType(ctx.m_nType)
     , m_pWorldScene(ctx.m_pWorldScene)
     , m_nKeepTrigger(keepTrigger)
+    , m_TickTrigger(this, &CBattle::OnTick)
     , m_pCoroutine(ICoroutine::CreateCoroutine(STACK_SIZE))
 {
     std::memcpy(m_nParam, ctx.m_nParam, sizeof(m_nParam));
@@ -20,7 +25,149 @@ CBattle::CBattle(const SBattleCreateContext& ctx, unsigned char keepTrigger)
     std::memcpy(m_nReserved, ctx.m_nReserved, sizeof(m_nReserved));
 }
 
-CBattle::~CBattle() = default;
+CBattle::~CBattle()
+{
+    // The holder must end a battle before letting it go; an error thrown out of a
+    // destructor would end the process, so the battle is finished here instead.
+    if (m_bRunning) {
+        CLogger::Inst().Print("Battle Not Finished");
+        if (RunToEnd())
+            EndBattle();
+    }
+}
+
+void CBattle::BeginBattle()
+{
+    if (m_bRunning)
+        return;
+    m_bRunning = 1;
+    m_nRound = 1;
+    m_nTurnIndex = 0;
+    for (unsigned char slot = 0; slot < SLOT_COUNT; ++slot) {
+        if (CCharacter* c = m_pCharacters[slot])
+            c->OnEnterBattle(this, slot);
+    }
+    if (CPlayer* player = CPlayer::GetMainPlayer())
+        player->Trigger(PLAYER_EVENT_BATTLE_BEGIN, this);
+    m_pCoroutine->Create(&CBattle::ProcessFunc, this);
+    OnTick();
+}
+
+void CBattle::OnTick()
+{
+    CReference<CBattle> hold(this);
+    // A trigger kept armed past the end finds the loop over and does nothing.
+    unsigned int pause = 0;
+    while (pause == 0 && m_pCoroutine->GetState() == ICoroutine::STATE_SUSPENDED)
+        pause = m_pCoroutine->Resume();
+    if (m_pCoroutine->GetState() == ICoroutine::STATE_SUSPENDED) {
+        // The wheel refuses delays below 1 and takes them as int.
+        const int delay = pause > static_cast<unsigned int>(INT_MAX) ? INT_MAX : static_cast<int>(pause);
+        CGame::Inst()->Register(delay, &m_TickTrigger);
+        return;
+    }
+    EndBattle();
+}
+
+unsigned CBattle::ProcessFunc(void* battle)
+{
+    static_cast<CBattle*>(battle)->ProcessBattle();
+    return 0;
+}
+
+void CBattle::ProcessBattle()
+{
+    while (m_nWinner == WINNER_UNDECIDED)
+        OnTurn();
+    Pause(FINAL_PAUSE);
+}
+
+CCharacter* CBattle::GetNextCharacter()
+{
+    for (int tries = 0; tries < SLOT_COUNT; ++tries) {
+        if (m_nTurnIndex > 5) {
+            m_nTurnIndex = static_cast<unsigned char>(m_nTurnIndex - 6);
+            ++m_nRound;
+        }
+        const unsigned char t = m_nTurnIndex++;
+        // Slots 0, 3, 1, 4, 2, 5: the camps take turns, position by position.
+        CCharacter* c = m_pCharacters[(t % 2) * 3 + t / 2];
+        if (c && c->IsAlive())
+            return c;
+    }
+    return nullptr;
+}
+
+void CBattle::OnTurn()
+{
+    // Only the fighter is held for the turn. A hold of the battle here would live on
+    // the suspended coroutine's stack: a released battle would then never be
+    // destroyed, or be destroyed from inside its own coroutine once the loop ends.
+    CReference<CCharacter> fighter = GetNextCharacter();
+    if (!fighter) {
+        m_nWinner = WINNER_NOBODY;
+        return;
+    }
+    fighter->OnTurn(this);
+
+    bool survivor[2] = {};
+    for (unsigned char slot = 0; slot < SLOT_COUNT; ++slot) {
+        CCharacter* c = m_pCharacters[slot];
+        if (!c)
+            continue;
+        if (!c->IsAlive() && !m_nDeadSeen[slot])
+            c->OnDead(this);
+        // Asked again: a death skill may have raised the fighter.
+        if (c->IsAlive())
+            survivor[slot / 3] = true;
+        else
+            m_nDeadSeen[slot] = 1;
+    }
+    if (!survivor[0])
+        m_nWinner = 1;
+    else if (!survivor[1])
+        m_nWinner = 0;
+}
+
+void CBattle::EndBattle()
+{
+    if (!m_bRunning)
+        return;
+    m_bRunning = 0;
+    if (!m_nKeepTrigger && m_TickTrigger.IsRegistered())
+        m_TickTrigger.Unregister();
+    for (unsigned char slot = 0; slot < SLOT_COUNT; ++slot) {
+        CCharacter* c = m_pCharacters[slot];
+        if (!c)
+            continue;
+        if (slot / 3 == m_nWinner)
+            c->OnWin(this);
+        else
+            c->OnLose(this);
+    }
+}
+
+bool CBattle::RunToEnd()
+{
+    // Resuming the loop from inside itself is invalid; this can only be a caller
+    // reached from a turn.
+    if (m_pCoroutine->GetState() == ICoroutine::STATE_RUNNING) {
+        CLogger::Inst().Print("Battle ended from inside its own turn");
+        return false;
+    }
+    while (m_pCoroutine->GetState() == ICoroutine::STATE_SUSPENDED)
+        m_pCoroutine->Resume();
+    return true;
+}
+
+void CBattle::ForceEndBattle()
+{
+    if (!m_bRunning)
+        return;
+    CReference<CBattle> hold(this);
+    if (RunToEnd())
+        EndBattle();
+}
 
 void CBattle::Pause(unsigned int ms)
 {

@@ -1,7 +1,10 @@
 #pragma once
 // One fight between two camps of up to three fighters, replayed from the server's
-// seed. For now the battle's state, its fighters, its generator, its log and its
-// effect hooks; the turn loop in its coroutine joins them with the battle start.
+// seed. The turn loop runs in the battle's own coroutine at full speed and
+// suspends itself for the time effects take on screen; the client object's timing
+// wheel resumes it. A battle must be ended (at the latest by ForceEndBattle)
+// before its last reference goes.
+#include "CommonFile/ClassTrigger.h"
 #include "CommonFile/Reference.h"
 #include "CommonFile/ReferenceObject.h"
 #include "CommonFile/SRand.h"
@@ -11,6 +14,7 @@
 #include <memory>
 #include <ostream>
 
+class CPlayer;
 class CWorldScene;
 class ICoroutine;
 struct SBattleCreateContext;
@@ -26,6 +30,20 @@ public:
     ~CBattle() override;
     CBattle(const CBattle&) = delete;
     CBattle& operator=(const CBattle&) = delete;
+
+    static constexpr unsigned char WINNER_NOBODY = 2;
+    // The last second of a battle, after the winner is known.
+    static constexpr unsigned int FINAL_PAUSE = 1000;
+
+    // Enters the fighters, announces the battle to the main player and runs the
+    // first turns at once, up to the first pause. Nothing when already running.
+    void BeginBattle();
+    // Computes the rest of the battle at once, ignoring its pauses, and ends it:
+    // the same end state, draw for draw, as letting it run. Refused from inside the
+    // turn loop itself.
+    void ForceEndBattle();
+    // The rewards of the enemies, after a won battle (drawn on the shared generator).
+    void Drop(CPlayer* player);
 
     // Adds to the battle time and suspends the turn loop for ms; outside the
     // battle's coroutine only the time is counted.
@@ -55,6 +73,17 @@ public:
     void PlayBoltFx(CCharacter* from, CCharacter* to, const char* file, unsigned int ms);
 
 private:
+    // The tick trigger's action: resumes the turn loop until it asks for a pause,
+    // arms the wheel for that pause, and ends the battle once the loop is over.
+    void OnTick();
+    static unsigned ProcessFunc(void* battle);
+    void ProcessBattle();
+    void OnTurn();
+    CCharacter* GetNextCharacter();
+    void EndBattle();
+    // Resumes the loop until it is over; false when called from inside it.
+    bool RunToEnd();
+
     unsigned int GetCamp(unsigned char camp, CCharacter** out, bool alive, unsigned int count) const;
 
     unsigned short m_nParam[4] = {};
@@ -70,5 +99,6 @@ private:
     unsigned char m_nTurnIndex = 0;
     unsigned char m_nWinner = WINNER_UNDECIDED;
     unsigned char m_nKeepTrigger = 0;
+    TClassTrigger<CBattle> m_TickTrigger;
     std::unique_ptr<ICoroutine> m_pCoroutine;
 };

@@ -4,6 +4,7 @@
 #include "CommonFile/IBufReader.h"
 #include "CommonFile/TriggerData.h"
 #include "battle/CBuff.h"
+#include "battle/CEnemyCharacter.h"
 #include "battle/CSkill.h"
 #include "battle/ECharEvent.h"
 #include "data/CFormula.h"
@@ -132,11 +133,15 @@ void CCharacter::UnPack(IBufReader& in)
 
 CCharacter* CCharacter::CreateCharacterFromBuf(unsigned char createType, IBufReader& in)
 {
-    // Types 1 to 4 are the player's own fighters and the enemies, built by the player
-    // model and the enemy tables; any other type has no record format here.
-    if (createType != 0)
+    // Types 1, 2 and 4 are the player's own fighters, built by the player model;
+    // any other type has no record format.
+    CCharacter* c = nullptr;
+    if (createType == 0)
+        c = new CCharacter();
+    else if (createType == CEnemyCharacter::TYPE_ENEMY)
+        c = new CEnemyCharacter();
+    else
         return nullptr;
-    CCharacter* c = new CCharacter();
     c->UnPack(in);
     return c;
 }

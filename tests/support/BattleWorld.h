@@ -26,21 +26,28 @@
 #include <utility>
 #include <vector>
 
+// The battle tests' dictionary; also puts it back after a test that loaded another.
+inline void LoadBattleDictionary()
+{
+    CAssetRoot root;
+    root.Write("config/dictionary.txt",
+        "id\tkey\ttext\n"
+        "1\tbattle_info_attack\t%s hits %s for %d\n"
+        "2\tbattle_info_dodged\tdodged\n"
+        "3\tbattle_info_crit\tcritical\n"
+        "4\tbattle_info_life_leech\t%s leeches %d\n"
+        "5\tbattle_info_reflect_damage\t%s takes %d reflected\n"
+        "6\tbattle_friend_color\tF:\n"
+        "7\tbattle_enemy_color\tE:\n"
+        "8\tbuff_name_bleed\tBleeding\n");
+    CDictionary::Inst().Init();
+}
+
 inline void LoadBattleData()
 {
     static const bool s_Loaded = [] {
+        LoadBattleDictionary();
         CAssetRoot root;
-        root.Write("config/dictionary.txt",
-            "id\tkey\ttext\n"
-            "1\tbattle_info_attack\t%s hits %s for %d\n"
-            "2\tbattle_info_dodged\tdodged\n"
-            "3\tbattle_info_crit\tcritical\n"
-            "4\tbattle_info_life_leech\t%s leeches %d\n"
-            "5\tbattle_info_reflect_damage\t%s takes %d reflected\n"
-            "6\tbattle_friend_color\tF:\n"
-            "7\tbattle_enemy_color\tE:\n"
-            "8\tbuff_name_bleed\tBleeding\n");
-        CDictionary::Inst().Init();
         CFormula::Inst().Init(); // the combat constants; no rule files needed
         CMagicEffect::Init();
         CAction::InitAllActions();
