@@ -1,0 +1,3 @@
+#pragma once
+// The main screen lives with the application shell.
+#include "app/CMainPanel.h"

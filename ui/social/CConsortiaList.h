@@ -1,0 +1,26 @@
+#pragma once
+// Stand-in for the guild list until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
+
+class CConsortiaList : public CPlaceholderFrame
+{
+public:
+    CConsortiaList(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CConsortiaList() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
+
+    static CConsortiaList* Inst() { return s_pInst; }
+
+    void OnCloseShow() {}
+
+private:
+    static inline CConsortiaList* s_pInst = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Stand-in for the store until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
+
+class CStorePage : public CPlaceholderFrame
+{
+public:
+    CStorePage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CStorePage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
+
+    static CStorePage* Inst() { return s_pInst; }
+
+    void* GetRefreshNode() const { return nullptr; }
+    void RefreshStoreNodeClosePage() {}
+    void SaleAllPageClosePage() {}
+    void OnSaleHide() {}
+
+private:
+    static inline CStorePage* s_pInst = nullptr;
+};
