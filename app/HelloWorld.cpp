@@ -93,6 +93,11 @@ HelloWorld* HelloWorld::Inst()
     return s_pLayer;
 }
 
+HelloWorld* HelloWorld::Existing()
+{
+    return s_pLayer;
+}
+
 void HelloWorld::ResetForTests()
 {
     if (s_pLayer) {

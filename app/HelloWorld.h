@@ -19,8 +19,11 @@ class ILoadContext;
 class HelloWorld : public CSceneNode
 {
 public:
-    // The one layer, made on first use; the scene holds it. Null after ResetForTests.
+    // The one layer, made on first use; the scene holds it.
     static HelloWorld* Inst();
+    // The layer if it was made, else null: the client object reports to the layer only
+    // when there is one (programs and tests without a scene run without it).
+    static HelloWorld* Existing();
     // The scene: this layer, the notice host and the top layer with the splash.
     static CSceneNode* scene();
 
