@@ -46,7 +46,8 @@ const unsigned char* CFxManager::GetFxRes(const char* name, ILoadContext* ctx)
             if (stored.empty())
                 CLogger::Inst().Print("effect %s: missing or empty", name);
             else
-                CTimelineCache::Inst().Prime(name, reinterpret_cast<const char*>(stored.data()), stored.size());
+                CTimelineCache::Inst().Prime(
+                    name, reinterpret_cast<const char*>(stored.data()), stored.size());
         }
     }
     return found->second.empty() ? nullptr : found->second.data();
@@ -115,7 +116,8 @@ CSceneNode* CFxManager::PlayFx(const char* name, CSceneNode* parent, int ms, ILo
     return node;
 }
 
-CSceneNode* CFxManager::PlayBoltFx(const char* name, CSceneNode* from, CSceneNode* to, unsigned ms, ILoadContext* ctx)
+CSceneNode* CFxManager::PlayBoltFx(
+    const char* name, CSceneNode* from, CSceneNode* to, unsigned ms, ILoadContext* ctx)
 {
     CSceneNode* common = GetCommonParent(from, to);
     if (!common)

@@ -30,7 +30,8 @@ public:
     CSceneNode* PlayFx(const char* name, CSceneNode* parent, int ms, ILoadContext* ctx);
     // An effect flying from one node to another in ms milliseconds, attached to
     // their nearest common ancestor; null when they share none.
-    CSceneNode* PlayBoltFx(const char* name, CSceneNode* from, CSceneNode* to, unsigned ms, ILoadContext* ctx);
+    CSceneNode* PlayBoltFx(
+        const char* name, CSceneNode* from, CSceneNode* to, unsigned ms, ILoadContext* ctx);
 
     // The nearest node that both are or descend from; null across trees.
     static CSceneNode* GetCommonParent(CSceneNode* a, CSceneNode* b);

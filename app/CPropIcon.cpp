@@ -106,11 +106,12 @@ CWidget* CPropIcon::InitWidgets(CPropTemplate* prop, uint32_t count, uint16_t le
 {
     if (!prop)
         return nullptr;
-    return InitWidgets(prop->GetIconName().c_str(), prop->GetQuality(), prop->IsEquip(), count, level, required);
+    return InitWidgets(
+        prop->GetIconName().c_str(), prop->GetQuality(), prop->IsEquip(), count, level, required);
 }
 
-CWidget* CPropIcon::InitWidgets(const char* icon, uint8_t quality, bool isEquip, uint32_t count, uint16_t level,
-    uint16_t required)
+CWidget* CPropIcon::InitWidgets(
+    const char* icon, uint8_t quality, bool isEquip, uint32_t count, uint16_t level, uint16_t required)
 {
     CWidget* host = GetNode();
     // Held until placed: whatever cannot be drawn is freed again.

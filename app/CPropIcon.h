@@ -30,8 +30,8 @@ public:
     CPropIcon(CWidget* host, uint32_t tag);
     CPropIcon(CWidget* host, Callback callback, uint32_t tag);
 
-    void OnCreated() override {}
-    virtual void OnTouch(CPropIcon*) {}
+    void OnCreated() override { }
+    virtual void OnTouch(CPropIcon*) { }
 
     // Null clears the icon.
     void InitByProp(CProp* prop);
@@ -40,8 +40,8 @@ public:
     // Counts are full 32-bit stacks, so a stack above 65,535 shows and compares
     // as it is. Both return the frame clone, or null when nothing could be drawn.
     CWidget* InitWidgets(CPropTemplate* prop, uint32_t count, uint16_t level, uint16_t required);
-    CWidget* InitWidgets(const char* icon, uint8_t quality, bool isEquip, uint32_t count, uint16_t level,
-        uint16_t required);
+    CWidget* InitWidgets(
+        const char* icon, uint8_t quality, bool isEquip, uint32_t count, uint16_t level, uint16_t required);
     void ClearWidgets();
 
     CProp* GetProp() const { return m_prop; }

@@ -4,8 +4,8 @@
 #include "CommonFile/Utf8.h"
 #include "app/CGame.h"
 #include "app/ClickSound.h"
-#include "app/RichTextMarkup.h"
 #include "app/ILoadContext.h"
+#include "app/RichTextMarkup.h"
 #include "engine/CButton.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CRichElement.h"
@@ -75,8 +75,8 @@ CRichElement* CRichTextFormatter::FlushString(std::string& pending, const SRichT
 {
     if (pending.empty())
         return nullptr;
-    CRichElement* element = CRichElement::CreateText(0, ToColor(style), pending, m_pText->GetFontName(),
-        static_cast<float>(style.m_nFontSize));
+    CRichElement* element = CRichElement::CreateText(
+        0, ToColor(style), pending, m_pText->GetFontName(), static_cast<float>(style.m_nFontSize));
     Append(element);
     pending.clear();
     return element;

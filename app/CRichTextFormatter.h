@@ -35,7 +35,7 @@ public:
     explicit CRichTextFormatter(CTextLabel* label);
     ~CRichTextFormatter() override;
 
-    void OnCreated() override {}
+    void OnCreated() override { }
 
     // Replaces the whole content, its countdowns and their pending tick.
     void SetString(const char* markup);

@@ -20,9 +20,9 @@ public:
     CUIFrame& operator=(const CUIFrame&) = delete;
 
     // Once the root exists; the load context is set only while this runs.
-    virtual void OnCreated() {}
+    virtual void OnCreated() { }
     // After SetVisible changed the root's visibility.
-    virtual void OnSetVisible(bool) {}
+    virtual void OnSetVisible(bool) { }
 
     // Builds the root from the layout file path (from its first child for
     // CreateFromRes1) under parent. A file that does not load is logged and

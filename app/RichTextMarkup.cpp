@@ -205,8 +205,8 @@ private:
 
 namespace RichTextMarkup {
 
-std::vector<SRichTextElement> Parse(const char* markup, const SRichTextFormat& base,
-    const std::function<bool(uint32_t)>& hasIcon)
+std::vector<SRichTextElement> Parse(
+    const char* markup, const SRichTextFormat& base, const std::function<bool(uint32_t)>& hasIcon)
 {
     if (!markup)
         return {};

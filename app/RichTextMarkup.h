@@ -53,7 +53,7 @@ constexpr uint32_t MAX_FONT_SIZE = 200;
 // Elements of markup in order, starting from the base style. hasIcon says
 // whether the icon table holds a number: an unknown icon inserts nothing and
 // the text around it stays one element.
-std::vector<SRichTextElement> Parse(const char* markup, const SRichTextFormat& base,
-    const std::function<bool(uint32_t)>& hasIcon);
+std::vector<SRichTextElement> Parse(
+    const char* markup, const SRichTextFormat& base, const std::function<bool(uint32_t)>& hasIcon);
 
 } // namespace RichTextMarkup

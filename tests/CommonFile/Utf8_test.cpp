@@ -24,13 +24,17 @@ TEST(Utf8, PrefixNeverSplitsACharacter)
         { "ab\xc3\xa9", 4, 4 },
         { "a\xe4\xb8\xad", 2, 1 },
         { "a\xe4\xb8\xad", 3, 1 },
-        { "a\xe4\xb8\xad" "b", 4, 4 },
+        { "a\xe4\xb8\xad"
+          "b",
+            4, 4 },
         { "\xf0\x9f\x98\x80\xf0\x9f\x98\x80", 7, 4 },
         { "\xc3\xa9", 1, 0 },
         { "", 0, 0 },
         // Not UTF-8: a stray continuation run or a lone lead byte is cut as bytes.
         { "a\x80\x80\x80", 2, 2 },
-        { "a\xff" "bc", 2, 2 },
+        { "a\xff"
+          "bc",
+            2, 2 },
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.budget));

@@ -55,7 +55,7 @@ TEST_F(CFxManagerTest, LifetimeFollowsTheGivenMilliseconds)
     {
         int ms;
         int framesAlive; // still attached after this many frames
-        int framesGone;  // gone after this many, or -1 for never
+        int framesGone; // gone after this many, or -1 for never
     };
     const SCase cases[] = {
         { -1, 600, -1 },
@@ -202,8 +202,9 @@ TEST_F(CFxManagerTest, BoltPointsAtItsTargetAndFliesThere)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         CWidget* b = c.to == SPoint { 20, 20 } ? a : Place<CWidget>(m_pParent, c.to.x, c.to.y, 10, 10);
-        CSceneNode* bolt = CFxManager::Inst()->PlayBoltFx(fx.c_str(), a, b, 500, nullptr);
-        ASSERT_NE(bolt, nullptr);
+        // Held here only to look at it after it has left.
+        TRetained<CSceneNode> bolt(CFxManager::Inst()->PlayBoltFx(fx.c_str(), a, b, 500, nullptr));
+        ASSERT_TRUE(bolt);
         EXPECT_EQ(bolt->GetParent(), b == a ? static_cast<CSceneNode*>(a) : m_pParent);
         const SPoint start = bolt->GetPosition();
         EXPECT_NEAR(bolt->GetRotation(), c.rotation, 1e-3);

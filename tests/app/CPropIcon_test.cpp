@@ -15,7 +15,8 @@
 
 namespace {
 
-const char* kPicture = R"(<Layout><Node><Image name="Picture" w="80" h="80" ax="0.5" ay="0.5"/></Node></Layout>)";
+const char* kPicture
+    = R"(<Layout><Node><Image name="Picture" w="80" h="80" ax="0.5" ay="0.5"/></Node></Layout>)";
 
 // A small catalogue and its pictures in a folder searched before the game's
 // assets, which hold the quality frames: material 1, gems 20 and 21, weapons 30
@@ -42,7 +43,8 @@ protected:
                  "gongyong/zhuangbeitubiao/a.csb" })
             m_Dir.Write(icon, kPicture);
         m_Dir.Write("gems/ruby.csb", R"(<Layout><Node><Image name="Ruby" w="12" h="12"/></Node></Layout>)");
-        m_Dir.Write("gems/sapphire.csb", R"(<Layout><Node><Image name="Sapphire" w="12" h="12"/></Node></Layout>)");
+        m_Dir.Write(
+            "gems/sapphire.csb", R"(<Layout><Node><Image name="Sapphire" w="12" h="12"/></Node></Layout>)");
         CPropTemplate::InitTemplates();
         m_pHost = Place<CWidget>(m_Scene.Get(), 100, 100, 50, 40);
     }
@@ -218,7 +220,8 @@ TEST_F(CPropIconTest, ClickReportsTheIconItself)
 
     CWidget* other = Place<CWidget>(m_Scene.Get(), 300, 300, 50, 50);
     std::vector<uint16_t> clicked;
-    auto* icon = new CPropIcon(other, [&clicked](CPropIcon* i) { clicked.push_back(i->GetID()); }, 0);
+    auto* icon = new CPropIcon(
+        other, [&clicked](CPropIcon* i) { clicked.push_back(i->GetID()); }, 0);
     icon->InitTemplate(1, 1, 0);
     ASSERT_TRUE(CTouchInput::Inst().Click(static_cast<CWidget*>(other->GetChildByTag(0)->GetFirstChild())));
     EXPECT_EQ(clicked, (std::vector<uint16_t> { 1 }));

@@ -51,8 +51,9 @@ std::string Show(const CRichElement* e)
     switch (e->GetKind()) {
     case ERichElementKind::Text: {
         const SColor& c = e->GetColor();
-        return e->GetText() + "@" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b)
-            + "," + std::to_string(c.a) + "/" + std::to_string(static_cast<int>(e->GetFontSize()));
+        return e->GetText() + "@" + std::to_string(c.r) + "," + std::to_string(c.g) + ","
+            + std::to_string(c.b) + "," + std::to_string(c.a) + "/"
+            + std::to_string(static_cast<int>(e->GetFontSize()));
     }
     case ERichElementKind::Custom:
         if (auto* b = dynamic_cast<const CButton*>(e->GetNode()))
@@ -240,8 +241,9 @@ TEST_F(CRichTextFormatterTest, OtherPlayersNamesAreYellowButtonsThatAskForThatPl
 {
     CSignedIn me("Me");
     m_pFormatter->SetString("- #nBob&: hi #nAnn&");
-    EXPECT_EQ(Shown(), (std::vector<std::string> { "- @10,20,30,255/20", "button:Bob", ": hi @10,20,30,255/20",
-                           "button:Ann" }));
+    EXPECT_EQ(Shown(),
+        (std::vector<std::string> {
+            "- @10,20,30,255/20", "button:Bob", ": hi @10,20,30,255/20", "button:Ann" }));
     CButton* bob = ButtonAt(1);
     EXPECT_EQ(bob->GetTitleColor(), (SColor { 255, 255, 0, 255 }));
     EXPECT_EQ(bob->GetTitleFontSize(), 28.0f);

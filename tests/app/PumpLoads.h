@@ -6,8 +6,7 @@
 #include <thread>
 
 // Sleeps until done() holds; false after the deadline.
-template <typename TDone>
-bool WaitUntil(TDone done)
+template <typename TDone> bool WaitUntil(TDone done)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done()) {
@@ -19,8 +18,7 @@ bool WaitUntil(TDone done)
 }
 
 // Runs frames of the load manager until done() holds; false after the deadline.
-template <typename TDone>
-bool PumpUntil(TDone done)
+template <typename TDone> bool PumpUntil(TDone done)
 {
     return WaitUntil([&done] {
         if (done())

@@ -37,7 +37,8 @@ std::string Describe(const E& e)
     if (e.m_eKind == E::TEXT || e.m_eKind == E::COUNTDOWN) {
         const SRichTextFormat& f = e.m_Format;
         char colour[16];
-        std::snprintf(colour, sizeof colour, "%02x%02x%02x%02x", f.m_nOpacity, f.m_nRed, f.m_nGreen, f.m_nBlue);
+        std::snprintf(
+            colour, sizeof colour, "%02x%02x%02x%02x", f.m_nOpacity, f.m_nRed, f.m_nGreen, f.m_nBlue);
         out << ":" << e.m_strText << "@" << colour << "/" << f.m_nFontSize;
     }
     if (e.m_eKind == E::NAME)
@@ -62,8 +63,7 @@ struct SCase
     std::vector<std::string> elements;
 };
 
-template <size_t N>
-void ExpectCases(const SCase (&cases)[N])
+template <size_t N> void ExpectCases(const SCase (&cases)[N])
 {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.markup);

@@ -16,7 +16,8 @@
 
 namespace {
 
-const char* kScreen = R"(<Layout><Panel name="Root" w="200" h="100"><Button name="Button_1"/></Panel></Layout>)";
+const char* kScreen
+    = R"(<Layout><Panel name="Root" w="200" h="100"><Button name="Button_1"/></Panel></Layout>)";
 const char* kEffect = R"(<Layout><Timeline frames="30"/><Node name="Fx"/></Layout>)";
 
 class CLoadedScreen : public CUIFrame
