@@ -1,6 +1,66 @@
 #include "battle/CAction.h"
 
 #include "battle/CActionAttack.h"
+#include "battle/CActionWork1Skill1.h"
+#include "battle/CActionWork1Skill10.h"
+#include "battle/CActionWork1Skill2.h"
+#include "battle/CActionWork1Skill3.h"
+#include "battle/CActionWork1Skill4.h"
+#include "battle/CActionWork1Skill5.h"
+#include "battle/CActionWork1Skill6.h"
+#include "battle/CActionWork1Skill7.h"
+#include "battle/CActionWork1Skill8.h"
+#include "battle/CActionWork1Skill9.h"
+#include "battle/CActionWork2Skill1.h"
+#include "battle/CActionWork2Skill10.h"
+#include "battle/CActionWork2Skill2.h"
+#include "battle/CActionWork2Skill3.h"
+#include "battle/CActionWork2Skill4.h"
+#include "battle/CActionWork2Skill5.h"
+#include "battle/CActionWork2Skill6.h"
+#include "battle/CActionWork2Skill7.h"
+#include "battle/CActionWork2Skill8.h"
+#include "battle/CActionWork2Skill9.h"
+#include "battle/CActionWork3Skill1.h"
+#include "battle/CActionWork3Skill10.h"
+#include "battle/CActionWork3Skill2.h"
+#include "battle/CActionWork3Skill3.h"
+#include "battle/CActionWork3Skill4.h"
+#include "battle/CActionWork3Skill5.h"
+#include "battle/CActionWork3Skill6.h"
+#include "battle/CActionWork3Skill7.h"
+#include "battle/CActionWork3Skill8.h"
+#include "battle/CActionWork3Skill9.h"
+#include "battle/CActionWork4Skill1.h"
+#include "battle/CActionWork4Skill10.h"
+#include "battle/CActionWork4Skill2.h"
+#include "battle/CActionWork4Skill3.h"
+#include "battle/CActionWork4Skill4.h"
+#include "battle/CActionWork4Skill5.h"
+#include "battle/CActionWork4Skill6.h"
+#include "battle/CActionWork4Skill7.h"
+#include "battle/CActionWork4Skill8.h"
+#include "battle/CActionWork4Skill9.h"
+#include "battle/CActionWork5Skill1.h"
+#include "battle/CActionWork5Skill10.h"
+#include "battle/CActionWork5Skill2.h"
+#include "battle/CActionWork5Skill3.h"
+#include "battle/CActionWork5Skill4.h"
+#include "battle/CActionWork5Skill5.h"
+#include "battle/CActionWork5Skill6.h"
+#include "battle/CActionWork5Skill7.h"
+#include "battle/CActionWork5Skill8.h"
+#include "battle/CActionWork5Skill9.h"
+#include "battle/CActionWork6Skill1.h"
+#include "battle/CActionWork6Skill10.h"
+#include "battle/CActionWork6Skill2.h"
+#include "battle/CActionWork6Skill3.h"
+#include "battle/CActionWork6Skill4.h"
+#include "battle/CActionWork6Skill5.h"
+#include "battle/CActionWork6Skill6.h"
+#include "battle/CActionWork6Skill7.h"
+#include "battle/CActionWork6Skill8.h"
+#include "battle/CActionWork6Skill9.h"
 #include "data/CDictionary.h"
 
 #include <memory>
@@ -51,6 +111,67 @@ void CAction::InitAllActions()
     s_Owned.emplace_back(new CActionAttack(5, "VSxinxi/FX/jueseFX/meimo/meimotexiao.csb", ""));
     s_Owned.emplace_back(new CActionAttack(6, "VSxinxi/FX/jueseFX/shengnv/shengnv.csb", ""));
     s_Owned.emplace_back(new CActionAttack(7, "", "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb"));
+    // The profession skills, ids 8 + (profession - 1) x 10 + (skill - 1).
+    s_Owned.emplace_back(new CActionWork1Skill1());
+    s_Owned.emplace_back(new CActionWork1Skill2());
+    s_Owned.emplace_back(new CActionWork1Skill3());
+    s_Owned.emplace_back(new CActionWork1Skill4());
+    s_Owned.emplace_back(new CActionWork1Skill5());
+    s_Owned.emplace_back(new CActionWork1Skill6());
+    s_Owned.emplace_back(new CActionWork1Skill7());
+    s_Owned.emplace_back(new CActionWork1Skill8());
+    s_Owned.emplace_back(new CActionWork1Skill9());
+    s_Owned.emplace_back(new CActionWork1Skill10());
+    s_Owned.emplace_back(new CActionWork2Skill1());
+    s_Owned.emplace_back(new CActionWork2Skill2());
+    s_Owned.emplace_back(new CActionWork2Skill3());
+    s_Owned.emplace_back(new CActionWork2Skill4());
+    s_Owned.emplace_back(new CActionWork2Skill5());
+    s_Owned.emplace_back(new CActionWork2Skill6());
+    s_Owned.emplace_back(new CActionWork2Skill7());
+    s_Owned.emplace_back(new CActionWork2Skill8());
+    s_Owned.emplace_back(new CActionWork2Skill9());
+    s_Owned.emplace_back(new CActionWork2Skill10());
+    s_Owned.emplace_back(new CActionWork3Skill1());
+    s_Owned.emplace_back(new CActionWork3Skill2());
+    s_Owned.emplace_back(new CActionWork3Skill3());
+    s_Owned.emplace_back(new CActionWork3Skill4());
+    s_Owned.emplace_back(new CActionWork3Skill5());
+    s_Owned.emplace_back(new CActionWork3Skill6());
+    s_Owned.emplace_back(new CActionWork3Skill7());
+    s_Owned.emplace_back(new CActionWork3Skill8());
+    s_Owned.emplace_back(new CActionWork3Skill9());
+    s_Owned.emplace_back(new CActionWork3Skill10());
+    s_Owned.emplace_back(new CActionWork4Skill1());
+    s_Owned.emplace_back(new CActionWork4Skill2());
+    s_Owned.emplace_back(new CActionWork4Skill3());
+    s_Owned.emplace_back(new CActionWork4Skill4());
+    s_Owned.emplace_back(new CActionWork4Skill5());
+    s_Owned.emplace_back(new CActionWork4Skill6());
+    s_Owned.emplace_back(new CActionWork4Skill7());
+    s_Owned.emplace_back(new CActionWork4Skill8());
+    s_Owned.emplace_back(new CActionWork4Skill9());
+    s_Owned.emplace_back(new CActionWork4Skill10());
+    s_Owned.emplace_back(new CActionWork5Skill1());
+    s_Owned.emplace_back(new CActionWork5Skill2());
+    s_Owned.emplace_back(new CActionWork5Skill3());
+    s_Owned.emplace_back(new CActionWork5Skill4());
+    s_Owned.emplace_back(new CActionWork5Skill5());
+    s_Owned.emplace_back(new CActionWork5Skill6());
+    s_Owned.emplace_back(new CActionWork5Skill7());
+    s_Owned.emplace_back(new CActionWork5Skill8());
+    s_Owned.emplace_back(new CActionWork5Skill9());
+    s_Owned.emplace_back(new CActionWork5Skill10());
+    s_Owned.emplace_back(new CActionWork6Skill1());
+    s_Owned.emplace_back(new CActionWork6Skill2());
+    s_Owned.emplace_back(new CActionWork6Skill3());
+    s_Owned.emplace_back(new CActionWork6Skill4());
+    s_Owned.emplace_back(new CActionWork6Skill5());
+    s_Owned.emplace_back(new CActionWork6Skill6());
+    s_Owned.emplace_back(new CActionWork6Skill7());
+    s_Owned.emplace_back(new CActionWork6Skill8());
+    s_Owned.emplace_back(new CActionWork6Skill9());
+    s_Owned.emplace_back(new CActionWork6Skill10());
 
     static const struct
     {

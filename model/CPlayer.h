@@ -99,6 +99,11 @@ public:
     void UnpackShopData(IBufReader& reader);
     void InitRewardData(IBufReader& reader);
     void InitHuoDongData(IBufReader& reader);
+    // A guild block: refreshes the guild held, or creates it.
+    void InitConsortiaInfo(IBufReader& reader);
+
+    // Server messages: one handler per message type, defined with its model.
+    template <class T> void OnPackage(const T* msg);
 
     // Writers of the data block (the server's side of it).
     void PackData(CBufFile& out, bool withStatistics);

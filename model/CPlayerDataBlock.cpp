@@ -312,10 +312,9 @@ void CPlayer::InitPvPPlayerList(IBufReader& reader)
 
 void CPlayer::InitOfflinePvPShop(IBufReader& reader)
 {
-    if (!ReadMarker(reader))
-        return;
+    // The section's marker is the shop block's own: the shop reads it.
     if (m_pOfflinePvPShop)
-        m_pOfflinePvPShop->Read(reader);
+        m_pOfflinePvPShop->InitOfflinePvShop(reader);
     else
         m_pOfflinePvPShop = new COfflinePvPShop(reader);
 }
@@ -331,7 +330,7 @@ void CPlayer::UnpackShopData(IBufReader& reader)
     m_nExchangeTime = static_cast<uint64_t>(reader.Read<int64_t>());
     m_nExchangeCount = reader.Read<uint16_t>();
     if (m_pStore)
-        m_pStore->Read(reader, limit);
+        m_pStore->Init(reader, limit);
     else
         m_pStore = new CStore(reader, limit);
 }
@@ -344,20 +343,20 @@ void CPlayer::InitRewardData(IBufReader& reader)
     }
     m_nChargeAmount = reader.Read<uint32_t>();
     if (m_pRewardData)
-        m_pRewardData->Read(reader);
+        m_pRewardData->Init(reader);
     else
         m_pRewardData = new CRewardData(reader);
 }
 
 void CPlayer::InitHuoDongData(IBufReader& reader)
 {
-    if (!ReadMarker(reader))
-        return;
+    // The section's marker is the activity block's own: the model reads it.
     if (m_pHuoDong)
-        m_pHuoDong->Read(reader);
+        m_pHuoDong->InitHuoDong(reader);
     else
         m_pHuoDong = new CHuoDong(reader);
-    m_FullServiceChargeBuff.SetBuffRatio(0.0f, 0);
+    if (!m_pHuoDong->ApplyRechargeBuff(m_FullServiceChargeBuff))
+        m_FullServiceChargeBuff.SetBuffRatio(0.0f, 0);
 }
 
 void CPlayer::PackData(CBufFile& out, bool withStatistics)

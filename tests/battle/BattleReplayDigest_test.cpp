@@ -105,8 +105,8 @@ private:
 };
 
 // A fighter as a battle start sends it: a create-type-0 record.
-CCharacter* FromRecord(const char* name, unsigned short level, std::initializer_list<std::pair<ECharAttribute, int>> attrs,
-    std::initializer_list<unsigned short> skills)
+CCharacter* FromRecord(const char* name, unsigned short level,
+    std::initializer_list<std::pair<ECharAttribute, int>> attrs, std::initializer_list<unsigned short> skills)
 {
     LoadBattleData();
     CBufFile out;
@@ -127,8 +127,8 @@ CCharacter* FromRecord(const char* name, unsigned short level, std::initializer_
     return CCharacter::CreateCharacterFromBuf(0, in);
 }
 
-SEnemyData* EnemyRow(unsigned short id, const char* name, unsigned short level, int atk, int def, int hp, int acc,
-    int dodge, int crit, int critRes)
+SEnemyData* EnemyRow(unsigned short id, const char* name, unsigned short level, int atk, int def, int hp,
+    int acc, int dodge, int crit, int critRes)
 {
     auto* d = new SEnemyData();
     d->ID = id;
@@ -155,15 +155,18 @@ std::vector<CCharacter*> Knights()
 {
     return {
         FromRecord("Knight#1", 12,
-            { { CHAR_ATTR_HP, 900 }, { CHAR_ATTR_MP, 100 }, { CHAR_ATTR_ATTACK_MIN, 40 }, { CHAR_ATTR_ATTACK_MAX, 70 },
-                { CHAR_ATTR_DEFENCE, 12 }, { CHAR_ATTR_CRITICAL, 120 }, { CHAR_ATTR_ACCURACY, 140 },
-                { CHAR_ATTR_DODGE, 60 }, { CHAR_ATTR_BLOCK, 1200 }, { CHAR_ATTR_COUNTERATTACK, 1500 },
-                { CHAR_ATTR_LIFE_LEECH, 2900 }, { CHAR_ATTR_HP_REGEN, 7 } },
+            { { CHAR_ATTR_HP, 900 }, { CHAR_ATTR_MP, 100 }, { CHAR_ATTR_ATTACK_MIN, 40 },
+                { CHAR_ATTR_ATTACK_MAX, 70 }, { CHAR_ATTR_DEFENCE, 12 }, { CHAR_ATTR_CRITICAL, 120 },
+                { CHAR_ATTR_ACCURACY, 140 }, { CHAR_ATTR_DODGE, 60 }, { CHAR_ATTR_BLOCK, 1200 },
+                { CHAR_ATTR_COUNTERATTACK, 1500 }, { CHAR_ATTR_LIFE_LEECH, 2900 },
+                { CHAR_ATTR_HP_REGEN, 7 } },
             { 2 }),
         FromRecord("Huntress", 11,
-            { { CHAR_ATTR_HP, 700 }, { CHAR_ATTR_MP, 300 }, { CHAR_ATTR_ATTACK_MIN, 30 }, { CHAR_ATTR_ATTACK_MAX, 90 },
-                { CHAR_ATTR_CRITICAL, 300 }, { CHAR_ATTR_CRITICAL_DAMAGE, 4000 }, { CHAR_ATTR_ACCURACY, 200 },
-                { CHAR_ATTR_DOUBLE_CAST, 2500 }, { CHAR_ATTR_MP_REGEN, 5 }, { CHAR_ATTR_HP_REGEN_PERCENT, 150 } },
+            { { CHAR_ATTR_HP, 700 }, { CHAR_ATTR_MP, 300 }, { CHAR_ATTR_ATTACK_MIN, 30 },
+                { CHAR_ATTR_ATTACK_MAX, 90 }, { CHAR_ATTR_CRITICAL, 300 },
+                { CHAR_ATTR_CRITICAL_DAMAGE, 4000 }, { CHAR_ATTR_ACCURACY, 200 },
+                { CHAR_ATTR_DOUBLE_CAST, 2500 }, { CHAR_ATTR_MP_REGEN, 5 },
+                { CHAR_ATTR_HP_REGEN_PERCENT, 150 } },
             { 4 }),
         nullptr,
         new CEnemyCharacter(9901),
@@ -178,8 +181,9 @@ std::vector<CCharacter*> Mirror()
         return FromRecord(name, 20,
             { { CHAR_ATTR_HP, 1500 }, { CHAR_ATTR_ATTACK_MIN, 60 }, { CHAR_ATTR_ATTACK_MAX, 80 },
                 { CHAR_ATTR_DEFENCE, 30 }, { CHAR_ATTR_CRITICAL, 90 }, { CHAR_ATTR_ACCURACY, 150 },
-                { CHAR_ATTR_DODGE, 80 }, { CHAR_ATTR_CRITICAL_RESISTANCE, 40 }, { CHAR_ATTR_REFLECTION, 1300 },
-                { CHAR_ATTR_COUNTERATTACK, 2500 }, { CHAR_ATTR_PENETRATION, 3000 }, { CHAR_ATTR_DOUBLE_CAST, 1000 } },
+                { CHAR_ATTR_DODGE, 80 }, { CHAR_ATTR_CRITICAL_RESISTANCE, 40 },
+                { CHAR_ATTR_REFLECTION, 1300 }, { CHAR_ATTR_COUNTERATTACK, 2500 },
+                { CHAR_ATTR_PENETRATION, 3000 }, { CHAR_ATTR_DOUBLE_CAST, 1000 } },
             { 3 });
     };
     return { side("Blade"), nullptr, nullptr, side("Edge") };
@@ -226,14 +230,16 @@ enum EMode
     FORCED_MIDWAY
 };
 
-// The digest of all battles of the set, each run in the given way.
-uint64_t ReplayDigest(EMode mode)
+// The digest of all battles of a set, each run in the given way; the battle log
+// of them all is added to log when given.
+template <size_t N>
+uint64_t ReplayDigest(const SBattleSpec (&battles)[N], EMode mode, std::string* allLogs = nullptr)
 {
     LoadBattleData();
     AddEnemyRows();
     CDigest digest;
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-    for (const SBattleSpec& spec : BATTLES) {
+    for (const SBattleSpec& spec : battles) {
         SBattleCreateContext ctx;
         ctx.m_nSeed = spec.seed;
         std::vector<CCharacter*> fighters = spec.make();
@@ -259,18 +265,118 @@ uint64_t ReplayDigest(EMode mode)
         const std::string log = CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
         EXPECT_GT(log.size(), 1000u);
         digest.Add(log.data(), log.size());
+        if (allLogs)
+            *allLogs += log;
     }
     return digest.Get();
 }
 
 TEST(BattleReplayDigestTest, PacedAndForcedReplaysGiveTheKnownDigest)
 {
-    const uint64_t paced = ReplayDigest(PACED);
-    EXPECT_EQ(ReplayDigest(FORCED_AT_ONCE), paced);
-    EXPECT_EQ(ReplayDigest(FORCED_MIDWAY), paced);
+    const uint64_t paced = ReplayDigest(BATTLES, PACED);
+    EXPECT_EQ(ReplayDigest(BATTLES, FORCED_AT_ONCE), paced);
+    EXPECT_EQ(ReplayDigest(BATTLES, FORCED_MIDWAY), paced);
     char text[32];
     std::snprintf(text, sizeof(text), "0x%016" PRIx64, paced);
     EXPECT_STREQ(text, "0x2f8edcc33e4f0fce");
+}
+
+// Fighters of the six professions with all ten of their skills and the
+// profession's basic attack last, as a record lists them.
+CCharacter* ProfessionFighter(const char* name, int profession, int hp, int attack, int defence)
+{
+    const unsigned short first = static_cast<unsigned short>(8 + (profession - 1) * 10);
+    const auto f = [&](std::initializer_list<unsigned short> skills) {
+        return FromRecord(name, 15,
+            { { CHAR_ATTR_HP, hp }, { CHAR_ATTR_MP, 2400 }, { CHAR_ATTR_ATTACK_MIN, attack },
+                { CHAR_ATTR_ATTACK_MAX, attack + 40 }, { CHAR_ATTR_DEFENCE, defence },
+                { CHAR_ATTR_CRITICAL, 150 }, { CHAR_ATTR_ACCURACY, 160 }, { CHAR_ATTR_DODGE, 70 },
+                { CHAR_ATTR_BLOCK, 800 }, { CHAR_ATTR_COUNTERATTACK, 1200 },
+                { CHAR_ATTR_DEBUFF_RESISTANCE, 2000 }, { CHAR_ATTR_MP_REGEN, 40 },
+                { CHAR_ATTR_DOUBLE_CAST, 800 }, { CHAR_ATTR_LIFE_LEECH, 500 } },
+            skills);
+    };
+    const unsigned short attack_id = static_cast<unsigned short>(1 + profession);
+    return f({ first, static_cast<unsigned short>(first + 1), static_cast<unsigned short>(first + 2),
+        static_cast<unsigned short>(first + 3), static_cast<unsigned short>(first + 4),
+        static_cast<unsigned short>(first + 5), static_cast<unsigned short>(first + 6),
+        static_cast<unsigned short>(first + 7), static_cast<unsigned short>(first + 8),
+        static_cast<unsigned short>(first + 9), attack_id });
+}
+
+std::vector<CCharacter*> Knight()
+{
+    return { ProfessionFighter("Knight", 1, 3000, 90, 30), ProfessionFighter("Squire", 1, 1500, 60, 10),
+        nullptr, new CEnemyCharacter(9902), new CEnemyCharacter(9901), new CEnemyCharacter(9902) };
+}
+
+std::vector<CCharacter*> Blades()
+{
+    return { ProfessionFighter("Blade", 2, 2500, 90, 20), ProfessionFighter("Dirk", 2, 1400, 70, 10), nullptr,
+        ProfessionFighter("Edge", 2, 2500, 90, 20), ProfessionFighter("Point", 2, 1400, 70, 10), nullptr };
+}
+
+std::vector<CCharacter*> Hunters()
+{
+    return { ProfessionFighter("Hunter", 3, 2600, 90, 20), nullptr, nullptr,
+        ProfessionFighter("Knight", 1, 3000, 80, 30), new CEnemyCharacter(9901), new CEnemyCharacter(9903) };
+}
+
+std::vector<CCharacter*> Charmers()
+{
+    return { ProfessionFighter("Charmer", 4, 2600, 90, 20), new CEnemyCharacter(9903), nullptr,
+        ProfessionFighter("Witch", 6, 2600, 90, 20), new CEnemyCharacter(9902), nullptr };
+}
+
+std::vector<CCharacter*> Saints()
+{
+    // The frail one in front falls early and raises itself with its last prayer;
+    // when it falls again the saint behind it has a friend to raise.
+    return { ProfessionFighter("Frail", 5, 300, 40, 0), ProfessionFighter("Saint", 5, 2200, 70, 20), nullptr,
+        ProfessionFighter("Blade", 2, 2600, 100, 20), new CEnemyCharacter(9902), new CEnemyCharacter(9901) };
+}
+
+std::vector<CCharacter*> Witches()
+{
+    return { ProfessionFighter("Witch", 6, 2600, 90, 20), ProfessionFighter("Hunter", 3, 1800, 80, 10),
+        nullptr, new CEnemyCharacter(9903), ProfessionFighter("Saint", 5, 2200, 70, 20),
+        new CEnemyCharacter(9903) };
+}
+
+const SBattleSpec PROFESSION_BATTLES[] = {
+    { 11, Knight },
+    { 22, Blades },
+    { 33, Hunters },
+    { 44, Charmers },
+    { 12, Saints },
+    { 66, Witches },
+};
+
+TEST(BattleReplayDigestTest, BattlesOfEveryProfessionUseEverySkillAndReplayAlike)
+{
+    std::string logs;
+    const uint64_t paced = ReplayDigest(PROFESSION_BATTLES, PACED, &logs);
+    // Every skill wrote at least one of its own lines.
+    for (int profession = 1; profession <= 6; ++profession) {
+        for (int skill = 1; skill <= 10; ++skill) {
+            const std::string tag = " s" + std::to_string(profession) + "_" + std::to_string(skill) + "_";
+            EXPECT_NE(logs.find(tag), std::string::npos) << tag;
+        }
+    }
+    // The skills that change others' outcomes, met in these battles: a fighter
+    // raised by its own last prayer, fallen again and raised by a friend (twice, by
+    // a double cast), and an execution answered by the last prayer.
+    for (const char* line : { "[1] s5_10_1 #[F:Frail#] #[F:Frail#] #[F:Frail#]\n",
+             "[8] s5_8_1 #[F:Saint#] #[F:Frail#] #[F:Frail#]\n[8] s5_8_1 #[F:Saint#] #[F:Frail#] "
+             "#[F:Frail#]\n",
+             "[12] s2_10_2 #[E:Blade#] #[F:Saint#] #[F:Saint#]\n[12] s5_10_1 #[F:Saint#] #[F:Saint#] "
+             "#[F:Saint#]\n" })
+        EXPECT_NE(logs.find(line), std::string::npos) << line;
+    EXPECT_EQ(ReplayDigest(PROFESSION_BATTLES, FORCED_AT_ONCE), paced);
+    EXPECT_EQ(ReplayDigest(PROFESSION_BATTLES, FORCED_MIDWAY), paced);
+    char text[32];
+    std::snprintf(text, sizeof(text), "0x%016" PRIx64, paced);
+    EXPECT_STREQ(text, "0xc06e419efba4bc98");
 }
 
 } // namespace

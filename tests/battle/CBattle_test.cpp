@@ -1,6 +1,8 @@
 #include "CommonFile/ClassTrigger.h"
 #include "battle/ECharEvent.h"
 #include "engine/Logger.h"
+#include "model/CPlayer.h"
+#include "model/EPlayerEvent.h"
 #include "support/BattleWorld.h"
 
 #include <gtest/gtest.h>
@@ -33,18 +35,6 @@ CResultFighter* MakeResultFighter(const char* name, TAttrList attrs)
     CResultFighter* c = new CResultFighter(ctx);
     c->AddSkill(new CSkill(1));
     return c;
-}
-
-// A battle over the given slots, built like a battle start builds it.
-CBattle* NewBattle(std::initializer_list<CCharacter*> fighters, uint32_t seed, unsigned char keepTrigger = 0)
-{
-    LoadBattleData();
-    SBattleCreateContext ctx;
-    ctx.m_nSeed = seed;
-    unsigned char slot = 0;
-    for (CCharacter* c : fighters)
-        ctx.m_pCharacters[slot++] = c;
-    return new CBattle(ctx, keepTrigger);
 }
 
 // Advances the client object's wheel until the battle ends; the ticks it took.
@@ -85,9 +75,10 @@ std::vector<std::string> Attackers(const std::string& log)
 // Fighters who cannot kill each other quickly: many turns, every attack drawing.
 CCharacter* Sturdy(const char* name, int hp)
 {
-    return MakeAttacker(name, { { CHAR_ATTR_HP, hp }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 },
-        { CHAR_ATTR_ACCURACY, 100 }, { CHAR_ATTR_DODGE, 40 }, { CHAR_ATTR_CRITICAL, 30 },
-        { CHAR_ATTR_BLOCK, 1500 }, { CHAR_ATTR_COUNTERATTACK, 2000 } });
+    return MakeAttacker(name,
+        { { CHAR_ATTR_HP, hp }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 },
+            { CHAR_ATTR_ACCURACY, 100 }, { CHAR_ATTR_DODGE, 40 }, { CHAR_ATTR_CRITICAL, 30 },
+            { CHAR_ATTR_BLOCK, 1500 }, { CHAR_ATTR_COUNTERATTACK, 2000 } });
 }
 
 struct SEndState
@@ -129,9 +120,8 @@ SEndState EndState(CBattle* battle, std::string log)
 // Three against two, every roll in play.
 CBattle* DuelOfFive(uint32_t seed)
 {
-    return NewBattle({ Sturdy("A", 120), Sturdy("B", 90), nullptr,
-                         Sturdy("X", 100), Sturdy("Y", 110) },
-        seed);
+    return NewBattle(
+        { Sturdy("A", 120), Sturdy("B", 90), nullptr, Sturdy("X", 100), Sturdy("Y", 110) }, seed);
 }
 
 TEST(BattleTest, ReplaysOnTheWheelToAWinnerWithEveryDrawOnItsOwnGenerator)
@@ -198,7 +188,8 @@ TEST(BattleTest, TurnOrderAndRoundsFollowTheSlots)
             else if (name[0] == '-')
                 fighters.push_back(MakeAttacker("dead", { { CHAR_ATTR_HP, 0 } }));
             else
-                fighters.push_back(MakeAttacker(name, { { CHAR_ATTR_HP, 100000 }, { CHAR_ATTR_ATTACK_MAX, 3 } }));
+                fighters.push_back(
+                    MakeAttacker(name, { { CHAR_ATTR_HP, 100000 }, { CHAR_ATTR_ATTACK_MAX, 3 } }));
         }
         SBattleCreateContext ctx;
         ctx.m_nSeed = 5;
@@ -247,9 +238,7 @@ TEST(BattleTest, ForceEndFromAnyPointReachesTheSameEndState)
 
 TEST(BattleTest, AKeptTriggerFindsTheEndedLoopAndDoesNothing)
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("A", 50), nullptr, nullptr,
-                                               Sturdy("X", 50) },
-        9, 1);
+    CReference<CBattle> battle = NewBattle({ Sturdy("A", 50), nullptr, nullptr, Sturdy("X", 50) }, 9, 1);
     battle->BeginBattle();
     for (int t = 0; t < 700; ++t)
         CGame::Inst()->UpdateTime();
@@ -265,8 +254,8 @@ TEST(BattleTest, WinnerAndEveryFightersResult)
 {
     // X reflects ten times what it takes: A's blow kills X and its reflection A,
     // in the same turn. Camp 0 is asked first, so camp 1 wins.
-    CResultFighter* a = MakeResultFighter("A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 50 },
-                                                   { CHAR_ATTR_ATTACK_MAX, 50 } });
+    CResultFighter* a = MakeResultFighter(
+        "A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 50 }, { CHAR_ATTR_ATTACK_MAX, 50 } });
     a->AddSpecialState(SPECIAL_STATE_ALWAYS_HIT);
     CResultFighter* x = MakeResultFighter("X", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_REFLECTION, 100000 } });
     CReference<CBattle> both = NewBattle({ a, nullptr, nullptr, x }, 3);
@@ -331,10 +320,43 @@ TEST(BattleTest, EndingFromInsideATurnIsRefusedAndTheReplayGoesOn)
     EXPECT_NE(CLogger::Inst().Lines().back().find("inside"), std::string::npos);
 }
 
+// Asks for a pause of nothing in every turn it hears of.
+class CZeroPause
+{
+public:
+    explicit CZeroPause(CBattle* battle)
+        : m_pBattle(battle)
+    {
+    }
+    void Run() { m_pBattle->Pause(0); }
+    CBattle* m_pBattle;
+};
+
+TEST(BattleTest, APauseOfNothingGoesOnAtOnce)
+{
+    CReference<CBattle> reference = DuelOfFive(41);
+    reference->BeginBattle();
+    RunOnWheel(reference);
+    const SEndState expected = EndState(reference, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG));
+
+    CReference<CBattle> battle = DuelOfFive(41);
+    CZeroPause zero(battle);
+    TClassTrigger<CZeroPause> trigger(&zero, &CZeroPause::Run);
+    battle->GetCharacter(3)->Register(CHAR_EVENT_USED_SKILL, &trigger);
+    battle->BeginBattle();
+    // The wheel refuses a delay of 0: had the tick re-armed for it, the battle would
+    // never go on.
+    RunOnWheel(battle, 1000000);
+    EXPECT_FALSE(battle->IsRunning());
+    EXPECT_EQ(EndState(battle, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG)), expected);
+}
+
 TEST(BattleTest, ReleasingARunningBattleLogsAndFinishesItWithoutThrowing)
 {
-    CResultFighter* a = MakeResultFighter("A", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
-    CResultFighter* x = MakeResultFighter("X", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
+    CResultFighter* a = MakeResultFighter(
+        "A", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
+    CResultFighter* x = MakeResultFighter(
+        "X", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
     CReference<CCharacter> holdA = a;
     CReference<CCharacter> holdX = x;
     CLogger::Inst().Clear();
@@ -357,11 +379,51 @@ TEST(BattleTest, ReleasingARunningBattleLogsAndFinishesItWithoutThrowing)
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
 }
 
+// What the battle looked like when the main player heard of it.
+class CBeginWatcher : public CTrigger
+{
+public:
+    void Run(void* data) override
+    {
+        m_pBattle = static_cast<CBattle*>(data);
+        m_bRunning = m_pBattle->IsRunning();
+        m_nElapsed = m_pBattle->GetBattleTime();
+        m_nRand = m_pBattle->GetRand().m_State;
+        m_nCamp = m_pBattle->GetCharacter(3)->GetCamp();
+    }
+    CBattle* m_pBattle = nullptr;
+    bool m_bRunning = false;
+    uint32_t m_nElapsed = 99;
+    uint32_t m_nRand = 0;
+    unsigned char m_nCamp = 0;
+};
+
+TEST(BattleTest, TheMainPlayerHearsOfTheBattleBeforeTheFirstTurn)
+{
+    CPlayer* player = CPlayer::CreateMainPlayer(nullptr);
+    CBeginWatcher watcher;
+    player->Register(PLAYER_EVENT_BATTLE_BEGIN, &watcher);
+    CReference<CBattle> battle = NewBattle({ Sturdy("A", 100), nullptr, nullptr, Sturdy("X", 100) }, 55);
+    battle->BeginBattle();
+    EXPECT_EQ(watcher.m_pBattle, battle.GetPtr());
+    EXPECT_TRUE(watcher.m_bRunning);
+    EXPECT_EQ(watcher.m_nElapsed, 0u);
+    EXPECT_EQ(watcher.m_nRand, 55u);
+    EXPECT_EQ(watcher.m_nCamp, 1); // the fighters have entered
+    EXPECT_GT(battle->GetBattleTime(), 0u);
+    // A second begin of a running battle does nothing.
+    watcher.m_pBattle = nullptr;
+    battle->BeginBattle();
+    EXPECT_EQ(watcher.m_pBattle, nullptr);
+    battle->ForceEndBattle();
+    CPlayer::DestroyMainPlayer();
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+}
+
 TEST(BattleTest, LogLinesCarryTheRound)
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("A", 100000), nullptr, nullptr,
-                                               Sturdy("X", 100000) },
-        12);
+    CReference<CBattle> battle
+        = NewBattle({ Sturdy("A", 100000), nullptr, nullptr, Sturdy("X", 100000) }, 12);
     battle->BeginBattle();
     while (battle->GetRound() < 12)
         CGame::Inst()->UpdateTime();

@@ -52,9 +52,10 @@ TEST(EnemyTableTest, RowsColumnsAndDropEntries)
     const unsigned short tagged = TaggedTemplate();
     CAssetRoot root;
     root.Write("enemies.txt",
-        Table(Row("701\tImp\timp\t4\t12\t3\t50\t60\t20\t15\t5\t9\t11\t2",
-                  { { "101", "25000" }, { "test_enemy_tag", "9999" }, { "no_such_tag", "500" }, { "102", "0" },
-                      { "", "3000" }, { "0", "4000" }, { "103", "10000" }, { "104", "19999" } })
+        Table(
+            Row("701\tImp\timp\t4\t12\t3\t50\t60\t20\t15\t5\t9\t11\t2",
+                { { "101", "25000" }, { "test_enemy_tag", "9999" }, { "no_such_tag", "500" }, { "102", "0" },
+                    { "", "3000" }, { "0", "4000" }, { "103", "10000" }, { "104", "19999" } })
             + Row("702\tBig\tbig\t70000\t65535\t0\t65535\t0\t0\t0\t0\t0\t0\t0")));
     std::vector<unsigned short> ids;
     CEnemyCharacter::ReadDataTable("enemies.txt", &ids);
@@ -86,7 +87,8 @@ TEST(EnemyTableTest, RowsColumnsAndDropEntries)
         unsigned short id, rate;
         uint32_t count;
     };
-    const SEntry expected[] = { { 101, 10000, 2 }, { tagged, 9999, 1 }, { 103, 10000, 1 }, { 104, 10000, 1 } };
+    const SEntry expected[]
+        = { { 101, 10000, 2 }, { tagged, 9999, 1 }, { 103, 10000, 1 }, { 104, 10000, 1 } };
     ASSERT_EQ(imp->Drops.Items.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(imp->Drops.Items[i].ID, expected[i].id) << i;
@@ -110,7 +112,8 @@ TEST(EnemyTableTest, IdZeroEndsTheTableAndShortRowsAreNotRead)
     CAssetRoot root;
     // Rows are counted in cells: the cut last line makes no row.
     root.Write("enemies.txt",
-        Table(Row("711\tA\ta\t1\t1\t1\t10\t0\t0\t0\t0\t0\t0\t0") + Row("0\tEnd\te\t1\t1\t1\t10\t0\t0\t0\t0\t0\t0\t0")
+        Table(Row("711\tA\ta\t1\t1\t1\t10\t0\t0\t0\t0\t0\t0\t0")
+            + Row("0\tEnd\te\t1\t1\t1\t10\t0\t0\t0\t0\t0\t0\t0")
             + Row("712\tAfter\ta\t1\t1\t1\t10\t0\t0\t0\t0\t0\t0\t0") + "713\tCut\tc\t1\n"));
     std::vector<unsigned short> ids;
     CEnemyCharacter::ReadDataTable("enemies.txt", &ids);
@@ -137,7 +140,8 @@ TEST(EnemyTableTest, InitDataReadsTheNewPlayerTableFirstAndLaterTablesReplaceRow
     root.Write("config/enemy_data.txt", Table(Row("731\tPlain\tp\t2\t1\t1\t20\t0\t0\t0\t0\t0\t0\t0")));
     root.Write("config/boss_data.txt", Table(Row("733\tBoss\tb\t3\t1\t1\t30\t0\t0\t0\t0\t0\t0\t0")));
     root.Write("config/enemy_data_daily.txt", Table(Row("733\tDaily\td\t4\t1\t1\t40\t0\t0\t0\t0\t0\t0\t0")));
-    root.Write("config/enemy_data_tiankongta.txt", Table(Row("734\tTower\tt\t5\t1\t1\t50\t0\t0\t0\t0\t0\t0\t0")));
+    root.Write(
+        "config/enemy_data_tiankongta.txt", Table(Row("734\tTower\tt\t5\t1\t1\t50\t0\t0\t0\t0\t0\t0\t0")));
     unsigned short first = 0;
     while (CFormula::Inst().GetNewPlayerBattleEnemyID(first) != 0)
         ++first;

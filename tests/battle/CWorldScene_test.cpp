@@ -40,7 +40,8 @@ SDropGroupItem Certain(unsigned short item, uint32_t count)
     return e;
 }
 
-CWorldScene Scene(uint8_t countMin, uint8_t countMax, unsigned short idMin, unsigned short idMax, unsigned short boss)
+CWorldScene Scene(
+    uint8_t countMin, uint8_t countMax, unsigned short idMin, unsigned short idMax, unsigned short boss)
 {
     CWorldScene s;
     s.m_nID = 1;

@@ -39,7 +39,98 @@ inline void LoadBattleDictionary()
         "5\tbattle_info_reflect_damage\t%s takes %d reflected\n"
         "6\tbattle_friend_color\tF:\n"
         "7\tbattle_enemy_color\tE:\n"
-        "8\tbuff_name_bleed\tBleeding\n");
+        "8\tbuff_name_bleed\tBleeding\n"
+        // The profession skills' lines: a tag, then their values.
+        "100\tbattle_info_bleed_buff_damage\tbleed_buff_damage %s %s\n"
+        "101\tbattle_info_bleed_buff_start\tbleed_buff_start %s\n"
+        "102\tbattle_info_freeze_buff_damage\tfreeze_buff_damage %s %s\n"
+        "103\tbattle_info_freeze_buff_start\tfreeze_buff_start %s\n"
+        "104\tbattle_info_freeze_extra_damage\tfreeze_extra_damage %s>%s %d\n"
+        "105\tbattle_info_poison_buff_damage\tpoison_buff_damage %s %s\n"
+        "106\tbattle_info_poison_buff_start\tpoison_buff_start %s\n"
+        "108\tbattle_info_silence\tsilence %s\n"
+        "185\tbattle_info_stun\tstun %s\n"
+        "200\tbattle_info_skill_1_10_1\ts1_10_1 %s>%s %d\n"
+        "201\tbattle_info_skill_1_10_2\ts1_10_2 %s\n"
+        "202\tbattle_info_skill_1_1_1\ts1_1_1 %s>%s %d\n"
+        "203\tbattle_info_skill_1_2_1\ts1_2_1 %s %s %s\n"
+        "204\tbattle_info_skill_1_3_1\ts1_3_1 %s>%s %d\n"
+        "205\tbattle_info_skill_1_4_1\ts1_4_1 %s %s\n"
+        "206\tbattle_info_skill_1_5_1\ts1_5_1 %s>%s %d\n"
+        "207\tbattle_info_skill_1_6_1\ts1_6_1 %s>%s %d\n"
+        "208\tbattle_info_skill_1_6_2\ts1_6_2 %s\n"
+        "209\tbattle_info_skill_1_7_1\ts1_7_1 %s %s\n"
+        "210\tbattle_info_skill_1_8_1\ts1_8_1 %s %s\n"
+        "211\tbattle_info_skill_1_8_2\ts1_8_2 %s\n"
+        "212\tbattle_info_skill_1_9_1\ts1_9_1 %s>%s %d\n"
+        "213\tbattle_info_skill_2_10_1\ts2_10_1 %s %s %s\n"
+        "214\tbattle_info_skill_2_10_2\ts2_10_2 %s %s %s\n"
+        "215\tbattle_info_skill_2_1_1\ts2_1_1 %s>%s %d\n"
+        "216\tbattle_info_skill_2_2_1\ts2_2_1 %s %s\n"
+        "217\tbattle_info_skill_2_3_1\ts2_3_1 %s>%s %d\n"
+        "218\tbattle_info_skill_2_4_1\ts2_4_1 %s\n"
+        "219\tbattle_info_skill_2_4_2\ts2_4_2 %s>%s %d\n"
+        "220\tbattle_info_skill_2_5_1\ts2_5_1 %s>%s %d\n"
+        "221\tbattle_info_skill_2_5_2\ts2_5_2 %s %s\n"
+        "222\tbattle_info_skill_2_5_3\ts2_5_3 %s %s\n"
+        "223\tbattle_info_skill_2_6_1\ts2_6_1 %s %s\n"
+        "224\tbattle_info_skill_2_7_1\ts2_7_1 %s %s %s\n"
+        "225\tbattle_info_skill_2_8_1\ts2_8_1 %s %s\n"
+        "226\tbattle_info_skill_2_8_2\ts2_8_2 %s>%s %d\n"
+        "227\tbattle_info_skill_2_9_1\ts2_9_1 %s %s %s\n"
+        "228\tbattle_info_skill_3_10_1\ts3_10_1 %s>%s %d\n"
+        "229\tbattle_info_skill_3_1_1\ts3_1_1 %s>%s %d\n"
+        "230\tbattle_info_skill_3_1_2\ts3_1_2 %s\n"
+        "231\tbattle_info_skill_3_2_1\ts3_2_1 %s>%s %d\n"
+        "232\tbattle_info_skill_3_3_1\ts3_3_1 %s>%s %d\n"
+        "233\tbattle_info_skill_3_4_1\ts3_4_1 %s %s\n"
+        "234\tbattle_info_skill_3_5_1\ts3_5_1 %s %s\n"
+        "235\tbattle_info_skill_3_5_2\ts3_5_2 %s\n"
+        "236\tbattle_info_skill_3_6_1\ts3_6_1 %s %s\n"
+        "237\tbattle_info_skill_3_7_1\ts3_7_1 %s %s\n"
+        "238\tbattle_info_skill_3_7_2\ts3_7_2 %s %s\n"
+        "239\tbattle_info_skill_3_8_1\ts3_8_1 %s %s\n"
+        "240\tbattle_info_skill_3_9_1\ts3_9_1 %s>%s %d\n"
+        "241\tbattle_info_skill_3_9_2\ts3_9_2 %s\n"
+        "242\tbattle_info_skill_4_10_1\ts4_10_1 %s>%s %d\n"
+        "243\tbattle_info_skill_4_10_2\ts4_10_2 %s\n"
+        "244\tbattle_info_skill_4_1_1\ts4_1_1 %s>%s %d\n"
+        "245\tbattle_info_skill_4_2_1\ts4_2_1 %s %s\n"
+        "246\tbattle_info_skill_4_3_1\ts4_3_1 %s>%s %d\n"
+        "247\tbattle_info_skill_4_4_1\ts4_4_1 %s>%s %d\n"
+        "248\tbattle_info_skill_4_5_1\ts4_5_1 %s %s\n"
+        "249\tbattle_info_skill_4_5_2\ts4_5_2 %s %s %s\n"
+        "250\tbattle_info_skill_4_6_1\ts4_6_1 %s %s\n"
+        "251\tbattle_info_skill_4_6_2\ts4_6_2 %s %s\n"
+        "252\tbattle_info_skill_4_7_1\ts4_7_1 %s %s\n"
+        "253\tbattle_info_skill_4_8_1\ts4_8_1 %s>%s %d\n"
+        "254\tbattle_info_skill_4_9_1\ts4_9_1 %s %s\n"
+        "255\tbattle_info_skill_4_9_2\ts4_9_2 %s %s\n"
+        "256\tbattle_info_skill_5_10_1\ts5_10_1 %s %s %s\n"
+        "257\tbattle_info_skill_5_1_1\ts5_1_1 %s>%s %d\n"
+        "258\tbattle_info_skill_5_2_1\ts5_2_1 %s %s %s\n"
+        "259\tbattle_info_skill_5_3_1\ts5_3_1 %s>%s %d\n"
+        "260\tbattle_info_skill_5_4_1\ts5_4_1 %s>%s %d\n"
+        "261\tbattle_info_skill_5_5_1\ts5_5_1 %s %s\n"
+        "262\tbattle_info_skill_5_5_2\ts5_5_2 %s %s\n"
+        "263\tbattle_info_skill_5_6_1\ts5_6_1 %s %s %s\n"
+        "264\tbattle_info_skill_5_7_1\ts5_7_1 %s %s\n"
+        "265\tbattle_info_skill_5_8_1\ts5_8_1 %s %s %s\n"
+        "266\tbattle_info_skill_5_9_1\ts5_9_1 %s %s %s\n"
+        "267\tbattle_info_skill_5_9_2\ts5_9_2 %s %s %s\n"
+        "268\tbattle_info_skill_6_10_1\ts6_10_1 %s\n"
+        "269\tbattle_info_skill_6_1_1\ts6_1_1 %s>%s %d\n"
+        "270\tbattle_info_skill_6_2_1\ts6_2_1 %s>%s %d\n"
+        "271\tbattle_info_skill_6_3_1\ts6_3_1 %s\n"
+        "272\tbattle_info_skill_6_3_2\ts6_3_2 %s %s\n"
+        "273\tbattle_info_skill_6_4_1\ts6_4_1 %s %s\n"
+        "274\tbattle_info_skill_6_5_1\ts6_5_1 %s %s\n"
+        "275\tbattle_info_skill_6_6_1\ts6_6_1 %s>%s %d\n"
+        "276\tbattle_info_skill_6_7_1\ts6_7_1 %s>%s %d\n"
+        "277\tbattle_info_skill_6_8_1\ts6_8_1 %s>%s %d\n"
+        "278\tbattle_info_skill_6_9_1\ts6_9_1 %s %s %s\n"
+        "300\tbuff_name_2_7\tBerserk\n"
+        "301\tbuff_name_1_4\tGuard\n");
     CDictionary::Inst().Init();
 }
 
@@ -103,21 +194,27 @@ constexpr uint32_t Timing(uint32_t turns, uint32_t state = 0, uint32_t event = 0
     return turns | state << 8 | event << 16 | count << 24;
 }
 
+// A battle over fighters[slot] (null for an empty slot), not yet begun.
+inline CBattle* NewBattle(std::initializer_list<CCharacter*> fighters, uint32_t seed, unsigned char keepTrigger = 0)
+{
+    LoadBattleData();
+    SBattleCreateContext ctx;
+    ctx.m_nSeed = seed;
+    unsigned char slot = 0;
+    for (CCharacter* c : fighters)
+        ctx.m_pCharacters[slot++] = c;
+    return new CBattle(ctx, keepTrigger);
+}
+
 class CTestBattle
 {
 public:
     // fighters[slot], null for an empty slot; every fighter enters the battle.
     CTestBattle(std::initializer_list<CCharacter*> fighters, uint32_t seed)
     {
-        LoadBattleData();
-        SBattleCreateContext ctx;
-        ctx.m_nSeed = seed;
-        unsigned char slot = 0;
-        for (CCharacter* c : fighters)
-            ctx.m_pCharacters[slot++] = c;
-        m_pBattle = new CBattle(ctx, 0);
+        m_pBattle = NewBattle(fighters, seed);
         m_nSeedForCount = seed;
-        for (slot = 0; slot < CBattle::SLOT_COUNT; ++slot) {
+        for (unsigned char slot = 0; slot < CBattle::SLOT_COUNT; ++slot) {
             if (CCharacter* c = m_pBattle->GetCharacter(slot))
                 c->OnEnterBattle(m_pBattle, slot);
         }

@@ -2,6 +2,9 @@
 // Stand-in for the arena until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
 #include "app/CPlaceholderFrame.h"
+#include "model/Commodity.h"
+
+#include <vector>
 
 class COfflinePvPPanel : public CPlaceholderFrame
 {
@@ -19,6 +22,7 @@ public:
 
     static COfflinePvPPanel* Inst() { return s_pInst; }
 
+    void ShowZhuangBei(std::vector<Commodity>) {}
     void* GetPVPShopNode() const { return nullptr; }
     void CloseShopNode() {}
 

@@ -1,0 +1,92 @@
+#include "model/ChatMarkup.h"
+
+#include "SocialWorld.h"
+#include "data/LocalTime.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+TEST(ChatMarkupTest, MessageKeepsOnlyIconExpressions)
+{
+    struct Case
+    {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        { "hello", "hello" },
+        { "#1 hi #15", "#1 hi #15" },
+        { "#05", "#05" },
+        { "#16", "##16" }, // no such icon
+        { "#0", "##0" },
+        { "#123", "##123" }, // the escape would read all three digits
+        { "#nBoss&", "##nBoss&" }, // no name button
+        { "#t99999", "##t99999" }, // no countdown
+        { "#s99999999 big", "##s99999999 big" },
+        { "#c00000000hidden", "##c00000000hidden" },
+        { "line#rbreak", "line##rbreak" },
+        { "##", "####" },
+        { "end#", "end##" },
+        { "#7#8", "#7#8" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EscapeChatMessage(c.in), c.out) << c.in;
+}
+
+TEST(ChatMarkupTest, NameLosesAmpersandsAndEscapesEveryHash)
+{
+    EXPECT_EQ(EscapeChatName("Bob"), "Bob");
+    EXPECT_EQ(EscapeChatName("A&#r#5"), "A##r##5");
+    EXPECT_EQ(EscapeChatName("&&"), "");
+}
+
+TEST(ChatMarkupTest, NameIsTheFirstBytesClampedToTheText)
+{
+    struct Case
+    {
+        const char* text;
+        unsigned int length;
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "Bobhello", 3, "Bob", "hello" },
+        { "hello", 0, "", "hello" },
+        { "Bob", 200, "Bob", "" },
+        { "", 5, "", "" },
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        std::string message;
+        SplitChatText(c.text, c.length, name, message);
+        EXPECT_EQ(name, c.name) << c.text;
+        EXPECT_EQ(message, c.message) << c.text;
+    }
+}
+
+class ChatLineTest : public CSocialWorld
+{
+};
+
+TEST_F(ChatLineTest, LineCarriesTimeLabelNameButtonAndEscapedMessage)
+{
+    // 09:05 local time today, whatever the zone.
+    std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    local.tm_hour = 9;
+    local.tm_min = 5;
+    local.tm_sec = 0;
+    uint64_t ms = static_cast<uint64_t>(std::mktime(&local)) * 1000;
+
+    EXPECT_EQ(BuildChatLine(3, ms, "Bo#b&", "hi #3 #nX&"), "[9: 5]World- #nBo##b&: hi #3 ##nX&");
+    EXPECT_EQ(BuildChatLine(1, ms, "Al", "x"), "[9: 5]Private- #nAl&: x");
+    EXPECT_EQ(BuildChatLine(2, ms, "Al", ""), "[9: 5]Guild- #nAl&: ");
+    EXPECT_EQ(BuildChatLine(0, ms, "Al", "x"), "");
+    EXPECT_EQ(BuildChatLine(4, ms, "Al", "x"), "");
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in for the guild management page until it is built: no instance exists yet, so
+// the handlers that would refresh it skip the refresh.
+
+class CConsortiaManage
+{
+public:
+    static CConsortiaManage* Inst() { return nullptr; }
+
+    void CloseZhanliPage() { }
+    void OnShowPage() { }
+};
