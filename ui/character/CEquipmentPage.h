@@ -1,0 +1,27 @@
+#pragma once
+// Stand-in for the equipment page (tab 3) until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
+
+class CEquipmentPage : public CPlaceholderFrame
+{
+public:
+    CEquipmentPage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CEquipmentPage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
+
+    static CEquipmentPage* Inst() { return s_pInst; }
+
+    // Forgets the player the page is bound to.
+    void ReInit() {}
+
+private:
+    static inline CEquipmentPage* s_pInst = nullptr;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Stand-in for the prayer lottery until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
+
+class CPray : public CPlaceholderFrame
+{
+public:
+    CPray(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CPray() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
+
+    static CPray* Inst() { return s_pInst; }
+
+private:
+    static inline CPray* s_pInst = nullptr;
+};

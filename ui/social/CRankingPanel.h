@@ -1,0 +1,24 @@
+#pragma once
+// Stand-in for the ranking board until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
+
+class CRankingPanel : public CPlaceholderFrame
+{
+public:
+    CRankingPanel(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CRankingPanel() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
+
+    static CRankingPanel* Inst() { return s_pInst; }
+
+private:
+    static inline CRankingPanel* s_pInst = nullptr;
+};
