@@ -45,6 +45,15 @@ public:
     }
     // 0 dismisses: the first member with role 2 becomes a plain member.
     void ModifyViceChairmanID(int id);
+    // The member an appointment request was sent for: its answer names nobody, and the
+    // management screen's selection may have moved on by then. 0 when none is pending.
+    void SetPendingViceChairman(unsigned int id) { m_nPendingViceChairman = id; }
+    unsigned int TakePendingViceChairman()
+    {
+        const unsigned int id = m_nPendingViceChairman;
+        m_nPendingViceChairman = 0;
+        return id;
+    }
     void ModifyPalyerContribution(int id, unsigned int n);
     void ModifyPalyerContribution(unsigned int n)
     {
@@ -102,4 +111,5 @@ private:
     std::vector<ConsortiaPlayerData> m_vecPlayers;
     uint16_t m_nShopRefreshTimes = 0;
     uint64_t m_nShopLastRefreshTime = 0;
+    uint32_t m_nPendingViceChairman = 0;
 };

@@ -33,6 +33,7 @@ class CBufFile;
 class CCharacter;
 class CConsortia;
 class CHuoDong;
+class ICoroutineContext;
 class COfflinePvPShop;
 class CPackageConn;
 class CPlayerCharacter;
@@ -42,6 +43,7 @@ class CSocial;
 class CStore;
 class CWorldScene;
 class IBufReader;
+struct ConsortiaPlayerData;
 struct SPlayerCreateContext;
 struct SPlayerPackData;
 struct SPlayerInfoData;
@@ -84,7 +86,11 @@ public:
     // profession has no rule data.
     bool InitCharacter();
     void OnLoginOK();
+    // Ends a running battle before letting it go, so no battle dies unfinished.
     void OnDisconnect();
+    // The server parks stored players between uses; the client keeps every player.
+    void Cache(ICoroutineContext*) { }
+    void UnCache(ICoroutineContext*) { }
 
     // Another player's details: the base record and the worn equipment.
     bool InitPlayerInfo(IBufReader& reader);
@@ -108,6 +114,7 @@ public:
     // Writers of the data block (the server's side of it).
     void PackData(CBufFile& out, bool withStatistics);
     void PackGoodsData(CBufFile& out) const;
+    void PackShopData(CBufFile& out) const;
 
     // Counters. Totals stay within 0..2147483647.
     void ModifyExp(int delta);
@@ -160,7 +167,28 @@ public:
     // Battles and idle progress.
     void CheckStartBattle() { }
     void CheckStartBattleOffline() { }
+    // Only a scene the player has reached; an unknown id changes nothing.
+    void EnterScene(unsigned short id);
+    void EnterScene(CWorldScene* scene);
+    // A battle's result; a reader carries the result's seed and the idle time (the
+    // client), none means the server's own bookkeeping.
+    void OnBattleResult(CBattle* battle, bool win, IBufReader* reader);
+    void OnAutoBattleResult(CBattle* battle, bool win, IBufReader* reader);
+    // The replay of a boss challenge or sweep, with the server's seed already set.
+    bool StartBossChallenge(unsigned short sceneID);
+    // The server's side: which battle comes next, and its start.
     void SetNextBattleType(unsigned char type);
+    void StartBattle();
+    bool StartOfflinePvP(CPlayer* opponent, bool useMaterial);
+    bool StartDailyBattle(unsigned char type);
+    bool StartTiankongtaBattle();
+    CBattle* GetBattle() const;
+    unsigned short GetBattleParam(unsigned char i) const { return i < 4 ? m_nBattleParams[i] : 0; }
+    void SetBattleParam(unsigned char i, unsigned short value)
+    {
+        if (i < 4)
+            m_nBattleParams[i] = value;
+    }
     unsigned char GetNextBattleType() const { return m_nNextBattleType; }
     CWorldScene* GetNextWorldScene() const { return m_pNextWorldScene; }
     uint32_t GetLastBattleTime() const { return m_nLastBattleTime; }
@@ -182,6 +210,9 @@ public:
 
     // The fighter.
     CCharacter* CreateCharacterForBattle(bool pvpTarget, unsigned char page);
+    // The fighter of a battle-start entry: the player's own fighters (1 the player, 2 the
+    // summoned pet, 4 the stored arena target itself) or one read from the record.
+    CCharacter* CreateBattleFighter(unsigned char createType, IBufReader& reader);
 
     // Getters and small setters.
     uint32_t GetPlayerID() const { return m_nPlayerID; }
@@ -276,6 +307,7 @@ public:
     }
 
     void ToPlayerInfoData(SPlayerInfoData& out) const;
+    void ToConsortiaPlayerData(ConsortiaPlayerData& out);
 
 private:
     // Adds delta to a 32-bit total in 64 bits and keeps it within 0..0x7fffffff.
@@ -292,8 +324,24 @@ private:
     uint16_t SkillIndex(const CSkill* skill) const;
     void GiveWelfareReward(uint16_t id, uint16_t amount);
     void PickUpAll(std::vector<CReference<CProp>>& props);
+    // The notice that one of the item was used up: "consumed_prop" with its coloured name.
+    void WriteConsumedProp(unsigned short templateID);
+    // Steps of the generic answer.
+    void OnStartOfflinePvPAnswer(IBufReader& body);
+    void OnJoinConsortiaAnswer(IBufReader& body, bool fromList);
+    void OnLeaveConsortiaAnswer(bool dissolved);
+    void OnAppointViceChairmanAnswer();
+    // Equipment found by address or by equipment-bag position; null when it is none.
+    CPropEquipment* GetEquipmentByPropID(const SPropID& id) const;
+    CPropEquipment* GetBagEquipment(uint16_t position);
     // The floor's rewards appended; false when the floor has no data.
     bool AddFloorRewards(uint16_t floor, std::vector<CReference<CProp>>& out) const;
+    // The battle let go, ended first when it still runs.
+    void DropBattle();
+    // The battle copies of the player's fighter (page 2) and of the summoned pet.
+    void AddOwnFighters(CReference<CCharacter>* fighters);
+    // A daily run's wave moved on by one, back to 0 past the run's last enemy.
+    void AdvanceDailyWave(unsigned char type);
 
     static CPlayer* s_pMainPlayer;
 

@@ -2,6 +2,7 @@
 
 #include "CommonFile/XmlFile.h"
 #include "app/CGame.h"
+#include "data/BoundedText.h"
 #include "data/CDictionary.h"
 #include "data/CInfoFormatter.h"
 #include "model/CPlayer.h"
@@ -16,18 +17,6 @@ constexpr uint8_t FAST_BATTLE_DROP = 6;
 // The chest line is a text of 128 bytes with its terminator.
 constexpr size_t LINE_BYTES = 127;
 
-// Cut to the line's bytes, never inside a character.
-std::string Bounded(std::string text)
-{
-    if (text.size() <= LINE_BYTES)
-        return text;
-    size_t end = LINE_BYTES;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end);
-    return text;
-}
-
 void ChestLine(CPlayer& player, const char* key, const std::string& first, const std::string& second)
 {
     if (player.IsSceneDrop() && player.GetSceneDropType() == FAST_BATTLE_DROP)
@@ -35,7 +24,7 @@ void ChestLine(CPlayer& player, const char* key, const std::string& first, const
     CInfoFormatter fmt(CDictionary::Inst().GetValueByKey(key));
     fmt << first << second;
     CGame::Inst()->Log(player.IsSceneDrop() ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
-        << Bounded(fmt.GetBuf()) << '\n';
+        << CutToBytes(fmt.GetBuf(), LINE_BYTES) << '\n';
 }
 } // namespace
 

@@ -53,9 +53,9 @@ template <class T> void CServerConnection::OnPackageFunc(const void* package)
 
 template <class T> void CServerConnection::OnPackage(const T* msg)
 {
-    // The player model has no handler entry yet: until it does, player messages are read
-    // (bounded, as above) and dropped, as they are while no main player exists.
-    (void)msg;
+    // Without a main player (before the login answer) a player message has nobody to go to.
+    if (CPlayer* player = CPlayer::GetMainPlayer())
+        player->OnPackage<T>(msg);
 }
 
 template <> void CServerConnection::OnPackage<CS2C_AnswerLogin>(const CS2C_AnswerLogin* msg)

@@ -19,6 +19,9 @@ public:
 
     static CAmulet* Inst() { return s_pInst; }
 
+    CSceneNode* GetLevelEntry(unsigned char) const { return nullptr; }
+    void AddAmuletData(unsigned char) { }
+
 private:
     static inline CAmulet* s_pInst = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the equipment page (tab 3) until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
+#include "ui/character/CPlayerInfo.h"
 #include "app/CPlaceholderFrame.h"
 
 class CEquipmentPage : public CPlaceholderFrame
@@ -21,6 +22,8 @@ public:
 
     // Forgets the player the page is bound to.
     void ReInit() {}
+
+    CPlayerInfo* GetPlayerInfo() const { return nullptr; }
 
 private:
     static inline CEquipmentPage* s_pInst = nullptr;

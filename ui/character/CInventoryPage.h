@@ -21,6 +21,9 @@ public:
 
     void ShowFullScreen() {}
 
+    void OnAnswerBatchSell() { }
+    void RefreshInventorySize() { }
+
 private:
     static inline CInventoryPage* s_pInst = nullptr;
 };

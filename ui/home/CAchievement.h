@@ -19,6 +19,10 @@ public:
 
     static CAchievement* Inst() { return s_pInst; }
 
+    void AddAchievementData(unsigned char) { }
+    void GetAchieveData(unsigned char) { }
+    void GetAchieveDataNext(unsigned char) { }
+
 private:
     static inline CAchievement* s_pInst = nullptr;
 };

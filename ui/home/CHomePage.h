@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the home hub (tab 0) until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
+#include <string>
 #include "app/CPlaceholderFrame.h"
 
 class CWidget;
@@ -26,6 +27,9 @@ public:
     void RefreshInstitutePrompt(bool) {}
     void RefreshMailPrompt(bool) {}
     void OnShowDailyBattle(CWidget*) {}
+
+    void RefreshWelfarePrompt(bool) { }
+    void TextChange(const std::string&) { }
 
 private:
     static inline CHomePage* s_pInst = nullptr;

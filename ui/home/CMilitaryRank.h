@@ -19,6 +19,10 @@ public:
 
     static CMilitaryRank* Inst() { return s_pInst; }
 
+    void AddMilitaryData(unsigned char) { }
+    void GetMilitaryData(unsigned char) { }
+    void GetMilitaryDataNext(unsigned char) { }
+
 private:
     static inline CMilitaryRank* s_pInst = nullptr;
 };

@@ -19,6 +19,9 @@ public:
 
     static CPray* Inst() { return s_pInst; }
 
+    void showPrize(unsigned short, unsigned char) { }
+    void showPrizeTen(const unsigned short*, const unsigned char*) { }
+
 private:
     static inline CPray* s_pInst = nullptr;
 };

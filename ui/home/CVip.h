@@ -19,6 +19,10 @@ public:
 
     static CVip* Inst() { return s_pInst; }
 
+    void AddVIPExpData(unsigned char) { }
+    void GetVipExpData(unsigned char) { }
+    void GetVipExpDataNext(unsigned char) { }
+
 private:
     static inline CVip* s_pInst = nullptr;
 };

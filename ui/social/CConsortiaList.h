@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in for the guild list until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
+#include "protocol/ConsortiaRankingData.h"
+#include <vector>
 #include "app/CPlaceholderFrame.h"
 
 class CConsortiaList : public CPlaceholderFrame
@@ -20,6 +22,9 @@ public:
     static CConsortiaList* Inst() { return s_pInst; }
 
     void OnCloseShow() {}
+
+    void ShowNodeClose() { }
+    void Refresh(const std::vector<ConsortiaRankingData>&) { }
 
 private:
     static inline CConsortiaList* s_pInst = nullptr;

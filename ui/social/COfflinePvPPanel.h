@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the arena until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
+#include "protocol/PlayerRankingData.h"
 #include "app/CPlaceholderFrame.h"
 #include "model/Commodity.h"
 
@@ -25,6 +26,10 @@ public:
     void ShowZhuangBei(std::vector<Commodity>) {}
     void* GetPVPShopNode() const { return nullptr; }
     void CloseShopNode() {}
+
+    void RefreshChallengeCount() { }
+    void Refresh(const std::vector<PlayerRankingData>&) { }
+    void RefreshRank(unsigned short, const std::vector<PlayerRankingData>&) { }
 
 private:
     static inline COfflinePvPPanel* s_pInst = nullptr;

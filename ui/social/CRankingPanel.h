@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in for the ranking board until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
+#include "protocol/PlayerRankingData.h"
+#include <vector>
 #include "app/CPlaceholderFrame.h"
 
 class CRankingPanel : public CPlaceholderFrame
@@ -18,6 +20,9 @@ public:
     }
 
     static CRankingPanel* Inst() { return s_pInst; }
+
+    void RefreshChongbaiCount() { }
+    void Refresh(unsigned short, const std::vector<PlayerRankingData>&) { }
 
 private:
     static inline CRankingPanel* s_pInst = nullptr;

@@ -29,6 +29,9 @@ public:
     void SaleAllPageClosePage() {}
     void OnSaleHide() {}
 
+    void Refresh() { }
+    CSceneNode* GetChongzhiPage() const { return nullptr; }
+
 private:
     static inline CStorePage* s_pInst = nullptr;
 };

@@ -19,6 +19,9 @@ public:
 
     static WelfarePage* Inst() { return s_pInst; }
 
+    bool IsShowReceivePrompt(int) const { return false; }
+    void RefreshReceivePrompt(int, bool) { }
+
 private:
     static inline WelfarePage* s_pInst = nullptr;
 };

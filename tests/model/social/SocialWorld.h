@@ -12,6 +12,7 @@
 #include "model/CPropTemplate.h"
 #include "protocol/CPackageCopy.h"
 #include "support/AssetRoot.h"
+#include "support/MessageBody.h"
 #include "support/PackageBytes.h"
 #include "support/PlayerWorld.h"
 #include "support/TempDir.h"
@@ -181,46 +182,6 @@ protected:
     uint32_t m_SavedRand = 0;
 };
 
-
-// The body written so far as message bytes after the header.
-inline std::string Body(const CBufFile& buf)
-{
-    return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
-}
-
-// Hands one message of type T with that body (the bytes after the header) to the
-// player's handler, through the same aligned copy the connection makes.
-template <class T> void Deliver(CPlayer& player, const std::string& body)
-{
-    const std::string bytes = PackageBytes(T::GetTypeID(), body);
-    TPackageCopy<T> copy(bytes.data());
-    player.OnPackage(&copy.Get());
-}
-
-// A message body laid out by the message offsets (the header's 4 bytes excluded):
-// zero up to the fixed part, values placed where the layout puts them, then a tail.
-class CMessageBody
-{
-public:
-    explicit CMessageBody(size_t fixedSize)
-        : m_Bytes(fixedSize - 4, '\0')
-    {
-    }
-    template <class T> CMessageBody& Put(size_t offset, T value)
-    {
-        std::memcpy(&m_Bytes[offset - 4], &value, sizeof(value));
-        return *this;
-    }
-    CMessageBody& Tail(const CBufFile& tail)
-    {
-        m_Bytes += Body(tail);
-        return *this;
-    }
-    operator std::string() const { return m_Bytes; }
-
-private:
-    std::string m_Bytes;
-};
 
 // Points the settings store at a fresh writable folder for one test, and back.
 class CSettingsScope

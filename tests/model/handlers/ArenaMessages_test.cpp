@@ -1,0 +1,128 @@
+#include "data/SDailyBattleData.h"
+#include "model/PlayerDailyData.h"
+#include "model/PlayerGroupBattleInfo.h"
+#include "model/PlayerTimesLimit.h"
+#include "protocol/ArenaMessages.h"
+
+#include "HandlerWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint16_t MARKER = 0xffff;
+
+class ArenaMessagesTest : public HandlerTest
+{
+public:
+    // A login whose block carries the daily counters (used runs of every type) and the
+    // highest sky-tower floor passed.
+    void LoginWith(uint16_t dailyUsed, uint16_t towerPassed)
+    {
+        CPlayer::DestroyMainPlayer();
+        CBufFile block;
+        block.Write(HandlerBaseRecord());
+        block.Write<uint16_t>(0);
+        block.Write<uint16_t>(0); // no inventories
+        block.Write<uint16_t>(0xffff); // no pet
+        block.Write<uint16_t>(0); // no equipment
+        block.Write<uint8_t>(0); // no statistics
+        block.Write<uint8_t>(0);
+        block.Write<uint8_t>(0);
+        block.Write<uint8_t>(0);
+        block.Write(MARKER);
+        block.Write<uint8_t>(3);
+        for (int t = 0; t < 3; ++t) {
+            PlayerDailyData daily {};
+            daily.m_nUsed = dailyUsed;
+            block.Write(daily);
+        }
+        block.Write(MARKER);
+        block.Write(PlayerTimesLimit {});
+        block.Write(MARKER);
+        block.Write(PlayerTimesLimit {});
+        PlayerGroupBattleInfo tower {};
+        tower.m_nMaxLevel = towerPassed;
+        block.Write(MARKER);
+        block.Write(tower);
+        m_pPlayer = CPlayer::CreateMainPlayer(&m_Conn);
+        CBufReader reader(block.GetBuffer(), block.GetBufLen());
+        ASSERT_TRUE(m_pPlayer->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING));
+        TakeLines();
+    }
+
+    static std::string Record(unsigned int opponent, unsigned char challenger, unsigned char won)
+    {
+        SOfflinePvPRecord record {};
+        record.m_nPlayerID = opponent;
+        std::strncpy(record.m_szName, "Rival", sizeof(record.m_szName) - 1);
+        record.m_nChallenger = challenger;
+        record.m_nWin = won;
+        return CMessageBody(56).Put(8, record);
+    }
+};
+
+TEST_F(ArenaMessagesTest, AnArenaRecordIsLoggedOnlyForTheOwnChallenge)
+{
+    struct SCase
+    {
+        unsigned char challenger, won;
+        const char* line; // the start of the battle log
+    };
+    const SCase cases[] = { { 0, 1, "" }, { 0, 0, "" }, { 1, 1, "victory\n" }, { 1, 0, "defeat\n" } };
+    unsigned int opponent = 500;
+    for (const SCase& c : cases) {
+        Send<CS2C_OfflinePvPResult>(Record(++opponent, c.challenger, c.won));
+        EXPECT_EQ(m_pPlayer->GetOfflinePvPRecord()[0].m_nPlayerID, opponent);
+        const std::string log = BattleLog();
+        EXPECT_EQ(log.substr(0, std::string(c.line).size()), c.line) << int(c.challenger) << int(c.won);
+        if (c.challenger == 0) {
+            EXPECT_EQ(log, "");
+        }
+    }
+}
+
+TEST_F(ArenaMessagesTest, ADailyStartPaidByMaterialGivesBackARunAndSaysSoFirst)
+{
+    LoginWith(3, 0);
+    const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(1);
+    ASSERT_NE(data, nullptr);
+    const CPropTemplate* material = CPropTemplate::GetTemplateByID(data->Material);
+    ASSERT_NE(material, nullptr);
+    Send<CS2C_StartDailyBattle>(CMessageBody(6).Put<unsigned char>(4, 1).Put<unsigned char>(5, 1));
+    EXPECT_EQ(m_pPlayer->GetDailyBattleUsed(1), 2);
+    EXPECT_EQ(m_pPlayer->GetDailyBattleUsed(0), 3);
+    EXPECT_EQ(
+        Notices(), "used " + material->GetPropNameWithQualityColor() + "\nwaiting for " + data->Name + "\n");
+
+    Send<CS2C_StartDailyBattle>(CMessageBody(6).Put<unsigned char>(4, 1).Put<unsigned char>(5, 0));
+    EXPECT_EQ(m_pPlayer->GetDailyBattleUsed(1), 2);
+    EXPECT_EQ(Notices(), "waiting for " + data->Name + "\n");
+
+    for (unsigned char type : { 3, 255 }) {
+        Send<CS2C_StartDailyBattle>(CMessageBody(6).Put<unsigned char>(4, type).Put<unsigned char>(5, 1));
+        EXPECT_EQ(Notices(), "") << int(type);
+    }
+}
+
+TEST_F(ArenaMessagesTest, TheSkyTowerStartAnnouncesTheNextFloor)
+{
+    LoginWith(0, 12);
+    Send<CS2C_StartTiankongtaBattle>("");
+    EXPECT_EQ(Notices(), "floor 13\n");
+}
+
+TEST_F(ArenaMessagesTest, TheSkyTowerRankingIsReadOnlyWhenGranted)
+{
+    Send<CS2C_PlayerTiankongtaRanking>(CMessageBody(10).Put<unsigned char>(6, 0));
+    EXPECT_EQ(Notices(), "failed\n");
+    // A count far beyond a tail cut inside its first entry.
+    CBufFile tail;
+    tail.Write<uint16_t>(60000);
+    tail.Write<uint32_t>(9);
+    Send<CS2C_PlayerTiankongtaRanking>(CMessageBody(10).Put<unsigned char>(6, 1).Tail(tail));
+    Send<CS2C_PlayerTiankongtaRanking>(CMessageBody(10).Put<unsigned char>(6, 1));
+    EXPECT_EQ(Notices(), "");
+}
+
+} // namespace

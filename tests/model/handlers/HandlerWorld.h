@@ -1,0 +1,167 @@
+#pragma once
+// The shipped sample data with a dictionary whose texts name their keys, loaded once for
+// this test program, and a main player on a connection whose sends are recorded.
+#include "CommonFile/CBufFile.h"
+#include "CommonFile/CBufReader.h"
+#include "CommonFile/CPackageConn.h"
+#include "CommonFile/SRand.h"
+#include "CommonFile/Trigger.h"
+#include "app/CGame.h"
+#include "battle/CAction.h"
+#include "battle/CEnemyCharacter.h"
+#include "battle/CMagicEffect.h"
+#include "battle/CWorldScene.h"
+#include "data/CDictionary.h"
+#include "data/CFormula.h"
+#include "engine/FileUtils.h"
+#include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
+#include "model/SPlayerPackData.h"
+#include "protocol/FixedText.h"
+#include "support/FakeConnection.h"
+#include "support/MessageBody.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Each text is its key's tag, so a line shows which texts made it; "%d"/"%s" show values.
+inline void LoadHandlerData()
+{
+    static const bool s_Loaded = [] {
+        static CTempDir s_Dir;
+        s_Dir.Write("config/dictionary.txt",
+            "id\tkey\ttext\n"
+            "1\tRequset_failure\tfailed\n"
+            "2\tbattle_find_enemy\tfound enemies\n"
+            "3\tbattle_enemy\tenemy \n"
+            "4\tbattle_enemy_color\t[red]\n"
+            "5\tbattle_countdown\tnext in %d s\n"
+            "6\tbattle_victory\tvictory\n"
+            "7\tbattle_defeat\tdefeat\n"
+            "8\tconsumed_prop\tused %s\n"
+            "9\tbattle_waitting_nextbattle\twaiting for \n"
+            "10\tstart_tiankongta\tfloor %d\n"
+            "11\tgeneral_info_lack_dimond\tno diamonds\n"
+            "12\tvip_TiSheng_failure\tvip refused\n"
+            "13\tgeneral_info_lack_achive\ttitle refused\n"
+            "14\tgeneral_info_lack_PVP\trank refused\n"
+            "15\tgeneral_info_lack_fusion\tno smelting\n"
+            "16\tgeneral_info_lack_Level\tlevel too low\n"
+            "17\tguild_find_non-guild\tno such guild\n"
+            "18\tThere_is_no_this_player\tno such player\n"
+            "19\tprop_quality_color_1\t#c1\n"
+            "20\tprop_quality_color_2\t#c2\n"
+            "21\tprop_quality_color_3\t#c3\n"
+            "22\tprop_quality_color_4\t#c4\n"
+            "23\tprop_quality_color_5\t#c5\n"
+            "123\tsome_refusal\trefusal 123\n");
+        CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
+        CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");
+        CDictionary::Inst().Init();
+        CFormula::Inst().Init();
+        CMagicEffect::Init();
+        CAction::InitAllActions();
+        CPropTemplate::InitTemplates();
+        CEnemyCharacter::InitData();
+        CWorldScene::InitWorldScene();
+        return true;
+    }();
+    (void)s_Loaded;
+}
+
+// A profession-1 character standing in scene 1 with scenes up to 3 cleared.
+inline SPlayerPackData HandlerBaseRecord()
+{
+    SPlayerPackData d;
+    std::memset(&d, 0, sizeof(d));
+    d.m_nPlayerID = 77;
+    d.m_nWorkID = 1;
+    SetFixedText(d.m_szName, "Hero");
+    d.m_nLevel = 20;
+    d.m_nWorldSceneID = 1;
+    d.m_nMaxWorldSceneID = 3;
+    d.m_nDiamond = 1000;
+    d.m_nMoney = 5000;
+    for (auto& page : d.m_nSkillPages)
+        for (auto& slot : page)
+            slot = 0xffff;
+    return d;
+}
+
+// Records every dispatch of one player event with its data word.
+class CEventData : public CTrigger
+{
+public:
+    void Run(void* data) override { Data.push_back(reinterpret_cast<uintptr_t>(data)); }
+    std::vector<uintptr_t> Data;
+};
+
+// The main player, logged in from a base record over a connection that records sends.
+class HandlerTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        LoadHandlerData();
+        m_Conn.Accept(&m_Transport);
+        Login(HandlerBaseRecord());
+    }
+    void TearDown() override
+    {
+        m_Conn.Close();
+        CPlayer::DestroyMainPlayer();
+        TakeLines();
+    }
+
+    void Login(const SPlayerPackData& d)
+    {
+        CBufFile block;
+        block.Write(d);
+        block.Write<uint16_t>(0);
+        m_pPlayer = CPlayer::CreateMainPlayer(&m_Conn);
+        CBufReader reader(block.GetBuffer(), block.GetBufLen());
+        ASSERT_TRUE(m_pPlayer->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING));
+        m_pPlayer->OnLoginOK();
+        TakeLines();
+        m_Conn.FlushSendBuf();
+        m_Transport.Writes.clear();
+    }
+
+    static void TakeLines()
+    {
+        CGame::Inst()->TakeLog(CHANNEL_NOTICE);
+        CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+    }
+    static std::string Notices() { return CGame::Inst()->TakeLog(CHANNEL_NOTICE); }
+    static std::string BattleLog() { return CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG); }
+
+    template <class T> void Send(const std::string& body) { Deliver<T>(*m_pPlayer, body); }
+
+    // Type ids of the requests the handlers queued since the last call.
+    std::vector<unsigned short> SentTypes()
+    {
+        m_Conn.FlushSendBuf();
+        std::vector<unsigned short> types;
+        for (const std::string& write : m_Transport.Writes) {
+            for (size_t pos = 0; pos + 4 <= write.size();) {
+                unsigned short length = 0;
+                unsigned short type = 0;
+                std::memcpy(&length, write.data() + pos, 2);
+                std::memcpy(&type, write.data() + pos + 2, 2);
+                types.push_back(type);
+                pos += 2u + length;
+            }
+        }
+        m_Transport.Writes.clear();
+        return types;
+    }
+
+    CFakeConnection m_Transport;
+    CPackageConn m_Conn { 95 };
+    CPlayer* m_pPlayer = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Stand-in for the guild search until it is built: no instance exists yet, so
+// the handlers that would refresh it skip the refresh.
+class IBufReader;
+
+class CQueryConsortia
+{
+public:
+    static CQueryConsortia* Inst() { return nullptr; }
+
+    void OnCloseShow() { }
+    void OnQuerySucceedPage(IBufReader&) { }
+};
