@@ -8,7 +8,6 @@
 #include "app/CGame.h"
 #include "battle/CBattle.h"
 #include "data/CDictionary.h"
-#include "data/CFormula.h"
 #include "engine/CFrameDriver.h"
 #include "engine/FileUtils.h"
 #include "engine/SceneFixture.h"
@@ -16,6 +15,7 @@
 #include "model/EPlayerEvent.h"
 #include "model/PlayerTimesLimit.h"
 #include "model/SPlayerPackData.h"
+#include "model/handlers/HandlerWorld.h"
 #include "protocol/FixedText.h"
 #include "protocol/SBattleStat.h"
 #include "support/BattleWorld.h"
@@ -44,6 +44,8 @@ protected:
     {
         SceneFixture::SetUp();
         LoadBattleData();
+        // The shipped rule tables, item templates, enemies and scenes, once per program.
+        LoadHandlerData();
         static CTempDir s_Dir;
         s_Dir.Write("config/dictionary.txt",
             "id\tkey\ttext\n"
@@ -61,11 +63,6 @@ protected:
         CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
         CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");
         CDictionary::Inst().Init();
-        static const bool s_Formula = [] {
-            CFormula::Inst().Init();
-            return true;
-        }();
-        (void)s_Formula;
         m_Conn.Accept(&m_Transport);
         SignIn(SPageAccount());
         m_pPage = new CBattlePage(nullptr, m_Scene.Get());
