@@ -1,6 +1,7 @@
 #include "ui/battle/BattlePageFixture.h"
 
 #include "app/CRichTextFormatter.h"
+#include "app/NewPlayerPrompt.h"
 #include "data/LocalTime.h"
 #include "engine/CLookupReport.h"
 #include "engine/CRichText.h"
@@ -395,4 +396,27 @@ TEST_F(BattlePageTest, ATabShowsItsPanelAndCannotBeUntickedByTouch)
         ASSERT_TRUE(CTouchInput::Inst().Click(box)) << tab;
         expectShown(tab);
     }
+}
+
+TEST_F(BattlePageTest, TheMapPromptLeadsToTheStagePanelWithItsGuide)
+{
+    m_pPage->ShowMapPrompt();
+    CSceneNode* prompt = m_pPage->GetMapPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->GetParent(), m_pPage->GetNode());
+    CSceneNode* host = CUIFrame::GetChildByPath(prompt, "Panel_1_0:Button_19_0:Panel_1");
+    ASSERT_EQ(ChildNames(host), std::vector<std::string> { "donghua" });
+    EXPECT_EQ(host->GetFirstChild()->GetPosition().x, 136.0f);
+    EXPECT_EQ(host->GetFirstChild()->GetPosition().y, 145.0f);
+
+    auto* button = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(prompt, "Panel_1_0:Button_19_0"));
+    ASSERT_TRUE(CTouchInput::Inst().Click(button));
+    EXPECT_EQ(prompt->GetParent(), nullptr);
+    ASSERT_NE(CSceneChange::Inst(), nullptr);
+    EXPECT_TRUE(CSceneChange::Inst()->IsVisible());
+    CWidget* stage = CSceneChange::Inst()->GetNode();
+    ASSERT_EQ(stage->GetChildrenCount(), 1u);
+    auto* guide = dynamic_cast<NewPlayerPrompt*>(stage->GetChildAt(0)->GetUserObject());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->GetKind(), NewPlayerPrompt::KIND_MAP);
 }
