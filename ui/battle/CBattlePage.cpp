@@ -191,8 +191,8 @@ void CBattlePage::OnFastBattle(CWidget*)
 {
     PlayClickSound();
     if (CMainPanel* main = CMainPanel::Inst())
-        main->ShowCommonBuy([this](CWidget* w) { OnFastBattleOK(w); },
-            CDictionary::Inst().GetValueByKey("buy_fast_battle"));
+        main->ShowCommonBuy(
+            [this](CWidget* w) { OnFastBattleOK(w); }, CDictionary::Inst().GetValueByKey("buy_fast_battle"));
 }
 
 void CBattlePage::OnFastBattleOK(CWidget*)
@@ -302,7 +302,8 @@ void CBattlePage::OnBattleBegin(CBattle* battle)
     }
     for (int i = 0; i < HEAD_FRAMES; ++i) {
         if (m_pHeadFrames[i])
-            m_pHeadFrames[i]->SetCharacter(battle ? battle->GetCharacter(static_cast<unsigned char>(i)) : nullptr);
+            m_pHeadFrames[i]->SetCharacter(
+                battle ? battle->GetCharacter(static_cast<unsigned char>(i)) : nullptr);
     }
     m_bBattleBegin = true;
 }

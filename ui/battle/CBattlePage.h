@@ -79,8 +79,8 @@ public:
 
     // The chat bar's views, which the chat messages reach; the chat bar itself is
     // not on this page yet, so they show nothing.
-    void ShowContext(const std::string&, int) {}
-    void NewMsgFx(int) {}
+    void ShowContext(const std::string&, int) { }
+    void NewMsgFx(int) { }
 
     CBattleRecord* GetBattleRecord() const { return m_pBattleRecord; }
     CBattleStat* GetBattleStat() const { return m_pBattleStat; }

@@ -94,8 +94,8 @@ void CCharHeadFrame::OnCreated()
 
 void CCharHeadFrame::UnregisterAll()
 {
-    CTrigger* const triggers[] = { &m_trgHp, &m_trgMp, &m_trgHit, &m_trgLeech, &m_trgReflect, &m_trgCounter,
-        &m_trgDouble };
+    CTrigger* const triggers[]
+        = { &m_trgHp, &m_trgMp, &m_trgHit, &m_trgLeech, &m_trgReflect, &m_trgCounter, &m_trgDouble };
     for (CTrigger* t : triggers) {
         if (t->IsRegistered())
             t->Unregister();
@@ -216,8 +216,8 @@ void CCharHeadFrame::Shake()
     std::vector<std::unique_ptr<CIntervalAction>> moves;
     moves.push_back(std::make_unique<CMoveByAction>(SHAKE_SECONDS, SPoint { dx, 0.0f }));
     moves.push_back(std::make_unique<CMoveByAction>(SHAKE_SECONDS, SPoint { -dx, 0.0f }));
-    m_pInner->RunAction(
-        std::make_unique<CEaseOutAction>(std::make_unique<CTimedSequenceAction>(std::move(moves)), SHAKE_EASE_RATE));
+    m_pInner->RunAction(std::make_unique<CEaseOutAction>(
+        std::make_unique<CTimedSequenceAction>(std::move(moves)), SHAKE_EASE_RATE));
 }
 
 void CCharHeadFrame::OnLifeLeech()

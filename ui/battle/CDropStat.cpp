@@ -57,8 +57,8 @@ void CDropStat::Refresh(CPlayer* player)
     const SBattleStat stat = player->GetBattleStat();
     const uint32_t* q = stat.m_nEquipmentByQuality;
     // Quality 5 is shown with orange.
-    const uint32_t counts[LABEL_COUNT] = { q[0], q[1], q[2], q[3], q[4] + q[5], stat.m_nOtherCount, stat.m_nMoney,
-        stat.m_nExp };
+    const uint32_t counts[LABEL_COUNT]
+        = { q[0], q[1], q[2], q[3], q[4] + q[5], stat.m_nOtherCount, stat.m_nMoney, stat.m_nExp };
     for (int i = 0; i < LABEL_COUNT; ++i) {
         if (!m_pLabels[i])
             continue;

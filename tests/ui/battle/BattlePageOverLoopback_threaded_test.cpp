@@ -136,7 +136,8 @@ TEST_F(BattlePageOverLoopback, TheNewPlayerBattleTheServerSendsPlaysOnThePage)
     ASSERT_TRUE(Pump([&] { return page->IsBattleBegin(); }));
     EXPECT_EQ(m_Server.Requests.load(), 1);
     auto name = [&](int slot) {
-        return dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(page->GetHeadFrame(slot)->GetNode(), "1:name"))
+        return dynamic_cast<CTextLabel*>(
+            CUIFrame::GetChildByPath(page->GetHeadFrame(slot)->GetNode(), "1:name"))
             ->GetString();
     };
     EXPECT_EQ(name(0), "Veteran");

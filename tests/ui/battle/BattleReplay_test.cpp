@@ -102,7 +102,9 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
         EXPECT_FALSE(m_pPage->GetHeadFrame(slot)->GetNode()->IsVisible()) << slot;
     // Each fighter's head icon comes from its own layout.
     for (int slot : { 0, 3, 4 })
-        EXPECT_EQ(CUIFrame::GetChildByPath(m_pPage->GetHeadFrame(slot)->GetNode(), "1:head")->GetChildrenCount(), 1u)
+        EXPECT_EQ(
+            CUIFrame::GetChildByPath(m_pPage->GetHeadFrame(slot)->GetNode(), "1:head")->GetChildrenCount(),
+            1u)
             << slot;
 
     // The turns run on the wheel; the frames follow the fighters.

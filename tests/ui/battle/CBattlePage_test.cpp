@@ -22,17 +22,26 @@ namespace {
 CCharacter* Sturdy(const char* name)
 {
     return MakeAttacker(name,
-        { { CHAR_ATTR_HP, 400 }, { CHAR_ATTR_MP, 50 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 },
-            { CHAR_ATTR_ACCURACY, 100 }, { CHAR_ATTR_DODGE, 40 }, { CHAR_ATTR_CRITICAL, 30 },
-            { CHAR_ATTR_BLOCK, 1500 } },
+        { { CHAR_ATTR_HP, 400 }, { CHAR_ATTR_MP, 50 }, { CHAR_ATTR_ATTACK_MIN, 5 },
+            { CHAR_ATTR_ATTACK_MAX, 9 }, { CHAR_ATTR_ACCURACY, 100 }, { CHAR_ATTR_DODGE, 40 },
+            { CHAR_ATTR_CRITICAL, 30 }, { CHAR_ATTR_BLOCK, 1500 } },
         7);
+}
+
+// Ann on the player's side, Xan on the enemies', both entered and not begun.
+CReference<CBattle> AnnAgainstXan()
+{
+    CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+    battle->GetCharacter(0)->OnEnterBattle(battle.GetPtr(), 0);
+    battle->GetCharacter(3)->OnEnterBattle(battle.GetPtr(), 3);
+    return battle;
 }
 
 // An effect file of the given length written for one test.
 std::string WriteEffect(CTempDir& dir, const std::string& name, int frames)
 {
-    dir.Write(name,
-        "<Layout><Timeline frames=\"" + std::to_string(frames) + "\"/><Node name=\"big\"/></Layout>");
+    dir.Write(
+        name, "<Layout><Timeline frames=\"" + std::to_string(frames) + "\"/><Node name=\"big\"/></Layout>");
     return name;
 }
 
@@ -68,8 +77,8 @@ TEST_F(BattlePageTest, TheLayoutsHoldEveryWidgetThePagesLookUp)
 
 TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
 {
-    CReference<CBattle> battle
-        = NewBattle({ Sturdy("Ann"), Sturdy("Bob"), Sturdy("Cid"), Sturdy("Xan"), nullptr, Sturdy("Zed") }, 77);
+    CReference<CBattle> battle = NewBattle(
+        { Sturdy("Ann"), Sturdy("Bob"), Sturdy("Cid"), Sturdy("Xan"), nullptr, Sturdy("Zed") }, 77);
     // Lines before the first battle since the login are dropped.
     CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << "too early\n";
     DrainBattleLog();
@@ -109,7 +118,8 @@ TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
         CCharacter* c = battle->GetCharacter(static_cast<unsigned char>(i));
         if (!c)
             continue;
-        auto* text = dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(m_pPage->GetHeadFrame(i)->GetNode(), "1:hp:text"));
+        auto* text = dynamic_cast<CTextLabel*>(
+            CUIFrame::GetChildByPath(m_pPage->GetHeadFrame(i)->GetNode(), "1:hp:text"));
         const int hp = c->GetAttr(CHAR_ATTR_HP);
         EXPECT_EQ(text->GetString(), std::to_string(hp < 1 ? 0 : hp) + "/400") << i;
     }
@@ -123,11 +133,9 @@ TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
 
 TEST_F(BattlePageTest, TheBattleShownFlagGatesTheEffectsTheEndAndTheLog)
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+    CReference<CBattle> battle = AnnAgainstXan();
     CCharacter* ann = battle->GetCharacter(0);
     CCharacter* xan = battle->GetCharacter(3);
-    ann->OnEnterBattle(battle.GetPtr(), 0);
-    xan->OnEnterBattle(battle.GetPtr(), 3);
     // The frames stay bound to these fighters whatever the flag says.
     m_pPage->OnBattleBegin(battle.GetPtr());
     m_pPage->Reset();
@@ -163,11 +171,9 @@ TEST_F(BattlePageTest, TheBattleShownFlagGatesTheEffectsTheEndAndTheLog)
 
 TEST_F(BattlePageTest, AHitFromTheEnemySideIsMirrored)
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+    CReference<CBattle> battle = AnnAgainstXan();
     CCharacter* ann = battle->GetCharacter(0);
     CCharacter* xan = battle->GetCharacter(3);
-    ann->OnEnterBattle(battle.GetPtr(), 0);
-    xan->OnEnterBattle(battle.GetPtr(), 3);
     m_pPage->OnBattleBegin(battle.GetPtr());
     struct SCase
     {
@@ -266,7 +272,8 @@ TEST_F(BattlePageTest, TheBattlesBigEffectHookAlwaysPausesForANamedEffect)
             m_pPage->GetBigFxPanel()->SetVisible(false);
         const uint32_t before = battle->GetBattleTime();
         battle->PlayBigFx(battle->GetCharacter(0), c.file);
-        EXPECT_EQ(battle->GetBattleTime() - before, c.pause) << (c.file ? c.file : "(null)") << c.page << c.shown;
+        EXPECT_EQ(battle->GetBattleTime() - before, c.pause)
+            << (c.file ? c.file : "(null)") << c.page << c.shown;
         if (CBattlePage::Inst()) {
             EXPECT_EQ(m_pPage->GetBigFxPanel()->IsVisible(), c.shown && c.pause != 0 && c.file[0] == 'V');
         }

@@ -12,15 +12,17 @@ std::vector<std::string> Labels(CUIFrame* panel, std::initializer_list<const cha
 {
     std::vector<std::string> texts;
     for (const char* p : paths)
-        texts.push_back(dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(panel->GetNode(), p))->GetString());
+        texts.push_back(
+            dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(panel->GetNode(), p))->GetString());
     return texts;
 }
 
 std::vector<std::string> Rates(CBattleStat* stat)
 {
     return Labels(stat,
-        { "Panel_1:Panel_2:Image_2:Text_1", "Panel_1:Panel_2:Image_4:Text_1_0", "Panel_1:Panel_2:Image_5:Text_1_1",
-            "Panel_1:Panel_2:Image_6:Text_1_2", "Panel_1:Panel_2:Image_7:Text_1_3" });
+        { "Panel_1:Panel_2:Image_2:Text_1", "Panel_1:Panel_2:Image_4:Text_1_0",
+            "Panel_1:Panel_2:Image_5:Text_1_1", "Panel_1:Panel_2:Image_6:Text_1_2",
+            "Panel_1:Panel_2:Image_7:Text_1_3" });
 }
 
 TEST_F(BattlePageTest, TheRatesDivideIn64BitsAndShowZeroWithoutBattles)

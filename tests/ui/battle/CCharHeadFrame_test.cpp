@@ -29,12 +29,18 @@ protected:
     }
 
     CCharHeadFrame* Frame(int slot) const { return m_pPage->GetHeadFrame(slot); }
-    static CSceneNode* At(CCharHeadFrame* f, const char* path) { return CUIFrame::GetChildByPath(f->GetNode(), path); }
+    static CSceneNode* At(CCharHeadFrame* f, const char* path)
+    {
+        return CUIFrame::GetChildByPath(f->GetNode(), path);
+    }
     static std::string Text(CCharHeadFrame* f, const char* path)
     {
         return dynamic_cast<CTextLabel*>(At(f, path))->GetString();
     }
-    static float Bar(CCharHeadFrame* f, const char* path) { return dynamic_cast<CLoadingBar*>(At(f, path))->GetPercent(); }
+    static float Bar(CCharHeadFrame* f, const char* path)
+    {
+        return dynamic_cast<CLoadingBar*>(At(f, path))->GetPercent();
+    }
 
     static void Hit(CCharacter* c, uint32_t flags, int32_t value)
     {
@@ -199,7 +205,8 @@ TEST_F(CharHeadFrameTest, AnIconLayoutIsLoadedOnceAndClonedForEveryFrame)
     std::vector<std::string> roots = CFileUtils::Inst().GetSearchRoots();
     roots.insert(roots.begin(), s_Icons.Path());
     CFileUtils::Inst().SetSearchRoots(roots);
-    s_Icons.Write("icons/test_head", "<Layout><Node name=\"n\"><Image name=\"face\" x=\"9\" y=\"9\"/></Node></Layout>");
+    s_Icons.Write(
+        "icons/test_head", "<Layout><Node name=\"n\"><Image name=\"face\" x=\"9\" y=\"9\"/></Node></Layout>");
     CWidget* first = CCharHeadFrame::GetIconRes("icons/test_head");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetName(), "face");
