@@ -427,3 +427,25 @@ TEST_F(BattlePageTest, TheMapPromptLeadsToTheStagePanelWithItsGuide)
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->GetKind(), NewPlayerPrompt::KIND_MAP);
 }
+
+TEST_F(BattlePageTest, WithoutAConnectionTheRequestsAreDroppedQuietly)
+{
+    CPlayer* player = CPlayer::CreateMainPlayer(nullptr);
+    ASSERT_NE(player, nullptr);
+    m_pPage->ReInit();
+    m_pPage->SetVisible(false);
+    m_pPage->SetVisible(true);
+    m_pPage->OnFastBattleOK(nullptr);
+    EXPECT_EQ(TakeNotices(), "No diamonds\n");
+    // And without any player at all.
+    CPlayer::DestroyMainPlayer();
+    m_pPage->SetVisible(false);
+    m_pPage->SetVisible(true);
+    m_pPage->OnFastBattleOK(nullptr);
+    m_pPage->ReInit();
+    // Nor is there a main screen for the buy dialog or the group page.
+    m_pPage->OnFastBattle(nullptr);
+    m_pPage->OnBattleGroup(nullptr);
+    EXPECT_EQ(TakeNotices(), "");
+    EXPECT_EQ(Sent(), "");
+}
