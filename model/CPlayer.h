@@ -36,6 +36,7 @@ class CHuoDong;
 class ICoroutineContext;
 class COfflinePvPShop;
 class CPackageConn;
+class CPetCharacter;
 class CPlayerCharacter;
 class CRewardData;
 class CSkill;
@@ -159,6 +160,10 @@ public:
     bool IsPropOperationMode() const { return m_bPropOperationMode; }
     CProp* GetPropByPropID(const SPropID& id) const;
     CPropPet* GetPet(uint16_t petSlot) const;
+    // At most one pet is summoned; its auras act on the player's fighter.
+    bool SummonPet(CProp* pet);
+    bool SummonPet(uint16_t petSlot);
+    bool UnSummonPet();
     void SelectSkill(unsigned char page, const unsigned char* indexes);
     bool IsUsingSkill(CSkill* skill, unsigned char page) const;
     unsigned char GetMaxSelectSkillCount() const;
@@ -292,6 +297,8 @@ public:
     CHuoDong* GetHuoDong() const;
     CPlayerCharacter* GetCharacter() const;
     CPropPet* GetCurPet() const { return m_pCurPet; }
+    // The summoned pet's fighter, null without a summoned pet.
+    CPetCharacter* GetPetCharacter() const;
     CInventory* GetInventory(EPlayerInventory id);
     const CReference<CPropEquipment>* GetAllEquipments() const { return m_pEquipments; }
     CPropEquipment* GetEquipment(unsigned char slot) const
@@ -321,6 +328,16 @@ private:
     void CopyBaseRecord(const SPlayerPackData& d, bool own);
     void ReadEquipmentSection(IBufReader& reader);
     void ReadInventorySection(IBufReader& reader);
+    // Who wears a piece: a pet (its fighter and slots) or, for null, the player.
+    struct SWearer
+    {
+        CPropPet* Pet = nullptr;
+        CCharacter* Character = nullptr;
+        CReference<CPropEquipment>* Slots = nullptr;
+        uint16_t Position = CPropEquipment::WEARER_PLAYER; // what the events and pieces record
+    };
+    // False for a wearer that is not a pet, or one without a fighter.
+    bool GetWearer(CProp* pet, SWearer& out);
     uint16_t SkillIndex(const CSkill* skill) const;
     void GiveWelfareReward(uint16_t id, uint16_t amount);
     void PickUpAll(std::vector<CReference<CProp>>& props);

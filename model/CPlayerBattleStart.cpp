@@ -46,21 +46,22 @@ void CPlayer::StartBattle()
     const unsigned short param0 = m_nBattleParams[0];
 
     switch (ctx.m_nType) {
-    case BATTLE_IDLE:
-    case BATTLE_BOSS: {
+    case BATTLE_TYPE_IDLE:
+    case BATTLE_TYPE_BOSS: {
         AddOwnFighters(fighters);
-        CWorldScene* scene = ctx.m_nType == BATTLE_IDLE ? m_pWorldScene : CWorldScene::GetWorldSceneByID(param0);
+        CWorldScene* scene
+            = ctx.m_nType == BATTLE_TYPE_IDLE ? m_pWorldScene : CWorldScene::GetWorldSceneByID(param0);
         if (scene != nullptr) {
             scene->CreateEnemiesForBattle(ctx);
             // The scene fills the context's slots; the holders keep the enemies.
             for (unsigned char slot = SLOT_FIRST_ENEMY; slot < CBattle::SLOT_COUNT; ++slot)
                 fighters[slot] = ctx.m_pCharacters[slot];
         }
-        if (ctx.m_nType == BATTLE_BOSS)
+        if (ctx.m_nType == BATTLE_TYPE_BOSS)
             ++m_nBossChallengeCount;
         break;
     }
-    case BATTLE_DAILY: {
+    case BATTLE_TYPE_DAILY: {
         if (param0 >= DAILY_TYPES)
             break;
         if (m_nDailyBattleProgress[param0] == 0) {
@@ -70,20 +71,22 @@ void CPlayer::StartBattle()
             else
                 ++m_nDailyBattleUsed[param0];
         }
-        const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(static_cast<unsigned char>(param0));
+        const SDailyBattleData* data
+            = CFormula::Inst().GetDailyBattleDataByType(static_cast<unsigned char>(param0));
         const SDailyBattleData::SLevelData* level
             = data != nullptr ? data->GetLevelData(m_nDailyBattleLevel[param0]) : nullptr;
         if (level != nullptr) {
             const unsigned int wave = m_nDailyBattleProgress[param0];
-            fighters[SLOT_FIRST_ENEMY] = new CEnemyCharacter(static_cast<unsigned short>(level->EnemyMin + wave));
+            fighters[SLOT_FIRST_ENEMY]
+                = new CEnemyCharacter(static_cast<unsigned short>(level->EnemyMin + wave));
             AdvanceDailyWave(static_cast<unsigned char>(param0));
         }
         AddOwnFighters(fighters);
         break;
     }
-    case BATTLE_TOWER: {
-        const STiankongtaBattleData* floor
-            = CFormula::Inst().GetTiankongtaBattleData(static_cast<unsigned short>(m_nTiankongtaMaxLevel + 1));
+    case BATTLE_TYPE_TOWER: {
+        const STiankongtaBattleData* floor = CFormula::Inst().GetTiankongtaBattleData(
+            static_cast<unsigned short>(m_nTiankongtaMaxLevel + 1));
         if (floor == nullptr || param0 >= TOWER_WAVES)
             break; // a battle without fighters
         AddOwnFighters(fighters);
@@ -94,14 +97,14 @@ void CPlayer::StartBattle()
         }
         break;
     }
-    case BATTLE_ARENA:
+    case BATTLE_TYPE_ARENA:
         fighters[SLOT_PLAYER] = CreateCharacterForBattle(false, PAGE_OWN_ARENA);
         fighters[SLOT_FIRST_ENEMY] = m_pPvPTarget.GetPtr();
         m_pPvPBattleOpponent = m_pPvPOpponent;
         m_pPvPOpponent = nullptr;
         ++m_nOfflinePvPChallengeCount;
         break;
-    case BATTLE_NEW_PLAYER: {
+    case BATTLE_TYPE_NEW_PLAYER: {
         fighters[SLOT_PLAYER] = CreateCharacterForBattle(false, PAGE_BATTLE);
         const unsigned short enemy = CFormula::Inst().GetNewPlayerBattleEnemyID(param0);
         if (enemy != 0)
@@ -124,28 +127,28 @@ void CPlayer::StartBattle()
     // The outcome known when the battle was begun decides how a run goes on.
     const bool won = battle->GetWinCamp() == 0;
     switch (ctx.m_nType) {
-    case BATTLE_DAILY:
+    case BATTLE_TYPE_DAILY:
         if (param0 < DAILY_TYPES) {
             if (!won)
                 m_nDailyBattleProgress[param0] = 0;
-            m_nNextBattleType = m_nDailyBattleProgress[param0] != 0 ? BATTLE_DAILY : BATTLE_IDLE;
+            m_nNextBattleType = m_nDailyBattleProgress[param0] != 0 ? BATTLE_TYPE_DAILY : BATTLE_TYPE_IDLE;
         } else {
-            m_nNextBattleType = BATTLE_IDLE;
+            m_nNextBattleType = BATTLE_TYPE_IDLE;
         }
         break;
-    case BATTLE_TOWER: {
+    case BATTLE_TYPE_TOWER: {
         unsigned short wave = static_cast<unsigned short>(param0 + 1);
         if (wave >= TOWER_WAVES || !won)
             wave = 0;
-        m_nNextBattleType = wave != 0 ? BATTLE_TOWER : BATTLE_IDLE;
+        m_nNextBattleType = wave != 0 ? BATTLE_TYPE_TOWER : BATTLE_TYPE_IDLE;
         m_nBattleParams[0] = wave;
         break;
     }
-    case BATTLE_NEW_PLAYER:
+    case BATTLE_TYPE_NEW_PLAYER:
         ++m_nBattleParams[0];
         break;
     default:
-        m_nNextBattleType = BATTLE_IDLE;
+        m_nNextBattleType = BATTLE_TYPE_IDLE;
         break;
     }
 }
@@ -161,7 +164,7 @@ bool CPlayer::StartOfflinePvP(CPlayer* opponent, bool useMaterial)
         // The start counts the challenge again, so a paid one leaves the count as it was.
         --m_nOfflinePvPChallengeCount;
     }
-    m_nNextBattleType = BATTLE_ARENA;
+    m_nNextBattleType = BATTLE_TYPE_ARENA;
     m_pPvPOpponent = opponent;
     m_pPvPTarget = opponent->CreateCharacterForBattle(true, PAGE_ARENA_TARGET);
     return true;
@@ -175,24 +178,26 @@ bool CPlayer::StartDailyBattle(unsigned char type)
         const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(type);
         if (data == nullptr)
             return false;
-        if (m_nDailyBattleUsed[type] >= data->GetVipBattleCount(m_nVIPLevel) && m_nDailyBattleBought[type] == 0) {
+        if (m_nDailyBattleUsed[type] >= data->GetVipBattleCount(m_nVIPLevel)
+            && m_nDailyBattleBought[type] == 0) {
             if (ConsumeProp(PLAYER_INVENTORY_GOODS, data->Material, 1, false) == 0)
                 return false;
             --m_nDailyBattleUsed[type];
         }
     }
-    m_nNextBattleType = BATTLE_DAILY;
+    m_nNextBattleType = BATTLE_TYPE_DAILY;
     m_nBattleParams[0] = type;
     return true;
 }
 
 bool CPlayer::StartTiankongtaBattle()
 {
-    if (m_nNextBattleType == BATTLE_TOWER)
+    if (m_nNextBattleType == BATTLE_TYPE_TOWER)
         return true;
-    if (CFormula::Inst().GetTiankongtaBattleData(static_cast<unsigned short>(m_nTiankongtaMaxLevel + 1)) == nullptr)
+    if (CFormula::Inst().GetTiankongtaBattleData(static_cast<unsigned short>(m_nTiankongtaMaxLevel + 1))
+        == nullptr)
         return false;
     m_nBattleParams[0] = 0;
-    m_nNextBattleType = BATTLE_TOWER;
+    m_nNextBattleType = BATTLE_TYPE_TOWER;
     return true;
 }

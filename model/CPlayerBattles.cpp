@@ -80,7 +80,7 @@ void CPlayer::OnBattleResult(CBattle* battle, bool win, IBufReader* reader)
     if (battle == nullptr)
         return;
     const unsigned char type = battle->GetType();
-    if (type == BATTLE_ARENA) {
+    if (type == BATTLE_TYPE_ARENA) {
         // Only the server records the opponent of the running battle.
         CPlayer* opponent = m_pPvPBattleOpponent;
         if (opponent == nullptr)
@@ -90,7 +90,7 @@ void CPlayer::OnBattleResult(CBattle* battle, bool win, IBufReader* reader)
         opponent->OnOfflinePvPResult(ArenaRecord(*this, false, !win));
         return;
     }
-    if (type <= BATTLE_NEW_PLAYER)
+    if (type <= BATTLE_TYPE_NEW_PLAYER)
         OnAutoBattleResult(battle, win, reader);
 }
 
@@ -115,12 +115,12 @@ void CPlayer::OnAutoBattleResult(CBattle* battle, bool win, IBufReader* reader)
     const unsigned char type = battle->GetType();
     const unsigned short param0 = battle->GetParam16(0);
 
-    if (type == BATTLE_IDLE) {
+    if (type == BATTLE_TYPE_IDLE) {
         ++m_BattleStat.m_nBattleCount;
         if (win)
             ++m_BattleStat.m_nWinCount;
     }
-    if (type == BATTLE_BOSS && win && battle->GetWorldScene() != nullptr) {
+    if (type == BATTLE_TYPE_BOSS && win && battle->GetWorldScene() != nullptr) {
         // Only a first victory over this boss opens the way on.
         const unsigned int next = battle->GetWorldScene()->GetID() + 1u;
         if (next <= 0xffff && next > m_nMaxWorldSceneID) {
@@ -130,7 +130,7 @@ void CPlayer::OnAutoBattleResult(CBattle* battle, bool win, IBufReader* reader)
                 m_pNextWorldScene = scene;
         }
     }
-    if (type == BATTLE_TOWER && win && param0 == TOWER_LAST_WAVE) {
+    if (type == BATTLE_TYPE_TOWER && win && param0 == TOWER_LAST_WAVE) {
         // Before the result's seed: a reward that rolls draws from the generator as it is.
         CPropOperationScope mode(*this);
         ++m_nTiankongtaMaxLevel;
@@ -143,7 +143,7 @@ void CPlayer::OnAutoBattleResult(CBattle* battle, bool win, IBufReader* reader)
     }
 
     if (reader != nullptr) {
-        if (type == BATTLE_DAILY && param0 < DAILY_TYPES) {
+        if (type == BATTLE_TYPE_DAILY && param0 < DAILY_TYPES) {
             if (win)
                 AdvanceDailyWave(static_cast<unsigned char>(param0));
             else
@@ -154,24 +154,24 @@ void CPlayer::OnAutoBattleResult(CBattle* battle, bool win, IBufReader* reader)
         m_nLastBattleTime = reader->Read<uint32_t>();
         if (win)
             battle->Drop(this);
-        m_pBattle = nullptr;
+        DropBattle();
     } else {
         // Ended first, so its time is the whole battle's.
         battle->ForceEndBattle();
         m_nLastBattleTime = m_nNextBattleWait + battle->GetBattleTime();
         if (win)
             battle->Drop(this);
-        m_pBattle = nullptr;
-        if (type == BATTLE_NEW_PLAYER
+        DropBattle();
+        if (type == BATTLE_TYPE_NEW_PLAYER
             && CFormula::Inst().GetNewPlayerBattleEnemyID(static_cast<unsigned short>(param0 + 1)) != 0)
             CheckStartBattle();
         else if (m_pNextWorldScene != nullptr)
             EnterScene(m_pNextWorldScene);
-        else if (type == BATTLE_IDLE)
+        else if (type == BATTLE_TYPE_IDLE)
             CheckStartBattle();
     }
 
-    if (type == BATTLE_IDLE)
+    if (type == BATTLE_TYPE_IDLE)
         m_BattleStat.m_nTime += m_nLastBattleTime;
     Trigger(PLAYER_EVENT_BATTLE_RESULT, this);
 }

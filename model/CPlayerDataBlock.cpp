@@ -14,8 +14,8 @@
 #include "model/PlayerDailyData.h"
 #include "model/PlayerGroupBattleInfo.h"
 #include "model/PlayerTimesLimit.h"
-#include "model/ShopBlock.h"
 #include "model/SPlayerPackData.h"
+#include "model/ShopBlock.h"
 #include "protocol/FixedText.h"
 
 #include <algorithm>
@@ -96,7 +96,16 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
         CBufReader goods = SubReader(reader, goodsLength);
         ReadInventorySection(goods);
     }
+    // The pets fight at the player's level and their pieces name their new places.
+    for (unsigned short i = 0; i < m_Inventories[PLAYER_INVENTORY_PET].GetSize(); ++i) {
+        if (CPropPet* pet = GetPet(i)) {
+            pet->SetLevel(m_nLevel);
+            pet->OnPickedUp();
+        }
+    }
     m_pCurPet = GetPet(reader.Read<uint16_t>());
+    if (m_pCurPet)
+        m_pCurPet->OnSummoned(this);
     uint16_t equipLength = reader.Read<uint16_t>();
     if (equipLength != 0) {
         CBufReader equipment = SubReader(reader, equipLength);

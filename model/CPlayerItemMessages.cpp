@@ -4,6 +4,11 @@
 #include "model/CPlayer.h"
 
 #include "CommonFile/CBufReader.h"
+#include "app/CFxManager.h"
+#include "app/CMainPanel.h"
+#include "app/CPropIcon.h"
+#include "app/CUIFrame.h"
+#include "engine/CWidget.h"
 #include "model/CPropTemplateGiftBox.h"
 #include "model/SeededDraws.h"
 #include "protocol/ForgeMessages.h"
@@ -154,13 +159,12 @@ template <> void CPlayer::OnPackage(const CS2C_StrengthenCloak*)
 
 template <> void CPlayer::OnPackage(const CS2C_SummonPet* msg)
 {
-    // Unfinished: summoning a pet is not in the player model yet.
-    (void)msg;
+    SummonPet(msg->m_nPetPos);
 }
 
 template <> void CPlayer::OnPackage(const CS2C_UnSummonPet*)
 {
-    // Unfinished: unsummoning the pet is not in the player model yet.
+    UnSummonPet();
 }
 
 template <> void CPlayer::OnPackage(const CS2C_FosterPet* msg)
@@ -252,9 +256,23 @@ template <> void CPlayer::OnPackage(const CS2C_OpenGiftBox* msg)
         CSeededDraws seeded(msg->m_nSeed);
         shown = giftBox->Open(this, box);
     }
-    // Unfinished: an item that came out of a box with an effect (GetFx) is to be shown in
-    // that effect on the main screen's overlay; the effect player and the icon widget it
-    // needs are not built yet. The item is held until here, whatever its stack did.
+    if (!shown || giftBox->GetFx().empty())
+        return;
+    CMainPanel* main = CMainPanel::Inst();
+    CSceneNode* overlay = main ? main->GetBlackPanel() : nullptr;
+    if (overlay == nullptr)
+        return;
+    float seconds = 0.0f;
+    CSceneNode* effect = CFxManager::Inst()->PlayFx(giftBox->GetFx().c_str(), overlay, &seconds, nullptr);
+    main->ShowBlackPanel(static_cast<unsigned int>(seconds * 1000.0f));
+    if (effect == nullptr)
+        return;
+    auto* host = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(effect, giftBox->GetIconPath().c_str()));
+    if (host == nullptr)
+        return;
+    // The icon belongs to the effect's node and goes with it.
+    auto* icon = new CPropIcon(host, 3);
+    icon->InitTemplate(shown->GetID(), static_cast<uint16_t>(shown->GetStackCount()), 0);
 }
 
 template <> void CPlayer::OnPackage(const CS2C_SelectSkill* msg)

@@ -115,8 +115,8 @@ CCharacter* CPlayer::CreateBattleFighter(unsigned char createType, IBufReader& r
     case CREATE_PLAYER:
         return CreateCharacterForBattle(false, 2);
     case CREATE_PET:
-        if (m_pCurPet && m_pCurPet->GetCharacter())
-            return m_pCurPet->GetCharacter()->Clone();
+        if (CPetCharacter* pet = GetPetCharacter())
+            return pet->Clone();
         return nullptr;
     case CREATE_PVP_TARGET:
         return m_pPvPTarget;
@@ -157,16 +157,16 @@ template <> void CPlayer::OnPackage(const CS2C_StartBattle* msg)
                 << fighters[slot]->GetName() << '\n';
     }
 
-    if (ctx.m_nType == BATTLE_ARENA) {
+    if (ctx.m_nType == BATTLE_TYPE_ARENA) {
         ++m_nOfflinePvPChallengeCount;
         if (COfflinePvPPanel* arena = COfflinePvPPanel::Inst())
             arena->RefreshChallengeCount();
-    } else if (ctx.m_nType == BATTLE_BOSS) {
+    } else if (ctx.m_nType == BATTLE_TYPE_BOSS) {
         ++m_nBossChallengeCount;
         if (CSceneChange* scenes = CSceneChange::Inst())
             scenes->RefreshBossChallengeCount();
         ctx.m_pWorldScene = CWorldScene::GetWorldSceneByID(ctx.m_nParam[0]);
-    } else if (ctx.m_nType == BATTLE_DAILY && ctx.m_nParam[0] < DAILY_TYPES) {
+    } else if (ctx.m_nType == BATTLE_TYPE_DAILY && ctx.m_nParam[0] < DAILY_TYPES) {
         const unsigned short t = ctx.m_nParam[0];
         if (m_nDailyBattleProgress[t] == 0) {
             m_nDailyBattleLevel[t] = m_nLevel;
@@ -193,22 +193,24 @@ template <> void CPlayer::OnPackage(const CS2C_BattleResult* msg)
 {
     const bool victory = msg->m_nVictory != 0;
     LogLine(CHANNEL_BATTLE_LOG, victory ? "battle_victory" : "battle_defeat");
-    if (!m_pBattle)
+    // Held here: the result lets the player's own reference go.
+    CReference<CBattle> battle = m_pBattle;
+    if (!battle)
         return;
-    const unsigned char type = m_pBattle->GetType();
-    const unsigned short param0 = m_pBattle->GetParam16(0);
+    const unsigned char type = battle->GetType();
+    const unsigned short param0 = battle->GetParam16(0);
     CBufReader result = GetMessageTail(*msg);
-    OnBattleResult(m_pBattle, victory, &result);
+    OnBattleResult(battle, victory, &result);
     if (CBattlePage* page = CBattlePage::Inst())
         page->OnBattleEnd(victory);
-    if (victory && type == BATTLE_BOSS) {
+    if (victory && type == BATTLE_TYPE_BOSS) {
         if (CSceneChange* scenes = CSceneChange::Inst())
             scenes->Refresh();
-    } else if (victory && type == BATTLE_TOWER) {
+    } else if (victory && type == BATTLE_TYPE_TOWER) {
         if (HeavenRoad* tower = HeavenRoad::Inst())
             tower->RefreshLevel();
     }
-    if (type == BATTLE_NEW_PLAYER
+    if (type == BATTLE_TYPE_NEW_PLAYER
         && CFormula::Inst().GetNewPlayerBattleEnemyID(static_cast<unsigned short>(param0 + 1)) == 0)
         Send(CC2S_EndNewPlayerBattle());
 }

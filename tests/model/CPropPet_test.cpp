@@ -1,54 +1,21 @@
 // Pets: their fighter, stars, skills, fostering, advancing, auras and the
-// equipment they wear.
+// equipment they wear; the player's side of them: picking them up, the pets of
+// the login data, summoning and unsummoning, putting pieces on and off.
 #include "battle/CPetCharacter.h"
 #include "battle/CSkill.h"
 #include "model/ForgeFixture.h"
+#include "model/SPropChangeEvent.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
 class PetTest : public CForgeFixture
 {
 protected:
-    // A fox record: star, four fostered values, skills 7, 8, 0, 9 with the given
-    // selections, slots (empty text: none) and auras.
-    static std::string FoxRecord(uint8_t star, std::array<int32_t, 4> fostered,
-        std::array<uint8_t, 4> selected, const std::string& weapon = "", std::array<uint16_t, 4> auras = {})
-    {
-        CRecordBytes r;
-        r.Put<uint16_t>(FORGE_FOX).Put<uint32_t>(1).Put<uint32_t>(0).Put<uint8_t>(star);
-        for (int32_t v : fostered)
-            r.Put(v);
-        const uint16_t skills[4] = { 7, 8, 0, 9 };
-        for (int i = 0; i < 4; ++i)
-            r.Put(skills[i]).Put(selected[i]);
-        if (weapon.empty())
-            r.Put<uint16_t>(0);
-        else
-            r.Append(weapon);
-        for (int i = 1; i < 10; ++i)
-            r.Put<uint16_t>(0);
-        for (uint16_t a : auras)
-            r.Put(a);
-        return r.Str();
-    }
-    static CReference<CPropPet> ReadPet(const std::string& bytes)
-    {
-        CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        return static_cast<CPropPet*>(CProp::CreatePropFromBuf(in));
-    }
-    // The pet in the pet bag, its equipment marked as worn by it there.
-    CReference<CPropPet> GivePet(const std::string& bytes)
-    {
-        CReference<CPropPet> pet = ReadPet(bytes);
-        m_Player->PickUpProp(pet, false);
-        pet->OnPickedUp();
-        TakeLines();
-        return pet;
-    }
     static std::vector<unsigned short> SkillActions(CCharacter* c)
     {
         std::vector<unsigned short> out;
@@ -223,7 +190,7 @@ TEST_F(PetTest, AurasActOnThePetAndOnThePlayerWhileSummoned)
     CReference<CPropPet> pet = GivePet(FoxRecord(0, {}, { 255, 255, 255, 255 }));
     CCharacter* player = m_Player->GetCharacter();
     const int before = Percent(player, 4);
-    pet->OnSummoned(m_Player.get());
+    ASSERT_TRUE(m_Player->SummonPet(pet));
     Give(FORGE_AURA, 1);
     Give(FORGE_AURA2, 1);
     pet->SelectAura(m_Player.get(), FORGE_AURA, 0);
@@ -242,7 +209,7 @@ TEST_F(PetTest, AurasActOnThePetAndOnThePlayerWhileSummoned)
     EXPECT_EQ(Percent(pet->GetCharacter(), 4), 0);
     EXPECT_EQ(Percent(pet->GetCharacter(), 5), 300);
     EXPECT_EQ(Percent(player, 4), before);
-    pet->OnUnSummoned(m_Player.get());
+    ASSERT_TRUE(m_Player->UnSummonPet());
     EXPECT_EQ(Percent(player, 5), 0);
     EXPECT_FALSE(pet->IsSummoned());
 }
@@ -286,6 +253,286 @@ TEST_F(PetTest, AFighterCloneKeepsTheStateAndTheTemplate)
             << i;
     EXPECT_EQ(SkillActions(copy), SkillActions(pet->GetCharacter()));
     EXPECT_EQ(pet->GetZhanli(), CFormula::Inst().CalcCharZhanli(pet->GetCharacter()->GetAllAttrs()));
+}
+
+constexpr uint16_t END_OF_SLOTS = 0xffff;
+
+class PlayerPetsTest : public PetTest
+{
+protected:
+    static std::vector<int32_t> Attrs(const CCharacter* c)
+    {
+        std::vector<int32_t> out;
+        for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
+            out.push_back(c->GetAttr(static_cast<ECharAttribute>(a)));
+        return out;
+    }
+    static std::string PlainFox(uint16_t aura = 0)
+    {
+        return FoxRecord(0, {}, { 255, 255, 255, 255 }, "", { aura, 0, 0, 0 });
+    }
+    // The prop events alone: attribute changes fire their own in between.
+    static std::vector<std::string> ItemEvents(const CPlayerEventLog& log)
+    {
+        std::vector<std::string> out;
+        for (const auto& e : log.m_Events)
+            if (e.rfind("5:", 0) == 0)
+                out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(PlayerPetsTest, APickedUpPetTakesThePlayersLevelAndItsPiecesNameItsPlace)
+{
+    SPiece blade;
+    blade.ID = FORGE_BLADE;
+    GivePet(PlainFox());
+    CPlayerEventLog log(*m_Player);
+    CReference<CPropPet> pet = GivePet(FoxRecord(0, {}, { 255, 255, 255, 255 }, PieceRecord(blade)));
+    ASSERT_EQ(pet->GetPosIndex(), 1);
+    EXPECT_EQ(pet->GetLevel(), 30);
+    EXPECT_EQ(pet->GetCharacter()->GetLevel(), 30);
+    CPropEquipment* piece = pet->GetAllEquipments()[0];
+    ASSERT_NE(piece, nullptr);
+    EXPECT_TRUE(piece->IsEquipped());
+    EXPECT_EQ(piece->GetEquipPetIndex(), 1) << "read outside any bag, corrected once placed";
+    EXPECT_EQ(m_Player->GetPropByPropID(piece->GetPropID()), piece);
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:0/1" }));
+}
+
+TEST_F(PlayerPetsTest, APetIntoAFullPetBagIsSoldAndNotKept)
+{
+    for (int i = 0; i < 10; ++i)
+        GivePet(PlainFox());
+    const uint32_t money = m_Player->GetMoney();
+    CReference<CPropPet> extra = ReadPet(PlainFox());
+    CPlayerEventLog log(*m_Player);
+    EXPECT_FALSE(m_Player->PickUpProp(extra, false));
+    EXPECT_EQ(extra->GetInventory(), nullptr);
+    EXPECT_EQ(extra->GetLevel(), 0) << "a pet that was not taken is not set up";
+    // Pets are priced 0, so the sale brings nothing.
+    EXPECT_EQ(m_Player->GetMoney(), money);
+    EXPECT_TRUE(ItemEvents(log).empty());
+    for (uint16_t i = 0; i < 10; ++i)
+        EXPECT_NE(m_Player->GetPet(i), extra.GetPtr()) << i;
+}
+
+TEST_F(PlayerPetsTest, SummoningMovesThePetsAurasOntoThePlayerAndBack)
+{
+    CReference<CPropPet> fox = GivePet(PlainFox(FORGE_AURA));
+    CReference<CPropPet> other = GivePet(PlainFox(FORGE_AURA2));
+    CCharacter* player = m_Player->GetCharacter();
+    const std::vector<int32_t> bare = Attrs(player);
+    const int percent4 = Percent(player, 4);
+    const int percent5 = Percent(player, 5);
+
+    CPlayerEventLog log(*m_Player);
+    ASSERT_TRUE(m_Player->SummonPet(uint16_t(0)));
+    EXPECT_EQ(m_Player->GetCurPet(), fox.GetPtr());
+    EXPECT_EQ(m_Player->GetPetCharacter(), fox->GetCharacter());
+    EXPECT_TRUE(fox->IsSummoned());
+    EXPECT_EQ(Percent(player, 4), percent4 + 500);
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:3/0" }));
+    EXPECT_EQ(log.m_PropEvents.back().m_pProp, fox.GetPtr());
+
+    log.m_Events.clear();
+    EXPECT_FALSE(m_Player->SummonPet(fox)) << "already summoned";
+    EXPECT_TRUE(log.m_Events.empty());
+    EXPECT_EQ(Percent(player, 4), percent4 + 500);
+
+    // Another pet replaces it: the first is unsummoned, then the new one reported.
+    log.m_PropIDs.clear();
+    ASSERT_TRUE(m_Player->SummonPet(other));
+    EXPECT_FALSE(fox->IsSummoned());
+    EXPECT_TRUE(other->IsSummoned());
+    EXPECT_EQ(Percent(player, 4), percent4);
+    EXPECT_EQ(Percent(player, 5), percent5 + 300);
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:4/0", "5:3/0" }));
+    ASSERT_EQ(log.m_PropEvents.size(), 3u);
+    EXPECT_EQ(log.m_PropEvents[1].m_pProp, fox.GetPtr());
+    EXPECT_EQ(log.m_PropEvents[2].m_pProp, other.GetPtr());
+
+    log.m_Events.clear();
+    ASSERT_TRUE(m_Player->UnSummonPet());
+    EXPECT_EQ(m_Player->GetCurPet(), nullptr);
+    EXPECT_EQ(m_Player->GetPetCharacter(), nullptr);
+    EXPECT_FALSE(other->IsSummoned());
+    EXPECT_EQ(Attrs(player), bare);
+    EXPECT_EQ(Percent(player, 5), percent5);
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:4/0" }));
+    EXPECT_EQ(log.m_PropEvents.back().m_pProp, other.GetPtr());
+}
+
+TEST_F(PlayerPetsTest, OnlyAPetCanBeSummonedAndOnlyASummonedOneUnsummoned)
+{
+    GivePet(PlainFox());
+    Give(FORGE_IRON, 1);
+    CPlayerEventLog log(*m_Player);
+    EXPECT_FALSE(m_Player->UnSummonPet());
+    EXPECT_FALSE(m_Player->SummonPet(nullptr));
+    EXPECT_FALSE(m_Player->SummonPet(uint16_t(5))) << "an empty pet slot";
+    EXPECT_FALSE(m_Player->SummonPet(CPlayer::NO_PET));
+    EXPECT_FALSE(m_Player->SummonPet(m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0)));
+    EXPECT_EQ(m_Player->GetCurPet(), nullptr);
+    EXPECT_TRUE(log.m_Events.empty());
+}
+
+TEST_F(PlayerPetsTest, ThePetsFighterIsTheSummonedPetsAtThePlayersLevel)
+{
+    // Fostered attack and star 3: the fighter differs from a plain pet's.
+    CReference<CPropPet> pet = GivePet(FoxRecord(3, { 7, 0, 0, 0 }, { 0, 1, 255, 255 }));
+    ASSERT_TRUE(m_Player->SummonPet(pet));
+    CPetCharacter* fighter = m_Player->GetPetCharacter();
+    ASSERT_EQ(fighter, pet->GetCharacter());
+    EXPECT_EQ(fighter->GetLevel(), m_Player->GetLevel());
+    CReference<CPropPet> unfostered = ReadPet(FoxRecord(3, {}, { 0, 1, 255, 255 }));
+    unfostered->SetLevel(m_Player->GetLevel());
+    EXPECT_EQ(pet->GetAttrBase(0), unfostered->GetAttrBase(0) + 7);
+    // A level-up reaches the summoned pet's fighter too.
+    m_Player->SetLevel(31);
+    EXPECT_EQ(m_Player->GetPetCharacter()->GetLevel(), 31);
+}
+
+TEST_F(PlayerPetsTest, APetsPiecesChangeOnlyThePetAndComeOffExactly)
+{
+    GivePet(PlainFox());
+    CReference<CPropPet> pet = GivePet(PlainFox());
+    ASSERT_EQ(pet->GetPosIndex(), 1);
+    CReference<CPropEquipment> blade = GiveEquipment(FORGE_BLADE);
+    CReference<CPropEquipment> better = GiveEquipment(FORGE_GOOD_BLADE);
+    const std::vector<int32_t> petBare = Attrs(pet->GetCharacter());
+    const std::vector<int32_t> playerBare = Attrs(m_Player->GetCharacter());
+
+    CPlayerEventLog log(*m_Player);
+    ASSERT_TRUE(m_Player->Equip(static_cast<uint16_t>(blade->GetPosIndex()), uint16_t(1)));
+    EXPECT_EQ(pet->GetAllEquipments()[0].GetPtr(), blade.GetPtr());
+    EXPECT_EQ(m_Player->GetEquipment(0), nullptr);
+    EXPECT_EQ(blade->GetInventory(), nullptr);
+    EXPECT_TRUE(blade->IsEquipped());
+    EXPECT_EQ(blade->GetEquipPetIndex(), 1);
+    EXPECT_EQ(m_Player->GetPropByPropID(blade->GetPropID()), blade.GetPtr());
+    EXPECT_NE(Attrs(pet->GetCharacter()), petBare);
+    EXPECT_EQ(Attrs(m_Player->GetCharacter()), playerBare);
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:3/0", "5:1/0" }));
+    EXPECT_EQ(log.m_PropIDs, std::vector<unsigned short>({ FORGE_BLADE, FORGE_FOX }));
+    EXPECT_EQ(log.m_PropEvents[0].m_nPosition, 1);
+    EXPECT_FALSE(m_Player->Equip(blade, pet)) << "already worn";
+
+    log.m_Events.clear();
+    log.m_PropEvents.clear();
+    ASSERT_TRUE(m_Player->Equip(better, pet));
+    EXPECT_EQ(pet->GetAllEquipments()[0].GetPtr(), better.GetPtr());
+    EXPECT_FALSE(blade->IsEquipped());
+    EXPECT_EQ(blade->GetInventory(), m_Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT));
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:4/0", "5:3/0", "5:1/0" }));
+    EXPECT_EQ(log.m_PropEvents[0].m_nPosition, 1);
+    EXPECT_EQ(log.m_PropEvents[1].m_nPosition, 1);
+
+    log.m_Events.clear();
+    log.m_PropEvents.clear();
+    ASSERT_TRUE(m_Player->UnEquip(0, 1));
+    EXPECT_EQ(pet->GetAllEquipments()[0].GetPtr(), nullptr);
+    EXPECT_FALSE(better->IsEquipped());
+    EXPECT_EQ(better->GetInventory(), m_Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT));
+    EXPECT_EQ(Attrs(pet->GetCharacter()), petBare) << "taking off removes exactly what wearing added";
+    EXPECT_EQ(Attrs(m_Player->GetCharacter()), playerBare);
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:4/0", "5:1/0" }));
+    EXPECT_EQ(log.m_PropEvents[0].m_nPosition, 1);
+    EXPECT_FALSE(m_Player->UnEquip(0, 1));
+    EXPECT_FALSE(m_Player->UnEquip(better, pet)) << "not worn by the pet";
+}
+
+TEST_F(PlayerPetsTest, InOperationModeOnlyThePetsChangeOfWearingIsReported)
+{
+    CReference<CPropPet> pet = GivePet(PlainFox());
+    CReference<CPropEquipment> blade = GiveEquipment(FORGE_BLADE);
+    m_Player->SetPropOperationMode(true);
+    CPlayerEventLog log(*m_Player);
+    ASSERT_TRUE(m_Player->Equip(blade, pet));
+    EXPECT_EQ(ItemEvents(log), std::vector<std::string>({ "5:1/0" }));
+    log.m_Events.clear();
+    ASSERT_TRUE(m_Player->UnEquip(blade, pet));
+    EXPECT_TRUE(ItemEvents(log).empty());
+    m_Player->SetPropOperationMode(false);
+}
+
+TEST_F(PlayerPetsTest, APieceOfThePlayerIsNotThePetsToTakeOff)
+{
+    CReference<CPropPet> pet = GivePet(PlainFox());
+    CReference<CPropEquipment> blade = GiveEquipment(FORGE_BLADE);
+    ASSERT_TRUE(m_Player->Equip(blade, nullptr));
+    EXPECT_FALSE(m_Player->UnEquip(blade, pet));
+    EXPECT_EQ(m_Player->GetEquipment(0), blade.GetPtr());
+    EXPECT_TRUE(m_Player->UnEquip(0, CPlayer::NO_PET));
+}
+
+// A login block with a pet bag: the second pet is summoned and wears a blade.
+class PlayerPetsLoginTest : public PlayerPetsTest
+{
+protected:
+    static std::unique_ptr<CPlayer> Login(uint16_t summoned)
+    {
+        SPiece blade;
+        blade.ID = FORGE_BLADE;
+        CBufFile goods;
+        goods.Write<uint16_t>(0);
+        goods.Write(END_OF_SLOTS);
+        goods.Write<uint16_t>(40);
+        goods.Write(END_OF_SLOTS);
+        goods.Write<uint16_t>(10);
+        const std::string pets[2] = { PlainFox(FORGE_AURA2),
+            FoxRecord(0, {}, { 255, 255, 255, 255 }, PieceRecord(blade), { FORGE_AURA, 0, 0, 0 }) };
+        for (uint16_t slot = 0; slot < 2; ++slot) {
+            goods.Write(slot);
+            goods.Write(pets[slot].data(), static_cast<unsigned short>(pets[slot].size()));
+        }
+        goods.Write(END_OF_SLOTS);
+
+        CBufFile block;
+        block.Write(MakeRecord(30));
+        block.Write<uint16_t>(0);
+        block.Write(static_cast<uint16_t>(goods.GetBufLen()));
+        block.Write(goods.GetBuffer(), static_cast<unsigned short>(goods.GetBufLen()));
+        block.Write(summoned);
+        block.Write<uint16_t>(0); // no equipment
+        block.Write<uint8_t>(0); // no statistics
+        auto player = std::make_unique<CPlayer>(nullptr);
+        CBufReader reader(block.GetBuffer(), block.GetBufLen());
+        EXPECT_TRUE(player->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING));
+        player->OnLoginOK();
+        TakeLines();
+        return player;
+    }
+};
+
+TEST_F(PlayerPetsLoginTest, EveryPetFightsAtThePlayersLevelAndTheSummonedOnesAurasActOnce)
+{
+    auto player = Login(1);
+    CPropPet* first = player->GetPet(0);
+    CPropPet* second = player->GetPet(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetLevel(), 30);
+    EXPECT_EQ(second->GetLevel(), 30);
+    EXPECT_EQ(player->GetCurPet(), second);
+    EXPECT_EQ(player->GetPetCharacter(), second->GetCharacter());
+    EXPECT_TRUE(second->IsSummoned());
+    EXPECT_FALSE(first->IsSummoned());
+    CPropEquipment* piece = second->GetAllEquipments()[0];
+    ASSERT_NE(piece, nullptr);
+    EXPECT_TRUE(piece->IsEquipped());
+    EXPECT_EQ(piece->GetEquipPetIndex(), 1);
+
+    // Against the same block without a summoned pet: only the second pet's aura, once.
+    auto unsummoned = Login(CPlayer::NO_PET);
+    EXPECT_EQ(unsummoned->GetCurPet(), nullptr);
+    EXPECT_FALSE(unsummoned->GetPet(1)->IsSummoned());
+    EXPECT_EQ(Percent(player->GetCharacter(), 4), Percent(unsummoned->GetCharacter(), 4) + 500);
+    EXPECT_EQ(Percent(player->GetCharacter(), 5), Percent(unsummoned->GetCharacter(), 5));
+
+    // The summoned pet can be let go cleanly after the login.
+    ASSERT_TRUE(player->UnSummonPet());
+    EXPECT_EQ(Attrs(player->GetCharacter()), Attrs(unsummoned->GetCharacter()));
 }
 
 } // namespace

@@ -228,6 +228,41 @@ protected:
         TakeLines();
         return item;
     }
+    // A fox record: star, four fostered values, skills 7, 8, 0, 9 with the given
+    // selections, slots (empty text: none) and auras.
+    static std::string FoxRecord(uint8_t star, std::array<int32_t, 4> fostered,
+        std::array<uint8_t, 4> selected, const std::string& weapon = "", std::array<uint16_t, 4> auras = {})
+    {
+        CRecordBytes r;
+        r.Put<uint16_t>(FORGE_FOX).Put<uint32_t>(1).Put<uint32_t>(0).Put<uint8_t>(star);
+        for (int32_t v : fostered)
+            r.Put(v);
+        const uint16_t skills[4] = { 7, 8, 0, 9 };
+        for (int i = 0; i < 4; ++i)
+            r.Put(skills[i]).Put(selected[i]);
+        if (weapon.empty())
+            r.Put<uint16_t>(0);
+        else
+            r.Append(weapon);
+        for (int i = 1; i < 10; ++i)
+            r.Put<uint16_t>(0);
+        for (uint16_t a : auras)
+            r.Put(a);
+        return r.Str();
+    }
+    static CReference<CPropPet> ReadPet(const std::string& bytes)
+    {
+        CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        return static_cast<CPropPet*>(CProp::CreatePropFromBuf(in));
+    }
+    // The pet read from its record, picked up into the pet bag.
+    CReference<CPropPet> GivePet(const std::string& bytes)
+    {
+        CReference<CPropPet> pet = ReadPet(bytes);
+        m_Player->PickUpProp(pet, false);
+        TakeLines();
+        return pet;
+    }
     uint16_t Count(unsigned short id) { return m_Player->GetPropCount(PLAYER_INVENTORY_GOODS, id); }
     int Attr(ECharAttribute a) const { return m_Player->GetCharacter()->GetAttr(a); }
 

@@ -3,6 +3,8 @@
 #include "model/PlayerGroupBattleInfo.h"
 #include "model/PlayerTimesLimit.h"
 #include "protocol/ArenaMessages.h"
+#include "protocol/ExchangeMessages.h"
+#include "protocol/SceneBattleMessages.h"
 
 #include "HandlerWorld.h"
 
@@ -123,6 +125,27 @@ TEST_F(ArenaMessagesTest, TheSkyTowerRankingIsReadOnlyWhenGranted)
     Send<CS2C_PlayerTiankongtaRanking>(CMessageBody(10).Put<unsigned char>(6, 1).Tail(tail));
     Send<CS2C_PlayerTiankongtaRanking>(CMessageBody(10).Put<unsigned char>(6, 1));
     EXPECT_EQ(Notices(), "");
+}
+
+TEST_F(ArenaMessagesTest, PurchasesPayAndGiveBackTheirRuns)
+{
+    // A VIP level that may buy boss challenges; one boss and one arena challenge used.
+    Send<CS2C_VIPduihuan>(CMessageBody(6).Put<unsigned char>(4, 5));
+    Send<CS2C_StartBattle>(CMessageBody(24).Put<unsigned char>(4, 1).Put<unsigned short>(8, 1));
+    Send<CS2C_StartBattle>(CMessageBody(24).Put<unsigned char>(4, 4));
+    TakeLines();
+    const uint32_t diamonds = m_pPlayer->GetDiamond();
+
+    Send<CS2C_BuyBossChallengeCount>("");
+    EXPECT_EQ(m_pPlayer->GetBossChallengeCount(), 0);
+    EXPECT_EQ(m_pPlayer->GetBossChallengeBuyCount(), 1);
+    Send<CS2C_BuyPvPChallengeCount>("");
+    EXPECT_EQ(m_pPlayer->GetOfflinePvPChallengeCount(), 0);
+    Send<CS2C_BuyPvPChallengeCount>(""); // nothing used any more: refused
+    Send<CS2C_BuyDailyBattleCount>("");
+    for (unsigned char type = 0; type < 3; ++type)
+        EXPECT_EQ(m_pPlayer->GetDailyBattleBought(type), 1) << int(type);
+    EXPECT_EQ(m_pPlayer->GetDiamond(), diamonds - 50 - 30 - 30);
 }
 
 } // namespace

@@ -7,9 +7,6 @@
 #include "CommonFile/SRand.h"
 #include "CommonFile/Trigger.h"
 #include "app/CGame.h"
-#include "battle/CAction.h"
-#include "battle/CEnemyCharacter.h"
-#include "battle/CMagicEffect.h"
 #include "battle/CWorldScene.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
@@ -62,13 +59,7 @@ inline void LoadHandlerData()
             "123\tsome_refusal\trefusal 123\n");
         CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
         CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");
-        CDictionary::Inst().Init();
-        CFormula::Inst().Init();
-        CMagicEffect::Init();
-        CAction::InitAllActions();
-        CPropTemplate::InitTemplates();
-        CEnemyCharacter::InitData();
-        CWorldScene::InitWorldScene();
+        CGame::Inst()->InitGlobal(); // as the client loads it
         return true;
     }();
     (void)s_Loaded;

@@ -15,6 +15,7 @@ namespace {
 constexpr unsigned short STRENGTHEN_STONE = 101;
 constexpr unsigned short FOSTER_STONE = 103;
 constexpr unsigned short SWORD = 10101;
+constexpr unsigned short ORANGE_SWORD = 10104; // with rolled added attributes
 constexpr unsigned short NEWCOMER_BOX = 801;
 
 std::string PropRecord(unsigned short id, unsigned int count)
@@ -207,6 +208,49 @@ TEST_F(ItemMessagesTest, SkillChoicesGoToThePlayerOrToAnExistingPet)
     select(CPlayer::NO_PET, 1);
     EXPECT_NE(m_pPlayer->GetSkillPage(1)[0], nullptr);
     select(CPlayer::NO_PET, 7); // no such page
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemMessagesTest, StrengthenAnswersApplyTheServersRollAndAddressOnlyEquipment)
+{
+    CReference<CProp> sword = CPropTemplate::GetTemplateByID(SWORD)->CreateProp();
+    ASSERT_TRUE(m_pPlayer->PickUpProp(sword, false));
+    Give(STRENGTHEN_STONE, 50);
+    auto* equipment = static_cast<CPropEquipment*>(sword.GetPtr());
+    const SPropID swordID = BagAddress(PLAYER_INVENTORY_EQUIPMENT, 0);
+    SRand::Inst()->m_State = 0x2468;
+    Send<CS2C_Strengthen>(CMessageBody(12).Put(4, swordID).Put<unsigned char>(11, 1));
+    EXPECT_EQ(equipment->GetStrengthenLevel(), 1);
+    const unsigned int stones = Count(STRENGTHEN_STONE);
+    EXPECT_LT(stones, 50u);
+    // The roll is the server's: nothing is drawn here.
+    EXPECT_EQ(SRand::Inst()->m_State, 0x2468u);
+    // A goods item at an address is no equipment.
+    Send<CS2C_Strengthen>(
+        CMessageBody(12).Put(4, BagAddress(PLAYER_INVENTORY_GOODS, 0)).Put<unsigned char>(11, 1));
+    EXPECT_EQ(Count(STRENGTHEN_STONE), stones);
+}
+
+TEST_F(ItemMessagesTest, AnAttributeRerollDrawsFromTheGeneratorAsItStands)
+{
+    CReference<CProp> sword = CPropTemplate::GetTemplateByID(ORANGE_SWORD)->CreateProp();
+    ASSERT_TRUE(m_pPlayer->PickUpProp(sword, false));
+    const SPropID swordID = BagAddress(PLAYER_INVENTORY_EQUIPMENT, 0);
+    SRand::Inst()->m_State = 0x1357;
+    Send<CS2C_AttributeChange>(CMessageBody(20).Put(4, BagAddress(PLAYER_INVENTORY_EQUIPMENT, 9)));
+    EXPECT_EQ(SRand::Inst()->m_State, 0x1357u); // no item, no draw
+    Send<CS2C_AttributeChange>(CMessageBody(20).Put(4, swordID).Put<int>(16, 0));
+    const uint32_t afterAnswer = SRand::Inst()->m_State;
+    EXPECT_NE(afterAnswer, 0x1357u);
+    // The same reroll run directly from the same state draws the same: no seed, no restore.
+    CReference<CProp> twin = CPropTemplate::GetTemplateByID(ORANGE_SWORD)->CreateProp();
+    SRand::Inst()->m_State = 0x1357;
+    const bool locks[CPropEquipment::ADD_ATTR_COUNT] = {};
+    static_cast<CPropEquipment*>(twin.GetPtr())->AttributeChange(m_pPlayer, locks, 0);
+    EXPECT_EQ(SRand::Inst()->m_State, afterAnswer);
 }
 
 } // namespace

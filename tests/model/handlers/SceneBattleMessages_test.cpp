@@ -1,11 +1,14 @@
 #include "HandlerWorld.h"
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
+#include "battle/CPetCharacter.h"
 #include "battle/CPlayerCharacter.h"
 #include "battle/CWorldScene.h"
 #include "battle/SCharacterCreateContext.h"
+#include "model/CPropTemplate.h"
 #include "model/PlayerDailyData.h"
 #include "protocol/ExchangeMessages.h"
+#include "protocol/PetMessages.h"
 #include "protocol/SceneBattleMessages.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +106,8 @@ TEST_F(SceneBattleMessagesTest, ScriptedIdleFightReplaysTheServersBattle)
     Send<CS2C_NextBattleInfo>(CMessageBody(8).Put<unsigned int>(4, 61999));
     EXPECT_EQ(BattleLog(), "next in 61 s\n");
 
-    Send<CS2C_StartBattle>(StartBattle(0, 0, 99,
-        { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
+    Send<CS2C_StartBattle>(StartBattle(
+        0, 0, 99, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
     ASSERT_EQ(m_Begins.Data.size(), 1u);
     CReference<CBattle> battle = LastBattle();
     ASSERT_TRUE(battle);
@@ -151,6 +154,25 @@ TEST_F(SceneBattleMessagesTest, TheArenaTargetFillsItsSlotBeforeItIsLetGo)
     EXPECT_EQ(m_pPlayer->GetOfflinePvPTarget(), nullptr);
     EXPECT_EQ(m_pPlayer->GetOfflinePvPChallengeCount(), 1);
     EXPECT_EQ(BattleLog().rfind("found enemies\nenemy [red]Rival\n", 0), 0u);
+}
+
+TEST_F(SceneBattleMessagesTest, TheSummonedPetFightsAsACopy)
+{
+    CReference<CProp> fox = CPropTemplate::GetTemplateByID(401)->CreateProp();
+    ASSERT_TRUE(m_pPlayer->PickUpProp(fox, false));
+    Send<CS2C_StartBattle>(StartBattle(0, 0, 5, { { 2, 1, 0 } }));
+    EXPECT_EQ(LastBattle()->GetCharacter(1), nullptr); // no pet summoned yet
+
+    Send<CS2C_SummonPet>(CMessageBody(6).Put<unsigned short>(4, 0));
+    ASSERT_EQ(m_pPlayer->GetCurPet(), fox.GetPtr());
+    Send<CS2C_StartBattle>(StartBattle(0, 0, 5, { { 1, 0, 0 }, { 2, 1, 0 } }));
+    CCharacter* copy = LastBattle()->GetCharacter(1);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, m_pPlayer->GetPetCharacter());
+    EXPECT_STREQ(copy->GetName(), m_pPlayer->GetPetCharacter()->GetName());
+
+    Send<CS2C_UnSummonPet>("");
+    EXPECT_EQ(m_pPlayer->GetCurPet(), nullptr);
 }
 
 TEST_F(SceneBattleMessagesTest, ABossChallengeFightsInTheBossSceneAndCountsIt)
