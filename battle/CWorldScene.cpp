@@ -143,7 +143,7 @@ void CWorldScene::OnBossChallengeFastBattle(CPlayer* player)
         return;
     player->SetPropOperationMode(true);
     SEnemyReward reward;
-    boss->Drops.Drop(reward.Items, nullptr, 0);
+    boss->Drops.Drop(reward.Items, static_cast<const SDropPlayer*>(nullptr), 0);
     reward.Money = boss->Money;
     reward.PickUp(player, true);
     SEnemyReward::Give(player, reward.Money, boss->Experience, boss->Achievement);

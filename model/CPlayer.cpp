@@ -6,12 +6,14 @@
 #include "battle/CCharacter.h"
 #include "battle/CPlayerCharacter.h"
 #include "battle/CSkill.h"
+#include "battle/CWorldScene.h"
 #include "model/CConsortia.h"
 #include "model/CHuoDong.h"
 #include "model/COfflinePvPShop.h"
 #include "model/CRewardData.h"
 #include "model/CSocial.h"
 #include "model/CStore.h"
+#include "model/ConsortiaPlayerData.h"
 #include "protocol/FixedText.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SPlayerCreateContext.h"
@@ -36,6 +38,7 @@ CPlayer::~CPlayer()
 {
     if (s_pMainPlayer == this)
         s_pMainPlayer = nullptr;
+    DropBattle();
     // The fighter may outlive the player inside a battle; it must not call back.
     for (auto& trigger : m_AttrTriggers)
         trigger->Unregister();
@@ -70,7 +73,10 @@ bool CPlayer::Init(const SPlayerCreateContext& ctx)
     m_nWorkID = ctx.m_nWorkID;
     m_nLevel = 1;
     m_nVIPLevel = 0;
-    return InitCharacter();
+    if (!InitCharacter())
+        return false;
+    m_pWorldScene = CWorldScene::GetWorldSceneByID(1);
+    return true;
 }
 
 void CPlayer::OnLoginOK()
@@ -92,6 +98,7 @@ void CPlayer::OnLoginOK()
 
 void CPlayer::OnDisconnect()
 {
+    DropBattle();
     SetNextBattleType(0);
     m_pConn = nullptr;
 }
@@ -171,4 +178,15 @@ void CPlayer::ToPlayerInfoData(SPlayerInfoData& out) const
     out.m_nLevel = m_nLevel;
     out.m_nZhanli = m_nZhanli;
     out.m_nVIPLevel = m_nVIPLevel;
+}
+
+void CPlayer::ToConsortiaPlayerData(ConsortiaPlayerData& out)
+{
+    out.m_Info.m_nPlayerID = m_nPlayerID;
+    out.m_Info.m_nWorkID = m_nWorkID;
+    out.m_Info.m_strName = m_strName;
+    out.m_Info.m_nLevel = m_nLevel;
+    out.m_Info.m_nZhanli = GetZhanli();
+    out.m_Info.m_nVIPLevel = m_nVIPLevel;
+    out.m_nContribution = m_nContribution;
 }

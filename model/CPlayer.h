@@ -33,8 +33,10 @@ class CBufFile;
 class CCharacter;
 class CConsortia;
 class CHuoDong;
+class ICoroutineContext;
 class COfflinePvPShop;
 class CPackageConn;
+class CPetCharacter;
 class CPlayerCharacter;
 class CRewardData;
 class CSkill;
@@ -42,6 +44,7 @@ class CSocial;
 class CStore;
 class CWorldScene;
 class IBufReader;
+struct ConsortiaPlayerData;
 struct SPlayerCreateContext;
 struct SPlayerPackData;
 struct SPlayerInfoData;
@@ -84,7 +87,11 @@ public:
     // profession has no rule data.
     bool InitCharacter();
     void OnLoginOK();
+    // Ends a running battle before letting it go, so no battle dies unfinished.
     void OnDisconnect();
+    // The server parks stored players between uses; the client keeps every player.
+    void Cache(ICoroutineContext*) { }
+    void UnCache(ICoroutineContext*) { }
 
     // Another player's details: the base record and the worn equipment.
     bool InitPlayerInfo(IBufReader& reader);
@@ -108,6 +115,7 @@ public:
     // Writers of the data block (the server's side of it).
     void PackData(CBufFile& out, bool withStatistics);
     void PackGoodsData(CBufFile& out) const;
+    void PackShopData(CBufFile& out) const;
 
     // Counters. Totals stay within 0..2147483647.
     void ModifyExp(int delta);
@@ -146,10 +154,16 @@ public:
     bool Equip(uint16_t bagSlot, uint16_t petSlot);
     bool UnEquip(CProp* item, CProp* pet);
     bool UnEquip(unsigned char equipSlot, uint16_t petSlot);
+    // Event 5 with an SPropChangeEvent of the item.
+    void FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position = 0);
     void SetPropOperationMode(bool on) { m_bPropOperationMode = on; }
     bool IsPropOperationMode() const { return m_bPropOperationMode; }
     CProp* GetPropByPropID(const SPropID& id) const;
     CPropPet* GetPet(uint16_t petSlot) const;
+    // At most one pet is summoned; its auras act on the player's fighter.
+    bool SummonPet(CProp* pet);
+    bool SummonPet(uint16_t petSlot);
+    bool UnSummonPet();
     void SelectSkill(unsigned char page, const unsigned char* indexes);
     bool IsUsingSkill(CSkill* skill, unsigned char page) const;
     unsigned char GetMaxSelectSkillCount() const;
@@ -158,7 +172,28 @@ public:
     // Battles and idle progress.
     void CheckStartBattle() { }
     void CheckStartBattleOffline() { }
+    // Only a scene the player has reached; an unknown id changes nothing.
+    void EnterScene(unsigned short id);
+    void EnterScene(CWorldScene* scene);
+    // A battle's result; a reader carries the result's seed and the idle time (the
+    // client), none means the server's own bookkeeping.
+    void OnBattleResult(CBattle* battle, bool win, IBufReader* reader);
+    void OnAutoBattleResult(CBattle* battle, bool win, IBufReader* reader);
+    // The replay of a boss challenge or sweep, with the server's seed already set.
+    bool StartBossChallenge(unsigned short sceneID);
+    // The server's side: which battle comes next, and its start.
     void SetNextBattleType(unsigned char type);
+    void StartBattle();
+    bool StartOfflinePvP(CPlayer* opponent, bool useMaterial);
+    bool StartDailyBattle(unsigned char type);
+    bool StartTiankongtaBattle();
+    CBattle* GetBattle() const;
+    unsigned short GetBattleParam(unsigned char i) const { return i < 4 ? m_nBattleParams[i] : 0; }
+    void SetBattleParam(unsigned char i, unsigned short value)
+    {
+        if (i < 4)
+            m_nBattleParams[i] = value;
+    }
     unsigned char GetNextBattleType() const { return m_nNextBattleType; }
     CWorldScene* GetNextWorldScene() const { return m_pNextWorldScene; }
     uint32_t GetLastBattleTime() const { return m_nLastBattleTime; }
@@ -259,6 +294,8 @@ public:
     CHuoDong* GetHuoDong() const;
     CPlayerCharacter* GetCharacter() const;
     CPropPet* GetCurPet() const { return m_pCurPet; }
+    // The summoned pet's fighter, null without a summoned pet.
+    CPetCharacter* GetPetCharacter() const;
     CInventory* GetInventory(EPlayerInventory id);
     const CReference<CPropEquipment>* GetAllEquipments() const { return m_pEquipments; }
     CPropEquipment* GetEquipment(unsigned char slot) const
@@ -274,6 +311,7 @@ public:
     }
 
     void ToPlayerInfoData(SPlayerInfoData& out) const;
+    void ToConsortiaPlayerData(ConsortiaPlayerData& out);
 
 private:
     // Adds delta to a 32-bit total in 64 bits and keeps it within 0..0x7fffffff.
@@ -283,16 +321,31 @@ private:
     void ModifyCounter(uint32_t& total, int delta, const char* gainKey, uint32_t* statistic, int event);
     void ReportGain(const char* key, int delta);
     void CountGain(uint32_t& statistic, int delta);
-    void FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position = 0);
     void FireInt(int slot, long long value);
     void CopyBaseRecord(const SPlayerPackData& d, bool own);
     void ReadEquipmentSection(IBufReader& reader);
     void ReadInventorySection(IBufReader& reader);
+    // Who wears a piece: a pet (its fighter and slots) or, for null, the player.
+    struct SWearer
+    {
+        CPropPet* Pet = nullptr;
+        CCharacter* Character = nullptr;
+        CReference<CPropEquipment>* Slots = nullptr;
+        uint16_t Position = CPropEquipment::WEARER_PLAYER; // what the events and pieces record
+    };
+    // False for a wearer that is not a pet, or one without a fighter.
+    bool GetWearer(CProp* pet, SWearer& out);
     uint16_t SkillIndex(const CSkill* skill) const;
     void GiveWelfareReward(uint16_t id, uint16_t amount);
     void PickUpAll(std::vector<CReference<CProp>>& props);
     // The floor's rewards appended; false when the floor has no data.
     bool AddFloorRewards(uint16_t floor, std::vector<CReference<CProp>>& out) const;
+    // The battle let go, ended first when it still runs.
+    void DropBattle();
+    // The battle copies of the player's fighter (page 2) and of the summoned pet.
+    void AddOwnFighters(CReference<CCharacter>* fighters);
+    // A daily run's wave moved on by one, back to 0 past the run's last enemy.
+    void AdvanceDailyWave(unsigned char type);
 
     static CPlayer* s_pMainPlayer;
 

@@ -2,27 +2,179 @@
 // purchases and checks of battle counts.
 #include "model/CPlayer.h"
 
+#include "CommonFile/IBufReader.h"
 #include "app/CGame.h"
 #include "battle/CBattle.h"
+#include "battle/CWorldScene.h"
+#include "battle/EBattleType.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
+#include "data/LocalTime.h"
+#include "data/SDailyBattleData.h"
 #include "model/CPropOperationScope.h"
 #include "model/CPropTemplate.h"
 #include "model/CSocial.h"
+#include "model/Notice.h"
+#include "model/SeededDraws.h"
+#include "protocol/FixedText.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr uint8_t ARENA_DROP = 4;
+constexpr unsigned short TOWER_LAST_WAVE = 2;
+// From this many challenges of a day on, each one costs a boss material.
+constexpr uint16_t FREE_BOSS_CHALLENGES = 10;
 
-void Notice(const char* key)
+// The other player of a fight, as this player's history shows it.
+SOfflinePvPRecord ArenaRecord(const CPlayer& other, bool challenger, bool won)
 {
-    CGame::Inst()->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey(key) << '\n';
+    SOfflinePvPRecord r {};
+    r.m_nPlayerID = other.GetPlayerID();
+    SetFixedText(r.m_szName, other.GetPlayerName());
+    r.m_nWorkID = other.GetWorkID();
+    r.m_nLevel = other.GetLevel();
+    r.m_nTime = GetLocalTime();
+    r.m_nChallenger = challenger ? 1 : 0;
+    r.m_nWin = won ? 1 : 0;
+    return r;
 }
 
 } // namespace
+
+CBattle* CPlayer::GetBattle() const
+{
+    return m_pBattle;
+}
+
+void CPlayer::DropBattle()
+{
+    // Taken out first: ending the battle may reach code that looks at the player's.
+    CReference<CBattle> battle = m_pBattle;
+    m_pBattle = nullptr;
+    if (battle)
+        battle->ForceEndBattle();
+}
+
+void CPlayer::EnterScene(unsigned short id)
+{
+    if (id <= m_nMaxWorldSceneID)
+        EnterScene(CWorldScene::GetWorldSceneByID(id));
+}
+
+void CPlayer::EnterScene(CWorldScene* scene)
+{
+    if (scene == nullptr)
+        return;
+    m_pWorldScene = scene;
+    m_pNextWorldScene = nullptr;
+    Trigger(PLAYER_EVENT_ENTER_SCENE, this);
+    if (m_eBattleType == PLAYER_BATTLE_TYPE_PLAYING)
+        CheckStartBattle();
+}
+
+void CPlayer::OnBattleResult(CBattle* battle, bool win, IBufReader* reader)
+{
+    if (battle == nullptr)
+        return;
+    const unsigned char type = battle->GetType();
+    if (type == BATTLE_TYPE_ARENA) {
+        // Only the server records the opponent of the running battle.
+        CPlayer* opponent = m_pPvPBattleOpponent;
+        if (opponent == nullptr)
+            return;
+        m_pPvPBattleOpponent = nullptr;
+        OnOfflinePvPResult(ArenaRecord(*opponent, true, win));
+        opponent->OnOfflinePvPResult(ArenaRecord(*this, false, !win));
+        return;
+    }
+    if (type <= BATTLE_TYPE_NEW_PLAYER)
+        OnAutoBattleResult(battle, win, reader);
+}
+
+void CPlayer::AdvanceDailyWave(unsigned char type)
+{
+    const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(type);
+    const SDailyBattleData::SLevelData* level
+        = data != nullptr ? data->GetLevelData(m_nDailyBattleLevel[type]) : nullptr;
+    uint16_t& wave = m_nDailyBattleProgress[type];
+    ++wave;
+    // Without its level row the run cannot go on.
+    if (level == nullptr || static_cast<unsigned int>(level->EnemyMin) + wave > level->EnemyMax)
+        wave = 0;
+}
+
+void CPlayer::OnAutoBattleResult(CBattle* battle, bool win, IBufReader* reader)
+{
+    if (battle == nullptr)
+        return;
+    // Held to the end: letting go of the player's battle below must not free it.
+    CReference<CBattle> hold(battle);
+    const unsigned char type = battle->GetType();
+    const unsigned short param0 = battle->GetParam16(0);
+
+    if (type == BATTLE_TYPE_IDLE) {
+        ++m_BattleStat.m_nBattleCount;
+        if (win)
+            ++m_BattleStat.m_nWinCount;
+    }
+    if (type == BATTLE_TYPE_BOSS && win && battle->GetWorldScene() != nullptr) {
+        // Only a first victory over this boss opens the way on.
+        const unsigned int next = battle->GetWorldScene()->GetID() + 1u;
+        if (next <= 0xffff && next > m_nMaxWorldSceneID) {
+            m_nMaxWorldSceneID = static_cast<uint16_t>(next);
+            CWorldScene* scene = CWorldScene::GetWorldSceneByID(static_cast<unsigned short>(next));
+            if (scene != nullptr && m_pWorldScene != nullptr && m_pWorldScene->GetID() + 1u == next)
+                m_pNextWorldScene = scene;
+        }
+    }
+    if (type == BATTLE_TYPE_TOWER && win && param0 == TOWER_LAST_WAVE) {
+        // Before the result's seed: a reward that rolls draws from the generator as it is.
+        CPropOperationScope mode(*this);
+        ++m_nTiankongtaMaxLevel;
+        CInfoFormatter text(CDictionary::Inst().GetValueByKey("tiankongta_level_passed"));
+        text << m_nTiankongtaMaxLevel;
+        CGame::Inst()->Log(CHANNEL_NOTICE) << text.GetBuf() << '\n';
+        std::vector<CReference<CProp>> rewards;
+        AddFloorRewards(m_nTiankongtaMaxLevel, rewards);
+        PickUpAll(rewards);
+    }
+
+    if (reader != nullptr) {
+        if (type == BATTLE_TYPE_DAILY && param0 < DAILY_TYPES) {
+            if (win)
+                AdvanceDailyWave(static_cast<unsigned char>(param0));
+            else
+                m_nDailyBattleProgress[param0] = 0;
+        }
+        battle->ForceEndBattle();
+        CSeededDraws seeded(reader->Read<uint32_t>());
+        m_nLastBattleTime = reader->Read<uint32_t>();
+        if (win)
+            battle->Drop(this);
+        DropBattle();
+    } else {
+        // Ended first, so its time is the whole battle's.
+        battle->ForceEndBattle();
+        m_nLastBattleTime = m_nNextBattleWait + battle->GetBattleTime();
+        if (win)
+            battle->Drop(this);
+        DropBattle();
+        if (type == BATTLE_TYPE_NEW_PLAYER
+            && CFormula::Inst().GetNewPlayerBattleEnemyID(static_cast<unsigned short>(param0 + 1)) != 0)
+            CheckStartBattle();
+        else if (m_pNextWorldScene != nullptr)
+            EnterScene(m_pNextWorldScene);
+        else if (type == BATTLE_TYPE_IDLE)
+            CheckStartBattle();
+    }
+
+    if (type == BATTLE_TYPE_IDLE)
+        m_BattleStat.m_nTime += m_nLastBattleTime;
+    Trigger(PLAYER_EVENT_BATTLE_RESULT, this);
+}
 
 void CPlayer::OnOfflinePvPResult(const SOfflinePvPRecord& record)
 {
@@ -49,22 +201,48 @@ void CPlayer::OnOfflinePvPResult(const SOfflinePvPRecord& record)
         }
         EndSceneDrop();
     }
-    m_pBattle = nullptr;
+    DropBattle();
+}
+
+bool CPlayer::StartBossChallenge(unsigned short sceneID)
+{
+    CWorldScene* scene = CWorldScene::GetWorldSceneByID(sceneID);
+    if (sceneID > m_nMaxWorldSceneID || scene == nullptr)
+        return false;
+    if (m_nBossChallengeCount >= FREE_BOSS_CHALLENGES) {
+        CPropTemplate* material = CPropTemplate::GetTemplateByID(CFormula::Inst().GetBossChallengeMaterial());
+        if (material == nullptr)
+            return false;
+        {
+            CPropOperationScope mode(*this);
+            if (ConsumeProp(PLAYER_INVENTORY_GOODS, material->GetID(), 1, false) == 0)
+                return false;
+        }
+        --m_nBossChallengeCount;
+        CInfoFormatter text(CDictionary::Inst().GetValueByKey("consumed_prop"));
+        text << material->GetPropNameWithQualityColor();
+        CGame::Inst()->Log(CHANNEL_NOTICE) << text.GetBuf() << '\n';
+    }
+    if (sceneID < m_nMaxWorldSceneID && IsEnableBossChallengeSaodang()) {
+        ++m_nBossChallengeCount;
+        scene->OnBossChallengeFastBattle(this);
+    }
+    return true;
 }
 
 bool CPlayer::CheckBuyBossChallenge() const
 {
     if (m_nBossChallengeCount == 0) {
-        Notice("challenge_count_full");
+        WriteNotice("challenge_count_full");
         return false;
     }
     const SVip* vip = CFormula::Inst().GetVipkData(m_nVIPLevel);
     if (m_nBossChallengeBuyCount >= (vip != nullptr ? vip->BossChallengePurchases : 0)) {
-        Notice("not_enough_buy_count");
+        WriteNotice("not_enough_buy_count");
         return false;
     }
     if (m_nDiamond <= 49) {
-        Notice("general_info_lack_dimond");
+        WriteNotice("general_info_lack_dimond");
         return false;
     }
     return true;

@@ -145,18 +145,22 @@ void CPlayer::SetLevel(unsigned short level)
         m_pCharacter->SetLevel(level);
     Trigger(PLAYER_EVENT_LEVEL, this);
     LockAttr(false);
-    CInventory& pets = m_Inventories[PLAYER_INVENTORY_PET];
+    const CInventory& pets = m_Inventories[PLAYER_INVENTORY_PET];
     for (unsigned short i = 0; i < pets.GetSize(); ++i) {
-        auto* pet = static_cast<CPropPet*>(pets.GetProp(i));
-        if (pet == nullptr)
+        // Held across the event, whose triggers may release the pet.
+        CReference<CPropPet> pet = GetPet(i);
+        if (!pet)
             continue;
+        pet->SetLevel(level);
         FireProp(pet, PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
     }
 }
 
 void CPlayer::SetCloakLevel(unsigned char level)
 {
+    CPropEquipment::CloakTakeOff(this);
     m_nCloakLevel = level;
+    CPropEquipment::CloakPutOn(this);
     FireInt(PLAYER_EVENT_CLOAK_LEVEL, level);
 }
 

@@ -5,6 +5,7 @@
 #include "CommonFile/CBufReader.h"
 #include "battle/CPlayerCharacter.h"
 #include "battle/CSkill.h"
+#include "battle/CWorldScene.h"
 #include "engine/Logger.h"
 #include "model/CHuoDong.h"
 #include "model/COfflinePvPShop.h"
@@ -14,6 +15,7 @@
 #include "model/PlayerGroupBattleInfo.h"
 #include "model/PlayerTimesLimit.h"
 #include "model/SPlayerPackData.h"
+#include "model/ShopBlock.h"
 #include "protocol/FixedText.h"
 
 #include <algorithm>
@@ -77,11 +79,13 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
 
     if (!InitCharacter())
         return false;
+    CPropEquipment::CloakPutOn(this);
     for (int p = 0; p < SKILL_PAGES; ++p)
         for (int s = 0; s < PAGE_SLOTS; ++s) {
             uint16_t index = d.m_nSkillPages[p][s];
             m_pSkillPages[p][s] = index < m_vecSkills.size() ? m_vecSkills[index].GetPtr() : nullptr;
         }
+    m_pWorldScene = CWorldScene::GetWorldSceneByID(d.m_nWorldSceneID);
 
     if (reader.GetBytesLeft() < 2)
         return true; // the base record only; the factors keep their neutral values
@@ -92,7 +96,16 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
         CBufReader goods = SubReader(reader, goodsLength);
         ReadInventorySection(goods);
     }
+    // The pets fight at the player's level and their pieces name their new places.
+    for (unsigned short i = 0; i < m_Inventories[PLAYER_INVENTORY_PET].GetSize(); ++i) {
+        if (CPropPet* pet = GetPet(i)) {
+            pet->SetLevel(m_nLevel);
+            pet->OnPickedUp();
+        }
+    }
     m_pCurPet = GetPet(reader.Read<uint16_t>());
+    if (m_pCurPet)
+        m_pCurPet->OnSummoned(this);
     uint16_t equipLength = reader.Read<uint16_t>();
     if (equipLength != 0) {
         CBufReader equipment = SubReader(reader, equipLength);
@@ -335,6 +348,27 @@ void CPlayer::UnpackShopData(IBufReader& reader)
         m_pStore = new CStore(reader, limit);
 }
 
+void CPlayer::PackShopData(CBufFile& out) const
+{
+    out.Write(MARKER);
+    out.Write<uint8_t>(1);
+    PlayerTimesLimit limit {};
+    if (m_pStore) {
+        limit.m_nCount = m_pStore->GetGoldCoinExchangeCount();
+        limit.m_nBuyCount = m_pStore->GetBuyGoldCoinExchangeCount();
+        limit.m_nTime = m_pStore->GetGoldCoinExchangeLastTime();
+    }
+    out.Write(limit);
+    out.Write<uint8_t>(m_bExchangeFlag ? 1 : 0);
+    out.Write(static_cast<int64_t>(m_nExchangeTime));
+    out.Write(m_nExchangeCount);
+    // A player without a store has three empty lists.
+    static const std::vector<Commodity> s_None;
+    WriteCommodityList(out, m_pStore ? m_pStore->GetGoodsOffers() : s_None);
+    WriteCommodityList(out, m_pStore ? m_pStore->GetEquipmentOffers() : s_None);
+    WriteCommodityList(out, m_pStore ? m_pStore->GetMaterialOffers() : s_None);
+}
+
 void CPlayer::InitRewardData(IBufReader& reader)
 {
     if (!ReadMarker(reader)) {
@@ -377,6 +411,7 @@ void CPlayer::PackData(CBufFile& out, bool withStatistics)
     d.m_nCloakLevel = m_nCloakLevel;
     d.m_nAmuletLevel = m_nAmuletLevel;
     d.m_nLevel = m_nLevel;
+    d.m_nWorldSceneID = m_pWorldScene != nullptr ? m_pWorldScene->GetID() : 0;
     d.m_nMaxWorldSceneID = m_nMaxWorldSceneID;
     d.m_nAchievement = m_nAchievement;
     d.m_nMilitary = m_nMilitary;

@@ -3,6 +3,7 @@
 #include "model/CPlayer.h"
 
 #include "app/CGame.h"
+#include "battle/CPetCharacter.h"
 #include "battle/CPlayerCharacter.h"
 #include "battle/CSkill.h"
 #include "data/CDictionary.h"
@@ -61,6 +62,11 @@ bool CPlayer::PickUpProp(CProp* prop, bool test)
                 std::min<unsigned int>(inv.GetSize() + 10u, CInventory::NO_SLOT)));
             if (inv.AddProp(prop, false) == CInventory::NO_SLOT)
                 return false;
+        }
+        if (type == PROP_TYPE_PET) {
+            auto* pet = static_cast<CPropPet*>(prop);
+            pet->SetLevel(m_nLevel);
+            pet->OnPickedUp();
         }
         FireProp(prop, PROP_CHANGE_PLACED, PROP_SOURCE_PICKED_UP);
     } else {
@@ -212,6 +218,23 @@ uint32_t CPlayer::CanEquip(CPropEquipment* item, bool forPet) const
     return 0;
 }
 
+bool CPlayer::GetWearer(CProp* pet, SWearer& out)
+{
+    if (pet != nullptr && pet->GetType() != PROP_TYPE_PET)
+        return false;
+    out.Pet = static_cast<CPropPet*>(pet);
+    if (out.Pet != nullptr) {
+        out.Character = out.Pet->GetCharacter();
+        out.Slots = out.Pet->GetAllEquipments();
+        out.Position = out.Pet->GetWearerIndex();
+    } else {
+        out.Character = m_pCharacter;
+        out.Slots = m_pEquipments;
+        out.Position = CPropEquipment::WEARER_PLAYER;
+    }
+    return out.Character != nullptr;
+}
+
 bool CPlayer::Equip(CProp* item, CProp* pet)
 {
     if (item == nullptr || !item->IsEquip())
@@ -219,36 +242,41 @@ bool CPlayer::Equip(CProp* item, CProp* pet)
     unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
     if (slot >= EQUIP_SLOT_COUNT)
         return false;
-    // A pet's equipment needs the pet's fighter, which pets do not have yet.
-    if (pet != nullptr || !m_pCharacter)
+    SWearer w;
+    if (!GetWearer(pet, w))
         return false;
     auto* equip = static_cast<CPropEquipment*>(item);
-    CReference<CPropEquipment> old = m_pEquipments[slot];
+    CReference<CPropEquipment> old = w.Slots[slot];
     if (old.GetPtr() == equip)
         return false;
-    uint32_t reason = CanEquip(equip, false);
+    uint32_t reason = CanEquip(equip, w.Pet != nullptr);
     if (reason != 0) {
         // Only the server answers a refused request; the client just notes it.
         CLogger::Inst().Print("equip refused: reason %u", reason);
         return false;
     }
-    const uint16_t position = CPropEquipment::WEARER_PLAYER;
-    LockAttr(true);
+    // Held: the pet while its slots change, the item while it leaves the bag.
+    CReference<CPropPet> holdPet(w.Pet);
     CReference<CPropEquipment> hold(equip);
-    m_pEquipments[slot] = equip;
-    equip->PutOn(m_pCharacter);
+    if (w.Pet == nullptr)
+        LockAttr(true);
+    w.Slots[slot] = equip;
+    equip->PutOn(w.Character);
     m_Inventories[PLAYER_INVENTORY_EQUIPMENT].DeleteProp(equip);
-    equip->OnEquipped(position);
+    equip->OnEquipped(w.Position);
     if (old) {
-        old->TakeOff(m_pCharacter);
+        old->TakeOff(w.Character);
         m_Inventories[PLAYER_INVENTORY_EQUIPMENT].AddProp(old, false);
         old->OnUnEquipped();
         if (!m_bPropOperationMode)
-            FireProp(old, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, position);
+            FireProp(old, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, w.Position);
     }
     if (!m_bPropOperationMode)
-        FireProp(equip, PROP_CHANGE_PUT_ON, PROP_SOURCE_OTHER, position);
-    LockAttr(false);
+        FireProp(equip, PROP_CHANGE_PUT_ON, PROP_SOURCE_OTHER, w.Position);
+    if (w.Pet != nullptr)
+        FireProp(w.Pet, PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
+    else
+        LockAttr(false);
     return true;
 }
 
@@ -262,21 +290,30 @@ bool CPlayer::UnEquip(CProp* item, CProp* pet)
     if (item == nullptr || !item->IsEquip())
         return false;
     unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
-    if (slot >= EQUIP_SLOT_COUNT || pet != nullptr || !m_pCharacter)
+    if (slot >= EQUIP_SLOT_COUNT)
+        return false;
+    SWearer w;
+    if (!GetWearer(pet, w))
         return false;
     auto* equip = static_cast<CPropEquipment*>(item);
-    if (m_pEquipments[slot].GetPtr() != equip)
+    if (w.Slots[slot].GetPtr() != equip)
         return false;
+    CReference<CPropPet> holdPet(w.Pet);
     CReference<CPropEquipment> hold(equip);
     if (m_Inventories[PLAYER_INVENTORY_EQUIPMENT].AddProp(equip, false) == CInventory::NO_SLOT)
         return false;
-    LockAttr(true);
-    equip->TakeOff(m_pCharacter);
-    m_pEquipments[slot] = nullptr;
+    if (w.Pet == nullptr)
+        LockAttr(true);
+    equip->TakeOff(w.Character);
+    w.Slots[slot] = nullptr;
     equip->OnUnEquipped();
-    if (!m_bPropOperationMode)
-        FireProp(equip, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, CPropEquipment::WEARER_PLAYER);
-    LockAttr(false);
+    if (!m_bPropOperationMode) {
+        FireProp(equip, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER, w.Position);
+        if (w.Pet != nullptr)
+            FireProp(w.Pet, PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
+    }
+    if (w.Pet == nullptr)
+        LockAttr(false);
     return true;
 }
 
@@ -308,6 +345,41 @@ CPropPet* CPlayer::GetPet(uint16_t petSlot) const
 {
     CProp* prop = m_Inventories[PLAYER_INVENTORY_PET].GetProp(petSlot);
     return prop != nullptr && prop->GetType() == PROP_TYPE_PET ? static_cast<CPropPet*>(prop) : nullptr;
+}
+
+bool CPlayer::SummonPet(CProp* pet)
+{
+    if (pet == nullptr || pet->GetType() != PROP_TYPE_PET || m_pCurPet.GetPtr() == pet)
+        return false;
+    // Held: unsummoning the other pet fires events whose triggers may drop it.
+    CReference<CPropPet> hold(static_cast<CPropPet*>(pet));
+    if (m_pCurPet)
+        UnSummonPet();
+    m_pCurPet = hold;
+    hold->OnSummoned(this);
+    FireProp(hold, PROP_CHANGE_PUT_ON, PROP_SOURCE_OTHER);
+    return true;
+}
+
+bool CPlayer::SummonPet(uint16_t petSlot)
+{
+    return SummonPet(GetPet(petSlot));
+}
+
+CPetCharacter* CPlayer::GetPetCharacter() const
+{
+    return m_pCurPet ? m_pCurPet->GetCharacter() : nullptr;
+}
+
+bool CPlayer::UnSummonPet()
+{
+    if (!m_pCurPet)
+        return false;
+    CReference<CPropPet> pet = m_pCurPet;
+    pet->OnUnSummoned(this);
+    m_pCurPet = nullptr;
+    FireProp(pet, PROP_CHANGE_TAKEN_OFF, PROP_SOURCE_OTHER);
+    return true;
 }
 
 unsigned char CPlayer::GetMaxSelectSkillCount() const

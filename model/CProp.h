@@ -11,6 +11,7 @@
 
 class CBufFile;
 class CInventory;
+class CPlayer;
 class CPropTemplate;
 class IBufReader;
 
@@ -37,6 +38,14 @@ public:
     // owns the item (reference count 0).
     static CProp* CreatePropFromBuf(IBufReader& in, EPropReadResult* result = nullptr);
 
+    // Makes as many of the product as the money and the goods bag's materials
+    // allow, up to count, and gives them to the player; the number made.
+    static unsigned short Compose(CPlayer* player, unsigned short productID, unsigned short count);
+    // Ten of these fragments become one artifact piece of about the player's
+    // level. False when the stack is short (nothing happens) or no such piece
+    // exists (the fragments are gone, as on the server).
+    bool ComposeArtifact(CPlayer* player);
+
     CPropTemplate* GetTemplate() const { return m_pTemplate; }
     unsigned short GetID() const;
     unsigned short GetType() const;
@@ -59,6 +68,10 @@ public:
     SPropID GetPropID() const;
     // False exactly when the item is neither worn nor in an inventory.
     bool IsValid() const;
+
+protected:
+    // An operation that moves an item a quality step up or down.
+    void SetTemplate(CPropTemplate* t) { m_pTemplate = t; }
 
 private:
     friend class CInventory; // the only writer of the back reference

@@ -1,11 +1,14 @@
 #pragma once
 // One piece of equipment: the levels and rolled values its operations change, and
 // what it adds to the character wearing it.
+#include "CommonFile/Reference.h"
 #include "model/CProp.h"
 
 #include <cstdint>
+#include <vector>
 
 class CCharacter;
+class CPlayer;
 class CPropTemplateEquipment;
 
 class CPropEquipment : public CProp
@@ -80,6 +83,60 @@ public:
     // The artifact line the item screens show, in hundredths of the applied amounts.
     unsigned short GetSuperAttrByTypeSpecial(unsigned short type, bool special) const;
     unsigned int GetSuperAttrValueByTypeSpecial(unsigned short type, bool special) const;
+
+    // The forge. A check step writes at most one refusal line to the notice
+    // channel and changes nothing (a missing rule row refuses without a line);
+    // an apply step carries out what the server decided, drawing exactly what the
+    // server drew. Materials come from the goods bag.
+    static constexpr int ADVANCE_ITEMS = 4;
+    static constexpr int DEVOUR_ITEMS = 4;
+    static constexpr unsigned int NO_ADVANCE = 0xffffffffu;
+    static constexpr unsigned int FUSE_MONEY = 50000;
+    // Flags of Inherit.
+    static constexpr unsigned char INHERIT_STRENGTHEN = 1;
+    static constexpr unsigned char INHERIT_APPEND = 2;
+    static constexpr unsigned char INHERIT_FOSTER = 4;
+    static constexpr unsigned char INHERIT_QUALITY = 8;
+
+    bool CheckStrengthen(CPlayer* player, bool protect) const;
+    // The server's half: checks, rolls and applies.
+    bool Strengthen(CPlayer* player, bool protect);
+    void Strengthen(CPlayer* player, bool protect, bool success);
+    bool CheckAppend(CPlayer* player, bool protect) const;
+    bool Append(CPlayer* player, bool protect);
+    void Append(CPlayer* player, bool protect, bool success);
+    bool CheckFoster(CPlayer* player) const;
+    bool Foster(CPlayer* player);
+    // NO_ADVANCE when the items or the rule row do not fit.
+    static unsigned int GetAdvanceMoney(CPropEquipment* const items[ADVANCE_ITEMS]);
+    static bool CheckAdvance(CPlayer* player, CPropEquipment* const items[ADVANCE_ITEMS]);
+    // The new item, null when refused.
+    static CReference<CPropEquipment> Advance(CPlayer* player, CPropEquipment* const items[ADVANCE_ITEMS]);
+    // The inherit flags this item offers as source or as target.
+    unsigned char GetInheritType(bool asSource) const;
+    // The cost, or -1.
+    long long CheckInherit(CPlayer* player, CPropEquipment* source, unsigned char flags) const;
+    bool Inherit(CPlayer* player, CPropEquipment* source, unsigned char flags);
+    bool CanDecompose() const;
+    bool Decompose(CPlayer* player);
+    void InlayGem(CPlayer* player, unsigned short gemID, unsigned char hole);
+    void TakeOffGem(CPlayer* player);
+    void OpenHole(CPlayer* player, unsigned char hole);
+    unsigned int GetArtifactDevourMoney(CPropEquipment* const items[DEVOUR_ITEMS]) const;
+    void ArtifactDevour(CPlayer* player, CPropEquipment* const items[DEVOUR_ITEMS]);
+    void ArtifactFuse(CPlayer* player, unsigned short slot);
+    // Re-rolls the unlocked rolled values, keeping their sum. It draws from the
+    // shared generator as it stands, which the server's answer does not set, so
+    // the values shown are provisional until the item arrives again.
+    void AttributeChange(CPlayer* player, const bool locked[ADD_ATTR_COUNT], int payType);
+    // The list split anew into as many parts with the same total.
+    static std::vector<int64_t> NumChange(const std::vector<int64_t>& list, int payType);
+
+    // The player's cloak.
+    static bool CheckStrengthenCloak(CPlayer* player);
+    static void StrengthenCloak(CPlayer* player);
+    static void CloakPutOn(CPlayer* player);
+    static void CloakTakeOff(CPlayer* player);
 
 private:
     void Apply(CCharacter* wearer, int sign);

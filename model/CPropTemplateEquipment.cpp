@@ -77,7 +77,8 @@ CPropTemplateEquipment* CPropTemplateEquipment::GetNextQuality() const
 
 CPropTemplateEquipment* CPropTemplateEquipment::GetPrevQuality() const
 {
-    auto* prev = dynamic_cast<CPropTemplateEquipment*>(GetTemplateByID(static_cast<unsigned short>(m_nID - 1)));
+    auto* prev
+        = dynamic_cast<CPropTemplateEquipment*>(GetTemplateByID(static_cast<unsigned short>(m_nID - 1)));
     return prev && prev->m_nQuality + 1 == m_nQuality ? prev : nullptr;
 }
 
@@ -91,7 +92,8 @@ void CPropTemplateEquipment::ClearLevelQuality()
     s_mapTemplates.clear();
 }
 
-CPropTemplateEquipment* CPropTemplateEquipment::GetTemplateByLevelQuality(unsigned short level, unsigned char quality)
+CPropTemplateEquipment* CPropTemplateEquipment::GetTemplateByLevelQuality(
+    unsigned short level, unsigned char quality)
 {
     auto it = s_mapTemplates.find(LevelQualityKey(level, quality));
     if (it == s_mapTemplates.end() || it->second.empty())
@@ -138,4 +140,13 @@ CPropTemplateEquipment* CPropTemplateEquipment::GetTemplateByConditionID(
         profession = static_cast<uint8_t>(player->WorkID);
     }
     return GetTemplateByCondition(row->Level, static_cast<uint8_t>(row->Quality), row->Kind, profession);
+}
+
+CPropTemplateEquipment* CPropTemplateEquipment::GetTemplateByConditionID(
+    unsigned short conditionID, const CPlayer* player)
+{
+    if (!player)
+        return GetTemplateByConditionID(conditionID, static_cast<const SDropPlayer*>(nullptr));
+    const SDropPlayer who = SDropPlayer::Of(*player);
+    return GetTemplateByConditionID(conditionID, &who);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+class CPlayer;
 class CPropEquipment;
 
 class CPropTemplateEquipment : public CPropTemplate
@@ -57,7 +58,10 @@ public:
         unsigned short level, unsigned char quality, unsigned short type, unsigned char profession);
     // From a condition row; null for a missing row, or for a row of the player's
     // own profession when no player is given.
-    static CPropTemplateEquipment* GetTemplateByConditionID(unsigned short conditionID, const SDropPlayer* player);
+    static CPropTemplateEquipment* GetTemplateByConditionID(
+        unsigned short conditionID, const SDropPlayer* player);
+    static CPropTemplateEquipment* GetTemplateByConditionID(
+        unsigned short conditionID, const CPlayer* player);
 
 private:
     static std::map<uint32_t, std::vector<CPropTemplateEquipment*>> s_mapTemplates; // level * 256 + quality

@@ -3,6 +3,7 @@
 #include "model/CPropTemplate.h"
 #include "model/SDropGroup.h"
 
+class CPlayer;
 class TiXmlElement;
 
 class CPropTemplateGiftBox : public CPropTemplate
@@ -15,6 +16,10 @@ public:
     const SDropGroup& GetDropGroup() const { return m_DropGroup; }
     const std::string& GetFx() const { return m_strFx; }
     const std::string& GetIconPath() const { return m_strIconPath; }
+
+    // Gives the player what the box's group drops and uses up one box from the
+    // goods bag; the item to show, held, null when nothing came out.
+    CReference<CProp> Open(CPlayer* player, CProp* box);
 
 private:
     SDropGroup m_DropGroup;

@@ -21,5 +21,6 @@ CProp* CPropTemplatePet::CreateProp()
     // One draw per skill, in skill order, as the server makes the pet.
     for (int i = 0; i < CPropPet::SKILL_COUNT; ++i)
         pet->SetSkillID(i, CSkill::GetRandomPetSkill());
+    pet->InitSkills();
     return pet;
 }

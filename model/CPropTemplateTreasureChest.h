@@ -14,6 +14,9 @@ public:
     // -1 for any other quality, which has no counter.
     int GetStatKind() const;
 
+    // Opens the picked-up chests when the player has a key for each.
+    void OnPickUp(CPlayer* player, CProp* prop) override;
+
 private:
     uint16_t m_nNeedKeyID = 0;
 };

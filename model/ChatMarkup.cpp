@@ -42,11 +42,7 @@ std::string EscapeChatName(const std::string& name)
     std::string out;
     out.reserve(name.size());
     for (char c : name) {
-        if (c == '&')
-            continue;
-        if (c == '#')
-            out += "##";
-        else
+        if (c != '&')
             out += c;
     }
     return out;

@@ -9,7 +9,9 @@
 // Every '#' becomes "##" except '#' followed by a run of one or two digits naming an
 // icon of 1 to 15.
 std::string EscapeChatMessage(const std::string& text);
-// Every '#' becomes "##"; '&', which would end the name button, is dropped.
+// '&', which would end the name button early, is dropped. A name button takes its
+// bytes as they stand up to the '&', so a '#' inside is shown and asked for as it is;
+// doubling it would show "##" and ask the server for a player of another name.
 std::string EscapeChatName(const std::string& name);
 // The name is the first nameLength bytes of the text (all of it when the text is
 // shorter), the message the rest.

@@ -30,7 +30,18 @@ void SDropGroup::FromXML(const TiXmlElement* e)
     }
 }
 
-void SDropGroup::Drop(std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus)
+void SDropGroup::Drop(std::vector<CReference<CProp>>& out, const CPlayer* player, unsigned int bonus) const
+{
+    if (!player) {
+        Drop(out, static_cast<const SDropPlayer*>(nullptr), bonus);
+        return;
+    }
+    const SDropPlayer who = SDropPlayer::Of(*player);
+    Drop(out, &who, bonus);
+}
+
+void SDropGroup::Drop(
+    std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus) const
 {
     if (Items.empty())
         return;
@@ -41,9 +52,9 @@ void SDropGroup::Drop(std::vector<CReference<CProp>>& out, const SDropPlayer* pl
         DropAbsolute(out, player, bonus);
 }
 
-void SDropGroup::Enable(const SDropPlayer* player)
+void SDropGroup::Enable(const SDropPlayer* player) const
 {
-    for (SDropGroupItem& item : Items) {
+    for (const SDropGroupItem& item : Items) {
         item.Enabled = 1;
         if (!player)
             continue;
@@ -66,7 +77,7 @@ void SDropGroup::DropAmount(const SDropGroupItem& item, std::vector<CReference<C
     t->CreateProps(SRand::Inst()->Rand<unsigned short>(lo, hi), out);
 }
 
-void SDropGroup::DropRelative(std::vector<CReference<CProp>>& out)
+void SDropGroup::DropRelative(std::vector<CReference<CProp>>& out) const
 {
     uint16_t total = 0;
     for (const SDropGroupItem& item : Items)
@@ -86,7 +97,8 @@ void SDropGroup::DropRelative(std::vector<CReference<CProp>>& out)
     }
 }
 
-void SDropGroup::DropAbsolute(std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus)
+void SDropGroup::DropAbsolute(
+    std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus) const
 {
     const size_t n = Items.size();
     auto effective = [&](size_t i) -> uint64_t {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class CPlayer;
 class CProp;
 class TiXmlElement;
 
@@ -24,7 +25,7 @@ struct SDropGroupItem
     uint16_t Profession = 0; // 0 = every profession
     uint16_t MinLevel = 0; // 0 = no bound
     uint16_t MaxLevel = 0; // 0 = no bound
-    uint8_t Enabled = 0; // scratch flag of a drop
+    mutable uint8_t Enabled = 0; // scratch flag of a drop, not part of the group's value
 };
 
 struct SDropGroup
@@ -41,11 +42,14 @@ struct SDropGroup
 
     // Appends what drops, drawing from the shared generator. Without a player no
     // bounds apply; bonus (1/10000) raises the chances of an absolute group.
-    void Drop(std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus);
+    void Drop(std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus) const;
+    // The same for a player's profession and level; null applies no bounds.
+    void Drop(std::vector<CReference<CProp>>& out, const CPlayer* player, unsigned int bonus) const;
 
 private:
-    void Enable(const SDropPlayer* player);
-    void DropRelative(std::vector<CReference<CProp>>& out);
-    void DropAbsolute(std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus);
+    void Enable(const SDropPlayer* player) const;
+    void DropRelative(std::vector<CReference<CProp>>& out) const;
+    void DropAbsolute(
+        std::vector<CReference<CProp>>& out, const SDropPlayer* player, unsigned int bonus) const;
     static void DropAmount(const SDropGroupItem& item, std::vector<CReference<CProp>>& out);
 };

@@ -4,8 +4,13 @@
 // stands for. A drop without a player passes none.
 #include <cstdint>
 
+class CPlayer;
+
 struct SDropPlayer
 {
     uint16_t WorkID = 0;
     uint16_t Level = 0;
+
+    // The profession and level of a player.
+    static SDropPlayer Of(const CPlayer& player);
 };

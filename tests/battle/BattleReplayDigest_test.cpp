@@ -145,7 +145,7 @@ SEnemyData* EnemyRow(unsigned short id, const char* name, unsigned short level, 
     return d;
 }
 
-struct SBattleSpec
+struct SBattleCase
 {
     uint32_t seed;
     std::vector<CCharacter*> (*make)();
@@ -205,7 +205,7 @@ std::vector<CCharacter*> Swarm()
     };
 }
 
-const SBattleSpec BATTLES[] = {
+const SBattleCase BATTLES[] = {
     { 20260101, Knights },
     { 7, Knights },
     { 123456789, Mirror },
@@ -233,13 +233,13 @@ enum EMode
 // The digest of all battles of a set, each run in the given way; the battle log
 // of them all is added to log when given.
 template <size_t N>
-uint64_t ReplayDigest(const SBattleSpec (&battles)[N], EMode mode, std::string* allLogs = nullptr)
+uint64_t ReplayDigest(const SBattleCase (&battles)[N], EMode mode, std::string* allLogs = nullptr)
 {
     LoadBattleData();
     AddEnemyRows();
     CDigest digest;
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-    for (const SBattleSpec& spec : battles) {
+    for (const SBattleCase& spec : battles) {
         SBattleCreateContext ctx;
         ctx.m_nSeed = spec.seed;
         std::vector<CCharacter*> fighters = spec.make();
@@ -343,7 +343,7 @@ std::vector<CCharacter*> Witches()
         new CEnemyCharacter(9903) };
 }
 
-const SBattleSpec PROFESSION_BATTLES[] = {
+const SBattleCase PROFESSION_BATTLES[] = {
     { 11, Knight },
     { 22, Blades },
     { 33, Hunters },

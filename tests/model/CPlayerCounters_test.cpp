@@ -182,6 +182,8 @@ TEST(PlayerCounters, LevelUpWritesItsLineThenAttributesThenTheGain)
     EXPECT_GT(lastAttr, -1) << "at least one attribute changed";
     const std::vector<std::string> tail(log.m_Events.begin() + static_cast<long>(i), log.m_Events.end());
     EXPECT_EQ(tail, std::vector<std::string>({ "21", "5:1/0", "5:1/0", "10:500" }));
+    for (uint16_t slot = 0; slot < 2; ++slot)
+        EXPECT_EQ(player->GetPet(slot)->GetLevel(), 3) << "every pet follows the player's level";
 }
 
 TEST(PlayerCounters, ZhanliIsCachedUntilAnAttributeChanges)

@@ -388,3 +388,18 @@ TEST(PlayerEquip, TakingOffIntoAFullBagIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlayerEquip, APieceOfAnotherProfessionFitsAPetButNotThePlayer)
+{
+    auto player = MakePlayer();
+    ASSERT_TRUE(player->PickUpProp(MakeItem(ITEM_PET), false));
+    player->PickUpProp(MakeItem(ITEM_FOREIGN_HELM), false);
+    EXPECT_FALSE(player->Equip(0, CPlayer::NO_PET));
+    ASSERT_TRUE(player->Equip(uint16_t(0), uint16_t(0)));
+    EXPECT_EQ(player->GetPet(0)->GetAllEquipments()[2]->GetID(), 0u + ITEM_FOREIGN_HELM);
+    EXPECT_EQ(player->GetEquipment(2), nullptr);
+}
+
+} // namespace

@@ -184,7 +184,7 @@ TEST_F(EquipmentTest, ArtifactLineForTheScreens)
 
 namespace {
 
-struct SRecordSpec
+struct SRecordCase
 {
     uint16_t id = 0;
     uint8_t strengthen = 0, append = 0, l1 = 0, l2 = 0, special = 0;
@@ -192,7 +192,7 @@ struct SRecordSpec
     uint16_t gems[5] = {};
 };
 
-std::string Record(const SRecordSpec& s)
+std::string Record(const SRecordCase& s)
 {
     CRecordBytes r;
     r.Put(s.id).Put<uint32_t>(1).Put(s.strengthen).Put(s.append).Put(s.l1).Put(s.l2);
@@ -209,7 +209,7 @@ std::string Record(const SRecordSpec& s)
 class WearTest : public EquipmentTest
 {
 protected:
-    CPropEquipment* Piece(const SRecordSpec& s)
+    CPropEquipment* Piece(const SRecordCase& s)
     {
         m_Held.push_back(Read(Record(s)));
         return static_cast<CPropEquipment*>(m_Held.back().GetPtr());
@@ -232,7 +232,7 @@ protected:
 
 TEST_F(WearTest, GemWalkStopsAtTheFirstEmptyHole)
 {
-    SRecordSpec s;
+    SRecordCase s;
     s.id = 32; // main attack only, nothing on attributes 0 to 4
     s.gems[0] = 20; // attribute 0, value 10
     s.gems[2] = 22; // attribute 2, value 30: never reached
@@ -243,7 +243,7 @@ TEST_F(WearTest, GemWalkStopsAtTheFirstEmptyHole)
 
 TEST_F(WearTest, PrismRepeatsEveryHoleAndTheWalkGoesOn)
 {
-    SRecordSpec s;
+    SRecordCase s;
     s.id = 32;
     s.gems[0] = 23; // the prism, value 5
     s.gems[1] = 21; // attribute 1, value 20
@@ -258,7 +258,7 @@ TEST_F(WearTest, PrismRepeatsEveryHoleAndTheWalkGoesOn)
 
 TEST_F(WearTest, MainAppendAndAddedValuesAreFlat)
 {
-    SRecordSpec s;
+    SRecordCase s;
     s.id = 30; // main 90 on both attack bounds, append attribute 1 at 4 per level
     s.strengthen = 3; // 90 x 1.3f = 116
     s.append = 2;
@@ -277,7 +277,7 @@ TEST_F(WearTest, ArtifactAmountsByLevel)
     const struct
     {
         const char* name;
-        SRecordSpec spec;
+        SRecordCase spec;
         int attr;
         int flat, percent;
     } cases[] = {
@@ -296,7 +296,7 @@ TEST_F(WearTest, ArtifactAmountsByLevel)
 
 TEST_F(WearTest, TakingOffRestoresTheWearerExactly)
 {
-    SRecordSpec weapon;
+    SRecordCase weapon;
     weapon.id = 34;
     weapon.strengthen = 2;
     weapon.l1 = 7;
@@ -305,9 +305,9 @@ TEST_F(WearTest, TakingOffRestoresTheWearerExactly)
     weapon.added[1] = 11;
     weapon.gems[0] = 23;
     weapon.gems[1] = 21;
-    SRecordSpec necklace = weapon;
+    SRecordCase necklace = weapon;
     necklace.id = 40;
-    for (const SRecordSpec& s : { weapon, necklace }) {
+    for (const SRecordCase& s : { weapon, necklace }) {
         CCharacter c;
         for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
             c.ModifyAttr(static_cast<ECharAttribute>(a), 1000 + a, ATTR_MODIFY_BASE);
@@ -316,7 +316,7 @@ TEST_F(WearTest, TakingOffRestoresTheWearerExactly)
         e->PutOn(&c);
         // Another record of the same template without the flag changes nothing of
         // what this item takes away.
-        SRecordSpec plain = s;
+        SRecordCase plain = s;
         plain.special = 0;
         Piece(plain);
         e->TakeOff(&c);
@@ -327,7 +327,7 @@ TEST_F(WearTest, TakingOffRestoresTheWearerExactly)
 
 TEST_F(WearTest, CombatPowerDoesNotGrowWithRepeatedCalls)
 {
-    SRecordSpec s;
+    SRecordCase s;
     s.id = 34;
     s.l1 = 3;
     s.added[0] = 20;

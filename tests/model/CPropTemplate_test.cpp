@@ -158,9 +158,13 @@ TEST_F(TemplateTest, ConditionRowOfTheOwnProfessionUsesThePlayers)
     // Rule table rows: 1001 is level 10, quality 2, weapons, own profession.
     const SDropPlayer work3 { 3, 1 };
     const SDropPlayer work2 { 2, 1 };
-    EXPECT_EQ(CPropTemplateEquipment::GetTemplateByConditionID(1001, &work3), CPropTemplate::GetTemplateByID(30));
-    EXPECT_EQ(CPropTemplateEquipment::GetTemplateByConditionID(1001, &work2), CPropTemplate::GetTemplateByID(32));
-    EXPECT_EQ(CPropTemplateEquipment::GetTemplateByConditionID(1001, nullptr), nullptr);
+    EXPECT_EQ(
+        CPropTemplateEquipment::GetTemplateByConditionID(1001, &work3), CPropTemplate::GetTemplateByID(30));
+    EXPECT_EQ(
+        CPropTemplateEquipment::GetTemplateByConditionID(1001, &work2), CPropTemplate::GetTemplateByID(32));
+    EXPECT_EQ(
+        CPropTemplateEquipment::GetTemplateByConditionID(1001, static_cast<const SDropPlayer*>(nullptr)),
+        nullptr);
     EXPECT_EQ(CPropTemplateEquipment::GetTemplateByConditionID(4242, &work3), nullptr);
 }
 
@@ -206,7 +210,10 @@ TEST_F(TemplateTest, GemsGetRecipesAndColouredNames)
 class SampleTemplateTest : public CItemFixture
 {
 protected:
-    void WriteCatalogue() override { CFileUtils::Inst().SetSearchRoots({ std::string(QV_SOURCE_DIR) + "/assets/" }); }
+    void WriteCatalogue() override
+    {
+        CFileUtils::Inst().SetSearchRoots({ std::string(QV_SOURCE_DIR) + "/assets/" });
+    }
 };
 
 TEST_F(SampleTemplateTest, LoadsWithoutALogLineAndHangsTogether)
@@ -241,7 +248,8 @@ TEST_F(SampleTemplateTest, LoadsWithoutALogLineAndHangsTogether)
             g = &group->GetDropGroup();
         ASSERT_NE(g, nullptr) << id;
         for (const auto& e : g->Items)
-            EXPECT_TRUE(e.ID == SDropGroupItem::CONDITION_EQUIPMENT_ID || CPropTemplate::GetTemplateByID(e.ID))
+            EXPECT_TRUE(
+                e.ID == SDropGroupItem::CONDITION_EQUIPMENT_ID || CPropTemplate::GetTemplateByID(e.ID))
                 << id << " names " << e.ID;
     }
     for (int kind = 1; kind <= 3; ++kind) {
@@ -294,7 +302,8 @@ TEST_F(BrokenCatalogueTest, BadContentYieldsFewerTemplates)
         unsigned short lost;
     } cases[] = {
         { "row without id", "config/items/material.txt",
-            "id\tname\ticon\tdesc\tstack\tprice\tquality\n\tNone\tx\td\t1\t1\t1\n5\tFive\tx\td\t1\t1\t1\n", 5, 0 },
+            "id\tname\ticon\tdesc\tstack\tprice\tquality\n\tNone\tx\td\t1\t1\t1\n5\tFive\tx\td\t1\t1\t1\n", 5,
+            0 },
         { "header only", "config/items/material.txt", "id\tname\n", 0, 0 },
         { "binary noise", "config/items/gems.txt", std::string("\x00\xff\t\n\x01\r\r\n\t\t", 10), 0, 0 },
         { "equipment row without id", "config/items/ring.txt",

@@ -8,6 +8,7 @@
 #include "engine/FileUtils.h"
 #include "model/CPropTemplate.h"
 #include "support/AssetRoot.h"
+#include "support/RandState.h"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,3 @@ protected:
     uint32_t m_SavedRand = 0;
 };
 
-// The generator's state after n draws from state s, for checking draw counts.
-inline uint32_t StateAfter(uint32_t s, int n)
-{
-    SRand r;
-    r.m_State = s;
-    for (int i = 0; i < n; ++i)
-        r.Rand();
-    return r.m_State;
-}

@@ -1,4 +1,5 @@
 #include "model/ChatMarkup.h"
+#include "app/RichTextMarkup.h"
 
 #include "SocialWorld.h"
 #include "data/LocalTime.h"
@@ -39,7 +40,7 @@ TEST(ChatMarkupTest, MessageKeepsOnlyIconExpressions)
 TEST(ChatMarkupTest, NameLosesAmpersandsAndEscapesEveryHash)
 {
     EXPECT_EQ(EscapeChatName("Bob"), "Bob");
-    EXPECT_EQ(EscapeChatName("A&#r#5"), "A##r##5");
+    EXPECT_EQ(EscapeChatName("A&#r#5"), "A#r#5");
     EXPECT_EQ(EscapeChatName("&&"), "");
 }
 
@@ -82,7 +83,7 @@ TEST_F(ChatLineTest, LineCarriesTimeLabelNameButtonAndEscapedMessage)
     local.tm_sec = 0;
     uint64_t ms = static_cast<uint64_t>(std::mktime(&local)) * 1000;
 
-    EXPECT_EQ(BuildChatLine(3, ms, "Bo#b&", "hi #3 #nX&"), "[9: 5]World- #nBo##b&: hi #3 ##nX&");
+    EXPECT_EQ(BuildChatLine(3, ms, "Bo#b&", "hi #3 #nX&"), "[9: 5]World- #nBo#b&: hi #3 ##nX&");
     EXPECT_EQ(BuildChatLine(1, ms, "Al", "x"), "[9: 5]Private- #nAl&: x");
     EXPECT_EQ(BuildChatLine(2, ms, "Al", ""), "[9: 5]Guild- #nAl&: ");
     EXPECT_EQ(BuildChatLine(0, ms, "Al", "x"), "");
@@ -90,3 +91,30 @@ TEST_F(ChatLineTest, LineCarriesTimeLabelNameButtonAndEscapedMessage)
 }
 
 } // namespace
+
+// What another player typed reaches the screen as typed: the name button carries the
+// name exactly (so a click asks for that player), and the message's markup is inert
+// apart from the expression icons.
+TEST(ChatMarkupThroughTheFormatter, NameButtonAndMessageShowWhatWasTyped)
+{
+    std::string line = BuildChatLine(3, 0, "Ann#r&x", "#r#5#c00ff00hi#nEve&");
+    std::vector<SRichTextElement> elements
+        = RichTextMarkup::Parse(line.c_str(), SRichTextFormat(), [](uint32_t n) { return n == 5; });
+    std::string names;
+    std::string text;
+    int icons = 0;
+    int breaks = 0;
+    for (const SRichTextElement& e : elements) {
+        if (e.m_eKind == SRichTextElement::NAME)
+            names += "[" + e.m_strText + "]";
+        if (e.m_eKind == SRichTextElement::TEXT)
+            text += e.m_strText;
+        icons += e.m_eKind == SRichTextElement::ICON;
+        breaks += e.m_eKind == SRichTextElement::LINE_BREAK;
+    }
+    EXPECT_EQ(names, "[Ann#rx]");
+    EXPECT_NE(text.find(": #r"), std::string::npos) << text;
+    EXPECT_NE(text.find("#c00ff00hi#nEve&"), std::string::npos) << text;
+    EXPECT_EQ(icons, 1);
+    EXPECT_EQ(breaks, 0);
+}

@@ -15,6 +15,7 @@
 #include "support/PackageBytes.h"
 #include "support/PlayerWorld.h"
 #include "support/TempDir.h"
+#include "support/RandState.h"
 
 #include <gtest/gtest.h>
 
@@ -180,15 +181,6 @@ protected:
     uint32_t m_SavedRand = 0;
 };
 
-// The generator's state after n draws from state s.
-inline uint32_t StateAfter(uint32_t s, int n)
-{
-    SRand r;
-    r.m_State = s;
-    for (int i = 0; i < n; ++i)
-        r.Rand();
-    return r.m_State;
-}
 
 // The body written so far as message bytes after the header.
 inline std::string Body(const CBufFile& buf)
