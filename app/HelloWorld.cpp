@@ -30,6 +30,7 @@ HelloWorld* s_pLayer = nullptr;
 CSceneNode* s_pTopLayer = nullptr;
 // Kept alive for the process: the notice feed of the scene's notice host.
 std::unique_ptr<CInfoMgr> s_pInfoMgr;
+HelloWorld::ChannelWatcher s_Watcher;
 
 // Longest line a drain reads at once: 1023 characters and the terminator.
 constexpr std::streamsize LINE_BUFFER = 1024;
@@ -98,6 +99,11 @@ HelloWorld* HelloWorld::Existing()
     return s_pLayer;
 }
 
+void HelloWorld::SetChannelWatcher(ChannelWatcher watcher)
+{
+    s_Watcher = std::move(watcher);
+}
+
 void HelloWorld::ResetForTests()
 {
     if (s_pLayer) {
@@ -150,10 +156,15 @@ void HelloWorld::updateGame(float dt)
     CLoadManager::Inst()->Update();
     CGame::Inst()->Update(ms);
     DrainChannel(CHANNEL_BATTLE_LOG, [](char* line) {
-        if (CPlayer* player = CPlayer::GetMainPlayer())
+        if (CPlayer* player = CPlayer::GetMainPlayer()) {
+            if (s_Watcher)
+                s_Watcher(CHANNEL_BATTLE_LOG, line);
             player->Trigger(PLAYER_EVENT_BATTLE_LOG, line);
+        }
     });
     DrainChannel(CHANNEL_NOTICE, [](char* line) {
+        if (s_Watcher)
+            s_Watcher(CHANNEL_NOTICE, line);
         if (CInfoMgr::Inst())
             CInfoMgr::Inst()->AddInfo(line);
     });

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/EChannel.h"
 #include "engine/CSceneNode.h"
+
+#include <functional>
 
 class ILoadContext;
 
@@ -54,6 +57,11 @@ public:
     bool IsPreloaded() const { return m_bPreloaded; }
     bool IsMainPanelCreated() const { return m_bMainPanelCreated; }
     bool IsInBackground() const { return m_bInBackground; }
+
+    // Told every line the frame delivers: notices, and battle-log lines while a main
+    // player exists. For programs that echo what a player sees.
+    using ChannelWatcher = std::function<void(EChannel, const char*)>;
+    static void SetChannelWatcher(ChannelWatcher watcher);
 
     // Forgets the layer (the scene that holds it goes with the frame driver's reset).
     static void ResetForTests();

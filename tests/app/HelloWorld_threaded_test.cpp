@@ -19,9 +19,11 @@
 #include "engine/CFrameDriver.h"
 #include "engine/CJavaEnv.h"
 #include "engine/CJavaRegistry.h"
+#include "engine/CLoadingBar.h"
 #include "engine/CPageView.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextField.h"
+#include "engine/CTextLabel.h"
 #include "engine/CTouchInput.h"
 #include "engine/Logger.h"
 #include "engine/SettingsStore.h"
@@ -439,6 +441,92 @@ TEST_F(ClientFlow, TheSettingsPageStoresTheSoundAndSendsTheIdleOptions)
     EXPECT_TRUE(CLoginPanel::Inst()->IsVisible());
     EXPECT_FALSE(CMainPanel::Inst()->IsVisible());
     EXPECT_EQ(CSoundPlayer::Inst().GetBackgroundMusic(), "music/denglu.mp3");
+}
+
+TEST_F(ClientFlow, TheMainScreensOverlaysBackgroundsAndExperienceBar)
+{
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    CMainPanel* main = CMainPanel::Inst();
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(main->GetPrompt(), "Button_1")));
+
+    // Level 1 with no experience: the bar is empty and names the next threshold.
+    auto* bar = dynamic_cast<CLoadingBar*>(CUIFrame::GetChildByPath(main->GetNode(), "Image_2:LoadingBar_2"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetPercent(), 0.0f);
+    EXPECT_EQ(dynamic_cast<CTextLabel*>(bar->GetChildByName("Text_1"))->GetString(), "0/100");
+
+    // The black overlay closes by itself after its time and empties its content host.
+    main->GetBlackPanel()->AddChild(new CSceneNode());
+    main->ShowBlackPanel(3000);
+    EXPECT_TRUE(main->GetBlackRoot()->IsVisible());
+    ASSERT_TRUE(Pump([&] { return !main->GetBlackRoot()->IsVisible(); }, 170));
+    EXPECT_EQ(main->GetBlackPanel()->GetChildrenCount(), 0u);
+    // A click closes it at once and cancels its time-out.
+    main->ShowBlackPanel(3000);
+    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(main->GetBlackPanel())));
+    EXPECT_FALSE(main->GetBlackRoot()->IsVisible());
+    main->ShowBlackPanel(0);
+    Pump([] { return true; }, 200);
+    EXPECT_TRUE(main->GetBlackRoot()->IsVisible()) << "0: stays until clicked";
+    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(main->GetBlackPanel())));
+
+    // A confirm that opens the next buy dialog leaves that one open.
+    int confirmed = 0;
+    main->ShowCommonBuy([&](CWidget*) {
+        ++confirmed;
+        main->ShowCommonBuy([&](CWidget*) { confirmed += 10; }, "second");
+    }, "first");
+    CSceneNode* dialog = main->GetBuyDialog();
+    auto* ok = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Panel_1:Image_2:Image_3:Button_4_0"));
+    ASSERT_TRUE(CTouchInput::Inst().Click(ok));
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(dialog->IsVisible());
+    EXPECT_EQ(dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(dialog, "Panel_1:Image_2:Image_3:Image_6:Text_1"))->GetString(), "second");
+    ASSERT_TRUE(CTouchInput::Inst().Click(ok));
+    EXPECT_EQ(confirmed, 11);
+    EXPECT_FALSE(dialog->IsVisible());
+
+    // Backgrounds chosen by other screens give way to the tab's own.
+    main->SetBackground(6);
+    EXPECT_TRUE(main->GetBackgroundLayer(6)->IsVisible());
+    EXPECT_FALSE(main->GetBackgroundLayer(0)->IsVisible());
+    main->SetPage(1);
+    EXPECT_FALSE(main->GetBackgroundLayer(6)->IsVisible());
+    EXPECT_TRUE(main->GetBackgroundLayer(1)->IsVisible());
+    main->SetPage(6);
+    EXPECT_EQ(main->GetCurPage(), main->GetPage(1)) << "out of range: nothing";
+}
+
+TEST_F(ClientFlow, TheCreationScreenCutsNamesAtWholeCharactersAndSlidesItsDescription)
+{
+    LaunchToLogin(true);
+    ASSERT_TRUE(Pump([] { return CLoginPanel::Inst()->GetAccountField()->GetString() == "alice"; }));
+    Server(*m_Session, [](CScriptedGameServer& s) {
+        s.LoginAnswers.push_back(LoginAnswerBytes(0, 7, std::string()));
+        return 0;
+    });
+    Login(*m_Session);
+    ASSERT_TRUE(Pump([] { return CSelectCharPanel::Inst() && CSelectCharPanel::Inst()->IsVisible(); }));
+    CSelectCharPanel* create = CSelectCharPanel::Inst();
+
+    // Closing slides the panel shut in 16 ticks of 33 ms; a second press turns it back.
+    auto* desc = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(create->GetNode(), "Image_9:Panel_1:Panel_3"));
+    ASSERT_NE(desc, nullptr);
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Panel_1:Button_5")));
+    Pump([] { return true; }, 10);
+    const float part = desc->GetSizePercent().x;
+    EXPECT_GT(part, 0.0f);
+    EXPECT_LT(part, 1.0f);
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Panel_1:Button_5")));
+    ASSERT_TRUE(Pump([&] { return desc->GetSizePercent().x == 1.0f; }, 0, 5000));
+
+    // 21 ASCII bytes and a two-byte character do not fit the 22 bytes: the character goes.
+    auto* name = dynamic_cast<CTextField*>(Widget(create, "Image_9:Image_3:TextField_1"));
+    name->TypeText(std::string(21, 'a') + "\xC3\xA9");
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_2")));
+    ASSERT_TRUE(Pump([&] { return Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.size(); }) == 1u; }));
+    EXPECT_EQ(Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0).Name; }), std::string(21, 'a'));
+    EXPECT_EQ(Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0).WorkID; }), 1);
 }
 
 } // namespace
