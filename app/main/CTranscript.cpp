@@ -8,6 +8,7 @@
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "app/RichTextMarkup.h"
+#include "ui/battle/CBattlePage.h"
 
 #include <string>
 
@@ -35,8 +36,10 @@ std::string CTranscript::CurrentScreen()
         return "splash";
     if (Shown(COptionPage::Inst()))
         return "settings";
-    if (Shown(CMainPanel::Inst()))
-        return "main screen";
+    if (Shown(CMainPanel::Inst())) {
+        const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
+        return page && page == CBattlePage::Inst() ? "battle page" : "main screen";
+    }
     if (Shown(CSelectCharPanel::Inst()))
         return "character creation";
     if (Shown(CLoginPanel::Inst()))
@@ -47,7 +50,8 @@ std::string CTranscript::CurrentScreen()
 std::string CTranscript::PlainText(const char* markup)
 {
     std::string text;
-    for (const SRichTextElement& e : RichTextMarkup::Parse(markup, SRichTextFormat(), [](uint32_t) { return false; })) {
+    for (const SRichTextElement& e :
+        RichTextMarkup::Parse(markup, SRichTextFormat(), [](uint32_t) { return false; })) {
         if (e.m_eKind == SRichTextElement::LINE_BREAK)
             text += ' ';
         else

@@ -14,8 +14,9 @@ class CTranscript
 public:
     explicit CTranscript(std::ostream& out);
 
-    // The screen on top now: "splash", "login", "character creation", "main screen",
-    // "reconnect dialog", "loading" or "" before the scene exists.
+    // The screen on top now: "splash", "login", "character creation", "main screen"
+    // ("battle page" while its battle tab is shown), "reconnect dialog", "loading" or ""
+    // before the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
