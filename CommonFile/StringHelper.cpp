@@ -48,3 +48,14 @@ std::string CStringHelper::Replace(const std::string& text, const std::string& f
     result.append(text, last, std::string::npos);
     return result;
 }
+
+std::string CStringHelper::CutUtf8(const std::string& text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    size_t cut = maxBytes;
+    // Back over continuation bytes to the start of the character that does not fit.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}

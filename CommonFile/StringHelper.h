@@ -18,4 +18,8 @@ public:
     // Every occurrence of from, left to right without overlap, replaced by to; an
     // empty from leaves text unchanged.
     static std::string Replace(const std::string& text, const std::string& from, const std::string& to);
+
+    // At most maxBytes bytes of UTF-8 text, cut before the first character that would
+    // not fit whole, so a cut never leaves a broken sequence behind.
+    static std::string CutUtf8(const std::string& text, size_t maxBytes);
 };

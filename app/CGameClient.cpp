@@ -147,7 +147,7 @@ void CGameClient::Stop()
     // Whatever the dispatch above asked for concerned the connection just deleted.
     m_bStopRequested = false;
     m_bConnectFailed = false;
-    if (HelloWorld* scene = HelloWorld::Inst())
+    if (HelloWorld* scene = HelloWorld::Existing())
         scene->OnDisconnected();
     CPlayer::DestroyMainPlayer();
     m_bStopping = false;
@@ -174,7 +174,7 @@ void CGameClient::FinishFailedConnect()
     // The network thread has reported and is ending; it must be gone before its handler.
     m_pConnMgr->Join();
     delete conn;
-    if (HelloWorld* scene = HelloWorld::Inst())
+    if (HelloWorld* scene = HelloWorld::Existing())
         scene->OnConnectFailed();
 }
 
@@ -182,7 +182,7 @@ void CGameClient::OnDisconnected()
 {
     if (m_bStopping)
         return;
-    if (HelloWorld* scene = HelloWorld::Inst())
+    if (HelloWorld* scene = HelloWorld::Existing())
         scene->OnKickOut();
     // The scene layer stops the client on a kick-out; without one the client does it.
     Stop();
@@ -190,13 +190,13 @@ void CGameClient::OnDisconnected()
 
 void CGameClient::OnCreatePlayer()
 {
-    if (HelloWorld* scene = HelloWorld::Inst())
+    if (HelloWorld* scene = HelloWorld::Existing())
         scene->OnCreatePlayer();
 }
 
 void CGameClient::OnPlayerCreated()
 {
-    if (HelloWorld* scene = HelloWorld::Inst())
+    if (HelloWorld* scene = HelloWorld::Existing())
         scene->OnPlayerCreated();
 }
 

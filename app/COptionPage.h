@@ -1,14 +1,48 @@
 #pragma once
 
-// The settings page, for now only what the click sound asks of it: the
-// program's sound-off flag. Inst() is null until the page is built.
-class COptionPage
+#include "app/CUIFrame.h"
+#include "app/PlayerSetting.h"
+
+class CSceneNode;
+class CWidget;
+
+// The settings page: the program-wide sound switch, switching account, and the
+// idle-play options (sell dropped equipment of a quality at once). Built once by the
+// main screen; Inst() is null before that.
+class COptionPage : public CUIFrame
 {
 public:
+    static constexpr int QUALITIES = 5;
+    // The stored quality keys, white to orange.
+    static const char* const QualityKeys[QUALITIES];
+
+    COptionPage(ILoadContext* ctx, CSceneNode* parent);
+    ~COptionPage() override;
+
     static COptionPage* Inst() { return s_pOptionPage; }
 
+    void OnCreated() override;
+    void OnShowOptionPage();
+    void ReadVoiceSet();
+    void WriteVoiceSet();
+    void ReadSetting();
+    void WriteSetting(PlayerSetting& setting);
+
+    void OnClose(CWidget* sender);
+    void SwitchAccount(CWidget* sender);
+    void GuajiOption(CWidget* sender);
+    void GMoption(CWidget* sender);
+    void VoiceSwitch(CWidget* sender);
+    void OnGuajiNodeClose(CWidget* sender);
+
+    CWidget* GetGuajiNode() const { return m_pGuajiNode; }
+
+    PlayerSetting m_setting;
+    // The program's sound-off flag: click sounds and music are off.
     bool m_bVoiceOff = false;
 
 private:
     static inline COptionPage* s_pOptionPage = nullptr;
+
+    CWidget* m_pGuajiNode = nullptr;
 };

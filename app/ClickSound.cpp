@@ -7,8 +7,13 @@ void PlayClickSound()
 {
     static const char* const CLICK = "music/AllButton.wav";
     CSoundPlayer::Inst().PreloadEffect(CLICK);
-    const COptionPage* options = COptionPage::Inst();
-    if (options && options->m_bVoiceOff)
+    if (IsSoundOff())
         return;
     CSoundPlayer::Inst().PlayEffect(CLICK, false, 1.0f, 0.0f, 1.0f);
+}
+
+bool IsSoundOff()
+{
+    const COptionPage* options = COptionPage::Inst();
+    return options && options->m_bVoiceOff;
 }

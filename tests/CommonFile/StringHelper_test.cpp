@@ -70,4 +70,24 @@ TEST(StringHelperTest, ReplaceLeftToRightWithoutOverlap)
         EXPECT_EQ(CStringHelper::Replace(c.text, c.from, c.to), c.out) << c.text << " " << c.from;
 }
 
+TEST(StringHelper, CutUtf8KeepsWholeCharactersOnly)
+{
+    const struct
+    {
+        std::string text;
+        size_t max;
+        std::string out;
+    } cases[] = {
+        { "abcdef", 4, "abcd" },
+        { "abc", 22, "abc" },
+        { "ab\xC3\xA9", 3, "ab" }, // the two-byte character does not fit whole
+        { "ab\xC3\xA9", 4, "ab\xC3\xA9" },
+        { "\xE4\xB8\xAD\xE6\x96\x87", 5, "\xE4\xB8\xAD" },
+        { "\xF0\x9F\x98\x80x", 3, "" },
+        { "", 0, "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CStringHelper::CutUtf8(c.text, c.max), c.out) << c.max;
+}
+
 } // namespace

@@ -1,24 +1,120 @@
 #pragma once
-// The idle-battle screen as the battle reaches it. The screen itself is not built
-// yet, so Inst() stays null and the battle's effect hooks show nothing.
+// The idle-battle tab of the main screen: the six fighters of the running battle
+// as head frames, the effects the battle asks for, the current scene's name, the
+// state effect between battles (waiting, victory, defeat), the log, statistics
+// and drops tabs, and the stage, group battle and fast battle buttons. Built once
+// by the main screen, rebound to the main player on every login.
+#include "CommonFile/ClassTrigger.h"
+#include "CommonFile/ClassTrigger1.h"
+#include "app/CUIFrame.h"
+#include "engine/CCheckBox.h"
+#include "engine/TRetained.h"
+
 #include <cstdint>
 #include <string>
 
+class CBattle;
+class CBattleRecord;
+class CBattleStat;
+class CCharHeadFrame;
 class CCharacter;
+class CDropStat;
+class CPlayer;
+class CSceneChange;
+class CSceneNode;
+class CTextLabel;
+class CWidget;
+class ILoadContext;
 
-class CBattlePage
+class CBattlePage : public CUIFrame
 {
 public:
-    static CBattlePage* Inst() { return nullptr; }
+    static constexpr int HEAD_FRAMES = 6;
+    static constexpr int TABS = 3;
+    // What a fast battle costs; fewer diamonds are refused before asking the server.
+    static constexpr uint32_t FAST_BATTLE_DIAMONDS = 30;
 
-    void PlayFx(CCharacter*, CCharacter*, const char*) { }
-    void PlayBoltFx(CCharacter*, CCharacter*, const char*, unsigned int) { }
-    unsigned int PlayBigFx(CCharacter*, const char*) { return 0; }
-    // The chat view: one line of markup on channel 1 private, 2 guild or 3 world.
+    CBattlePage(ILoadContext* ctx, CSceneNode* parent);
+    ~CBattlePage() override;
+
+    static CBattlePage* Inst() { return s_pInst; }
+
+    void OnCreated() override;
+    void OnSetVisible(bool visible) override;
+
+    // Binds the page to the current main player (after every login).
+    void ReInit();
+    // The connection is gone: no battle counts as shown until the next begins.
+    void Reset();
+    bool IsBattleBegin() const { return m_bBattleBegin; }
+
+    // The next idle battle's start, local milliseconds; shown as a wait line while
+    // no battle is shown.
+    static void SetNextBattleTime(uint64_t ms);
+    static uint64_t GetNextBattleTime() { return s_nNextBattleTime; }
+
+    void OnBattleBegin(CBattle* battle);
+    void OnWorldSceneChanged(CPlayer* player);
+    void OnBattleEnd(bool won);
+
+    CCharHeadFrame* GetHeadFrameByCharacter(CCharacter* character) const;
+    CCharHeadFrame* GetHeadFrame(int index) const;
+
+    void PlayFx(CCharacter* attacker, CCharacter* target, const char* file);
+    void PlayBoltFx(CCharacter* from, CCharacter* to, const char* file, unsigned int ms);
+    // The effect's length in ms.
+    unsigned int PlayBigFx(CCharacter* caster, const char* file);
+    void OnBigFxTimeout();
+
+    void ShowMapPrompt();
+    void OnShowMapPage(CWidget* sender);
+
+    void OnBattleRecordShow(CCheckBox* sender, ECheckBoxEvent event);
+    void OnBattleStatShow(CCheckBox* sender, ECheckBoxEvent event);
+    void OnDropStatShow(CCheckBox* sender, ECheckBoxEvent event);
+    void OnSceneChangeShow(CWidget* sender, ETouchPhase phase);
+    void OnBattleGroup(CWidget* sender);
+    void OnFastBattle(CWidget* sender);
+    void OnFastBattleOK(CWidget* sender);
+
+    // The chat bar's views, which the chat messages reach; the chat bar itself is
+    // not on this page yet, so they show nothing.
     void ShowContext(const std::string&, int) { }
-    // The unread marker of channel index 0 to 2.
     void NewMsgFx(int) { }
-    // The countdown to the next idle battle, due at the given epoch milliseconds.
-    void SetNextBattleTime(uint64_t) { }
-    void OnBattleEnd(bool) { }
+
+    CBattleRecord* GetBattleRecord() const { return m_pBattleRecord; }
+    CBattleStat* GetBattleStat() const { return m_pBattleStat; }
+    CDropStat* GetDropStat() const { return m_pDropStat; }
+    CTextLabel* GetSceneName() const { return m_pSceneName; }
+    CWidget* GetBigFxPanel() const { return m_pBigFxPanel; }
+    CWidget* GetStateLayer() const { return m_pStateLayer; }
+    CCheckBox* GetTab(int index) const { return index >= 0 && index < TABS ? m_pTabs[index] : nullptr; }
+    CSceneNode* GetMapPrompt() const { return m_pMapPrompt.Get(); }
+    bool IsBigFxPending() const { return m_trgBigFxTimeout.IsRegistered(); }
+
+private:
+    void ShowTab(int index);
+    // The next battle's wait line, straight into the log (the log's own event
+    // path drops lines while no battle is shown).
+    void AddWaitLine();
+    void ShowWaitingFx();
+
+    static inline CBattlePage* s_pInst = nullptr;
+    static inline uint64_t s_nNextBattleTime = 0;
+
+    CCheckBox* m_pTabs[TABS] = {};
+    CWidget* m_pStageButton = nullptr;
+    CTextLabel* m_pSceneName = nullptr;
+    CBattleRecord* m_pBattleRecord = nullptr;
+    CBattleStat* m_pBattleStat = nullptr;
+    CDropStat* m_pDropStat = nullptr;
+    CSceneChange* m_pSceneChange = nullptr;
+    TRetained<CSceneNode> m_pMapPrompt;
+    CCharHeadFrame* m_pHeadFrames[HEAD_FRAMES] = {};
+    TClassTrigger1<CBattlePage, CBattle*> m_trgBattleBegin;
+    TClassTrigger1<CBattlePage, CPlayer*> m_trgScene;
+    CWidget* m_pBigFxPanel = nullptr;
+    CWidget* m_pStateLayer = nullptr;
+    TClassTrigger<CBattlePage> m_trgBigFxTimeout;
+    bool m_bBattleBegin = false;
 };

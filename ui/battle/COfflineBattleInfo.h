@@ -1,12 +1,27 @@
 #pragma once
-// Stand-in for the offline and fast-battle summary until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
-struct SBattleStat;
+// Stand-in for the offline battle summary until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
+#include "protocol/SBattleStat.h"
 
-class COfflineBattleInfo
+class COfflineBattleInfo : public CPlaceholderFrame
 {
 public:
-    static COfflineBattleInfo* Inst() { return nullptr; }
+    COfflineBattleInfo(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~COfflineBattleInfo() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void ShowStat(const SBattleStat&) { }
+    static COfflineBattleInfo* Inst() { return s_pInst; }
+
+    void ShowStat(const SBattleStat&) {}
+
+private:
+    static inline COfflineBattleInfo* s_pInst = nullptr;
 };

@@ -1,17 +1,32 @@
 #pragma once
-// Stand-in for the chat bar's target chooser until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the chat target chooser until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 #include "protocol/SPlayerInfoData.h"
 
 #include <vector>
 
-class InformationBox
+class InformationBox : public CPlaceholderFrame
 {
 public:
-    static InformationBox* Inst() { return nullptr; }
+    InformationBox(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~InformationBox() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void RefreshPerson(const std::vector<SPlayerInfoData>&, unsigned int) { }
-    void AddWorldItem(const SPlayerInfoData&) { }
-    void RefreshWorld() { }
-    void AddPrivateObject(const SPlayerInfoData&) { }
+    static InformationBox* Inst() { return s_pInst; }
+
+    void RefreshPerson(const std::vector<SPlayerInfoData>&, unsigned int) {}
+    void AddWorldItem(const SPlayerInfoData&) {}
+    void RefreshWorld() {}
+    void AddPrivateObject(const SPlayerInfoData&) {}
+
+private:
+    static inline InformationBox* s_pInst = nullptr;
 };

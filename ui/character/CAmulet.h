@@ -1,14 +1,27 @@
 #pragma once
-// Stand-in for the amulet screen until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
-class CSceneNode;
+// Stand-in for the amulet exchange until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class CAmulet
+class CAmulet : public CPlaceholderFrame
 {
 public:
-    static CAmulet* Inst() { return nullptr; }
+    CAmulet(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CAmulet() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    // The entry of amulet level (counted from 1); null when there is none.
+    static CAmulet* Inst() { return s_pInst; }
+
     CSceneNode* GetLevelEntry(unsigned char) const { return nullptr; }
     void AddAmuletData(unsigned char) { }
+
+private:
+    static inline CAmulet* s_pInst = nullptr;
 };

@@ -1,13 +1,30 @@
 #pragma once
-// Stand-in for the equipment screen until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the equipment page (tab 3) until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
 #include "ui/character/CPlayerInfo.h"
+#include "app/CPlaceholderFrame.h"
 
-class CEquipmentPage
+class CEquipmentPage : public CPlaceholderFrame
 {
 public:
-    static CEquipmentPage* Inst() { return nullptr; }
+    CEquipmentPage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CEquipmentPage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    // The character sheet on the page.
+    static CEquipmentPage* Inst() { return s_pInst; }
+
+    // Forgets the player the page is bound to.
+    void ReInit() {}
+
     CPlayerInfo* GetPlayerInfo() const { return nullptr; }
+
+private:
+    static inline CEquipmentPage* s_pInst = nullptr;
 };

@@ -1,13 +1,29 @@
 #pragma once
-// Stand-in for the inventory page until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the inventory page (tab 5) until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class CInventoryPage
+class CInventoryPage : public CPlaceholderFrame
 {
 public:
-    static CInventoryPage* Inst() { return nullptr; }
+    CInventoryPage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CInventoryPage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void ShowFullScreen() { }
+    static CInventoryPage* Inst() { return s_pInst; }
+
+    void ShowFullScreen() {}
+
     void OnAnswerBatchSell() { }
     void RefreshInventorySize() { }
+
+private:
+    static inline CInventoryPage* s_pInst = nullptr;
 };

@@ -1,11 +1,24 @@
 #pragma once
-// Stand-in for the research cancel confirmation until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the research cancel dialog until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class ResearchCancelPage
+class ResearchCancelPage : public CPlaceholderFrame
 {
 public:
-    static ResearchCancelPage* Inst() { return nullptr; }
+    ResearchCancelPage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~ResearchCancelPage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void SetVisible(bool) { }
+    static ResearchCancelPage* Inst() { return s_pInst; }
+
+private:
+    static inline ResearchCancelPage* s_pInst = nullptr;
 };

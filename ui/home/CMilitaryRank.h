@@ -1,13 +1,28 @@
 #pragma once
-// Stand-in for the military rank screen until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the military rank screen until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class CMilitaryRank
+class CMilitaryRank : public CPlaceholderFrame
 {
 public:
-    static CMilitaryRank* Inst() { return nullptr; }
+    CMilitaryRank(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CMilitaryRank() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
+
+    static CMilitaryRank* Inst() { return s_pInst; }
 
     void AddMilitaryData(unsigned char) { }
     void GetMilitaryData(unsigned char) { }
     void GetMilitaryDataNext(unsigned char) { }
+
+private:
+    static inline CMilitaryRank* s_pInst = nullptr;
 };

@@ -1,13 +1,28 @@
 #pragma once
-// Stand-in for the VIP screen until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the VIP level screen until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class CVip
+class CVip : public CPlaceholderFrame
 {
 public:
-    static CVip* Inst() { return nullptr; }
+    CVip(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CVip() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
+
+    static CVip* Inst() { return s_pInst; }
 
     void AddVIPExpData(unsigned char) { }
     void GetVipExpData(unsigned char) { }
     void GetVipExpDataNext(unsigned char) { }
+
+private:
+    static inline CVip* s_pInst = nullptr;
 };

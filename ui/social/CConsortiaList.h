@@ -1,16 +1,31 @@
 #pragma once
-// Stand-in for the guild list until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the guild list until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
 #include "protocol/ConsortiaRankingData.h"
-
 #include <vector>
+#include "app/CPlaceholderFrame.h"
 
-class CConsortiaList
+class CConsortiaList : public CPlaceholderFrame
 {
 public:
-    static CConsortiaList* Inst() { return nullptr; }
+    CConsortiaList(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CConsortiaList() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void OnCloseShow() { }
+    static CConsortiaList* Inst() { return s_pInst; }
+
+    void OnCloseShow() {}
+
     void ShowNodeClose() { }
     void Refresh(const std::vector<ConsortiaRankingData>&) { }
+
+private:
+    static inline CConsortiaList* s_pInst = nullptr;
 };

@@ -1,17 +1,32 @@
 #pragma once
-// Stand-in for the guild home page until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the guild home until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
+
 class CConsortia;
 
-class CConsortiaPage
+class CConsortiaPage : public CPlaceholderFrame
 {
 public:
-    static CConsortiaPage* Inst() { return nullptr; }
+    CConsortiaPage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CConsortiaPage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void ShowConsortia(CConsortia*) { }
-    void RefreshPopulation() { }
-    void RefreshExt() { }
-    void RefreshConsortiaLV() { }
-    void RefreshBattle() { }
-    bool IsVisible() const { return false; }
+    static CConsortiaPage* Inst() { return s_pInst; }
+
+    void ShowConsortia(CConsortia*) {}
+    void RefreshPopulation() {}
+    void RefreshExt() {}
+    void RefreshConsortiaLV() {}
+    void RefreshBattle() {}
+
+private:
+    static inline CConsortiaPage* s_pInst = nullptr;
 };

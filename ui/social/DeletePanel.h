@@ -1,11 +1,24 @@
 #pragma once
-// Stand-in for the relation delete confirmation until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the relation delete dialog until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class DeletePanel
+class DeletePanel : public CPlaceholderFrame
 {
 public:
-    static DeletePanel* Inst() { return nullptr; }
+    DeletePanel(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~DeletePanel() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void SetVisible(bool) { }
+    static DeletePanel* Inst() { return s_pInst; }
+
+private:
+    static inline DeletePanel* s_pInst = nullptr;
 };

@@ -1,14 +1,29 @@
 #pragma once
-// Stand-in for the friend list screen until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the friend list until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 #include "protocol/SPlayerInfoData.h"
 
 #include <vector>
 
-class FriendsList
+class FriendsList : public CPlaceholderFrame
 {
 public:
-    static FriendsList* Inst() { return nullptr; }
+    FriendsList(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~FriendsList() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void Refresh(const std::vector<SPlayerInfoData>&) { }
+    static FriendsList* Inst() { return s_pInst; }
+
+    void Refresh(const std::vector<SPlayerInfoData>&) {}
+
+private:
+    static inline FriendsList* s_pInst = nullptr;
 };

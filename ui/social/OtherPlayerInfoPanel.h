@@ -1,13 +1,28 @@
 #pragma once
-// Stand-in for another player's details view until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for another player's details until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
+
 class CPlayer;
 
-class OtherPlayerInfoPanel
+class OtherPlayerInfoPanel : public CPlaceholderFrame
 {
 public:
-    static OtherPlayerInfoPanel* Inst() { return nullptr; }
+    OtherPlayerInfoPanel(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~OtherPlayerInfoPanel() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    // Takes ownership of the player, deleting the one shown before.
-    void Show(CPlayer*) { }
+    static OtherPlayerInfoPanel* Inst() { return s_pInst; }
+
+    void Show(CPlayer*) {}
+
+private:
+    static inline OtherPlayerInfoPanel* s_pInst = nullptr;
 };

@@ -1,11 +1,26 @@
 #pragma once
-// Stand-in for the activity hub until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the activity hub until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class ActivityPage
+class ActivityPage : public CPlaceholderFrame
 {
 public:
-    static ActivityPage* Inst() { return nullptr; }
+    ActivityPage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~ActivityPage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void Refresh() { }
+    static ActivityPage* Inst() { return s_pInst; }
+
+    void Refresh() {}
+
+private:
+    static inline ActivityPage* s_pInst = nullptr;
 };

@@ -1,24 +1,37 @@
 #pragma once
-// Stand-in for the store screen until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the store until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 #include "model/Commodity.h"
 
 #include <vector>
 
-class CSceneNode;
-
-class CStorePage
+class CStorePage : public CPlaceholderFrame
 {
 public:
-    static CStorePage* Inst() { return nullptr; }
+    CStorePage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~CStorePage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
+
+    static CStorePage* Inst() { return s_pInst; }
 
     void* GetRefreshNode() const { return nullptr; }
-    void RefreshStoreNodeClosePage() { }
-    void ShowStore(std::vector<Commodity>) { }
-    void ShowStore2(std::vector<Commodity>) { }
-    void SaleAllPageClosePage() { }
-    void OnSaleHide() { }
+    void RefreshStoreNodeClosePage() {}
+    void ShowStore(std::vector<Commodity>) {}
+    void ShowStore2(std::vector<Commodity>) {}
+    void SaleAllPageClosePage() {}
+    void OnSaleHide() {}
+
     void Refresh() { }
-    // The recharge dialog opened by ShowChongzhiPage; null when none.
     CSceneNode* GetChongzhiPage() const { return nullptr; }
+
+private:
+    static inline CStorePage* s_pInst = nullptr;
 };

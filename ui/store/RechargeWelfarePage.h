@@ -1,11 +1,26 @@
 #pragma once
-// Stand-in for the accumulated recharge reward page until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the accumulated-recharge welfare page until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class RechargeWelfarePage
+class RechargeWelfarePage : public CPlaceholderFrame
 {
 public:
-    static RechargeWelfarePage* Inst() { return nullptr; }
+    RechargeWelfarePage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~RechargeWelfarePage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void RefreshButton() { }
+    static RechargeWelfarePage* Inst() { return s_pInst; }
+
+    void RefreshButton() {}
+
+private:
+    static inline RechargeWelfarePage* s_pInst = nullptr;
 };

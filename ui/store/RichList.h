@@ -1,12 +1,27 @@
 #pragma once
-// Stand-in for the recharge ranking popup until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the recharge ranking until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class RichList
+class RichList : public CPlaceholderFrame
 {
 public:
-    static RichList* Inst() { return nullptr; }
+    RichList(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~RichList() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void Refresh() { }
-    void ShowRoot() { }
+    static RichList* Inst() { return s_pInst; }
+
+    void Refresh() {}
+    void ShowRoot() {}
+
+private:
+    static inline RichList* s_pInst = nullptr;
 };

@@ -1,11 +1,26 @@
 #pragma once
-// Stand-in for the daily VIP reward page until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// Stand-in for the daily VIP welfare page until its screen is built: it takes its place in the
+// main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 
-class VIPWelfarePage
+class VIPWelfarePage : public CPlaceholderFrame
 {
 public:
-    static VIPWelfarePage* Inst() { return nullptr; }
+    VIPWelfarePage(ILoadContext* ctx, CSceneNode* parent)
+    {
+        BuildEmpty(ctx, parent);
+        s_pInst = this;
+    }
+    ~VIPWelfarePage() override
+    {
+        if (s_pInst == this)
+            s_pInst = nullptr;
+    }
 
-    void RefreshIcon() { }
+    static VIPWelfarePage* Inst() { return s_pInst; }
+
+    void RefreshIcon() {}
+
+private:
+    static inline VIPWelfarePage* s_pInst = nullptr;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CommonFile/ClassTrigger.h"
+#include "app/CUIFrame.h"
+
+#include <cstdint>
+
+class CSceneNode;
+class CTextLabel;
+
+// The loading overlay while a screen loads or a reconnection runs: "Loading" with a
+// growing row of dots and a looping effect. Lives until the process ends.
+class CLoading : public CUIFrame
+{
+public:
+    static constexpr int TICK_MS = 100;
+    static constexpr uint8_t MAX_DOTS = 10;
+
+    CLoading(ILoadContext* ctx, CSceneNode* parent);
+
+    static CLoading* Inst() { return s_pInst; }
+
+    void OnCreated() override;
+    void Show();
+    void Hide();
+    void OnTick();
+
+private:
+    static inline CLoading* s_pInst = nullptr;
+
+    uint8_t m_nDots = 0;
+    CSceneNode* m_pFx = nullptr;
+    CTextLabel* m_pText = nullptr;
+    TClassTrigger<CLoading> m_trgTick;
+};

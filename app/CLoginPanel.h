@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/CUIFrame.h"
+
+class CSceneNode;
+class CTextField;
+class CWidget;
+
+// The login screen: account and password fields (the password masked), the login
+// button, and the SDK login it asks for when shown. Its buttons play no click sound.
+class CLoginPanel : public CUIFrame
+{
+public:
+    static constexpr float KEYBOARD_Y = 950.0f;
+    static constexpr float KEYBOARD_MOVE_SECONDS = 0.3f;
+    static constexpr size_t SDK_ACCOUNT_MAX_LENGTH = 50;
+
+    CLoginPanel(ILoadContext* ctx, CSceneNode* parent);
+    ~CLoginPanel() override;
+
+    static CLoginPanel* Inst() { return s_pInst; }
+
+    void OnCreated() override;
+    // Shows the panel and asks the Java side for the SDK login.
+    void OnShow();
+    // The SDK's result: second into the account field, first into the password field.
+    void OnSdkLogin(const char* first, const char* second, unsigned short supplier);
+    void OnLogin(CWidget* sender);
+
+    CTextField* GetAccountField() const { return m_pAccount; }
+    CTextField* GetPasswordField() const { return m_pPassword; }
+    unsigned short GetSdkSupplier() const { return m_nSdkSupplier; }
+
+private:
+    static inline CLoginPanel* s_pInst = nullptr;
+
+    unsigned short m_nSdkSupplier = 0;
+    CWidget* m_pInput = nullptr;
+    CTextField* m_pAccount = nullptr;
+    CTextField* m_pPassword = nullptr;
+    float m_fInputY = 0.0f;
+};

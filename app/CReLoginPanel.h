@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/CUIFrame.h"
+
+class CSceneNode;
+class CWidget;
+
+// The reconnect dialog, over everything after a kick-out or a failed connect. Its
+// full-screen back takes every touch, so nothing beneath reacts while it is up.
+// Lives until the process ends; its buttons play no click sound.
+class CReLoginPanel : public CUIFrame
+{
+public:
+    CReLoginPanel(ILoadContext* ctx, CSceneNode* parent);
+
+    static CReLoginPanel* Inst() { return s_pInst; }
+
+    void OnCreated() override;
+    void OnReLogin(CWidget* sender);
+
+private:
+    static inline CReLoginPanel* s_pInst = nullptr;
+};

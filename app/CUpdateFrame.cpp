@@ -1,0 +1,22 @@
+#include "app/CUpdateFrame.h"
+
+#include "engine/CWidget.h"
+
+CUpdateFrame::CUpdateFrame(ILoadContext* ctx, CSceneNode* parent)
+{
+    CreateFromRes(ctx, "Loading/jiazhai.csb", parent, false);
+    s_pInst = this;
+}
+
+CUpdateFrame::~CUpdateFrame()
+{
+    if (s_pInst == this)
+        s_pInst = nullptr;
+}
+
+void CUpdateFrame::OnCreated()
+{
+    m_pProgress = GetNode()->GetFirstChild();
+    if (m_pProgress)
+        m_pProgress->SetOpacity(0);
+}

@@ -1,0 +1,69 @@
+// The frame step of the scene layer without a scene: the millisecond carry and the
+// channel drains.
+#include "app/CGame.h"
+#include "app/HelloWorld.h"
+#include "app/LogStreams.h"
+#include "CommonFile/ClassTrigger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class CFired
+{
+public:
+    void Run() { ++m_nCount; }
+    int m_nCount = 0;
+};
+
+class HelloWorldFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override { HelloWorld::ResetForTests(); }
+    void TearDown() override { HelloWorld::ResetForTests(); }
+};
+
+TEST_F(HelloWorldFrame, FramesOf16Point7MsAdvanceTheWheel16Then17Then17)
+{
+    CFired fired;
+    TClassTrigger<CFired> at33(&fired, &CFired::Run);
+    CGame::Inst()->Register(33, &at33);
+    HelloWorld* layer = HelloWorld::Inst();
+
+    layer->updateGame(0.0167f);
+    EXPECT_NEAR(s_fFrameMsRemainder, 0.7f, 1e-3);
+    EXPECT_EQ(fired.m_nCount, 0) << "16 ms so far";
+    layer->updateGame(0.0167f);
+    EXPECT_NEAR(s_fFrameMsRemainder, 0.4f, 1e-3);
+    EXPECT_EQ(fired.m_nCount, 1) << "16 + 17 ms";
+    layer->updateGame(0.0167f);
+    EXPECT_NEAR(s_fFrameMsRemainder, 0.1f, 1e-3);
+}
+
+TEST_F(HelloWorldFrame, ABattleLogLineWithoutAPlayerIsDroppedAndLaterLinesStillArrive)
+{
+    HelloWorld* layer = HelloWorld::Inst();
+    CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << "[1] before the player" << '\n';
+    CGame::Inst()->Log(CHANNEL_NOTICE) << "first" << '\n';
+    layer->updateGame(0.016f);
+    EXPECT_EQ(g_logStream[CHANNEL_BATTLE_LOG].str(), "") << "read and let go";
+    EXPECT_EQ(g_logStream[CHANNEL_NOTICE].str(), "");
+
+    // The drain left its end mark; the reset lets the next frame read a new line.
+    CGame::Inst()->Log(CHANNEL_NOTICE) << "second" << '\n';
+    EXPECT_EQ(CGame::Inst()->TakeLog(CHANNEL_NOTICE), "second\n");
+}
+
+TEST_F(HelloWorldFrame, AnEmptyLineEndsTheFramesDrainAndTheRestWaits)
+{
+    HelloWorld* layer = HelloWorld::Inst();
+    CGame::Inst()->Log(CHANNEL_NOTICE) << "one" << '\n' << '\n' << "two" << '\n';
+    layer->updateGame(0.016f);
+    EXPECT_NE(g_logStream[CHANNEL_NOTICE].str().find("two"), std::string::npos) << "kept for the next frame";
+    layer->updateGame(0.016f);
+    EXPECT_EQ(g_logStream[CHANNEL_NOTICE].str(), "");
+}
+
+} // namespace

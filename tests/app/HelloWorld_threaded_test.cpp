@@ -1,0 +1,532 @@
+// The whole client headless: the application starts, the splash gives way to the login,
+// the SDK fills the fields from another thread, the login reaches the character creation
+// screen or the main screen over loopback, and the connection is lost, refused and
+// stopped from the background while screens are built. Every click goes through the hit
+// test, so a dialog that covers a button makes the click fail.
+#include "app/CAppDelegate.h"
+#include "app/CGameClient.h"
+#include "app/CLoading.h"
+#include "app/CLoginPanel.h"
+#include "app/CLogoFrame.h"
+#include "app/CMainPanel.h"
+#include "app/COptionPage.h"
+#include "app/CReLoginPanel.h"
+#include "app/CSelectCharPanel.h"
+#include "app/HelloWorld.h"
+#include "app/NewPlayerPrompt.h"
+#include "app/SdkJniExports.h"
+#include "engine/CCheckBox.h"
+#include "engine/CFrameDriver.h"
+#include "engine/CJavaEnv.h"
+#include "engine/CJavaRegistry.h"
+#include "engine/CLoadingBar.h"
+#include "engine/CPageView.h"
+#include "engine/CSoundPlayer.h"
+#include "engine/CTextField.h"
+#include "engine/CTextLabel.h"
+#include "engine/CTouchInput.h"
+#include "engine/Logger.h"
+#include "engine/SettingsStore.h"
+#include "model/CPlayer.h"
+#include "protocol/OptionMessages.h"
+#include "protocol/CServerConnection.h"
+#include "support/AcceptedConnection.h"
+#include "support/ScopedSettingsStore.h"
+#include "support/ScriptedGameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The scripted server, also recording the first-time flags and idle options it is sent.
+class CRecordingServer : public CScriptedGameServer
+{
+public:
+    class CRecordingHandler : public CScriptedGameServer::CHandler
+    {
+    public:
+        CRecordingHandler(CRecordingServer* server, IConnection* c)
+            : CHandler(server, c)
+            , m_pServer(server)
+        {
+        }
+        void OnOnceProperty(const void* package)
+        {
+            TPackageCopy<CC2S_ChangeOnceProperty> copy(package);
+            m_pServer->Flags.push_back(GetFixedText(copy.Get().m_szName));
+        }
+        void OnGuajiOption(const void* package)
+        {
+            TPackageCopy<CC2S_GuajiOption> copy(package);
+            std::string flags;
+            for (unsigned char q : copy.Get().m_nQuality)
+                flags += static_cast<char>('0' + q);
+            m_pServer->Options.push_back(flags);
+        }
+
+    private:
+        CRecordingServer* m_pServer;
+    };
+
+    CRecordingServer()
+    {
+        RegisterPackageFunc<CC2S_ChangeOnceProperty>(static_cast<PackageFunc>(&CRecordingHandler::OnOnceProperty));
+        RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CRecordingHandler::OnGuajiOption));
+    }
+    CPackageConnHandler* CreateHandler(IConnection* c) override { return new CRecordingHandler(this, c); }
+
+    // Under the lock.
+    std::vector<std::string> Flags;
+    std::vector<std::string> Options;
+};
+
+struct SSession
+{
+    CRecordingServer Server;
+    CAcceptedConnection Transport { &Server };
+};
+
+const char* const BRIDGE = "org/vorn/sdk/jni/SdkJniHelper";
+
+class ClientFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CFrameDriver::Inst().Reset();
+        CSoundPlayer::Inst().Reset();
+        CJavaRegistry::Inst().Clear();
+        CLogger::Inst().Clear();
+        CGame::Inst()->TakeLog(CHANNEL_NOTICE);
+        m_Client->SetServerAdress("127.0.0.1");
+        UseSession(*m_Session);
+    }
+
+    void TearDown() override
+    {
+        m_Client->Stop();
+        // Loads still running finish before the scene goes.
+        Pump([] { return true; }, 10);
+        HelloWorld::ResetForTests();
+        CFrameDriver::Inst().Reset();
+        CJavaRegistry::Inst().Clear();
+        CJavaEnv::Inst().Reset();
+    }
+
+    void UseSession(SSession& session) { m_Client->SetServerPort(session.Transport.Port()); }
+
+    // Frames of 1/60 s, with the worker and the network given real time between them,
+    // until pred holds; false after the time-out. At least `frames` frames run.
+    template <class F> bool Pump(F pred, int frames = 0, int timeoutMs = 10000)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (int i = 0;; ++i) {
+            if (i >= frames && pred())
+                return true;
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            CFrameDriver::Inst().Frame(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    template <class F> auto Server(SSession& session, F f) { return session.Server.Locked(f); }
+    template <class F> auto Recorded(SSession& session, F f)
+    {
+        session.Server.Lock();
+        auto result = f(session.Server);
+        session.Server.Unlock();
+        return result;
+    }
+
+    static CWidget* Widget(CUIFrame* frame, const char* path)
+    {
+        return frame ? dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(frame->GetNode(), path)) : nullptr;
+    }
+
+    // Launches and waits for the login panel, with an SDK that answers from its own thread.
+    void LaunchToLogin(bool sdkAnswers)
+    {
+        CJavaRegistry::Inst().RegisterStaticMethod(BRIDGE, "SdkLogin", "()V", [sdkAnswers](const std::vector<std::string>&) {
+            if (!sdkAnswers)
+                return;
+            std::thread([] {
+                CJavaEnv& env = CJavaEnv::Inst();
+                SJavaString* token = env.NewStringUtf("s3cret-token");
+                SJavaString* account = env.NewStringUtf("alice");
+                Java_org_vorn_sdk_jni_SdkJniHelper_OnLoginSuccess(&env, nullptr, token, account, 65535);
+                env.DeleteLocalRef(token);
+                env.DeleteLocalRef(account);
+            }).join();
+        });
+        ASSERT_TRUE(CAppDelegate::ApplicationDidFinishLaunching());
+        ASSERT_TRUE(Pump([] { return CLogoFrame::Inst() == nullptr && CLoginPanel::Inst() && CLoginPanel::Inst()->IsVisible(); }));
+    }
+
+    // Presses login and lets the session accept the connection.
+    void Login(SSession& session)
+    {
+        ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CLoginPanel::Inst(), "Panel_1:Button_2")));
+        ASSERT_TRUE(session.Transport.Accept());
+    }
+
+    void ReachMainScreen(SSession& session, const std::string& block)
+    {
+        LaunchToLogin(true);
+        ASSERT_TRUE(Pump([] { return CLoginPanel::Inst()->GetAccountField()->GetString() == "alice"; }));
+        Server(session, [&](CScriptedGameServer& s) {
+            s.LoginAnswers.push_back(LoginAnswerBytes(0, 0, block));
+            return 0;
+        });
+        Login(session);
+        ASSERT_TRUE(Pump([] { return CMainPanel::Inst() && CMainPanel::Inst()->IsVisible(); }));
+    }
+
+    CScopedSettingsStore m_Settings;
+    CGameClient* m_Client = CGameClient::Inst();
+    std::unique_ptr<SSession> m_Session = std::make_unique<SSession>();
+};
+
+TEST_F(ClientFlow, ANewAccountGoesFromTheSplashThroughCreationToTheMainScreen)
+{
+    LaunchToLogin(true);
+    EXPECT_EQ(CJavaRegistry::Inst().GetCallCount(BRIDGE, "SdkLogin", "()V"), 1u) << "the panel's show asks the SDK";
+    // The SDK's answer came from another thread: it reaches the fields at the next frame.
+    ASSERT_TRUE(Pump([] { return CLoginPanel::Inst()->GetAccountField()->GetString() == "alice"; }));
+    CTextField* password = CLoginPanel::Inst()->GetPasswordField();
+    EXPECT_EQ(password->GetString(), "s3cret-token");
+    EXPECT_TRUE(password->IsPasswordEnabled());
+    EXPECT_EQ(CLoginPanel::Inst()->GetSdkSupplier(), 65535);
+    EXPECT_EQ(CSoundPlayer::Inst().GetBackgroundMusic(), "music/denglu.mp3");
+
+    Server(*m_Session, [](CScriptedGameServer& s) {
+        s.LoginAnswers.push_back(LoginAnswerBytes(0, 0x1122334455667788ull, std::string()));
+        s.CreateAnswers.push_back(CreateAnswerBytes(1, 77, 4, "Hero", std::string()));
+        return 0;
+    });
+    Login(*m_Session);
+    ASSERT_TRUE(Pump([] { return CSelectCharPanel::Inst() && CSelectCharPanel::Inst()->IsVisible(); }));
+    EXPECT_FALSE(CLoginPanel::Inst()->IsVisible());
+    EXPECT_FALSE(CLoading::Inst()->IsVisible());
+    const SLoginSeen login = Server(*m_Session, [](CScriptedGameServer& s) { return s.Logins.at(0); });
+    EXPECT_EQ(login.Account, "alice");
+    EXPECT_EQ(login.Password, "s3cret-token");
+    EXPECT_EQ(login.Supplier, 65535);
+    for (const std::string& line : CLogger::Inst().Lines())
+        EXPECT_EQ(line.find("s3cret-token"), std::string::npos) << "the password is never logged: " << line;
+
+    // Three steps right: profession 4; the left arrow at the first page did nothing.
+    CSelectCharPanel* create = CSelectCharPanel::Inst();
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_3")));
+    EXPECT_EQ(create->GetPageView()->GetCurrentPageIndex(), 0u);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_3_0")));
+    EXPECT_EQ(create->GetPageView()->GetCurrentPageIndex(), 3u);
+    auto* name = dynamic_cast<CTextField*>(Widget(create, "Image_9:Image_3:TextField_1"));
+    ASSERT_NE(name, nullptr);
+    name->TypeText("Hero");
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_2")));
+
+    ASSERT_TRUE(Pump([] { return CMainPanel::Inst() && CMainPanel::Inst()->IsVisible(); }));
+    const SCreateSeen seen = Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0); });
+    EXPECT_EQ(seen.Size, 48);
+    EXPECT_EQ(seen.Key, 0x1122334455667788ull);
+    EXPECT_EQ(seen.Flag, 1u);
+    EXPECT_EQ(seen.WorkID, 4);
+    EXPECT_EQ(seen.Name, "Hero");
+    EXPECT_FALSE(create->IsVisible());
+    EXPECT_FALSE(CLoading::Inst()->IsVisible());
+
+    // A new player: the welcome prompt over the home page, "FirstGame" sent once.
+    CMainPanel* main = CMainPanel::Inst();
+    ASSERT_NE(main->GetPrompt(), nullptr);
+    EXPECT_TRUE(main->GetPrompt()->IsVisible());
+    EXPECT_EQ(main->GetPrompt()->GetKind(), 0);
+    EXPECT_EQ(main->GetCurPage(), main->GetPage(0));
+    EXPECT_EQ(CSoundPlayer::Inst().GetBackgroundMusic(), "music/main.mp3");
+    ASSERT_TRUE(Pump([&] {
+        return Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags.size(); }) == 1u;
+    }));
+    EXPECT_EQ(Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags.at(0); }), "FirstGame");
+}
+
+TEST_F(ClientFlow, TheGuideLeadsFromTheWelcomeToTheBattleTabAndTabsShowTheirPromptOnce)
+{
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    CMainPanel* main = CMainPanel::Inst();
+    NewPlayerPrompt* prompt = main->GetPrompt();
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(prompt, "Button_1")));
+    EXPECT_FALSE(prompt->IsVisible());
+    ASSERT_NE(main->GetBattlePrompt(), nullptr) << "closing the welcome shows the battle prompt";
+
+    // The prompt's button lies over the battle tab: only it can be reached there.
+    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(main->GetBattlePrompt(), "Panel_1:Button_9_0"))));
+    EXPECT_EQ(main->GetBattlePrompt(), nullptr);
+    EXPECT_EQ(main->GetCurPage(), main->GetPage(2));
+    EXPECT_EQ(CSoundPlayer::Inst().GetBackgroundMusic(), "music/zhandou.mp3");
+    EXPECT_TRUE(main->m_bBattleMusic);
+    EXPECT_TRUE(prompt->IsVisible());
+    EXPECT_EQ(prompt->GetKind(), 1);
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(prompt, "Button_1")));
+
+    // The skills tab: its prompt and flag the first time only; the main music again.
+    ASSERT_TRUE(CTouchInput::Inst().Click(main->GetTabButton(1)));
+    EXPECT_EQ(main->GetCurPage(), main->GetPage(1));
+    EXPECT_EQ(CSoundPlayer::Inst().GetBackgroundMusic(), "music/main.mp3");
+    EXPECT_TRUE(prompt->IsVisible());
+    EXPECT_EQ(prompt->GetKind(), 2);
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(prompt, "Button_1")));
+    ASSERT_TRUE(CTouchInput::Inst().Click(main->GetTabButton(0)));
+    ASSERT_TRUE(CTouchInput::Inst().Click(main->GetTabButton(1)));
+    EXPECT_FALSE(prompt->IsVisible());
+    // Only the chosen tab carries the marker effect.
+    for (unsigned tab = 0; tab < CMainPanel::TABS; ++tab)
+        EXPECT_EQ(main->GetTabButton(tab)->GetChildByTag(0) != nullptr, tab == 1) << tab;
+    EXPECT_TRUE(main->GetBackgroundLayer(1)->IsVisible());
+    EXPECT_FALSE(main->GetBackgroundLayer(0)->IsVisible());
+
+    // No pet: the pets tab only says so.
+    ASSERT_TRUE(CTouchInput::Inst().Click(main->GetTabButton(4)));
+    EXPECT_EQ(main->GetCurPage(), main->GetPage(1));
+    ASSERT_TRUE(Pump([&] {
+        return Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags.size(); }) == 2u;
+    }));
+    const std::vector<std::string> flags = Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags; });
+    EXPECT_EQ(flags, (std::vector<std::string> { "FirstGame", "FirstSkill" }));
+}
+
+TEST_F(ClientFlow, AKickOutShowsAModalReconnectDialogAndItsButtonLogsInAgain)
+{
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    CMainPanel* main = CMainPanel::Inst();
+    CWidget* home = main->GetTabButton(0);
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(main->GetPrompt(), "Button_1")));
+
+    m_Session->Server.CloseAllConn();
+    ASSERT_TRUE(Pump([] { return CReLoginPanel::Inst()->IsVisible(); }));
+    EXPECT_EQ(m_Client->GetConn(), nullptr);
+    EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
+    EXPECT_TRUE(main->IsVisible()) << "the main screen stays under the dialog";
+    EXPECT_FALSE(CTouchInput::Inst().Click(home)) << "the dialog swallows every touch beneath it";
+
+    SSession second;
+    UseSession(second);
+    Server(second, [](CScriptedGameServer& s) {
+        s.LoginAnswers.push_back(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 99)));
+        return 0;
+    });
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CReLoginPanel::Inst(), "Panel_1:Image_9:Button_3")));
+    EXPECT_TRUE(CLoading::Inst()->IsVisible());
+    ASSERT_TRUE(second.Transport.Accept());
+    ASSERT_TRUE(Pump([] { return CPlayer::GetMainPlayer() && !CLoading::Inst()->IsVisible(); }));
+    EXPECT_EQ(CMainPanel::Inst(), main) << "built once, re-initialised after";
+    EXPECT_TRUE(main->IsVisible());
+    EXPECT_EQ(CPlayer::GetMainPlayer()->GetMoney(), 99u);
+    EXPECT_EQ(main->GetCurPage(), main->GetPage(0));
+    m_Client->Stop();
+}
+
+TEST_F(ClientFlow, ARefusedLoginShowsItsNoticeAndLeavesTheLoginPanel)
+{
+    LaunchToLogin(false);
+    auto* account = CLoginPanel::Inst()->GetAccountField();
+    account->TypeText("bob");
+    // Password empty: refused on the spot, nothing connects.
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CLoginPanel::Inst(), "Panel_1:Button_2")));
+    EXPECT_EQ(m_Client->GetConn(), nullptr);
+    EXPECT_NE(CGame::Inst()->TakeLog(CHANNEL_NOTICE).find("Please input account or password."), std::string::npos);
+
+    CLoginPanel::Inst()->GetPasswordField()->TypeText("wrong");
+    Server(*m_Session, [](CScriptedGameServer& s) {
+        s.LoginAnswers.push_back(LoginAnswerBytes(1, 0, std::string()));
+        return 0;
+    });
+    Login(*m_Session);
+    ASSERT_TRUE(Pump([&] { return Server(*m_Session, [](CScriptedGameServer& s) { return s.Logins.size(); }) == 1u && m_Client->GetConn() == nullptr; }));
+    EXPECT_TRUE(CLoginPanel::Inst()->IsVisible());
+    EXPECT_FALSE(CReLoginPanel::Inst()->IsVisible());
+    EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
+}
+
+TEST_F(ClientFlow, GoingToTheBackgroundWhileTheMainScreenIsBuiltBuildsItOnceOnReturn)
+{
+    LaunchToLogin(true);
+    ASSERT_TRUE(Pump([] { return CLoginPanel::Inst()->GetAccountField()->GetString() == "alice"; }));
+    Server(*m_Session, [](CScriptedGameServer& s) {
+        s.LoginAnswers.push_back(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 1)));
+        return 0;
+    });
+    Login(*m_Session);
+    // The build has begun (the overlay is up) and has not ended.
+    ASSERT_TRUE(Pump([] { return CLoading::Inst()->IsVisible(); }));
+    ASSERT_EQ(CMainPanel::Inst(), nullptr);
+
+    CAppDelegate::ApplicationDidEnterBackground();
+    CAppDelegate::ApplicationDidEnterBackground();
+    EXPECT_EQ(m_Client->GetConn(), nullptr);
+    EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
+    EXPECT_TRUE(HelloWorld::Inst()->IsInSession()) << "kept, to log in again on return";
+
+    SSession second;
+    UseSession(second);
+    Server(second, [](CScriptedGameServer& s) {
+        s.LoginAnswers.push_back(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 2)));
+        return 0;
+    });
+    CAppDelegate::ApplicationWillEnterForeground();
+    ASSERT_TRUE(second.Transport.Accept());
+    ASSERT_TRUE(Pump([] { return CMainPanel::Inst() && CMainPanel::Inst()->IsVisible(); }));
+    EXPECT_EQ(CPlayer::GetMainPlayer()->GetMoney(), 2u);
+    EXPECT_FALSE(CLoading::Inst()->IsVisible());
+    EXPECT_FALSE(CLoginPanel::Inst()->IsVisible());
+    // One of each screen: the build ran once, the second answer only re-initialised.
+    size_t backgrounds = 0;
+    for (CSceneNode* child : HelloWorld::Inst()->GetChildren())
+        backgrounds += child->GetLocalZOrder() == -1 ? 1 : 0;
+    EXPECT_EQ(backgrounds, CMainPanel::BACKGROUNDS);
+    size_t logs = 0;
+    for (const std::string& line : CLogger::Inst().Lines())
+        logs += line == "OnEnterBackground" ? 1 : 0;
+    EXPECT_EQ(logs, 1u);
+}
+
+TEST_F(ClientFlow, TheSettingsPageStoresTheSoundAndSendsTheIdleOptions)
+{
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CMainPanel::Inst()->GetPrompt(), "Button_1")));
+    COptionPage* options = COptionPage::Inst();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->m_bVoiceOff);
+    options->OnShowOptionPage();
+
+    const size_t clicks = CSoundPlayer::Inst().GetEffects().size();
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(options, "Panel_1_0:Image_23:Image_27:CheckBox_1")));
+    EXPECT_TRUE(options->m_bVoiceOff);
+    EXPECT_FALSE(CSoundPlayer::Inst().IsBackgroundMusicPlaying());
+    EXPECT_FALSE(CMainPanel::Inst()->m_bMainMusic);
+    EXPECT_EQ(CSoundPlayer::Inst().GetEffects().size(), clicks + 1) << "switching off still clicks";
+    EXPECT_FALSE(CSettingsStore::Inst().HasKey("Voice")) << "stored only when the page closes";
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(options, "Panel_1_0:Image_23:Button_7")));
+    EXPECT_TRUE(CSettingsStore::Inst().GetBool("Voice", false));
+    EXPECT_EQ(CSoundPlayer::Inst().GetEffects().size(), clicks + 1) << "muted";
+
+    options->OnShowOptionPage();
+    CSceneNode* page = CUIFrame::GetChildByPath(options->GetNode(), "Panel_1_0:Image_23");
+    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(488))));
+    CWidget* dialog = options->GetGuajiNode();
+    ASSERT_NE(dialog, nullptr);
+    for (int box = 1; box <= 5; ++box)
+        EXPECT_FALSE(dynamic_cast<CCheckBox*>(CUIFrame::GetChildByPath(dialog, ("Image_32:CheckBox_" + std::to_string(box)).c_str()))->IsSelected());
+    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:CheckBox_4"))));
+    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:Button_21"))));
+    EXPECT_FALSE(dialog->IsVisible());
+    EXPECT_TRUE(CSettingsStore::Inst().GetBool("ZiSeZhuangBei", false));
+    EXPECT_FALSE(CSettingsStore::Inst().GetBool("ChengSeZhuangBei", true));
+    const PlayerSetting& setting = CPlayer::GetMainPlayer()->GetPlayerSetting();
+    EXPECT_TRUE(setting.m_bAutoSell[3]);
+    EXPECT_FLOAT_EQ(setting.m_fGameVersion, 0.8f) << "the version stays the stored one";
+    // The login's options first, then the dialog's.
+    ASSERT_TRUE(Pump([&] { return Recorded(*m_Session, [](CRecordingServer& s) { return s.Options.size(); }) == 2u; }));
+    EXPECT_EQ(Recorded(*m_Session, [](CRecordingServer& s) { return s.Options.at(1); }), "00010");
+
+    // Switching account: the login screen and its music, whatever the sound switch.
+    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(487))));
+    EXPECT_EQ(m_Client->GetConn(), nullptr);
+    EXPECT_TRUE(CLoginPanel::Inst()->IsVisible());
+    EXPECT_FALSE(CMainPanel::Inst()->IsVisible());
+    EXPECT_EQ(CSoundPlayer::Inst().GetBackgroundMusic(), "music/denglu.mp3");
+}
+
+TEST_F(ClientFlow, TheMainScreensOverlaysBackgroundsAndExperienceBar)
+{
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    CMainPanel* main = CMainPanel::Inst();
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(main->GetPrompt(), "Button_1")));
+
+    // Level 1 with no experience: the bar is empty and names the next threshold.
+    auto* bar = dynamic_cast<CLoadingBar*>(CUIFrame::GetChildByPath(main->GetNode(), "Image_2:LoadingBar_2"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetPercent(), 0.0f);
+    EXPECT_EQ(dynamic_cast<CTextLabel*>(bar->GetChildByName("Text_1"))->GetString(), "0/100");
+
+    // The black overlay closes by itself after its time and empties its content host.
+    main->GetBlackPanel()->AddChild(new CSceneNode());
+    main->ShowBlackPanel(3000);
+    EXPECT_TRUE(main->GetBlackRoot()->IsVisible());
+    ASSERT_TRUE(Pump([&] { return !main->GetBlackRoot()->IsVisible(); }, 170));
+    EXPECT_EQ(main->GetBlackPanel()->GetChildrenCount(), 0u);
+    // A click closes it at once and cancels its time-out.
+    main->ShowBlackPanel(3000);
+    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(main->GetBlackPanel())));
+    EXPECT_FALSE(main->GetBlackRoot()->IsVisible());
+    main->ShowBlackPanel(0);
+    Pump([] { return true; }, 200);
+    EXPECT_TRUE(main->GetBlackRoot()->IsVisible()) << "0: stays until clicked";
+    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(main->GetBlackPanel())));
+
+    // A confirm that opens the next buy dialog leaves that one open.
+    int confirmed = 0;
+    main->ShowCommonBuy([&](CWidget*) {
+        ++confirmed;
+        main->ShowCommonBuy([&](CWidget*) { confirmed += 10; }, "second");
+    }, "first");
+    CSceneNode* dialog = main->GetBuyDialog();
+    auto* ok = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Panel_1:Image_2:Image_3:Button_4_0"));
+    ASSERT_TRUE(CTouchInput::Inst().Click(ok));
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(dialog->IsVisible());
+    EXPECT_EQ(dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(dialog, "Panel_1:Image_2:Image_3:Image_6:Text_1"))->GetString(), "second");
+    ASSERT_TRUE(CTouchInput::Inst().Click(ok));
+    EXPECT_EQ(confirmed, 11);
+    EXPECT_FALSE(dialog->IsVisible());
+
+    // Backgrounds chosen by other screens give way to the tab's own.
+    main->SetBackground(6);
+    EXPECT_TRUE(main->GetBackgroundLayer(6)->IsVisible());
+    EXPECT_FALSE(main->GetBackgroundLayer(0)->IsVisible());
+    main->SetPage(1);
+    EXPECT_FALSE(main->GetBackgroundLayer(6)->IsVisible());
+    EXPECT_TRUE(main->GetBackgroundLayer(1)->IsVisible());
+    main->SetPage(6);
+    EXPECT_EQ(main->GetCurPage(), main->GetPage(1)) << "out of range: nothing";
+}
+
+TEST_F(ClientFlow, TheCreationScreenCutsNamesAtWholeCharactersAndSlidesItsDescription)
+{
+    LaunchToLogin(true);
+    ASSERT_TRUE(Pump([] { return CLoginPanel::Inst()->GetAccountField()->GetString() == "alice"; }));
+    Server(*m_Session, [](CScriptedGameServer& s) {
+        s.LoginAnswers.push_back(LoginAnswerBytes(0, 7, std::string()));
+        return 0;
+    });
+    Login(*m_Session);
+    ASSERT_TRUE(Pump([] { return CSelectCharPanel::Inst() && CSelectCharPanel::Inst()->IsVisible(); }));
+    CSelectCharPanel* create = CSelectCharPanel::Inst();
+
+    // Closing slides the panel shut in 16 ticks of 33 ms; a second press turns it back.
+    auto* desc = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(create->GetNode(), "Image_9:Panel_1:Panel_3"));
+    ASSERT_NE(desc, nullptr);
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Panel_1:Button_5")));
+    Pump([] { return true; }, 10);
+    const float part = desc->GetSizePercent().x;
+    EXPECT_GT(part, 0.0f);
+    EXPECT_LT(part, 1.0f);
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Panel_1:Button_5")));
+    ASSERT_TRUE(Pump([&] { return desc->GetSizePercent().x == 1.0f; }, 0, 5000));
+
+    // 21 ASCII bytes and a two-byte character do not fit the 22 bytes: the character goes.
+    auto* name = dynamic_cast<CTextField*>(Widget(create, "Image_9:Image_3:TextField_1"));
+    name->TypeText(std::string(21, 'a') + "\xC3\xA9");
+    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_2")));
+    ASSERT_TRUE(Pump([&] { return Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.size(); }) == 1u; }));
+    EXPECT_EQ(Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0).Name; }), std::string(21, 'a'));
+    EXPECT_EQ(Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0).WorkID; }), 1);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// The battle page against a scripted game server over loopback: showing the page of a
+// player without a scene asks for the new-player battle, and the server's battle start
+// plays on the page.
+#include "model/handlers/HandlerWorld.h"
+
+#include "CommonFile/CBufFile.h"
+#include "app/CGameClient.h"
+#include "battle/CBattle.h"
+#include "engine/CFrameDriver.h"
+#include "engine/CPanel.h"
+#include "engine/CTextLabel.h"
+#include "engine/TRetained.h"
+#include "protocol/CPackageCopy.h"
+#include "protocol/SceneBattleMessages.h"
+#include "support/AcceptedConnection.h"
+#include "support/ScopedSettingsStore.h"
+#include "support/ScriptedGameServer.h"
+#include "ui/battle/CBattlePage.h"
+#include "ui/battle/CBattleRecord.h"
+#include "ui/battle/CCharHeadFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Answers each new-player battle request with a battle of the player against a dummy.
+class CNewPlayerBattleServer : public CScriptedGameServer
+{
+public:
+    class CBattleHandler : public CScriptedGameServer::CHandler
+    {
+    public:
+        CBattleHandler(CNewPlayerBattleServer* server, IConnection* c)
+            : CHandler(server, c)
+            , m_pServer(server)
+        {
+        }
+        void OnStartNewPlayerBattle(const void*)
+        {
+            ++m_pServer->Requests;
+            CS2C_StartBattle start;
+            std::memset(static_cast<void*>(&start), 0, sizeof start);
+            start.m_nBattleType = 5;
+            start.m_nFighterCount = 2;
+            start.m_nSeed = 4711;
+            CBufFile tail;
+            tail.Write<uint8_t>(1); // the player
+            tail.Write<uint8_t>(0);
+            tail.Write<uint8_t>(3); // an enemy
+            tail.Write<uint8_t>(3);
+            tail.Write<uint16_t>(9001);
+            const std::string bytes = MessageBytes(
+                start, std::string(reinterpret_cast<const char*>(tail.GetBuffer()), tail.GetBufLen()));
+            Send(bytes.data(), static_cast<int>(bytes.size()));
+        }
+
+    private:
+        CNewPlayerBattleServer* m_pServer;
+    };
+
+    CNewPlayerBattleServer()
+    {
+        RegisterPackageFunc<CC2S_StartNewPlayerBattle>(
+            static_cast<PackageFunc>(&CBattleHandler::OnStartNewPlayerBattle));
+    }
+    CPackageConnHandler* CreateHandler(IConnection* c) override { return new CBattleHandler(this, c); }
+
+    std::atomic<int> Requests { 0 };
+};
+
+class BattlePageOverLoopback : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LoadHandlerData();
+        m_Scene = TRetained<CPanel>(new CPanel());
+        m_Scene->SetContentSize(CFrameDriver::Inst().GetVisibleSize());
+        CFrameDriver::Inst().RunScene(m_Scene.Get());
+        m_Client->SetServerAdress("127.0.0.1");
+        m_Client->SetServerPort(m_Transport.Port());
+        m_Client->SetAccount("alice");
+        m_Client->SetPassword("secret");
+    }
+
+    void TearDown() override
+    {
+        m_Client->Stop();
+        if (CBattlePage::Inst())
+            CBattlePage::Inst()->GetNode()->RemoveFromParent();
+        CFrameDriver::Inst().Reset();
+        CGame::Inst()->TakeLog(CHANNEL_NOTICE);
+        CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+    }
+
+    // Frames of 1/60 s with real time between them until pred holds.
+    template <class F> bool Pump(F pred, int timeoutMs = 5000)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            m_Client->Update(16);
+            CFrameDriver::Inst().Frame(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    CScopedSettingsStore m_Settings;
+    CGameClient* m_Client = CGameClient::Inst();
+    CNewPlayerBattleServer m_Server;
+    CAcceptedConnection m_Transport { &m_Server };
+    TRetained<CPanel> m_Scene;
+};
+
+TEST_F(BattlePageOverLoopback, TheNewPlayerBattleTheServerSendsPlaysOnThePage)
+{
+    m_Server.Locked([](CScriptedGameServer& s) {
+        s.LoginAnswers.push_back(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 0)));
+        return 0;
+    });
+    m_Client->Start();
+    ASSERT_TRUE(m_Transport.Accept());
+    ASSERT_TRUE(Pump([] { return CPlayer::GetMainPlayer() != nullptr; }));
+    CBattlePage* page = new CBattlePage(nullptr, m_Scene.Get());
+    page->ReInit();
+    EXPECT_EQ(page->GetSceneName()->GetString(), CDictionary::Inst().GetValueByKey("new_player_scene"));
+    page->SetVisible(false);
+    page->SetVisible(true);
+
+    ASSERT_TRUE(Pump([&] { return page->IsBattleBegin(); }));
+    EXPECT_EQ(m_Server.Requests.load(), 1);
+    auto name = [&](int slot) {
+        return dynamic_cast<CTextLabel*>(
+            CUIFrame::GetChildByPath(page->GetHeadFrame(slot)->GetNode(), "1:name"))
+            ->GetString();
+    };
+    EXPECT_EQ(name(0), "Veteran");
+    EXPECT_EQ(name(3), "Training Dummy");
+    EXPECT_TRUE(page->GetHeadFrame(3)->GetNode()->IsVisible());
+    EXPECT_FALSE(page->GetHeadFrame(4)->GetNode()->IsVisible());
+    // The battle runs on the client's wheel; its lines reach the page's log.
+    ASSERT_TRUE(Pump([&] {
+        std::string lines = CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+        for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
+            std::string line = lines.substr(start, end - start);
+            CPlayer::GetMainPlayer()->Trigger(PLAYER_EVENT_BATTLE_LOG, const_cast<char*>(line.c_str()));
+        }
+        return page->GetBattleRecord()->GetLines().size() > 2;
+    }));
+}
+
+} // namespace

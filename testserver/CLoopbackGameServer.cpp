@@ -1,0 +1,76 @@
+#include "testserver/CLoopbackGameServer.h"
+
+#include "CommonFile/CPackageReassembler.h"
+#include "protocol/LoginMessages.h"
+#include "testserver/CGameSession.h"
+
+#include <vector>
+
+namespace {
+
+// Every request type id lies below this.
+constexpr unsigned short REQUEST_TYPES = 100;
+
+} // namespace
+
+CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
+    : CPackageConnListener(REQUEST_TYPES)
+    , m_Transcript(transcript)
+{
+    RegisterPackageFunc<CC2S_Login>(static_cast<PackageFunc>(&CGameSession::OnLogin));
+    RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
+}
+
+CPackageConnHandler* CLoopbackGameServer::CreateHandler(IConnection* c)
+{
+    return new CGameSession(this, c);
+}
+
+void CLoopbackGameServer::HandlePackage(CPackageConnHandler* h, const char* data, int len)
+{
+    const unsigned int length = CPackageReassembler::ReadU16(data);
+    const auto type = static_cast<unsigned short>(length > 1 ? CPackageReassembler::ReadU16(data + 2) : 0);
+    if (length > 1 && GetPackageFunc(type) == nullptr)
+        static_cast<CGameSession*>(h)->OnOtherRequest(type);
+    CPackageConnListener::HandlePackage(h, data, len);
+}
+
+void CLoopbackGameServer::Advance(uint32_t ms)
+{
+    Lock();
+    m_nNow += ms;
+    // A copy: a session may end while it is told.
+    const std::vector<CGameSession*> sessions(m_Sessions.begin(), m_Sessions.end());
+    for (CGameSession* session : sessions)
+        if (m_Sessions.count(session) != 0)
+            session->OnTime(m_nNow);
+    Unlock();
+}
+
+CLoopbackGameServer::SAccount& CLoopbackGameServer::AccountFor(const std::string& name)
+{
+    SAccount& account = m_Accounts[name];
+    if (account.Key == 0)
+        account.Key = m_nNextKey++;
+    return account;
+}
+
+CLoopbackGameServer::SAccount* CLoopbackGameServer::AccountByKey(uint64_t key)
+{
+    for (auto& entry : m_Accounts)
+        if (entry.second.Key == key)
+            return &entry.second;
+    return nullptr;
+}
+
+void CLoopbackGameServer::Say(const std::string& line)
+{
+    m_Transcript << "server: " << line << std::endl;
+}
+
+uint32_t CLoopbackGameServer::NextSeed()
+{
+    // A fresh seed per battle; the sequence is fixed so runs can be compared.
+    m_nSeedState = m_nSeedState * 1664525u + 1013904223u;
+    return m_nSeedState;
+}

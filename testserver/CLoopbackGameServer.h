@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CommonFile/CPackageConnListener.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class CGameSession;
+class CPackageConnHandler;
+
+// A small game server for the demo and the end-to-end test, on the server-side package
+// listener: it keeps its accounts in memory, answers the login (an account key for a
+// new account, the player data for one with a character), accepts character creation,
+// sends the first scene and then, every 45 s of its game time, an idle battle against
+// enemies of that scene with a fresh seed. It replays each battle itself with the
+// project's battle code and sends the result with the winner its replay gives, once
+// the battle's time has passed. It writes what it does as lines to its transcript.
+//
+// Every call runs under the listener's lock: the package functions are called with it
+// held, and Advance takes it.
+class CLoopbackGameServer : public CPackageConnListener
+{
+public:
+    static constexpr uint32_t BATTLE_INTERVAL_MS = 45000;
+    static constexpr uint16_t FIRST_SCENE = 1;
+
+    explicit CLoopbackGameServer(std::ostream& transcript);
+
+    CPackageConnHandler* CreateHandler(IConnection* c) override;
+    void HandlePackage(CPackageConnHandler* h, const char* data, int len) override;
+
+    // Advances the server's game clock; battles start and end as it passes their time.
+    void Advance(uint32_t ms);
+
+    struct SCharacter
+    {
+        uint32_t PlayerID = 0;
+        uint16_t WorkID = 0;
+        std::string Name;
+    };
+    struct SAccount
+    {
+        uint64_t Key = 0;
+        bool HasCharacter = false;
+        SCharacter Character;
+    };
+
+    // From the sessions, lock held.
+    SAccount& AccountFor(const std::string& name);
+    SAccount* AccountByKey(uint64_t key);
+    void Say(const std::string& line);
+    uint64_t Now() const { return m_nNow; }
+    uint32_t NextSeed();
+    uint32_t NextPlayerID() { return m_nNextPlayerID++; }
+    void AddSession(CGameSession* session) { m_Sessions.insert(session); }
+    void RemoveSession(CGameSession* session) { m_Sessions.erase(session); }
+
+private:
+    std::ostream& m_Transcript;
+    std::map<std::string, SAccount> m_Accounts;
+    uint64_t m_nNextKey = 0x5100000000000001ull;
+    uint32_t m_nNextPlayerID = 1001;
+    uint32_t m_nSeedState = 20261226u;
+    uint64_t m_nNow = 0;
+    // Live sessions; each adds and removes itself.
+    std::set<CGameSession*> m_Sessions;
+};

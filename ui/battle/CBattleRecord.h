@@ -1,0 +1,41 @@
+#pragma once
+// The battle log tab of the battle page: the battle-log lines as rich-text lines,
+// oldest first, at most MAX_LINES; beyond that the oldest line's widget and its
+// formatter are reused for the newest line.
+#include "CommonFile/ClassTrigger1.h"
+#include "app/CUIFrame.h"
+#include "engine/TRetained.h"
+
+#include <deque>
+
+class CRichTextFormatter;
+class CScrollView;
+class CSceneNode;
+class CTextLabel;
+class ILoadContext;
+
+class CBattleRecord : public CUIFrame
+{
+public:
+    static constexpr size_t MAX_LINES = 50;
+
+    CBattleRecord(ILoadContext* ctx, CSceneNode* parent);
+    ~CBattleRecord() override;
+
+    void OnCreated() override;
+    // After every login: listens to the new main player and starts empty.
+    void ReInit();
+    void AddBattleInfo(const char* text);
+    // A line of the battle-log channel: shown only once a battle has been shown.
+    void OnBattleInfo(const char* text);
+
+    const std::deque<CRichTextFormatter*>& GetLines() const { return m_Lines; }
+    CScrollView* GetLogView() const { return m_pLogView; }
+
+private:
+    TRetained<CTextLabel> m_pLineTemplate;
+    CScrollView* m_pLogView = nullptr;
+    // Held by their widgets, which the log view holds.
+    std::deque<CRichTextFormatter*> m_Lines;
+    TClassTrigger1<CBattleRecord, const char*> m_trgLog;
+};
