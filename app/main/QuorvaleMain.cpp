@@ -67,5 +67,8 @@ int main(int argc, char** argv)
     client->Stop();
     transcript.Print(ok ? "end" : "end with errors");
     HelloWorld::SetChannelWatcher(nullptr);
+    // The screens go while the client object and its timing wheel still exist.
+    HelloWorld::Shutdown();
+    CFrameDriver::Inst().Reset();
     return ok ? 0 : 1;
 }

@@ -21,8 +21,8 @@ public:
 class HelloWorldFrame : public ::testing::Test
 {
 protected:
-    void SetUp() override { HelloWorld::ResetForTests(); }
-    void TearDown() override { HelloWorld::ResetForTests(); }
+    void SetUp() override { HelloWorld::Shutdown(); }
+    void TearDown() override { HelloWorld::Shutdown(); }
 };
 
 TEST_F(HelloWorldFrame, FramesOf16Point7MsAdvanceTheWheel16Then17Then17)

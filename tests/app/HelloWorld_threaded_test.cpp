@@ -113,7 +113,7 @@ protected:
         m_Client->Stop();
         // Loads still running finish before the scene goes.
         Pump([] { return true; }, 10);
-        HelloWorld::ResetForTests();
+        HelloWorld::Shutdown();
         CFrameDriver::Inst().Reset();
         CJavaRegistry::Inst().Clear();
         CJavaEnv::Inst().Reset();
