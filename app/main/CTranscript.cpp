@@ -47,7 +47,8 @@ std::string CTranscript::CurrentScreen()
 std::string CTranscript::PlainText(const char* markup)
 {
     std::string text;
-    for (const SRichTextElement& e : RichTextMarkup::Parse(markup, SRichTextFormat(), [](uint32_t) { return false; })) {
+    for (const SRichTextElement& e :
+        RichTextMarkup::Parse(markup, SRichTextFormat(), [](uint32_t) { return false; })) {
         if (e.m_eKind == SRichTextElement::LINE_BREAK)
             text += ' ';
         else

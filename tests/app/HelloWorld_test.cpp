@@ -1,9 +1,9 @@
 // The frame step of the scene layer without a scene: the millisecond carry and the
 // channel drains.
+#include "CommonFile/ClassTrigger.h"
 #include "app/CGame.h"
 #include "app/HelloWorld.h"
 #include "app/LogStreams.h"
-#include "CommonFile/ClassTrigger.h"
 
 #include <gtest/gtest.h>
 

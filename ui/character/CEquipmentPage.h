@@ -20,7 +20,7 @@ public:
     static CEquipmentPage* Inst() { return s_pInst; }
 
     // Forgets the player the page is bound to.
-    void ReInit() {}
+    void ReInit() { }
 
 private:
     static inline CEquipmentPage* s_pInst = nullptr;

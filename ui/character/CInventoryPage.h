@@ -19,7 +19,7 @@ public:
 
     static CInventoryPage* Inst() { return s_pInst; }
 
-    void ShowFullScreen() {}
+    void ShowFullScreen() { }
 
 private:
     static inline CInventoryPage* s_pInst = nullptr;

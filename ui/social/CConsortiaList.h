@@ -19,7 +19,7 @@ public:
 
     static CConsortiaList* Inst() { return s_pInst; }
 
-    void OnCloseShow() {}
+    void OnCloseShow() { }
 
 private:
     static inline CConsortiaList* s_pInst = nullptr;

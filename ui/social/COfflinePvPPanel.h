@@ -22,9 +22,9 @@ public:
 
     static COfflinePvPPanel* Inst() { return s_pInst; }
 
-    void ShowZhuangBei(std::vector<Commodity>) {}
+    void ShowZhuangBei(std::vector<Commodity>) { }
     void* GetPVPShopNode() const { return nullptr; }
-    void CloseShopNode() {}
+    void CloseShopNode() { }
 
 private:
     static inline COfflinePvPPanel* s_pInst = nullptr;
