@@ -14,6 +14,12 @@ CLoading::CLoading(ILoadContext* ctx, CSceneNode* parent)
     s_pInst = this;
 }
 
+CLoading::~CLoading()
+{
+    if (s_pInst == this)
+        s_pInst = nullptr;
+}
+
 void CLoading::OnCreated()
 {
     CWidget* root = GetNode();

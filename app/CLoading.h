@@ -17,6 +17,7 @@ public:
     static constexpr uint8_t MAX_DOTS = 10;
 
     CLoading(ILoadContext* ctx, CSceneNode* parent);
+    ~CLoading() override;
 
     static CLoading* Inst() { return s_pInst; }
 

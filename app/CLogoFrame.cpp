@@ -37,7 +37,8 @@ void CLogoFrame::OnPreloadOK()
 void CLogoFrame::OnTick()
 {
     // Counted here, so a layout without a logo still passes through in the same time.
-    const uint8_t next = static_cast<uint8_t>(m_bShown ? m_nOpacity - OPACITY_STEP : m_nOpacity + OPACITY_STEP);
+    const uint8_t next
+        = static_cast<uint8_t>(m_bShown ? m_nOpacity - OPACITY_STEP : m_nOpacity + OPACITY_STEP);
     m_nOpacity = next;
     if (m_pLogo)
         m_pLogo->SetOpacity(next);

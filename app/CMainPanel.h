@@ -54,7 +54,10 @@ public:
     CUIFrame* GetCurPage() const { return m_pCurPage; }
     CUIFrame* GetPage(unsigned tab) const { return tab < m_vecPages.size() ? m_vecPages[tab] : nullptr; }
     unsigned GetBackground() const { return m_nBackground; }
-    CSceneNode* GetBackgroundLayer(unsigned n) const { return n < m_vecBackgrounds.size() ? m_vecBackgrounds[n] : nullptr; }
+    CSceneNode* GetBackgroundLayer(unsigned n) const
+    {
+        return n < m_vecBackgrounds.size() ? m_vecBackgrounds[n] : nullptr;
+    }
     NewPlayerPrompt* GetPrompt() const { return m_pPrompt; }
     CWidget* GetTabButton(unsigned tab) const;
     CSceneNode* GetBuyDialog() const { return m_pBuyDialog; }

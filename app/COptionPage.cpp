@@ -82,7 +82,8 @@ void COptionPage::OnCreated()
     };
     for (const auto& b : buttons)
         if (b.button)
-            b.button->AddClickEventListener([this, handler = b.handler](CWidget* sender) { (this->*handler)(sender); });
+            b.button->AddClickEventListener(
+                [this, handler = b.handler](CWidget* sender) { (this->*handler)(sender); });
     ReadVoiceSet();
     if (CCheckBox* box = VoiceBox(root))
         m_bVoiceOff = box->IsSelected();
@@ -181,9 +182,7 @@ void COptionPage::GuajiOption(CWidget*)
             box->SetSelected(m_setting.m_bAutoSell[i]);
 }
 
-void COptionPage::GMoption(CWidget*)
-{
-}
+void COptionPage::GMoption(CWidget*) { }
 
 void COptionPage::OnGuajiNodeClose(CWidget*)
 {

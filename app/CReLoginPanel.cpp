@@ -9,6 +9,12 @@ CReLoginPanel::CReLoginPanel(ILoadContext* ctx, CSceneNode* parent)
     s_pInst = this;
 }
 
+CReLoginPanel::~CReLoginPanel()
+{
+    if (s_pInst == this)
+        s_pInst = nullptr;
+}
+
 void CReLoginPanel::OnCreated()
 {
     CWidget* root = GetNode();

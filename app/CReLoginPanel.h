@@ -7,11 +7,12 @@ class CWidget;
 
 // The reconnect dialog, over everything after a kick-out or a failed connect. Its
 // full-screen back takes every touch, so nothing beneath reacts while it is up.
-// Lives until the process ends; its buttons play no click sound.
+// Lives until the process ends (its root holds it); its buttons play no click sound.
 class CReLoginPanel : public CUIFrame
 {
 public:
     CReLoginPanel(ILoadContext* ctx, CSceneNode* parent);
+    ~CReLoginPanel() override;
 
     static CReLoginPanel* Inst() { return s_pInst; }
 

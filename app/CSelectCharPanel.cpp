@@ -112,7 +112,8 @@ void CSelectCharPanel::OnCreated()
     };
     for (const auto& b : buttons)
         if (CWidget* button = Find<CWidget>(root, b.path))
-            button->AddClickEventListener([this, handler = b.handler](CWidget* sender) { (this->*handler)(sender); });
+            button->AddClickEventListener(
+                [this, handler = b.handler](CWidget* sender) { (this->*handler)(sender); });
     if (m_pPageView)
         m_pPageView->AddEventListener([this](CPageView* view, EPageViewEvent) { OnSwitchPage(view); });
 }
@@ -129,9 +130,7 @@ void CSelectCharPanel::OnRight(CWidget*)
         m_pPageView->ScrollToPage(m_pPageView->GetCurrentPageIndex() + 1);
 }
 
-void CSelectCharPanel::OnRandomName(CWidget*)
-{
-}
+void CSelectCharPanel::OnRandomName(CWidget*) { }
 
 void CSelectCharPanel::OnSwitchPage(CWidget*)
 {
@@ -158,7 +157,8 @@ void CSelectCharPanel::OnOK(CWidget*)
     const std::string name = m_pName ? m_pName->GetString() : std::string();
     const size_t page = m_pPageView ? m_pPageView->GetCurrentPageIndex() : 0;
     // Cut whole characters only: the stored name never ends in half a character.
-    conn->CreateCharacter(CStringHelper::CutUtf8(name, NAME_MAX_BYTES).c_str(), static_cast<unsigned char>(page + 1));
+    conn->CreateCharacter(
+        CStringHelper::CutUtf8(name, NAME_MAX_BYTES).c_str(), static_cast<unsigned char>(page + 1));
     if (m_pName)
         m_pName->CloseKeyboard();
 }

@@ -104,7 +104,7 @@ void HelloWorld::SetChannelWatcher(ChannelWatcher watcher)
     s_Watcher = std::move(watcher);
 }
 
-void HelloWorld::ResetForTests()
+void HelloWorld::Shutdown()
 {
     if (s_pLayer) {
         HelloWorld* layer = s_pLayer;

@@ -63,8 +63,9 @@ public:
     using ChannelWatcher = std::function<void(EChannel, const char*)>;
     static void SetChannelWatcher(ChannelWatcher watcher);
 
-    // Forgets the layer (the scene that holds it goes with the frame driver's reset).
-    static void ResetForTests();
+    // Lets go of the layer and the notice feed, for an orderly end (a program's, a
+    // test's): the scene that holds the layer goes with the frame driver's reset.
+    static void Shutdown();
 
 protected:
     void OnEnter() override;

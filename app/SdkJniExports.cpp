@@ -27,9 +27,10 @@ extern "C" void Java_org_vorn_sdk_jni_SdkJniHelper_OnLoginSuccess(
     std::string firstText = TakeText(env, first);
     std::string secondText = TakeText(env, second);
     const auto sdk = static_cast<unsigned short>(supplier);
-    CMainThreadQueue::Inst().Post([firstText = std::move(firstText), secondText = std::move(secondText), sdk] {
-        ClientNativeHelper::OnLoginSuccess(firstText.c_str(), secondText.c_str(), sdk);
-    });
+    CMainThreadQueue::Inst().Post(
+        [firstText = std::move(firstText), secondText = std::move(secondText), sdk] {
+            ClientNativeHelper::OnLoginSuccess(firstText.c_str(), secondText.c_str(), sdk);
+        });
 }
 
 extern "C" void Java_org_vorn_sdk_jni_SdkJniHelper_ExitApp(CJavaEnv*, SJavaClass*)

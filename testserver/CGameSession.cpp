@@ -121,8 +121,9 @@ void CGameSession::OnCreateCharacter(const void* package)
     CLoopbackGameServer::SAccount* account = m_pServer->AccountByKey(request.m_nAccountKey);
     const std::string name = GetFixedText(request.m_szName);
     auto answer = Zeroed<CS2C_AnswerCreateCharacter>();
-    const bool ok = account && !account->HasCharacter && !name.empty() && CFormula::Inst().GetWorkDataByID(request.m_nWorkID)
-        && request.m_nWorkID >= 1 && request.m_nWorkID <= 6;
+    const bool ok = account && !account->HasCharacter && !name.empty()
+        && CFormula::Inst().GetWorkDataByID(request.m_nWorkID) && request.m_nWorkID >= 1
+        && request.m_nWorkID <= 6;
     if (!ok) {
         m_pServer->Say("create refused");
         const std::string bytes = Message(answer);
@@ -171,7 +172,8 @@ void CGameSession::OnTime(uint64_t now)
         result.m_nVictory = m_nWinner == 0 ? 1 : 0;
         const std::string bytes = Message(result);
         Send(bytes.data(), static_cast<int>(bytes.size()));
-        m_pServer->Say("battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
+        m_pServer->Say("battle " + std::to_string(m_nBattles) + " result sent: winner camp "
+            + std::to_string(m_nWinner));
     }
     if (!m_bInBattle && now >= m_nNextBattle) {
         m_nNextBattle = now + CLoopbackGameServer::BATTLE_INTERVAL_MS;
@@ -254,6 +256,6 @@ void CGameSession::StartBattle()
     m_bInBattle = true;
     m_nBattleEnd = m_pServer->Now() + elapsed;
     m_pServer->Say("battle " + std::to_string(m_nBattles) + " started: seed " + std::to_string(seed) + ", "
-        + std::to_string(count - 1) + " enemies; replayed: winner camp " + std::to_string(m_nWinner) + " after "
-        + std::to_string(elapsed) + " ms");
+        + std::to_string(count - 1) + " enemies; replayed: winner camp " + std::to_string(m_nWinner)
+        + " after " + std::to_string(elapsed) + " ms");
 }

@@ -107,7 +107,8 @@ bool CLoopbackAcceptor::Start(unsigned short port)
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(m_nListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_nListen, 8) != 0) {
+    if (::bind(m_nListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
+        || ::listen(m_nListen, 8) != 0) {
         ::close(m_nListen);
         m_nListen = -1;
         return false;

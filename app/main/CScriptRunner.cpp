@@ -94,7 +94,9 @@ bool CScriptRunner::Run(std::istream& in)
             return Fail("action line too long");
         const size_t hash = line.find('#');
         // A '#' starts a comment only at the start or after a space ("#485" is a tag).
-        if (hash == 0 || (hash != std::string::npos && line[hash - 1] == ' ' && (hash + 1 >= line.size() || line[hash + 1] == ' ')))
+        if (hash == 0
+            || (hash != std::string::npos && line[hash - 1] == ' '
+                && (hash + 1 >= line.size() || line[hash + 1] == ' ')))
             line.resize(hash);
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
@@ -176,7 +178,9 @@ bool CScriptRunner::RunLine(const std::string& line)
         return true;
     }
     if (verb == "tab" && args.size() == 1) {
-        CWidget* button = CMainPanel::Inst() ? CMainPanel::Inst()->GetTabButton(static_cast<unsigned>(std::atoi(args[0].c_str()))) : nullptr;
+        CWidget* button = CMainPanel::Inst()
+            ? CMainPanel::Inst()->GetTabButton(static_cast<unsigned>(std::atoi(args[0].c_str())))
+            : nullptr;
         if (!button)
             return Fail("no tab " + args[0]);
         m_Transcript.Print("> tab " + args[0]);

@@ -47,8 +47,8 @@ bool ReadAnswer(const std::string& path, SSdkAnswer& answer)
 
 void CSdkLoginFile::Install(const std::string& path)
 {
-    CJavaRegistry::Inst().RegisterStaticMethod(JniUtil::BRIDGE_CLASS, "SdkLogin", "()V",
-        [path](const std::vector<std::string>&) {
+    CJavaRegistry::Inst().RegisterStaticMethod(
+        JniUtil::BRIDGE_CLASS, "SdkLogin", "()V", [path](const std::vector<std::string>&) {
             SSdkAnswer answer;
             if (!ReadAnswer(path, answer))
                 return;
@@ -57,7 +57,8 @@ void CSdkLoginFile::Install(const std::string& path)
                 CJavaEnv& env = CJavaEnv::Inst();
                 SJavaString* token = env.NewStringUtf(answer.Token.c_str());
                 SJavaString* account = env.NewStringUtf(answer.Account.c_str());
-                Java_org_vorn_sdk_jni_SdkJniHelper_OnLoginSuccess(&env, nullptr, token, account, answer.Supplier);
+                Java_org_vorn_sdk_jni_SdkJniHelper_OnLoginSuccess(
+                    &env, nullptr, token, account, answer.Supplier);
                 env.DeleteLocalRef(token);
                 env.DeleteLocalRef(account);
             }).detach();

@@ -34,16 +34,20 @@ int main(int argc, char** argv)
             ? store.GetString("ServerAddress", CGameClient::DefaultServerAddress).c_str()
             : options.ServerAddress.c_str());
     const int storedPort = store.GetInt("ServerPort", static_cast<int>(CGameClient::DefaultServerPort));
-    client->SetServerPort(options.ServerPort != 0 ? options.ServerPort
-                                                  : (storedPort > 0 && storedPort <= 65535 ? static_cast<unsigned>(storedPort) : CGameClient::DefaultServerPort));
+    client->SetServerPort(options.ServerPort != 0
+            ? options.ServerPort
+            : (storedPort > 0 && storedPort <= 65535 ? static_cast<unsigned>(storedPort)
+                                                     : CGameClient::DefaultServerPort));
     CSdkLoginFile::Install(CFileUtils::Inst().GetWritablePath() + "sdk_login.txt");
 
     CTranscript transcript(std::cout);
-    HelloWorld::SetChannelWatcher([&transcript](EChannel channel, const char* line) { transcript.OnLine(channel, line); });
+    HelloWorld::SetChannelWatcher(
+        [&transcript](EChannel channel, const char* line) { transcript.OnLine(channel, line); });
     CAppDelegate::ApplicationDidFinishLaunching();
 
     CFrameDriver& driver = CFrameDriver::Inst();
-    const auto realFrame = std::chrono::duration<double>(CFrameDriver::DEFAULT_FRAME_INTERVAL / options.Speed);
+    const auto realFrame
+        = std::chrono::duration<double>(CFrameDriver::DEFAULT_FRAME_INTERVAL / options.Speed);
     auto next = std::chrono::steady_clock::now();
     CScriptRunner runner(transcript, [&] {
         driver.Frame();
@@ -67,5 +71,8 @@ int main(int argc, char** argv)
     client->Stop();
     transcript.Print(ok ? "end" : "end with errors");
     HelloWorld::SetChannelWatcher(nullptr);
+    // The screens go while the client object and its timing wheel still exist.
+    HelloWorld::Shutdown();
+    CFrameDriver::Inst().Reset();
     return ok ? 0 : 1;
 }

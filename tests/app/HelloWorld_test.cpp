@@ -1,9 +1,9 @@
 // The frame step of the scene layer without a scene: the millisecond carry and the
 // channel drains.
+#include "CommonFile/ClassTrigger.h"
 #include "app/CGame.h"
 #include "app/HelloWorld.h"
 #include "app/LogStreams.h"
-#include "CommonFile/ClassTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ public:
 class HelloWorldFrame : public ::testing::Test
 {
 protected:
-    void SetUp() override { HelloWorld::ResetForTests(); }
-    void TearDown() override { HelloWorld::ResetForTests(); }
+    void SetUp() override { HelloWorld::Shutdown(); }
+    void TearDown() override { HelloWorld::Shutdown(); }
 };
 
 TEST_F(HelloWorldFrame, FramesOf16Point7MsAdvanceTheWheel16Then17Then17)

@@ -28,8 +28,8 @@
 #include "engine/Logger.h"
 #include "engine/SettingsStore.h"
 #include "model/CPlayer.h"
-#include "protocol/OptionMessages.h"
 #include "protocol/CServerConnection.h"
+#include "protocol/OptionMessages.h"
 #include "support/AcceptedConnection.h"
 #include "support/ScopedSettingsStore.h"
 #include "support/ScriptedGameServer.h"
@@ -76,7 +76,8 @@ public:
 
     CRecordingServer()
     {
-        RegisterPackageFunc<CC2S_ChangeOnceProperty>(static_cast<PackageFunc>(&CRecordingHandler::OnOnceProperty));
+        RegisterPackageFunc<CC2S_ChangeOnceProperty>(
+            static_cast<PackageFunc>(&CRecordingHandler::OnOnceProperty));
         RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CRecordingHandler::OnGuajiOption));
     }
     CPackageConnHandler* CreateHandler(IConnection* c) override { return new CRecordingHandler(this, c); }
@@ -113,7 +114,7 @@ protected:
         m_Client->Stop();
         // Loads still running finish before the scene goes.
         Pump([] { return true; }, 10);
-        HelloWorld::ResetForTests();
+        HelloWorld::Shutdown();
         CFrameDriver::Inst().Reset();
         CJavaRegistry::Inst().Clear();
         CJavaEnv::Inst().Reset();
@@ -153,20 +154,23 @@ protected:
     // Launches and waits for the login panel, with an SDK that answers from its own thread.
     void LaunchToLogin(bool sdkAnswers)
     {
-        CJavaRegistry::Inst().RegisterStaticMethod(BRIDGE, "SdkLogin", "()V", [sdkAnswers](const std::vector<std::string>&) {
-            if (!sdkAnswers)
-                return;
-            std::thread([] {
-                CJavaEnv& env = CJavaEnv::Inst();
-                SJavaString* token = env.NewStringUtf("s3cret-token");
-                SJavaString* account = env.NewStringUtf("alice");
-                Java_org_vorn_sdk_jni_SdkJniHelper_OnLoginSuccess(&env, nullptr, token, account, 65535);
-                env.DeleteLocalRef(token);
-                env.DeleteLocalRef(account);
-            }).join();
-        });
+        CJavaRegistry::Inst().RegisterStaticMethod(
+            BRIDGE, "SdkLogin", "()V", [sdkAnswers](const std::vector<std::string>&) {
+                if (!sdkAnswers)
+                    return;
+                std::thread([] {
+                    CJavaEnv& env = CJavaEnv::Inst();
+                    SJavaString* token = env.NewStringUtf("s3cret-token");
+                    SJavaString* account = env.NewStringUtf("alice");
+                    Java_org_vorn_sdk_jni_SdkJniHelper_OnLoginSuccess(&env, nullptr, token, account, 65535);
+                    env.DeleteLocalRef(token);
+                    env.DeleteLocalRef(account);
+                }).join();
+            });
         ASSERT_TRUE(CAppDelegate::ApplicationDidFinishLaunching());
-        ASSERT_TRUE(Pump([] { return CLogoFrame::Inst() == nullptr && CLoginPanel::Inst() && CLoginPanel::Inst()->IsVisible(); }));
+        ASSERT_TRUE(Pump([] {
+            return CLogoFrame::Inst() == nullptr && CLoginPanel::Inst() && CLoginPanel::Inst()->IsVisible();
+        }));
     }
 
     // Presses login and lets the session accept the connection.
@@ -196,7 +200,8 @@ protected:
 TEST_F(ClientFlow, ANewAccountGoesFromTheSplashThroughCreationToTheMainScreen)
 {
     LaunchToLogin(true);
-    EXPECT_EQ(CJavaRegistry::Inst().GetCallCount(BRIDGE, "SdkLogin", "()V"), 1u) << "the panel's show asks the SDK";
+    EXPECT_EQ(CJavaRegistry::Inst().GetCallCount(BRIDGE, "SdkLogin", "()V"), 1u)
+        << "the panel's show asks the SDK";
     // The SDK's answer came from another thread: it reaches the fields at the next frame.
     ASSERT_TRUE(Pump([] { return CLoginPanel::Inst()->GetAccountField()->GetString() == "alice"; }));
     CTextField* password = CLoginPanel::Inst()->GetPasswordField();
@@ -250,9 +255,8 @@ TEST_F(ClientFlow, ANewAccountGoesFromTheSplashThroughCreationToTheMainScreen)
     EXPECT_EQ(main->GetPrompt()->GetKind(), 0);
     EXPECT_EQ(main->GetCurPage(), main->GetPage(0));
     EXPECT_EQ(CSoundPlayer::Inst().GetBackgroundMusic(), "music/main.mp3");
-    ASSERT_TRUE(Pump([&] {
-        return Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags.size(); }) == 1u;
-    }));
+    ASSERT_TRUE(
+        Pump([&] { return Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags.size(); }) == 1u; }));
     EXPECT_EQ(Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags.at(0); }), "FirstGame");
 }
 
@@ -266,7 +270,8 @@ TEST_F(ClientFlow, TheGuideLeadsFromTheWelcomeToTheBattleTabAndTabsShowTheirProm
     ASSERT_NE(main->GetBattlePrompt(), nullptr) << "closing the welcome shows the battle prompt";
 
     // The prompt's button lies over the battle tab: only it can be reached there.
-    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(main->GetBattlePrompt(), "Panel_1:Button_9_0"))));
+    ASSERT_TRUE(CTouchInput::Inst().Click(
+        dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(main->GetBattlePrompt(), "Panel_1:Button_9_0"))));
     EXPECT_EQ(main->GetBattlePrompt(), nullptr);
     EXPECT_EQ(main->GetCurPage(), main->GetPage(2));
     EXPECT_EQ(CSoundPlayer::Inst().GetBackgroundMusic(), "music/zhandou.mp3");
@@ -294,9 +299,8 @@ TEST_F(ClientFlow, TheGuideLeadsFromTheWelcomeToTheBattleTabAndTabsShowTheirProm
     // No pet: the pets tab only says so.
     ASSERT_TRUE(CTouchInput::Inst().Click(main->GetTabButton(4)));
     EXPECT_EQ(main->GetCurPage(), main->GetPage(1));
-    ASSERT_TRUE(Pump([&] {
-        return Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags.size(); }) == 2u;
-    }));
+    ASSERT_TRUE(
+        Pump([&] { return Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags.size(); }) == 2u; }));
     const std::vector<std::string> flags = Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags; });
     EXPECT_EQ(flags, (std::vector<std::string> { "FirstGame", "FirstSkill" }));
 }
@@ -340,7 +344,8 @@ TEST_F(ClientFlow, ARefusedLoginShowsItsNoticeAndLeavesTheLoginPanel)
     // Password empty: refused on the spot, nothing connects.
     ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CLoginPanel::Inst(), "Panel_1:Button_2")));
     EXPECT_EQ(m_Client->GetConn(), nullptr);
-    EXPECT_NE(CGame::Inst()->TakeLog(CHANNEL_NOTICE).find("Please input account or password."), std::string::npos);
+    EXPECT_NE(
+        CGame::Inst()->TakeLog(CHANNEL_NOTICE).find("Please input account or password."), std::string::npos);
 
     CLoginPanel::Inst()->GetPasswordField()->TypeText("wrong");
     Server(*m_Session, [](CScriptedGameServer& s) {
@@ -348,7 +353,10 @@ TEST_F(ClientFlow, ARefusedLoginShowsItsNoticeAndLeavesTheLoginPanel)
         return 0;
     });
     Login(*m_Session);
-    ASSERT_TRUE(Pump([&] { return Server(*m_Session, [](CScriptedGameServer& s) { return s.Logins.size(); }) == 1u && m_Client->GetConn() == nullptr; }));
+    ASSERT_TRUE(Pump([&] {
+        return Server(*m_Session, [](CScriptedGameServer& s) { return s.Logins.size(); }) == 1u
+            && m_Client->GetConn() == nullptr;
+    }));
     EXPECT_TRUE(CLoginPanel::Inst()->IsVisible());
     EXPECT_FALSE(CReLoginPanel::Inst()->IsVisible());
     EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
@@ -418,13 +426,18 @@ TEST_F(ClientFlow, TheSettingsPageStoresTheSoundAndSendsTheIdleOptions)
 
     options->OnShowOptionPage();
     CSceneNode* page = CUIFrame::GetChildByPath(options->GetNode(), "Panel_1_0:Image_23");
-    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(488))));
+    ASSERT_TRUE(
+        CTouchInput::Inst().Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(488))));
     CWidget* dialog = options->GetGuajiNode();
     ASSERT_NE(dialog, nullptr);
     for (int box = 1; box <= 5; ++box)
-        EXPECT_FALSE(dynamic_cast<CCheckBox*>(CUIFrame::GetChildByPath(dialog, ("Image_32:CheckBox_" + std::to_string(box)).c_str()))->IsSelected());
-    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:CheckBox_4"))));
-    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:Button_21"))));
+        EXPECT_FALSE(dynamic_cast<CCheckBox*>(
+            CUIFrame::GetChildByPath(dialog, ("Image_32:CheckBox_" + std::to_string(box)).c_str()))
+                         ->IsSelected());
+    ASSERT_TRUE(CTouchInput::Inst().Click(
+        dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:CheckBox_4"))));
+    ASSERT_TRUE(CTouchInput::Inst().Click(
+        dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:Button_21"))));
     EXPECT_FALSE(dialog->IsVisible());
     EXPECT_TRUE(CSettingsStore::Inst().GetBool("ZiSeZhuangBei", false));
     EXPECT_FALSE(CSettingsStore::Inst().GetBool("ChengSeZhuangBei", true));
@@ -432,11 +445,13 @@ TEST_F(ClientFlow, TheSettingsPageStoresTheSoundAndSendsTheIdleOptions)
     EXPECT_TRUE(setting.m_bAutoSell[3]);
     EXPECT_FLOAT_EQ(setting.m_fGameVersion, 0.8f) << "the version stays the stored one";
     // The login's options first, then the dialog's.
-    ASSERT_TRUE(Pump([&] { return Recorded(*m_Session, [](CRecordingServer& s) { return s.Options.size(); }) == 2u; }));
+    ASSERT_TRUE(Pump(
+        [&] { return Recorded(*m_Session, [](CRecordingServer& s) { return s.Options.size(); }) == 2u; }));
     EXPECT_EQ(Recorded(*m_Session, [](CRecordingServer& s) { return s.Options.at(1); }), "00010");
 
     // Switching account: the login screen and its music, whatever the sound switch.
-    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(487))));
+    ASSERT_TRUE(
+        CTouchInput::Inst().Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(487))));
     EXPECT_EQ(m_Client->GetConn(), nullptr);
     EXPECT_TRUE(CLoginPanel::Inst()->IsVisible());
     EXPECT_FALSE(CMainPanel::Inst()->IsVisible());
@@ -472,16 +487,21 @@ TEST_F(ClientFlow, TheMainScreensOverlaysBackgroundsAndExperienceBar)
 
     // A confirm that opens the next buy dialog leaves that one open.
     int confirmed = 0;
-    main->ShowCommonBuy([&](CWidget*) {
-        ++confirmed;
-        main->ShowCommonBuy([&](CWidget*) { confirmed += 10; }, "second");
-    }, "first");
+    main->ShowCommonBuy(
+        [&](CWidget*) {
+            ++confirmed;
+            main->ShowCommonBuy([&](CWidget*) { confirmed += 10; }, "second");
+        },
+        "first");
     CSceneNode* dialog = main->GetBuyDialog();
     auto* ok = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Panel_1:Image_2:Image_3:Button_4_0"));
     ASSERT_TRUE(CTouchInput::Inst().Click(ok));
     EXPECT_EQ(confirmed, 1);
     EXPECT_TRUE(dialog->IsVisible());
-    EXPECT_EQ(dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(dialog, "Panel_1:Image_2:Image_3:Image_6:Text_1"))->GetString(), "second");
+    EXPECT_EQ(
+        dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(dialog, "Panel_1:Image_2:Image_3:Image_6:Text_1"))
+            ->GetString(),
+        "second");
     ASSERT_TRUE(CTouchInput::Inst().Click(ok));
     EXPECT_EQ(confirmed, 11);
     EXPECT_FALSE(dialog->IsVisible());
@@ -510,7 +530,8 @@ TEST_F(ClientFlow, TheCreationScreenCutsNamesAtWholeCharactersAndSlidesItsDescri
     CSelectCharPanel* create = CSelectCharPanel::Inst();
 
     // Closing slides the panel shut in 16 ticks of 33 ms; a second press turns it back.
-    auto* desc = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(create->GetNode(), "Image_9:Panel_1:Panel_3"));
+    auto* desc
+        = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(create->GetNode(), "Image_9:Panel_1:Panel_3"));
     ASSERT_NE(desc, nullptr);
     ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Panel_1:Button_5")));
     Pump([] { return true; }, 10);
@@ -524,8 +545,10 @@ TEST_F(ClientFlow, TheCreationScreenCutsNamesAtWholeCharactersAndSlidesItsDescri
     auto* name = dynamic_cast<CTextField*>(Widget(create, "Image_9:Image_3:TextField_1"));
     name->TypeText(std::string(21, 'a') + "\xC3\xA9");
     ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_2")));
-    ASSERT_TRUE(Pump([&] { return Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.size(); }) == 1u; }));
-    EXPECT_EQ(Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0).Name; }), std::string(21, 'a'));
+    ASSERT_TRUE(Pump(
+        [&] { return Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.size(); }) == 1u; }));
+    EXPECT_EQ(Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0).Name; }),
+        std::string(21, 'a'));
     EXPECT_EQ(Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0).WorkID; }), 1);
 }
 

@@ -19,7 +19,7 @@ public:
 
     static CDailyBattlePanel* Inst() { return s_pInst; }
 
-    void RefreshChallengeCount(unsigned char) {}
+    void RefreshChallengeCount(unsigned char) { }
 
 private:
     static inline CDailyBattlePanel* s_pInst = nullptr;

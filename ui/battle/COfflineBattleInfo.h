@@ -20,7 +20,7 @@ public:
 
     static COfflineBattleInfo* Inst() { return s_pInst; }
 
-    void ShowStat(const SBattleStat&) {}
+    void ShowStat(const SBattleStat&) { }
 
 private:
     static inline COfflineBattleInfo* s_pInst = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the stage selection (built by the battle page) until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
+// Stand-in for the stage selection (built by the battle page) until its screen is built: it takes its place
+// in the main screen and answers the calls others make, but shows nothing.
 #include "app/CPlaceholderFrame.h"
 
 class CSceneChange : public CPlaceholderFrame
@@ -19,9 +19,9 @@ public:
 
     static CSceneChange* Inst() { return s_pInst; }
 
-    void ShowBossChallengePrompt() {}
-    void RefreshBossChallengeCount() {}
-    void Refresh() {}
+    void ShowBossChallengePrompt() { }
+    void RefreshBossChallengeCount() { }
+    void Refresh() { }
 
 private:
     static inline CSceneChange* s_pInst = nullptr;

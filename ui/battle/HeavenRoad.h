@@ -19,8 +19,8 @@ public:
 
     static HeavenRoad* Inst() { return s_pInst; }
 
-    void RefreshLevel() {}
-    void RefreshSaodangCount() {}
+    void RefreshLevel() { }
+    void RefreshSaodangCount() { }
 
 private:
     static inline HeavenRoad* s_pInst = nullptr;

@@ -22,10 +22,10 @@ public:
 
     static InformationBox* Inst() { return s_pInst; }
 
-    void RefreshPerson(const std::vector<SPlayerInfoData>&, unsigned int) {}
-    void AddWorldItem(const SPlayerInfoData&) {}
-    void RefreshWorld() {}
-    void AddPrivateObject(const SPlayerInfoData&) {}
+    void RefreshPerson(const std::vector<SPlayerInfoData>&, unsigned int) { }
+    void AddWorldItem(const SPlayerInfoData&) { }
+    void RefreshWorld() { }
+    void AddPrivateObject(const SPlayerInfoData&) { }
 
 private:
     static inline InformationBox* s_pInst = nullptr;

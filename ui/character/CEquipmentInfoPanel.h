@@ -22,8 +22,8 @@ public:
     static CEquipmentInfoPanel* Inst() { return s_pInst; }
 
     // The research view: the end time and the item researched (null keeps the item).
-    void Refresh(unsigned long long, CProp*) {}
-    void HideRoot() {}
+    void Refresh(unsigned long long, CProp*) { }
+    void HideRoot() { }
 
 private:
     static inline CEquipmentInfoPanel* s_pInst = nullptr;

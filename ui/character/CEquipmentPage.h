@@ -21,7 +21,7 @@ public:
     static CEquipmentPage* Inst() { return s_pInst; }
 
     // Forgets the player the page is bound to.
-    void ReInit() {}
+    void ReInit() { }
 
     CPlayerInfo* GetPlayerInfo() const { return nullptr; }
 

@@ -19,7 +19,7 @@ public:
 
     static CInventoryPage* Inst() { return s_pInst; }
 
-    void ShowFullScreen() {}
+    void ShowFullScreen() { }
 
     void OnAnswerBatchSell() { }
     void RefreshInventorySize() { }

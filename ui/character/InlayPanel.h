@@ -21,7 +21,7 @@ public:
 
     static InlayPanel* Inst() { return s_pInst; }
 
-    void ShowPropEquipment(CPropEquipment*) {}
+    void ShowPropEquipment(CPropEquipment*) { }
 
 private:
     static inline InlayPanel* s_pInst = nullptr;

@@ -19,8 +19,8 @@ public:
 
     static ResearchInstitutePage* Inst() { return s_pInst; }
 
-    void Refresh(int) {}
-    void ShowFullScreen() {}
+    void Refresh(int) { }
+    void ShowFullScreen() { }
 
 private:
     static inline ResearchInstitutePage* s_pInst = nullptr;

@@ -23,10 +23,10 @@ public:
     static CHomePage* Inst() { return s_pInst; }
 
     // Binds the page to the current main player after a login.
-    void ReInit() {}
-    void RefreshInstitutePrompt(bool) {}
-    void RefreshMailPrompt(bool) {}
-    void OnShowDailyBattle(CWidget*) {}
+    void ReInit() { }
+    void RefreshInstitutePrompt(bool) { }
+    void RefreshMailPrompt(bool) { }
+    void OnShowDailyBattle(CWidget*) { }
 
     void RefreshWelfarePrompt(bool) { }
     void TextChange(const std::string&) { }

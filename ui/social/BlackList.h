@@ -22,7 +22,7 @@ public:
 
     static BlackList* Inst() { return s_pInst; }
 
-    void Refresh(const std::vector<SPlayerInfoData>&) {}
+    void Refresh(const std::vector<SPlayerInfoData>&) { }
 
 private:
     static inline BlackList* s_pInst = nullptr;

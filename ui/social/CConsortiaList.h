@@ -21,7 +21,7 @@ public:
 
     static CConsortiaList* Inst() { return s_pInst; }
 
-    void OnCloseShow() {}
+    void OnCloseShow() { }
 
     void ShowNodeClose() { }
     void Refresh(const std::vector<ConsortiaRankingData>&) { }

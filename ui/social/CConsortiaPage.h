@@ -21,11 +21,11 @@ public:
 
     static CConsortiaPage* Inst() { return s_pInst; }
 
-    void ShowConsortia(CConsortia*) {}
-    void RefreshPopulation() {}
-    void RefreshExt() {}
-    void RefreshConsortiaLV() {}
-    void RefreshBattle() {}
+    void ShowConsortia(CConsortia*) { }
+    void RefreshPopulation() { }
+    void RefreshExt() { }
+    void RefreshConsortiaLV() { }
+    void RefreshBattle() { }
 
 private:
     static inline CConsortiaPage* s_pInst = nullptr;

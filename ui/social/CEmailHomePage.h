@@ -20,10 +20,10 @@ public:
     static CEmailHomePage* Inst() { return s_pInst; }
 
     // Redraws one mailbox (1 the player's, 2 the system's).
-    void Refresh(int) {}
+    void Refresh(int) { }
     // A receipt or deletion was applied: clears the selection, redraws the mailbox.
-    void ReceiveSuccess(unsigned char) {}
-    void DeleteSuccess(unsigned char) {}
+    void ReceiveSuccess(unsigned char) { }
+    void DeleteSuccess(unsigned char) { }
 
 private:
     static inline CEmailHomePage* s_pInst = nullptr;

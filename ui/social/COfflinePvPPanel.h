@@ -23,9 +23,9 @@ public:
 
     static COfflinePvPPanel* Inst() { return s_pInst; }
 
-    void ShowZhuangBei(std::vector<Commodity>) {}
+    void ShowZhuangBei(std::vector<Commodity>) { }
     void* GetPVPShopNode() const { return nullptr; }
-    void CloseShopNode() {}
+    void CloseShopNode() { }
 
     void RefreshChallengeCount() { }
     void Refresh(const std::vector<PlayerRankingData>&) { }

@@ -22,7 +22,7 @@ public:
 
     static FriendsList* Inst() { return s_pInst; }
 
-    void Refresh(const std::vector<SPlayerInfoData>&) {}
+    void Refresh(const std::vector<SPlayerInfoData>&) { }
 
 private:
     static inline FriendsList* s_pInst = nullptr;

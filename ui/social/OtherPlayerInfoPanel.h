@@ -21,7 +21,7 @@ public:
 
     static OtherPlayerInfoPanel* Inst() { return s_pInst; }
 
-    void Show(CPlayer*) {}
+    void Show(CPlayer*) { }
 
 private:
     static inline OtherPlayerInfoPanel* s_pInst = nullptr;

@@ -22,7 +22,7 @@ public:
 
     static VengeanceList* Inst() { return s_pInst; }
 
-    void Refresh(const std::vector<SPlayerInfoData>&) {}
+    void Refresh(const std::vector<SPlayerInfoData>&) { }
 
 private:
     static inline VengeanceList* s_pInst = nullptr;

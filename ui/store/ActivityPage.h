@@ -19,7 +19,7 @@ public:
 
     static ActivityPage* Inst() { return s_pInst; }
 
-    void Refresh() {}
+    void Refresh() { }
 
 private:
     static inline ActivityPage* s_pInst = nullptr;

@@ -23,11 +23,11 @@ public:
     static CStorePage* Inst() { return s_pInst; }
 
     void* GetRefreshNode() const { return nullptr; }
-    void RefreshStoreNodeClosePage() {}
-    void ShowStore(std::vector<Commodity>) {}
-    void ShowStore2(std::vector<Commodity>) {}
-    void SaleAllPageClosePage() {}
-    void OnSaleHide() {}
+    void RefreshStoreNodeClosePage() { }
+    void ShowStore(std::vector<Commodity>) { }
+    void ShowStore2(std::vector<Commodity>) { }
+    void SaleAllPageClosePage() { }
+    void OnSaleHide() { }
 
     void Refresh() { }
     CSceneNode* GetChongzhiPage() const { return nullptr; }

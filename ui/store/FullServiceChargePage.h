@@ -19,7 +19,7 @@ public:
 
     static FullServiceChargePage* Inst() { return s_pInst; }
 
-    void Refresh() {}
+    void Refresh() { }
 
 private:
     static inline FullServiceChargePage* s_pInst = nullptr;

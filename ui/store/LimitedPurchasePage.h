@@ -19,7 +19,7 @@ public:
 
     static LimitedPurchasePage* Inst() { return s_pInst; }
 
-    void Refresh() {}
+    void Refresh() { }
 
 private:
     static inline LimitedPurchasePage* s_pInst = nullptr;

@@ -19,7 +19,7 @@ public:
 
     static LoginWelfarePage* Inst() { return s_pInst; }
 
-    void RefreshButton() {}
+    void RefreshButton() { }
 
 private:
     static inline LoginWelfarePage* s_pInst = nullptr;

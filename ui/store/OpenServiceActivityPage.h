@@ -19,7 +19,7 @@ public:
 
     static OpenServiceActivityPage* Inst() { return s_pInst; }
 
-    void RefreshButton() {}
+    void RefreshButton() { }
 
 private:
     static inline OpenServiceActivityPage* s_pInst = nullptr;

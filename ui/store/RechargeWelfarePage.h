@@ -19,7 +19,7 @@ public:
 
     static RechargeWelfarePage* Inst() { return s_pInst; }
 
-    void RefreshButton() {}
+    void RefreshButton() { }
 
 private:
     static inline RechargeWelfarePage* s_pInst = nullptr;

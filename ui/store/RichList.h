@@ -19,8 +19,8 @@ public:
 
     static RichList* Inst() { return s_pInst; }
 
-    void Refresh() {}
-    void ShowRoot() {}
+    void Refresh() { }
+    void ShowRoot() { }
 
 private:
     static inline RichList* s_pInst = nullptr;

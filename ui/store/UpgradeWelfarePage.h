@@ -19,7 +19,7 @@ public:
 
     static UpgradeWelfarePage* Inst() { return s_pInst; }
 
-    void Refresh() {}
+    void Refresh() { }
 
 private:
     static inline UpgradeWelfarePage* s_pInst = nullptr;

@@ -19,7 +19,7 @@ public:
 
     static VIPWelfarePage* Inst() { return s_pInst; }
 
-    void RefreshIcon() {}
+    void RefreshIcon() { }
 
 private:
     static inline VIPWelfarePage* s_pInst = nullptr;
