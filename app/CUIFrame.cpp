@@ -1,5 +1,7 @@
 #include "app/CUIFrame.h"
 
+#include "app/CMainPanel.h"
+
 #include "engine/CLayoutComponent.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CSceneNode.h"
@@ -123,6 +125,12 @@ void CUIFrame::SetVisible(bool visible)
 bool CUIFrame::IsVisible() const
 {
     return m_pRoot && m_pRoot->IsVisible();
+}
+
+void CUIFrame::ShowFullScreen()
+{
+    if (CMainPanel* main = CMainPanel::Inst())
+        main->ShowFullScreenPage(this);
 }
 
 CSceneNode* CUIFrame::GetChildByPath(CSceneNode* node, const char* path)

@@ -41,6 +41,9 @@ public:
     // directly still lets the next SetVisible(true) run OnSetVisible.
     void SetVisible(bool visible);
     bool IsVisible() const;
+    // Shows this frame as the main screen's one full-screen page; nothing before the
+    // main screen exists.
+    void ShowFullScreen();
     CWidget* GetNode() const { return m_pRoot; }
 
     // Follows child names separated by ':'; an empty path gives node itself,

@@ -515,6 +515,16 @@ TEST_F(ClientFlow, TheMainScreensOverlaysBackgroundsAndExperienceBar)
     EXPECT_TRUE(main->GetBackgroundLayer(1)->IsVisible());
     main->SetPage(6);
     EXPECT_EQ(main->GetCurPage(), main->GetPage(1)) << "out of range: nothing";
+
+    // A screen that takes the full screen hides the tab's page; the tab brings it back.
+    CUIFrame* other = main->GetPage(3);
+    other->ShowFullScreen();
+    EXPECT_EQ(main->GetCurPage(), other);
+    EXPECT_TRUE(other->IsVisible());
+    EXPECT_FALSE(main->GetPage(1)->IsVisible());
+    main->SetPage(1);
+    EXPECT_TRUE(main->GetPage(1)->IsVisible());
+    EXPECT_FALSE(other->IsVisible());
 }
 
 TEST_F(ClientFlow, TheCreationScreenCutsNamesAtWholeCharactersAndSlidesItsDescription)
