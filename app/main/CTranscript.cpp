@@ -8,6 +8,7 @@
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "app/RichTextMarkup.h"
+#include "model/CPlayer.h"
 #include "ui/battle/CBattlePage.h"
 
 #include <string>
@@ -62,12 +63,31 @@ std::string CTranscript::PlainText(const char* markup)
 
 void CTranscript::OnFrame()
 {
+    // The result message may end the battle and let it go within one frame, so the
+    // battle is held here until its winner has been written.
+    CPlayer* player = CPlayer::GetMainPlayer();
+    CBattle* battle = player ? player->GetBattle() : nullptr;
+    if (battle != m_pWatchedBattle.GetPtr()) {
+        ReportBattleEnd();
+        m_pWatchedBattle = battle;
+        m_bBattleReported = false;
+    }
+    ReportBattleEnd();
+
     const std::string screen = CurrentScreen();
     if (screen == m_strScreen)
         return;
     m_strScreen = screen;
     if (!screen.empty())
         Print("screen: " + screen);
+}
+
+void CTranscript::ReportBattleEnd()
+{
+    if (!m_pWatchedBattle || m_bBattleReported || m_pWatchedBattle->GetWinCamp() == CBattle::WINNER_UNDECIDED)
+        return;
+    m_bBattleReported = true;
+    Print("battle end: winner camp " + std::to_string(m_pWatchedBattle->GetWinCamp()));
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "CommonFile/Reference.h"
 #include "app/EChannel.h"
+#include "battle/CBattle.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-// What a player would see, as text: a line when the visible screen changes, and every
-// notice and battle-log line with its markup stripped. Lines are also kept, so the
+// What a player would see, as text: a line when the visible screen changes, every
+// notice and battle-log line with its markup stripped, and the winner of each battle
+// the client replayed (so a run can be compared with the server's own replays). Lines are also kept, so the
 // script can wait for one.
 class CTranscript
 {
@@ -31,7 +34,12 @@ public:
     size_t GetLineCount() const { return m_vecLines.size(); }
 
 private:
+    // Reports the watched battle's winner once it is decided.
+    void ReportBattleEnd();
+
     std::ostream& m_Out;
+    CReference<CBattle> m_pWatchedBattle;
+    bool m_bBattleReported = false;
     std::string m_strScreen;
     std::vector<std::string> m_vecLines;
 };
