@@ -106,8 +106,8 @@ template <> void CPlayer::OnPackage(const CS2C_NextBattleInfo* msg)
     CInfoFormatter fmt(CDictionary::Inst().GetValueByKey("battle_countdown"));
     fmt << msg->m_nWaitMs / 1000;
     CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << CutToBytes(fmt.GetBuf(), COUNTDOWN_BYTES) << '\n';
-    if (CBattlePage* page = CBattlePage::Inst())
-        page->SetNextBattleTime(GetLocalTime() + msg->m_nWaitMs);
+    // Static: the time is kept for the page even before it is built.
+    CBattlePage::SetNextBattleTime(GetLocalTime() + msg->m_nWaitMs);
 }
 
 CCharacter* CPlayer::CreateBattleFighter(unsigned char createType, IBufReader& reader)
@@ -186,8 +186,7 @@ template <> void CPlayer::OnPackage(const CS2C_StartBattle* msg)
     m_pBattle = battle;
     m_pPvPTarget = nullptr;
     battle->BeginBattle();
-    if (CBattlePage* page = CBattlePage::Inst())
-        page->SetNextBattleTime(GetLocalTime() + NEXT_BATTLE_AFTER_START);
+    CBattlePage::SetNextBattleTime(GetLocalTime() + NEXT_BATTLE_AFTER_START);
 }
 
 template <> void CPlayer::OnPackage(const CS2C_BattleResult* msg)

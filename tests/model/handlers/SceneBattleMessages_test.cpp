@@ -11,6 +11,9 @@
 #include "protocol/PetMessages.h"
 #include "protocol/SceneBattleMessages.h"
 
+#include "ui/battle/CBattlePage.h"
+#include "data/LocalTime.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -103,8 +106,12 @@ TEST_F(SceneBattleMessagesTest, ScriptedIdleFightReplaysTheServersBattle)
     Send<CS2C_NextScene>(CMessageBody(6).Put<unsigned short>(4, 3));
     EXPECT_EQ(m_pPlayer->GetNextWorldScene(), CWorldScene::GetWorldSceneByID(3));
 
+    const uint64_t before = GetLocalTime();
     Send<CS2C_NextBattleInfo>(CMessageBody(8).Put<unsigned int>(4, 61999));
     EXPECT_EQ(BattleLog(), "next in 61 s\n");
+    // Kept for the battle page even though it is not built here.
+    EXPECT_GE(CBattlePage::GetNextBattleTime(), before + 61999);
+    EXPECT_LE(CBattlePage::GetNextBattleTime(), GetLocalTime() + 61999);
 
     Send<CS2C_StartBattle>(StartBattle(
         0, 0, 99, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
