@@ -9,8 +9,7 @@
 class Convert
 {
 public:
-    template <typename T>
-    static std::string ToString(const T& value)
+    template <typename T> static std::string ToString(const T& value)
     {
         std::ostringstream out;
         out.imbue(std::locale::classic());
@@ -20,8 +19,7 @@ public:
 
     // Leading white space is skipped and the number is read as far as it goes;
     // text that does not begin with a number gives 0.
-    template <typename T>
-    static T StringTo(const std::string& s)
+    template <typename T> static T StringTo(const std::string& s)
     {
         std::istringstream in(s);
         in.imbue(std::locale::classic());

@@ -14,8 +14,8 @@ bool CTabFile::Load(const char* path)
         return false;
     }
     if (m_Cells.size() % m_ColumnCount != 0)
-        CLogger::Inst().Print("table %s: %zu cells do not fill rows of %u columns, the last %zu are dropped", name,
-            m_Cells.size(), m_ColumnCount, m_Cells.size() % m_ColumnCount);
+        CLogger::Inst().Print("table %s: %zu cells do not fill rows of %u columns, the last %zu are dropped",
+            name, m_Cells.size(), m_ColumnCount, m_Cells.size() % m_ColumnCount);
     return true;
 }
 

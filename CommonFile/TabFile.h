@@ -59,8 +59,7 @@ public:
         }
     }
 
-    template <typename T>
-    T Get(const char* name, unsigned row, T def) const
+    template <typename T> T Get(const char* name, unsigned row, T def) const
     {
         unsigned col = 0;
         if (!FindColumn(name, col))

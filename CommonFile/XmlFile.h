@@ -12,15 +12,13 @@ bool LoadXmlFile(TiXmlDocument& doc, const char* path);
 
 // The attribute's text, or def when it is absent (or e is null). The numeric
 // forms (int, unsigned int, unsigned short) also give def for an empty text.
-template <typename T>
-T XmlGetAttr(const TiXmlElement* e, const char* name, T def);
+template <typename T> T XmlGetAttr(const TiXmlElement* e, const char* name, T def);
 
 // The text of the first child element `name`, or def when there is no such
 // child (or e is null). A child without text gives the empty text, never null,
 // so a loader can keep it in a std::string. The numeric forms (int, unsigned
 // int) give def for a child without text or with an empty one.
-template <typename T>
-T XmlGetValue(const TiXmlElement* e, const char* name, T def);
+template <typename T> T XmlGetValue(const TiXmlElement* e, const char* name, T def);
 
 template <>
 inline const char* XmlGetAttr<const char*>(const TiXmlElement* e, const char* name, const char* def)
@@ -43,8 +41,7 @@ inline const char* XmlGetValue<const char*>(const TiXmlElement* e, const char* n
     return text ? text : "";
 }
 
-template <typename T>
-T XmlGetAttr(const TiXmlElement* e, const char* name, T def)
+template <typename T> T XmlGetAttr(const TiXmlElement* e, const char* name, T def)
 {
     const char* text = XmlGetAttr<const char*>(e, name, nullptr);
     if (!text || *text == '\0')
@@ -52,8 +49,7 @@ T XmlGetAttr(const TiXmlElement* e, const char* name, T def)
     return Convert::StringTo<T>(text);
 }
 
-template <typename T>
-T XmlGetValue(const TiXmlElement* e, const char* name, T def)
+template <typename T> T XmlGetValue(const TiXmlElement* e, const char* name, T def)
 {
     const char* text = XmlGetValue<const char*>(e, name, nullptr);
     if (!text || *text == '\0')

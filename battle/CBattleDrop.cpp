@@ -29,7 +29,8 @@ void CBattle::Drop(CPlayer* player)
     const int64_t moneyBonus = avatar ? avatar->GetAttr(CHAR_ATTR_MONEY_BONUS) : 0;
     const int64_t expBonus = avatar ? avatar->GetAttr(CHAR_ATTR_EXP_BONUS) : 0;
     const uint32_t money = static_cast<uint32_t>(int64_t(reward.Money) * (10000 + moneyBonus) / 10000);
-    const uint32_t experience = static_cast<uint32_t>(int64_t(reward.Experience) * (10000 + expBonus) / 10000);
+    const uint32_t experience
+        = static_cast<uint32_t>(int64_t(reward.Experience) * (10000 + expBonus) / 10000);
     SEnemyReward::Give(player, money, experience, reward.Achievement);
 
     player->EndSceneDrop();

@@ -122,7 +122,8 @@ void CEnemyCharacter::ReadDataTable(const char* file, std::vector<unsigned short
         auto data = std::make_unique<SEnemyData>();
         data->ID = id;
         data->Name = tab.Get<const char*>(1u, row, "");
-        data->HeadPicture = std::string("VSxinxi/juesetouxiang/") + tab.Get<const char*>(2u, row, "") + ".csb";
+        data->HeadPicture
+            = std::string("VSxinxi/juesetouxiang/") + tab.Get<const char*>(2u, row, "") + ".csb";
         data->Level = tab.Get<unsigned short>(3u, row, 0);
         const unsigned short attack = tab.Get<unsigned short>(4u, row, 0);
         data->Attrs[CHAR_ATTR_ATTACK_MIN] = attack;

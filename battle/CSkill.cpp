@@ -86,14 +86,16 @@ unsigned int CSkill::CheckUseAction(SActionContext& ctx)
     default:
         break;
     }
-    const bool notSelf = info.m_nTargetType == ACTION_TARGET_OTHER_FRIENDS || info.m_nTargetType == ACTION_TARGET_ALL_OTHERS;
+    const bool notSelf
+        = info.m_nTargetType == ACTION_TARGET_OTHER_FRIENDS || info.m_nTargetType == ACTION_TARGET_ALL_OTHERS;
     for (unsigned int i = 0; i < count; ++i) {
         CCharacter* candidate = candidates[i];
         // The context keeps the last candidate examined, even a refused one.
         ctx.m_pTarget = candidate;
         if (notSelf && candidate == caster)
             continue;
-        if (candidate->GetCamp() != caster->GetCamp() && candidate->GetSpecialState(SPECIAL_STATE_UNTARGETABLE))
+        if (candidate->GetCamp() != caster->GetCamp()
+            && candidate->GetSpecialState(SPECIAL_STATE_UNTARGETABLE))
             continue;
         if (m_pAction->CanDo(ctx))
             return 1;
@@ -109,7 +111,8 @@ void CSkill::UseAction(SActionContext& ctx)
     bool twice = false;
     if (info.m_nUseType == ACTION_USE_TURN)
         twice = ctx.m_pBattle->GetRand().Rand<int>(0, 10000) < ctx.m_pCaster->GetAttr(CHAR_ATTR_DOUBLE_CAST);
-    ctx.m_pCaster->ModifyAttr(CHAR_ATTR_MP, WrapNeg(static_cast<int32_t>(info.m_nMPCost)), ATTR_MODIFY_CUR_OFFSET);
+    ctx.m_pCaster->ModifyAttr(
+        CHAR_ATTR_MP, WrapNeg(static_cast<int32_t>(info.m_nMPCost)), ATTR_MODIFY_CUR_OFFSET);
     m_pAction->Do(ctx);
     if (twice) {
         ctx.m_pCaster->Trigger(CHAR_EVENT_DOUBLE_CAST, nullptr);

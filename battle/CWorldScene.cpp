@@ -73,7 +73,8 @@ CWorldScene* CWorldScene::GetWorldSceneByID(unsigned short id)
 unsigned char CWorldScene::DrawEnemyCount() const
 {
     // The bounds wrap in 8 and 16 bits as the server's do.
-    return SRand::Inst()->Rand<unsigned char>(m_nEnemyCountMin, static_cast<unsigned char>(m_nEnemyCountMax + 1));
+    return SRand::Inst()->Rand<unsigned char>(
+        m_nEnemyCountMin, static_cast<unsigned char>(m_nEnemyCountMax + 1));
 }
 
 unsigned short CWorldScene::DrawEnemyID() const

@@ -71,8 +71,8 @@ void BM_IdleBattleReplayForcedEnd(benchmark::State& state)
         CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
         CGame::Inst()->TakeLog(CHANNEL_NOTICE);
     }
-    state.counters["battle_ms"] = benchmark::Counter(
-        static_cast<double>(battleMs), benchmark::Counter::kAvgIterations);
+    state.counters["battle_ms"]
+        = benchmark::Counter(static_cast<double>(battleMs), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_IdleBattleReplayForcedEnd)->Unit(benchmark::kMicrosecond);
 
@@ -99,8 +99,8 @@ BENCHMARK(BM_CCoroutineSwitch);
 void BM_BoostContextSwitch(benchmark::State& state)
 {
     namespace ctx = boost::context;
-    ctx::continuation source = ctx::callcc(std::allocator_arg, ctx::fixedsize_stack(CBattle::STACK_SIZE),
-        [](ctx::continuation&& sink) {
+    ctx::continuation source = ctx::callcc(
+        std::allocator_arg, ctx::fixedsize_stack(CBattle::STACK_SIZE), [](ctx::continuation&& sink) {
             for (;;)
                 sink = sink.resume();
             return std::move(sink);

@@ -42,7 +42,8 @@ void BM_TabFileLoad(benchmark::State& state)
         tab.Load("t.txt");
         benchmark::DoNotOptimize(tab.GetRowCount());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(table.Text.size()));
+    state.SetBytesProcessed(
+        static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(table.Text.size()));
 }
 
 // The same file read, then only counted.
@@ -57,7 +58,8 @@ void BM_ReadAndScan(benchmark::State& state)
             count += (c == '\t') | (c == '\n');
         benchmark::DoNotOptimize(count);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(table.Text.size()));
+    state.SetBytesProcessed(
+        static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(table.Text.size()));
 }
 
 void BM_PlainScan(benchmark::State& state)
@@ -85,7 +87,8 @@ void BM_TabFileTypedReads(benchmark::State& state)
                 sum += tab.Get<int>(c, r, 0);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * tab.GetRowCount() * tab.GetColumnCount());
+    state.SetItemsProcessed(
+        static_cast<int64_t>(state.iterations()) * tab.GetRowCount() * tab.GetColumnCount());
 }
 
 } // namespace

@@ -77,7 +77,8 @@ void CFormula::LoadWorks(CTabFile& tab)
             t->Desc = tab.Get<const char*>("Desc", row, "");
             t->Icon = tab.Get<const char*>("Icon", row, "");
             if (t->SkillID == 0)
-                CLogger::Inst().Print("table %s: row %u has no skill id; not registered", skillPath.c_str(), row);
+                CLogger::Inst().Print(
+                    "table %s: row %u has no skill id; not registered", skillPath.c_str(), row);
             CSkill::AddTemplate(t.get());
             work->Skills.push_back(std::move(t));
         }
@@ -150,8 +151,8 @@ void CFormula::LoadZhanliWeights(CTabFile& tab)
         if (index < CHAR_ATTR_COUNT)
             m_ZhanliWeights[index] = tab.Get<float>(1u, row, 0.f);
         else
-            CLogger::Inst().Print("table %s: row %u names attribute %u, which does not exist; skipped", path, row,
-                static_cast<unsigned>(index));
+            CLogger::Inst().Print("table %s: row %u names attribute %u, which does not exist; skipped", path,
+                row, static_cast<unsigned>(index));
     }
 }
 

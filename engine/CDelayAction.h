@@ -10,5 +10,5 @@ public:
     {
     }
 
-    void Update(float) override {}
+    void Update(float) override { }
 };

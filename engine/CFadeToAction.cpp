@@ -18,6 +18,7 @@ void CFadeToAction::Start(CSceneNode* target)
 
 void CFadeToAction::Update(float t)
 {
-    const float value = static_cast<float>(m_nFrom) + (static_cast<float>(m_nTo) - static_cast<float>(m_nFrom)) * t;
+    const float value
+        = static_cast<float>(m_nFrom) + (static_cast<float>(m_nTo) - static_cast<float>(m_nFrom)) * t;
     m_pTarget->SetOpacity(static_cast<uint8_t>(std::lround(value)));
 }

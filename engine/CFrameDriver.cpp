@@ -1,7 +1,7 @@
 #include "engine/CFrameDriver.h"
 
-#include "engine/CScheduler.h"
 #include "engine/CSceneNode.h"
+#include "engine/CScheduler.h"
 #include "engine/MainThreadQueue.h"
 
 #include <cmath>

@@ -70,8 +70,8 @@ const SJavaMethod* CJavaEnv::GetStaticMethodId(SJavaClass* cls, const char* name
     return CJavaRegistry::Inst().Find(cls->name, name, signature);
 }
 
-void CJavaEnv::CallStaticVoidMethod(SJavaClass* cls, const SJavaMethod* method,
-    const std::vector<SJavaString*>& args)
+void CJavaEnv::CallStaticVoidMethod(
+    SJavaClass* cls, const SJavaMethod* method, const std::vector<SJavaString*>& args)
 {
     if (!cls || !method)
         return;

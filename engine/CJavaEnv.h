@@ -42,7 +42,8 @@ public:
     // Null when the Java side offers nothing under that class.
     SJavaClass* FindClass(const char* name);
     const SJavaMethod* GetStaticMethodId(SJavaClass* cls, const char* name, const char* signature);
-    void CallStaticVoidMethod(SJavaClass* cls, const SJavaMethod* method, const std::vector<SJavaString*>& args);
+    void CallStaticVoidMethod(
+        SJavaClass* cls, const SJavaMethod* method, const std::vector<SJavaString*>& args);
 
     // For tests: forgets every string, text and class.
     void Reset();

@@ -27,8 +27,8 @@ bool CJavaRegistry::HasClass(const std::string& className) const
     return false;
 }
 
-const SJavaMethod* CJavaRegistry::Find(const std::string& className, const std::string& name,
-    const std::string& signature) const
+const SJavaMethod* CJavaRegistry::Find(
+    const std::string& className, const std::string& name, const std::string& signature) const
 {
     std::lock_guard<std::mutex> hold(m_Mutex);
     auto it = m_Methods.find(Key(className, name, signature));
@@ -54,16 +54,16 @@ void CJavaRegistry::Call(const SJavaMethod* method, const std::vector<std::strin
         body(args);
 }
 
-size_t CJavaRegistry::GetCallCount(const std::string& className, const std::string& name,
-    const std::string& signature) const
+size_t CJavaRegistry::GetCallCount(
+    const std::string& className, const std::string& name, const std::string& signature) const
 {
     std::lock_guard<std::mutex> hold(m_Mutex);
     auto it = m_Methods.find(Key(className, name, signature));
     return it == m_Methods.end() ? 0 : it->second.nCalls;
 }
 
-std::vector<std::vector<std::string>> CJavaRegistry::GetCalls(const std::string& className,
-    const std::string& name, const std::string& signature) const
+std::vector<std::vector<std::string>> CJavaRegistry::GetCalls(
+    const std::string& className, const std::string& name, const std::string& signature) const
 {
     std::lock_guard<std::mutex> hold(m_Mutex);
     auto it = m_Methods.find(Key(className, name, signature));

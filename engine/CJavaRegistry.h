@@ -27,17 +27,18 @@ public:
     static CJavaRegistry& Inst();
 
     // Replaces a method of the same class, name and signature.
-    void RegisterStaticMethod(const std::string& className, const std::string& name, const std::string& signature,
-        std::function<void(const std::vector<std::string>&)> body = nullptr);
+    void RegisterStaticMethod(const std::string& className, const std::string& name,
+        const std::string& signature, std::function<void(const std::vector<std::string>&)> body = nullptr);
     bool HasClass(const std::string& className) const;
     // Null when no such method is registered. The pointer stays valid until Clear.
-    const SJavaMethod* Find(const std::string& className, const std::string& name,
-        const std::string& signature) const;
+    const SJavaMethod* Find(
+        const std::string& className, const std::string& name, const std::string& signature) const;
     void Call(const SJavaMethod* method, const std::vector<std::string>& args);
-    size_t GetCallCount(const std::string& className, const std::string& name, const std::string& signature) const;
+    size_t GetCallCount(
+        const std::string& className, const std::string& name, const std::string& signature) const;
     // The arguments of every call, in order.
-    std::vector<std::vector<std::string>> GetCalls(const std::string& className, const std::string& name,
-        const std::string& signature) const;
+    std::vector<std::vector<std::string>> GetCalls(
+        const std::string& className, const std::string& name, const std::string& signature) const;
     void Clear();
 
 private:

@@ -232,8 +232,8 @@ void ApplyKind(CSceneNode* n, const TiXmlElement* e)
         bar->SetPercent(ReadFloat(e, "percent", 0.0f));
     } else if (auto* list = dynamic_cast<CListView*>(n)) {
         list->SetDirection(ReadDirection(e));
-        list->SetLayoutType(
-            list->GetDirection() == EScrollDirection::Horizontal ? ELayoutType::Horizontal : ELayoutType::Vertical);
+        list->SetLayoutType(list->GetDirection() == EScrollDirection::Horizontal ? ELayoutType::Horizontal
+                                                                                 : ELayoutType::Vertical);
         list->GetInnerContainer()->SetItemsMargin(ReadFloat(e, "margin", 0.0f));
     } else if (auto* scroll = dynamic_cast<CScrollView*>(n)) {
         scroll->SetDirection(ReadDirection(e));
@@ -331,7 +331,8 @@ CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
     return LoadFromBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size(), path, ctx);
 }
 
-CSceneNode* CLayoutLoader::LoadFromBytes(const char* data, size_t size, const std::string& name, ILoadContext* ctx)
+CSceneNode* CLayoutLoader::LoadFromBytes(
+    const char* data, size_t size, const std::string& name, ILoadContext* ctx)
 {
     TiXmlDocument doc;
     if (!data || !ParseXmlText(doc, data, size, name.c_str(), XML_DEPTH))

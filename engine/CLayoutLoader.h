@@ -63,7 +63,8 @@ public:
     // 0); null, with a log line, when the file is missing or not a layout.
     static CSceneNode* Load(const std::string& path, ILoadContext* ctx);
     // A layout already in memory (effects): the sheets and nodes, with ctx.
-    static CSceneNode* LoadFromBytes(const char* data, size_t size, const std::string& name, ILoadContext* ctx);
+    static CSceneNode* LoadFromBytes(
+        const char* data, size_t size, const std::string& name, ILoadContext* ctx);
     // The layout's timeline length in frames (0 without a timeline); false when
     // the text is not a layout.
     static bool ReadTimelineFrames(const char* data, size_t size, const std::string& name, int& frames);

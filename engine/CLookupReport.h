@@ -1,7 +1,7 @@
 #pragma once
 // Strict mode for screen tests: when on, every child lookup by name, tag or
-// position (the "first child" of a template) that finds nothing is logged and kept, so a test can show which widgets a layout file
-// lacks instead of crashing later on a null widget. Main thread only.
+// position (the "first child" of a template) that finds nothing is logged and kept, so a test can show which
+// widgets a layout file lacks instead of crashing later on a null widget. Main thread only.
 #include <string>
 #include <vector>
 

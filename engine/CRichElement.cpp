@@ -9,8 +9,8 @@ CRichElement::CRichElement(ERichElementKind kind, int tag)
 {
 }
 
-CRichElement* CRichElement::CreateText(int tag, const SColor& color, const std::string& text,
-    const std::string& fontName, float fontSize)
+CRichElement* CRichElement::CreateText(
+    int tag, const SColor& color, const std::string& text, const std::string& fontName, float fontSize)
 {
     auto* e = new CRichElement(ERichElementKind::Text, tag);
     e->m_Color = color;

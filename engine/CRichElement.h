@@ -24,8 +24,8 @@ public:
     // players reaches them.
     static constexpr float MAX_FONT_SIZE = 200.0f;
 
-    static CRichElement* CreateText(int tag, const SColor& color, const std::string& text,
-        const std::string& fontName, float fontSize);
+    static CRichElement* CreateText(
+        int tag, const SColor& color, const std::string& text, const std::string& fontName, float fontSize);
     static CRichElement* CreateCustom(int tag, const SColor& color, CSceneNode* node);
     static CRichElement* CreateLineBreak(int tag);
 

@@ -33,7 +33,7 @@ protected:
     CRichText(const CRichText& other);
     CSceneNode* CloneSelf() const override { return new CRichText(*this); }
     // The custom nodes are children because of the elements; the copy makes its own.
-    void CloneChildrenInto(CSceneNode*) const override {}
+    void CloneChildrenInto(CSceneNode*) const override { }
 
 private:
     std::vector<TRetained<CRichElement>> m_Elements;

@@ -1,7 +1,7 @@
 #include "engine/CSceneNode.h"
 
-#include "engine/CNodeAction.h"
 #include "engine/CLookupReport.h"
+#include "engine/CNodeAction.h"
 #include "engine/CScheduler.h"
 #include "engine/CTimeline.h"
 #include "engine/EngineThread.h"
@@ -80,8 +80,8 @@ void CSceneNode::AddOwnChild(CSceneNode* child, int z)
     if (!child || child == this)
         return;
     if (child->m_pParent) {
-        CLogger::Inst().Print("node '%s' already has a parent, not added to '%s'", child->m_Name.c_str(),
-            m_Name.c_str());
+        CLogger::Inst().Print(
+            "node '%s' already has a parent, not added to '%s'", child->m_Name.c_str(), m_Name.c_str());
         return;
     }
     child->Retain();

@@ -134,12 +134,12 @@ protected:
     // Copies properties only: the copy is not in a tree.
     CSceneNode(const CSceneNode& other);
 
-    virtual void OnEnter() {}
-    virtual void OnExit() {}
+    virtual void OnEnter() { }
+    virtual void OnExit() { }
     // After the node was added to a parent (widgets apply their percent layout).
-    virtual void OnAddedToParent() {}
+    virtual void OnAddedToParent() { }
     // After a child was added to or removed from this very node (stacked layouts).
-    virtual void OnChildrenChanged() {}
+    virtual void OnChildrenChanged() { }
     // The node whose children GetChildren and AddChild use.
     virtual CSceneNode* GetContentHolder() { return this; }
     virtual const CSceneNode* GetContentHolder() const { return this; }

@@ -21,7 +21,8 @@ void CScheduler::Schedule(CSceneNode* node, const std::string& key, std::functio
     m_Entries.push_back(std::move(e));
 }
 
-void CScheduler::ScheduleOnce(CSceneNode* node, const std::string& key, float seconds, std::function<void()> once)
+void CScheduler::ScheduleOnce(
+    CSceneNode* node, const std::string& key, float seconds, std::function<void()> once)
 {
     Unschedule(node, key);
     SEntry e;
@@ -68,7 +69,8 @@ void CScheduler::RemoveActionNode(const CSceneNode* node)
 
 void CScheduler::StepActions(float dt)
 {
-    m_ActionNodes.erase(std::remove(m_ActionNodes.begin(), m_ActionNodes.end(), nullptr), m_ActionNodes.end());
+    m_ActionNodes.erase(
+        std::remove(m_ActionNodes.begin(), m_ActionNodes.end(), nullptr), m_ActionNodes.end());
     // Nodes that start acting during this pass wait for the next frame.
     const size_t count = m_ActionNodes.size();
     for (size_t i = 0; i < count; ++i) {

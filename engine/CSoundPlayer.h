@@ -29,8 +29,8 @@ public:
 
     void PreloadEffect(const std::string& path) { m_EffectPreloads.push_back(path); }
     // Returns an id for the played sound, counting from 1.
-    unsigned PlayEffect(const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
-        float gain = 1.0f);
+    unsigned PlayEffect(
+        const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
 
     const std::vector<std::string>& GetMusicPreloads() const { return m_MusicPreloads; }
     const std::vector<std::string>& GetEffectPreloads() const { return m_EffectPreloads; }

@@ -39,8 +39,8 @@ bool CSpriteFrameCache::AddSheet(const std::string& path, ILoadContext* ctx)
         return false;
     }
     TiXmlDocument doc;
-    if (!ParseXmlText(doc, reinterpret_cast<const char*>(bytes.data()), bytes.size(), path.c_str(),
-            MAX_SHEET_DEPTH))
+    if (!ParseXmlText(
+            doc, reinterpret_cast<const char*>(bytes.data()), bytes.size(), path.c_str(), MAX_SHEET_DEPTH))
         return false;
     const TiXmlElement* root = doc.RootElement();
     const char* texturePath = root->Attribute("texture");

@@ -115,8 +115,7 @@ bool CFileUtils::IsFileExist(const std::string& name) const
     return !path.empty() && IsRegularFile(path);
 }
 
-template <typename TBuffer>
-bool CFileUtils::ReadWhole(const std::string& name, TBuffer& out) const
+template <typename TBuffer> bool CFileUtils::ReadWhole(const std::string& name, TBuffer& out) const
 {
     out.clear();
     std::string path = FullPathForFile(name);

@@ -39,8 +39,7 @@ private:
     CFileUtils();
 
     std::string FullPathLocked(const std::string& name) const;
-    template <typename TBuffer>
-    bool ReadWhole(const std::string& name, TBuffer& out) const;
+    template <typename TBuffer> bool ReadWhole(const std::string& name, TBuffer& out) const;
 
     mutable std::mutex m_Mutex;
     std::vector<std::string> m_Roots;

@@ -5,8 +5,7 @@
 #include <atomic>
 #include <cstddef>
 
-template <typename T>
-class TLiveCount
+template <typename T> class TLiveCount
 {
 public:
     static size_t Live() { return s_Count.load(); }

@@ -3,8 +3,7 @@
 // when it lets go. Plain pointers taken from it own nothing.
 #include <utility>
 
-template <typename T>
-class TRetained
+template <typename T> class TRetained
 {
 public:
     TRetained() = default;

@@ -35,7 +35,8 @@ bool NestsTooDeep(const char* p, int maxDepth)
             p = end + 3;
             continue;
         }
-        const bool element = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '_' || next >= 0x80;
+        const bool element
+            = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '_' || next >= 0x80;
         if (!element) {
             // Declarations, document types and unknown tags end at the first '>'.
             end = std::strchr(p + 1, '>');
@@ -106,8 +107,8 @@ bool ParseXmlText(TiXmlDocument& doc, const char* data, size_t size, const char*
     }
     doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (doc.Error()) {
-        CLogger::Inst().Print("xml %s: %s at row %d column %d", name, doc.ErrorDesc(), doc.ErrorRow(),
-            doc.ErrorCol());
+        CLogger::Inst().Print(
+            "xml %s: %s at row %d column %d", name, doc.ErrorDesc(), doc.ErrorRow(), doc.ErrorCol());
         doc.Clear();
         return false;
     }

@@ -15,15 +15,16 @@ namespace {
 const char* const TABLES[] = { "config/level.txt", "config/works/work1/attrfromworklevel.txt",
     "config/works/work1/skill.txt", "config/works/pet1/attrfromworklevel.txt", "config/works/common.txt",
     "config/works/attrgrowth.txt", "config/works/zhanli.txt", "config/items/othercfg/decompose.txt",
-    "config/items/othercfg/strengthen.txt", "config/items/othercfg/append.txt", "config/items/othercfg/foster.txt",
-    "config/items/othercfg/advance.txt", "config/items/othercfg/inherit.txt",
-    "config/items/othercfg/strengthen_cloak.txt", "config/items/othercfg/petfoster.txt",
-    "config/items/othercfg/petstar.txt", "config/items/othercfg/openhole.txt",
-    "config/items/othercfg/artifactdevour.txt", "config/items/othercfg/qifu.xml", "config/chengjiu.txt",
-    "config/rongyu.txt", "config/VIPbiao.txt", "config/hushenfu3.txt", "config/gonghui.txt", "config/gonghuiboss.txt",
-    "config/Store.txt", "config/ConsortiaStore.txt", "config/moneyfvcker/daily_battle.xml",
-    "config/moneyfvcker/tiankongta.txt", "config/welfare.txt", "config/items/condition.txt", "config/chongzhi.txt",
-    "config/FullServerCharge.txt", "config/misc.xml" };
+    "config/items/othercfg/strengthen.txt", "config/items/othercfg/append.txt",
+    "config/items/othercfg/foster.txt", "config/items/othercfg/advance.txt",
+    "config/items/othercfg/inherit.txt", "config/items/othercfg/strengthen_cloak.txt",
+    "config/items/othercfg/petfoster.txt", "config/items/othercfg/petstar.txt",
+    "config/items/othercfg/openhole.txt", "config/items/othercfg/artifactdevour.txt",
+    "config/items/othercfg/qifu.xml", "config/chengjiu.txt", "config/rongyu.txt", "config/VIPbiao.txt",
+    "config/hushenfu3.txt", "config/gonghui.txt", "config/gonghuiboss.txt", "config/Store.txt",
+    "config/ConsortiaStore.txt", "config/moneyfvcker/daily_battle.xml", "config/moneyfvcker/tiankongta.txt",
+    "config/welfare.txt", "config/items/condition.txt", "config/chongzhi.txt", "config/FullServerCharge.txt",
+    "config/misc.xml" };
 
 const std::filesystem::path& Root()
 {

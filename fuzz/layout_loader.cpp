@@ -20,7 +20,8 @@ size_t Walk(const CSceneNode* node, int depth)
     for (const CSceneNode* child : node->GetChildren()) {
         if (child->GetParent() != node && child->GetParent()->GetParent() != node)
             std::abort();
-        if (node->GetChildByName(child->GetName()) == nullptr || node->GetChildByTag(child->GetTag()) == nullptr)
+        if (node->GetChildByName(child->GetName()) == nullptr
+            || node->GetChildByTag(child->GetTag()) == nullptr)
             std::abort();
         count += Walk(child, depth + 1);
     }

@@ -41,8 +41,8 @@ void RegisterTemplates()
     CPropTemplate::AddTemplate(stone);
     for (unsigned short i = 0; i < EQUIP_SLOT_COUNT; ++i) {
         auto* equip = new CPropTemplateEquipment();
-        equip->SetBase(static_cast<unsigned short>(2 + i), static_cast<unsigned short>(PROP_TYPE_WEAPON + i), "Piece",
-            "", "", 5, 0, 0);
+        equip->SetBase(static_cast<unsigned short>(2 + i), static_cast<unsigned short>(PROP_TYPE_WEAPON + i),
+            "Piece", "", "", 5, 0, 0);
         CPropTemplate::AddTemplate(equip);
     }
     auto* pet = new CPropTemplatePet();

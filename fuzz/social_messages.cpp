@@ -3,7 +3,6 @@
 // the message after its header, copied the way the connection copies a package. Every
 // handler must stay inside the bytes and leave the player usable.
 #include "CommonFile/CBufFile.h"
-#include "model/CPlayerMessageHandlers.h"
 #include "CommonFile/CBufReader.h"
 #include "app/CGame.h"
 #include "data/CDictionary.h"
@@ -11,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Logger.h"
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 #include "model/CPropTemplate.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/ActivityMessages.h"

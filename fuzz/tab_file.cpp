@@ -23,8 +23,7 @@ std::vector<std::string> HeaderPieces(const uint8_t* data, size_t size)
     return names;
 }
 
-template <typename T>
-void ReadTyped(const CTabFile& tab, unsigned col, unsigned row, const char* name)
+template <typename T> void ReadTyped(const CTabFile& tab, unsigned col, unsigned row, const char* name)
 {
     volatile T byIndex = tab.Get<T>(col, row, T {});
     volatile T byName = tab.Get<T>(name, row, T {});

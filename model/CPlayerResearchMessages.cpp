@@ -5,6 +5,7 @@
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/Convert.h"
 #include "CommonFile/StringHelper.h"
+#include "app/CMainPanel.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/Notice.h"
@@ -14,7 +15,6 @@
 #include "ui/character/CInventoryPage.h"
 #include "ui/character/ResearchCancelPage.h"
 #include "ui/character/ResearchInstitutePage.h"
-#include "app/CMainPanel.h"
 
 #include <string>
 #include <vector>

@@ -125,7 +125,8 @@ int CPropEquipment::GetAddAttr(int i) const
     if (i < 0 || i >= ADD_ATTR_COUNT)
         return 0;
     // Both come from records; the sum wraps as the server's 32-bit sum does.
-    return static_cast<int32_t>(static_cast<uint32_t>(m_nRolledAttr[i]) + static_cast<uint32_t>(m_nFosterAttr[i]));
+    return static_cast<int32_t>(
+        static_cast<uint32_t>(m_nRolledAttr[i]) + static_cast<uint32_t>(m_nFosterAttr[i]));
 }
 
 void CPropEquipment::OnEquipped(unsigned short wearer)

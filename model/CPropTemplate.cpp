@@ -115,7 +115,8 @@ void CPropTemplate::SetBase(unsigned short id, unsigned short type, const std::s
     m_nPrice = price;
 }
 
-void CPropTemplate::ReadItemRow(const CTabFile& tab, unsigned int row, unsigned short type, const char* iconFolder)
+void CPropTemplate::ReadItemRow(
+    const CTabFile& tab, unsigned int row, unsigned short type, const char* iconFolder)
 {
     SetBase(tab.Get<unsigned short>(0u, row, 0), type, tab.Get<const char*>(1u, row, ""),
         PropIconPath(iconFolder, tab.Get<const char*>(2u, row, "")), tab.Get<const char*>(3u, row, ""),

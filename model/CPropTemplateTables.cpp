@@ -18,9 +18,10 @@
 
 namespace {
 
-const char* const EQUIPMENT_TABLES[EQUIP_SLOT_COUNT] = { "config/items/weapon.txt", "config/items/subweapon.txt",
-    "config/items/head.txt", "config/items/necklace.txt", "config/items/body.txt", "config/items/leg.txt",
-    "config/items/belt.txt", "config/items/ring.txt", "config/items/hand.txt", "config/items/foot.txt" };
+const char* const EQUIPMENT_TABLES[EQUIP_SLOT_COUNT] = { "config/items/weapon.txt",
+    "config/items/subweapon.txt", "config/items/head.txt", "config/items/necklace.txt",
+    "config/items/body.txt", "config/items/leg.txt", "config/items/belt.txt", "config/items/ring.txt",
+    "config/items/hand.txt", "config/items/foot.txt" };
 
 constexpr unsigned int FIRST_SYSTEM_GROUP_ID = 60001;
 
@@ -146,14 +147,18 @@ void CPropTemplate::InitTemplates()
     ReleaseTemplates();
     s_nNextSystemID = FIRST_SYSTEM_GROUP_ID;
 
-    LoadTable<CPropTemplate>("config/items/material.txt", [](CPropTemplate& t, const CTabFile& tab, unsigned row) {
-        t.ReadItemRow(tab, row, PROP_TYPE_MATERIAL, "gongyong/cailiaotubiao/");
-    });
-    LoadTable<CPropTemplate>("config/items/pseudoitems.txt", [](CPropTemplate& t, const CTabFile& tab, unsigned row) {
-        t.SetBase(tab.Get<unsigned short>(0u, row, 0), PROP_TYPE_PSEUDO, tab.Get<const char*>(1u, row, ""),
-            PropIconPath("gongyong/cailiaotubiao/", tab.Get<const char*>(2u, row, "")),
-            tab.Get<const char*>(4u, row, ""), static_cast<uint8_t>(tab.Get<unsigned short>(3u, row, 0)), 0, 0);
-    });
+    LoadTable<CPropTemplate>(
+        "config/items/material.txt", [](CPropTemplate& t, const CTabFile& tab, unsigned row) {
+            t.ReadItemRow(tab, row, PROP_TYPE_MATERIAL, "gongyong/cailiaotubiao/");
+        });
+    LoadTable<CPropTemplate>(
+        "config/items/pseudoitems.txt", [](CPropTemplate& t, const CTabFile& tab, unsigned row) {
+            t.SetBase(tab.Get<unsigned short>(0u, row, 0), PROP_TYPE_PSEUDO,
+                tab.Get<const char*>(1u, row, ""),
+                PropIconPath("gongyong/cailiaotubiao/", tab.Get<const char*>(2u, row, "")),
+                tab.Get<const char*>(4u, row, ""), static_cast<uint8_t>(tab.Get<unsigned short>(3u, row, 0)),
+                0, 0);
+        });
     LoadTable<CPropTemplatePetAdvanceBook>("config/items/petadvancebook.txt",
         [](CPropTemplatePetAdvanceBook& t, const CTabFile& tab, unsigned row) {
             t.ReadRow(tab, row);
@@ -168,13 +173,14 @@ void CPropTemplate::InitTemplates()
             if (t.GetID() != 0)
                 CPropTemplatePetAura::GetAllTemplates().push_back(&t);
         });
-    LoadTable<CPropTemplateGem>("config/items/gems.txt", [](CPropTemplateGem& t, const CTabFile& tab, unsigned row) {
-        t.ReadRow(tab, row);
-        if (t.GetID() == 0)
-            return;
-        AddRecipe(t.GetID(), t.GetMaterialID(), t.GetMaterialCount(), t.GetCostMoney());
-        CPropTemplateGem::GetAllTemplates().push_back(&t);
-    });
+    LoadTable<CPropTemplateGem>(
+        "config/items/gems.txt", [](CPropTemplateGem& t, const CTabFile& tab, unsigned row) {
+            t.ReadRow(tab, row);
+            if (t.GetID() == 0)
+                return;
+            AddRecipe(t.GetID(), t.GetMaterialID(), t.GetMaterialCount(), t.GetCostMoney());
+            CPropTemplateGem::GetAllTemplates().push_back(&t);
+        });
     for (int i = 0; i < EQUIP_SLOT_COUNT; ++i) {
         const unsigned short type = static_cast<unsigned short>(PROP_TYPE_WEAPON + i);
         CTabFile tab;

@@ -125,7 +125,8 @@ bool CScriptRunner::RunLine(const std::string& line)
         std::string screen = args[0];
         size_t next = 1;
         // Screen names of two words.
-        if (args.size() > 1 && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"))
+        if (args.size() > 1
+            && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"))
             screen += " " + args[next++];
         const double limit = next < args.size() ? ParseSeconds(args[next], DEFAULT_WAIT) : DEFAULT_WAIT;
         for (double t = 0; t <= limit; t += FRAME_SECONDS) {

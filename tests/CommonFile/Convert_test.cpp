@@ -28,7 +28,13 @@ TEST(ConvertTest, TextToValues)
         std::string in;
         int asInt;
     } cases[] = {
-        { "-12", -12 }, { "x1", 0 }, { "  7", 7 }, { "", 0 }, { "   ", 0 }, { "12abc", 12 }, { "+3", 3 },
+        { "-12", -12 },
+        { "x1", 0 },
+        { "  7", 7 },
+        { "", 0 },
+        { "   ", 0 },
+        { "12abc", 12 },
+        { "+3", 3 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(Convert::StringTo<int>(c.in), c.asInt) << "[" << c.in << "]";

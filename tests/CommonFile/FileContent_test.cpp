@@ -15,19 +15,23 @@ TEST(FileContentTest, ByteOrderMarkAndNulByMode)
         std::string expected; // what out must hold, NUL included
         int result;
     } cases[] = {
-        { "mark then text", "\xEF\xBB\xBF"
-                            "ab",
+        { "mark then text",
+            "\xEF\xBB\xBF"
+            "ab",
             true, std::string("ab\0", 3), 2 },
-        { "mark then one byte", "\xEF\xBB\xBF"
-                                "a",
+        { "mark then one byte",
+            "\xEF\xBB\xBF"
+            "a",
             true, std::string("a\0", 2), 1 },
         { "only the mark is kept", "\xEF\xBB\xBF", true, std::string("\xEF\xBB\xBF\0", 4), 3 },
         { "no mark", "x\r\ny", true, std::string("x\r\ny\0", 5), 4 },
         { "empty text file", "", true, std::string("\0", 1), 0 },
-        { "bytes keep the mark, no NUL", "\xEF\xBB\xBF"
-                                         "ab",
-            false, "\xEF\xBB\xBF"
-                   "ab",
+        { "bytes keep the mark, no NUL",
+            "\xEF\xBB\xBF"
+            "ab",
+            false,
+            "\xEF\xBB\xBF"
+            "ab",
             5 },
         { "bytes with a NUL inside", std::string("a\0b", 3), false, std::string("a\0b", 3), 3 },
     };

@@ -33,14 +33,17 @@ TEST(TabFileTest, CutsCellsExactlyByTheTerminators)
 {
     const CutCase cases[] = {
         { "LF lines", "id\tname\n1\tsword\n2\tshield\n", 2, { { "1", "sword" }, { "2", "shield" } } },
-        { "CR LF lines", "id\tname\r\n1\tsword\r\n2\tshield\r\n", 2, { { "1", "sword" }, { "2", "shield" } } },
+        { "CR LF lines", "id\tname\r\n1\tsword\r\n2\tshield\r\n", 2,
+            { { "1", "sword" }, { "2", "shield" } } },
         { "last line without break loses its row", "id\tname\n1\tsword\n2\tshield", 2, { { "1", "sword" } } },
         { "lone CR ends a cell", "id\tname\n1\rsword\n", 2, { { "1", "sword" } } },
         { "lone CR in the header ends a name", "id\rname\n1\tx\n", 2, { { "1", "x" } } },
         { "CR CR LF is two cells", "a\n1\r\r\n", 1, { { "1" }, { "" } } },
         { "blank line is one empty cell", "a\tb\n1\t2\n\n3\t4\n", 2, { { "1", "2" }, { "", "3" } } },
-        { "CR LF blank line is one empty cell", "a\tb\r\n1\t2\r\n\r\n3\t4\r\n", 2, { { "1", "2" }, { "", "3" } } },
-        { "short line shifts later rows", "a\tb\tc\n1\t2\n3\t4\t5\n6\n", 3, { { "1", "2", "3" }, { "4", "5", "6" } } },
+        { "CR LF blank line is one empty cell", "a\tb\r\n1\t2\r\n\r\n3\t4\r\n", 2,
+            { { "1", "2" }, { "", "3" } } },
+        { "short line shifts later rows", "a\tb\tc\n1\t2\n3\t4\t5\n6\n", 3,
+            { { "1", "2", "3" }, { "4", "5", "6" } } },
         { "cells are not trimmed", "a\tb\n x \t\t\n", 2, { { " x ", "" } } },
         { "header without break keeps only ended names", "id\tname", 1, {} },
         { "CR-only file is all header", "a\tb\r1\t2\r", 4, {} },
@@ -63,9 +66,10 @@ TEST(TabFileTest, CutsCellsExactlyByTheTerminators)
 TEST(TabFileTest, ColumnNamesMapToTheirLastIndex)
 {
     CAssetRoot root;
-    root.Write("h.txt", "\xEF\xBB\xBF"
-                        "a\tb\ta\t\n"
-                        "1\t2\t3\t4\n");
+    root.Write("h.txt",
+        "\xEF\xBB\xBF"
+        "a\tb\ta\t\n"
+        "1\t2\t3\t4\n");
     CTabFile tab;
     ASSERT_TRUE(tab.Load("h.txt"));
     EXPECT_EQ(tab.GetColumnCount(), 4u);
@@ -94,8 +98,15 @@ TEST(TabFileTest, TypedReadsConvertOrFallBack)
         int asInt;
         unsigned char asChar;
     } rows[] = {
-        { 0, 42, '4' }, { 1, 99, 200 }, { 2, 0, 'a' }, { 3, 42, '4' }, { 4, -7, '-' }, { 5, 7, '7' },
-        { 6, 12, '1' }, { 7, 3, '3' }, { 12, 8, '+' },
+        { 0, 42, '4' },
+        { 1, 99, 200 },
+        { 2, 0, 'a' },
+        { 3, 42, '4' },
+        { 4, -7, '-' },
+        { 5, 7, '7' },
+        { 6, 12, '1' },
+        { 7, 3, '3' },
+        { 12, 8, '+' },
         // A row past the end and a column past the end give the defaults.
         { 13, 99, 200 },
     };

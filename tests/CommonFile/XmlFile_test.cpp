@@ -47,7 +47,8 @@ TEST_F(XmlFileTest, AttributesWithDefaults)
     {
         const char* name;
         int asInt;
-    } cases[] = { { "id", 12 }, { "neg", -3 }, { "lead", 7 }, { "word", 0 }, { "empty", -1 }, { "none", -1 } };
+    } cases[]
+        = { { "id", 12 }, { "neg", -3 }, { "lead", 7 }, { "word", 0 }, { "empty", -1 }, { "none", -1 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(XmlGetAttr<int>(m_Item, c.name, -1), c.asInt);
@@ -157,8 +158,8 @@ TEST(XmlLoadTest, DeepNestingIsRefusedWithoutCrashing)
         { "'/' in an unquoted value does not close", Repeat("<a v=x/>", 50000), false },
         { "comments hide nothing", Repeat("<!-- --><a>", 50000), false },
         { "1000 levels", Repeat("<a>", 1000) + Repeat("</a>", 1000), true },
-        { "wide file of empty elements", "<r>" + Repeat("<i v=\"a>b\" w='/>'/><!-- <x> --><![CDATA[<y>]]>", 20000) + "</r>",
-            true },
+        { "wide file of empty elements",
+            "<r>" + Repeat("<i v=\"a>b\" w='/>'/><!-- <x> --><![CDATA[<y>]]>", 20000) + "</r>", true },
         { "closed siblings", "<r>" + Repeat("<a><b>t</b></a>", 20000) + "</r>", true },
     };
     CAssetRoot root;

@@ -19,8 +19,8 @@
 
 namespace {
 
-const char* const ENEMY_TABLES[] = { "config/enemy_data.txt", "config/boss_data.txt", "config/enemy_data_daily.txt",
-    "config/enemy_data_tiankongta.txt", "config/enemy_data_newplayer.txt" };
+const char* const ENEMY_TABLES[] = { "config/enemy_data.txt", "config/boss_data.txt",
+    "config/enemy_data_daily.txt", "config/enemy_data_tiankongta.txt", "config/enemy_data_newplayer.txt" };
 
 class SampleBattleDataTest : public ::testing::Test
 {
@@ -106,7 +106,8 @@ TEST_F(SampleBattleDataTest, EveryNamedEnemyHasARow)
         for (unsigned int col = 2; col <= 10; ++col) {
             const unsigned short id = tower.Get<unsigned short>(col, row, 0);
             if (id != 0) {
-                EXPECT_NE(CEnemyCharacter::GetEnemyDataByID(id), nullptr) << "floor row " << row << " id " << id;
+                EXPECT_NE(CEnemyCharacter::GetEnemyDataByID(id), nullptr)
+                    << "floor row " << row << " id " << id;
             }
         }
     }

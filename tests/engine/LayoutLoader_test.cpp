@@ -46,7 +46,8 @@ const char* kScreen = R"(<Layout>
   </Panel>
 </Layout>)";
 
-const char* kSheet = R"(<SpriteSheet texture="ui/sheet.png"><Frame name="btn.png" x="0" y="0" w="64" h="32"/></SpriteSheet>)";
+const char* kSheet
+    = R"(<SpriteSheet texture="ui/sheet.png"><Frame name="btn.png" x="0" y="0" w="64" h="32"/></SpriteSheet>)";
 
 class LayoutLoaderTest : public SceneFixture
 {
@@ -71,8 +72,7 @@ protected:
     CAssetRoot m_Assets;
 };
 
-template <typename T>
-T* Find(CSceneNode* parent, const char* name)
+template <typename T> T* Find(CSceneNode* parent, const char* name)
 {
     return dynamic_cast<T*>(parent ? parent->GetChildByName(name) : nullptr);
 }
@@ -206,10 +206,11 @@ TEST_F(LayoutLoaderTest, OutsideInputNeverCrashesAndLeaksNothing)
         { "too deep", Nested(CLayoutLoader::MAX_DEPTH + 1), false },
         { "far too deep", Nested(5000), false },
         { "too many nodes", Many(CLayoutLoader::MAX_NODES), false },
-        { "unknown kind skipped", "<Layout><Node><Mystery><Node/></Mystery><Node name=\"k\"/></Node></Layout>",
-            true },
-        { "bad numbers", "<Layout><Text x=\"nan\" y=\"1e999\" w=\"-5\" tag=\"99999999999\" fontSize=\"4e9\" "
-                         "opacity=\"999\" color=\"300,1,1\" text=\"x\"/></Layout>",
+        { "unknown kind skipped",
+            "<Layout><Node><Mystery><Node/></Mystery><Node name=\"k\"/></Node></Layout>", true },
+        { "bad numbers",
+            "<Layout><Text x=\"nan\" y=\"1e999\" w=\"-5\" tag=\"99999999999\" fontSize=\"4e9\" "
+            "opacity=\"999\" color=\"300,1,1\" text=\"x\"/></Layout>",
             true },
     };
     const size_t before = CEngineObject::LiveObjects();

@@ -18,8 +18,7 @@ protected:
     void TearDown() override { CFrameDriver::Inst().Reset(); }
 
     // A widget of the given kind at (x, y) with its bottom-left corner there.
-    template <typename T>
-    T* Place(CSceneNode* parent, float x, float y, float w, float h)
+    template <typename T> T* Place(CSceneNode* parent, float x, float y, float w, float h)
     {
         T* widget = new T();
         widget->SetAnchorPoint({ 0, 0 });

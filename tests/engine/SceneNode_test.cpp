@@ -110,7 +110,8 @@ TEST(SceneNodeTest, StrictModeReportsEveryMissedLookup)
     root->GetChildByName("Button_1")->GetFirstChild();
     CLookupReport::Inst().SetStrict(false);
     root->GetChildByName("Button_8");
-    EXPECT_EQ(CLookupReport::Inst().Misses(), (std::vector<std::string> { "Panel_1/Button_9", "Panel_1/#4", "Button_1/[0]" }));
+    EXPECT_EQ(CLookupReport::Inst().Misses(),
+        (std::vector<std::string> { "Panel_1/Button_9", "Panel_1/#4", "Button_1/[0]" }));
     CLookupReport::Inst().Clear();
 }
 

@@ -27,7 +27,8 @@ TEST_F(WidgetsTest, CheckBoxHandlersSeeTheOldStateThenTheEventTheNewOne)
         if (phase == ETouchPhase::Ended)
             seen.push_back(box->IsSelected() ? "touch:on" : "touch:off");
     });
-    box->AddClickEventListener([&](CWidget*) { seen.push_back(box->IsSelected() ? "click:on" : "click:off"); });
+    box->AddClickEventListener(
+        [&](CWidget*) { seen.push_back(box->IsSelected() ? "click:on" : "click:off"); });
     box->AddEventListener([&](CCheckBox* b, ECheckBoxEvent e) {
         seen.push_back(std::string(e == ECheckBoxEvent::Selected ? "event:selected" : "event:unselected")
             + (b->IsSelected() ? ":on" : ":off"));
@@ -54,7 +55,9 @@ TEST_F(WidgetsTest, TextFieldAttachesOnTapAndCutsToWholeCharacters)
     EXPECT_TRUE(field->IsKeyboardAttached());
     field->TypeText("a\xE4\xB8\xAD"); // 'a' and one three-byte character
     field->TypeText("bc");
-    EXPECT_EQ(field->GetString(), "a\xE4\xB8\xAD" "b");
+    EXPECT_EQ(field->GetString(),
+        "a\xE4\xB8\xAD"
+        "b");
     field->TypeText("d");
     field->DeleteBackward();
     field->DeleteBackward();

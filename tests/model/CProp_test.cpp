@@ -4,8 +4,8 @@
 #include "model/CInventory.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropPet.h"
-#include "model/PropRecordBytes.h"
 #include "model/ItemFixture.h"
+#include "model/PropRecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -106,10 +106,12 @@ TEST_F(PropRecordTest, TemplateIdDecidesHowFarTheReaderGoes)
         unsigned int consumed;
     } cases[] = {
         { "one byte", std::string(1, '\x01'), PROP_READ_TRUNCATED, 1 },
-        { "id 0 is no item, 2 bytes", CRecordBytes().Put<uint16_t>(0).Put<uint32_t>(5).Str(), PROP_READ_NONE, 2 },
+        { "id 0 is no item, 2 bytes", CRecordBytes().Put<uint16_t>(0).Put<uint32_t>(5).Str(), PROP_READ_NONE,
+            2 },
         { "unknown id stops behind it", CRecordBytes().Put<uint16_t>(999).Put<uint32_t>(5).Str(),
             PROP_READ_UNKNOWN_TEMPLATE, 2 },
-        { "id in a gap", CRecordBytes().Put<uint16_t>(51).Put<uint32_t>(5).Str(), PROP_READ_UNKNOWN_TEMPLATE, 2 },
+        { "id in a gap", CRecordBytes().Put<uint16_t>(51).Put<uint32_t>(5).Str(), PROP_READ_UNKNOWN_TEMPLATE,
+            2 },
         { "id past every template", CRecordBytes().Put<uint16_t>(65000).Put<uint32_t>(5).Str(),
             PROP_READ_UNKNOWN_TEMPLATE, 2 },
     };
@@ -147,7 +149,8 @@ TEST_F(PropRecordTest, PetSlotsKeepOnlyEquipmentOfTheirOwnSlot)
         EPropReadResult result;
     } cases[] = {
         { "weapon in the weapon slot", EquipmentRecord(30, 0, 0, NO_GEMS), true, PROP_READ_OK },
-        { "necklace in the weapon slot is read past", EquipmentRecord(40, 0, 0, NO_GEMS), false, PROP_READ_OK },
+        { "necklace in the weapon slot is read past", EquipmentRecord(40, 0, 0, NO_GEMS), false,
+            PROP_READ_OK },
         { "material in a slot is read past", CRecordBytes().Put<uint16_t>(2).Put<uint32_t>(3).Str(), false,
             PROP_READ_OK },
         { "unknown id in a slot stops", CRecordBytes().Put<uint16_t>(999).Str(), false, PROP_READ_TRUNCATED },

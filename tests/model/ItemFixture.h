@@ -77,4 +77,3 @@ protected:
     CAssetRoot m_Root;
     uint32_t m_SavedRand = 0;
 };
-

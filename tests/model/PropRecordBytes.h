@@ -18,7 +18,10 @@ public:
         m_Buf.Write(bytes.data(), static_cast<unsigned short>(bytes.size()));
         return *this;
     }
-    std::string Str() const { return std::string(m_Buf.GetBuffer() ? m_Buf.GetBuffer() : "", m_Buf.GetBufLen()); }
+    std::string Str() const
+    {
+        return std::string(m_Buf.GetBuffer() ? m_Buf.GetBuffer() : "", m_Buf.GetBufLen());
+    }
 
 private:
     CBufFile m_Buf;
@@ -29,7 +32,12 @@ inline std::string EquipmentRecord(uint16_t id, uint8_t strengthen, uint8_t spec
 {
     CRecordBytes r;
     r.Put<uint16_t>(id).Put<uint32_t>(1);
-    r.Put<uint8_t>(strengthen).Put<uint8_t>(2).Put<uint8_t>(4).Put<uint8_t>(1).Put<uint8_t>(7).Put<uint8_t>(9);
+    r.Put<uint8_t>(strengthen)
+        .Put<uint8_t>(2)
+        .Put<uint8_t>(4)
+        .Put<uint8_t>(1)
+        .Put<uint8_t>(7)
+        .Put<uint8_t>(9);
     r.Put<uint8_t>(special);
     for (uint32_t v : { 1u, 2u, 3u, 0xFFFFFFFFu })
         r.Put(v);

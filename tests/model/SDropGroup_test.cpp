@@ -58,7 +58,8 @@ protected:
             "<groups>\n"
             "  <group id=\"60\" name=\"Stones\" tag=\"stones\" relative=\"1\">\n"
             "    <item id=\"1\" rate=\"3\" min=\"2\" max=\"5\"/>\n"
-            "    <item tag=\"ALL_EQUIPMENT_LV_10_QUALITY_1\" rate=\"7\" player_work=\"3\" player_min_level=\"5\""
+            "    <item tag=\"ALL_EQUIPMENT_LV_10_QUALITY_1\" rate=\"7\" player_work=\"3\" "
+            "player_min_level=\"5\""
             " player_max_level=\"9\"/>\n"
             "    <item tag=\"later\" rate=\"1\"/>\n"
             "  </group>\n"
@@ -66,7 +67,8 @@ protected:
             "</groups>\n");
         m_Root.Write("config/items/giftbox.xml",
             "<boxes>\n"
-            "  <group id=\"70\" name=\"Box\" stackcount=\"5\" quality=\"258\" fx=\"fx/box.csb\" iconpath=\"Node\""
+            "  <group id=\"70\" name=\"Box\" stackcount=\"5\" quality=\"258\" fx=\"fx/box.csb\" "
+            "iconpath=\"Node\""
             " tag=\"box\">\n"
             "    <item tag=\"stones\" rate=\"1\"/>\n"
             "  </group>\n"

@@ -195,7 +195,8 @@ constexpr uint32_t Timing(uint32_t turns, uint32_t state = 0, uint32_t event = 0
 }
 
 // A battle over fighters[slot] (null for an empty slot), not yet begun.
-inline CBattle* NewBattle(std::initializer_list<CCharacter*> fighters, uint32_t seed, unsigned char keepTrigger = 0)
+inline CBattle* NewBattle(
+    std::initializer_list<CCharacter*> fighters, uint32_t seed, unsigned char keepTrigger = 0)
 {
     LoadBattleData();
     SBattleCreateContext ctx;

@@ -2,8 +2,8 @@
 // Server messages for handler tests: bodies laid out by the message offsets, handed to
 // a player's handler through the same aligned copy the connection makes.
 #include "CommonFile/CBufFile.h"
-#include "model/CPlayerMessageHandlers.h"
 #include "model/CPlayer.h"
+#include "model/CPlayerMessageHandlers.h"
 #include "protocol/CPackageCopy.h"
 #include "support/PackageBytes.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-in for the equipment page (tab 3) until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "ui/character/CPlayerInfo.h"
 #include "app/CPlaceholderFrame.h"
+#include "ui/character/CPlayerInfo.h"
 
 class CEquipmentPage : public CPlaceholderFrame
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-in for the home hub (tab 0) until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include <string>
 #include "app/CPlaceholderFrame.h"
+#include <string>
 
 class CWidget;
 

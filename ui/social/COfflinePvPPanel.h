@@ -1,9 +1,9 @@
 #pragma once
 // Stand-in for the arena until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "protocol/PlayerRankingData.h"
 #include "app/CPlaceholderFrame.h"
 #include "model/Commodity.h"
+#include "protocol/PlayerRankingData.h"
 
 #include <vector>
 

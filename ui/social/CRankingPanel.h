@@ -1,9 +1,9 @@
 #pragma once
 // Stand-in for the ranking board until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
+#include "app/CPlaceholderFrame.h"
 #include "protocol/PlayerRankingData.h"
 #include <vector>
-#include "app/CPlaceholderFrame.h"
 
 class CRankingPanel : public CPlaceholderFrame
 {

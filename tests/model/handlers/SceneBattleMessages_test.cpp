@@ -11,8 +11,8 @@
 #include "protocol/PetMessages.h"
 #include "protocol/SceneBattleMessages.h"
 
-#include "ui/battle/CBattlePage.h"
 #include "data/LocalTime.h"
+#include "ui/battle/CBattlePage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/ChatMarkup.h"
 #include "app/RichTextMarkup.h"
+#include "model/ChatMarkup.h"
 
 #include "SocialWorld.h"
 #include "data/LocalTime.h"

@@ -15,8 +15,8 @@
 #include "support/MessageBody.h"
 #include "support/PackageBytes.h"
 #include "support/PlayerWorld.h"
-#include "support/TempDir.h"
 #include "support/RandState.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +181,6 @@ protected:
     CAssetRoot m_Root;
     uint32_t m_SavedRand = 0;
 };
-
 
 // Points the settings store at a fresh writable folder for one test, and back.
 class CSettingsScope
