@@ -1,6 +1,6 @@
 #include "battle/CActionWork1Skill9.h"
 
-#include "battle/ESpecialState.h"
+#include "battle/EFighterState.h"
 #include "battle/SkillFollowUp.h"
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"

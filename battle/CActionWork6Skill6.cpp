@@ -1,7 +1,7 @@
 #include "battle/CActionWork6Skill6.h"
 
 #include "battle/CActionWork6Skill1.h"
-#include "battle/ESpecialState.h"
+#include "battle/EFighterState.h"
 #include "battle/SkillFollowUp.h"
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"

@@ -2,7 +2,7 @@
 
 #include "battle/CActionWork6Skill1.h"
 #include "battle/CCharacter.h"
-#include "battle/ESpecialState.h"
+#include "battle/EFighterState.h"
 #include "battle/SkillFollowUp.h"
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"

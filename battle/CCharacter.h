@@ -7,7 +7,7 @@
 #include "battle/EActionUseType.h"
 #include "battle/EAttributeModifyType.h"
 #include "battle/ECharAttribute.h"
-#include "battle/ESpecialState.h"
+#include "battle/EFighterState.h"
 #include "battle/SAttribute.h"
 #include "battle/SCharacterCreateContext.h"
 #include "battle/TListLink.h"

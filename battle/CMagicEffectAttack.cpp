@@ -6,7 +6,7 @@
 #include "battle/CCharacter.h"
 #include "battle/CSkill.h"
 #include "battle/ECharEvent.h"
-#include "battle/ESpecialState.h"
+#include "battle/EFighterState.h"
 #include "battle/SActionContext.h"
 #include "data/CFormula.h"
 #include "data/FloatTruncation.h"

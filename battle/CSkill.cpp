@@ -8,7 +8,7 @@
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
 #include "battle/ECharEvent.h"
-#include "battle/ESpecialState.h"
+#include "battle/EFighterState.h"
 #include "battle/SActionContext.h"
 
 std::vector<SSkillTemplate*> CSkill::m_vecAllTemplates;

@@ -1,6 +1,6 @@
 #pragma once
 // The seven special-state counters of a fighter, numbered 1 to 7; active above 0.
-enum ESpecialState : unsigned char
+enum EFighterState : unsigned char
 {
     SPECIAL_STATE_CANNOT_ACT = 1,
     SPECIAL_STATE_ALWAYS_MISS = 2,
