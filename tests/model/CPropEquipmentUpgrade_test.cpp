@@ -1,10 +1,12 @@
 // Fostering, advancing, inheriting and decomposing, replayed from known seeds.
+#include "data/CDictionary.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/ForgeFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -219,7 +221,10 @@ TEST_F(UpgradeTest, InheritFromAWornSourceHoldsTheNoticesBack)
     EXPECT_EQ(Attr(CHAR_ATTR_ATTACK_MIN), before - 26);
     // Only the net change of the two attack bounds, no line for the passing drop
     // of the whole piece and its rise again.
-    EXPECT_EQ(TakeLines(), "#cffff0000-26\n#cffff0000-39\n");
+    const CDictionary& dict = CDictionary::Inst();
+    EXPECT_EQ(TakeLines(),
+        std::string("#cffff0000") + dict.GetValueByKey("attr_6") + "-26\n#cffff0000"
+            + dict.GetValueByKey("attr_7") + "-39\n");
     EXPECT_EQ(std::count(log.m_Events.begin(), log.m_Events.end(), "21"), 1);
 }
 

@@ -1,0 +1,268 @@
+// The shipped dictionary holds every text the client looks up by key, and each
+// text has as many placeholders as its caller fills: a missing one runs the next
+// value into the text, an extra one cuts the line short.
+#include "data/CDictionary.h"
+#include "engine/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SKeyCase
+{
+    const char* Key;
+    int Placeholders;
+};
+
+// The battle log: fighters, then amounts, in the order the battle code streams them.
+const SKeyCase BATTLE_LINES[] = {
+    { "battle_info_attack", 3 },
+    { "battle_info_dodged", 0 },
+    { "battle_info_crit", 0 },
+    { "battle_info_life_leech", 2 },
+    { "battle_info_reflect_damage", 2 },
+    { "battle_info_stun", 1 },
+    { "battle_info_silence", 1 },
+    { "battle_info_bleed_buff_start", 1 },
+    { "battle_info_bleed_buff_damage", 2 },
+    { "battle_info_poison_buff_start", 1 },
+    { "battle_info_poison_buff_damage", 2 },
+    { "battle_info_freeze_buff_start", 1 },
+    { "battle_info_freeze_buff_damage", 2 },
+    { "battle_info_freeze_extra_damage", 3 },
+    { "battle_info_skill_1_1_1", 3 },
+    { "battle_info_skill_1_2_1", 3 },
+    { "battle_info_skill_1_3_1", 3 },
+    { "battle_info_skill_1_4_1", 2 },
+    { "battle_info_skill_1_5_1", 3 },
+    { "battle_info_skill_1_6_1", 3 },
+    { "battle_info_skill_1_6_2", 1 },
+    { "battle_info_skill_1_7_1", 2 },
+    { "battle_info_skill_1_8_1", 2 },
+    { "battle_info_skill_1_8_2", 1 },
+    { "battle_info_skill_1_9_1", 3 },
+    { "battle_info_skill_1_10_1", 3 },
+    { "battle_info_skill_1_10_2", 1 },
+    { "battle_info_skill_2_1_1", 3 },
+    { "battle_info_skill_2_2_1", 2 },
+    { "battle_info_skill_2_3_1", 3 },
+    { "battle_info_skill_2_4_1", 1 },
+    { "battle_info_skill_2_4_2", 3 },
+    { "battle_info_skill_2_5_1", 3 },
+    { "battle_info_skill_2_5_2", 2 },
+    { "battle_info_skill_2_5_3", 2 },
+    { "battle_info_skill_2_6_1", 2 },
+    { "battle_info_skill_2_7_1", 3 },
+    { "battle_info_skill_2_8_1", 2 },
+    { "battle_info_skill_2_8_2", 3 },
+    { "battle_info_skill_2_9_1", 3 },
+    { "battle_info_skill_2_10_1", 3 },
+    { "battle_info_skill_2_10_2", 3 },
+    { "battle_info_skill_3_1_1", 3 },
+    { "battle_info_skill_3_1_2", 1 },
+    { "battle_info_skill_3_2_1", 3 },
+    { "battle_info_skill_3_3_1", 3 },
+    { "battle_info_skill_3_4_1", 2 },
+    { "battle_info_skill_3_5_1", 2 },
+    { "battle_info_skill_3_5_2", 1 },
+    { "battle_info_skill_3_6_1", 2 },
+    { "battle_info_skill_3_7_1", 2 },
+    { "battle_info_skill_3_7_2", 2 },
+    { "battle_info_skill_3_8_1", 2 },
+    { "battle_info_skill_3_9_1", 3 },
+    { "battle_info_skill_3_9_2", 1 },
+    { "battle_info_skill_3_10_1", 3 },
+    { "battle_info_skill_4_1_1", 3 },
+    { "battle_info_skill_4_2_1", 2 },
+    { "battle_info_skill_4_3_1", 3 },
+    { "battle_info_skill_4_4_1", 3 },
+    { "battle_info_skill_4_5_1", 2 },
+    { "battle_info_skill_4_5_2", 3 },
+    { "battle_info_skill_4_6_1", 2 },
+    { "battle_info_skill_4_6_2", 2 },
+    { "battle_info_skill_4_7_1", 2 },
+    { "battle_info_skill_4_8_1", 3 },
+    { "battle_info_skill_4_9_1", 2 },
+    { "battle_info_skill_4_9_2", 2 },
+    { "battle_info_skill_4_10_1", 3 },
+    { "battle_info_skill_4_10_2", 1 },
+    { "battle_info_skill_5_1_1", 3 },
+    { "battle_info_skill_5_2_1", 3 },
+    { "battle_info_skill_5_3_1", 3 },
+    { "battle_info_skill_5_4_1", 3 },
+    { "battle_info_skill_5_5_1", 2 },
+    { "battle_info_skill_5_5_2", 2 },
+    { "battle_info_skill_5_6_1", 3 },
+    { "battle_info_skill_5_7_1", 2 },
+    { "battle_info_skill_5_8_1", 3 },
+    { "battle_info_skill_5_9_1", 3 },
+    { "battle_info_skill_5_9_2", 3 },
+    { "battle_info_skill_5_10_1", 3 },
+    { "battle_info_skill_6_1_1", 3 },
+    { "battle_info_skill_6_2_1", 3 },
+    { "battle_info_skill_6_3_1", 1 },
+    { "battle_info_skill_6_3_2", 2 },
+    { "battle_info_skill_6_4_1", 2 },
+    { "battle_info_skill_6_5_1", 2 },
+    { "battle_info_skill_6_6_1", 3 },
+    { "battle_info_skill_6_7_1", 3 },
+    { "battle_info_skill_6_8_1", 3 },
+    { "battle_info_skill_6_9_1", 3 },
+    { "battle_info_skill_6_10_1", 1 },
+};
+
+// Battle results and gains: a gain's amount or item name follows its text directly.
+const SKeyCase RESULT_LINES[] = {
+    { "battle_find_chest_1", 2 },
+    { "battle_find_chest_2", 2 },
+    { "waiting_for_battle_start", 1 },
+    { "battle_find_enemy", 0 },
+    { "battle_enemy", 0 },
+    { "battle_countdown", 1 },
+    { "battle_victory", 0 },
+    { "battle_defeat", 0 },
+    { "battle_result", 0 },
+    { "battle_waitting_nextbattle", 0 },
+    { "battle_get_exp", 0 },
+    { "battle_get_money", 0 },
+    { "battle_get_diamond", 0 },
+    { "battle_get_achievement", 0 },
+    { "battle_get_military", 0 },
+    { "battle_get_reputation", 0 },
+    { "battle_get_ronglianzhi", 0 },
+    { "battle_get_prop", 0 },
+    { "level_up", 1 },
+    { "consumed_prop", 1 },
+    { "start_tiankongta", 1 },
+    { "tiankongta_level_passed", 1 },
+};
+
+// Notices and prompts take no value.
+const SKeyCase NOTICES[] = {
+    { "Requset_failure", 0 },
+    { "general_info_lack_coin", 0 },
+    { "update_equip_reforg_lack_material", 0 },
+    { "verification_error", 0 },
+    { "already_online", 0 },
+    { "no_pet", 0 },
+    { "new_player_scene", 0 },
+    { "buy_fast_battle", 0 },
+    { "not_enough_challenge_count", 0 },
+    { "general_info_lack_dimond", 0 },
+    { "general_info_lack_fusion", 0 },
+    { "general_info_lack_Level", 0 },
+    { "general_info_lack_PVP", 0 },
+    { "general_info_lack_achive", 0 },
+    { "vip_TiSheng_failure", 0 },
+    { "challenge_count_full", 0 },
+    { "not_enough_buy_count", 0 },
+    { "Activity_has_ended", 0 },
+    { "Purchase_number_or_Diamond_not", 0 },
+    { "Add_successfully", 0 },
+    { "Delete_successfully", 0 },
+    { "There_is_no_this_player", 0 },
+    { "guild_find_non-guild", 0 },
+    { "CreateConsortia_yiyou", 0 },
+    { "CreateConsortia_failure", 0 },
+    { "Consortia_Sign_failure", 0 },
+    { "You_have_signed_in", 0 },
+    { "Set_up_the_success", 0 },
+    { "Have_speeduped", 0 },
+    { "Research_finish", 0 },
+    { "level_not_enough", 0 },
+    { "equip_error_work", 0 },
+};
+
+// As the formatter reads a template: '%' and one character, "%%" being a literal '%'.
+int CountPlaceholders(const std::string& text)
+{
+    int n = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%')
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        ++n;
+        ++i;
+    }
+    return n;
+}
+
+class SampleDictionaryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Saved = CFileUtils::Inst().GetSearchRoots();
+        CFileUtils::Inst().SetSearchRoots({ std::string(QV_SOURCE_DIR) + "/assets/" });
+        m_Dict.Init();
+    }
+    void TearDown() override { CFileUtils::Inst().SetSearchRoots(m_Saved); }
+
+    template <size_t N> void ExpectTexts(const SKeyCase (&cases)[N])
+    {
+        for (const SKeyCase& c : cases) {
+            const SDictionaryItem* item = m_Dict.GetItemByKey(c.Key);
+            ASSERT_NE(item, nullptr) << c.Key;
+            EXPECT_FALSE(item->Text.empty()) << c.Key;
+            EXPECT_EQ(CountPlaceholders(item->Text), c.Placeholders) << c.Key << ": " << item->Text;
+        }
+    }
+
+    std::vector<std::string> m_Saved;
+    CDictionary m_Dict;
+};
+
+TEST_F(SampleDictionaryTest, BattleLinesHaveAPlaceForEveryValue)
+{
+    ExpectTexts(BATTLE_LINES);
+}
+
+TEST_F(SampleDictionaryTest, ResultAndGainLinesHaveAPlaceForEveryValue)
+{
+    ExpectTexts(RESULT_LINES);
+}
+
+TEST_F(SampleDictionaryTest, NoticesAreThereWithoutPlaceholders)
+{
+    ExpectTexts(NOTICES);
+}
+
+// Names and prop names are wrapped in the colour texts: each must be a colour escape
+// alone, or everything after it in the line takes the wrong colour or shows the markup.
+TEST_F(SampleDictionaryTest, ColourTextsAreColourEscapes)
+{
+    std::vector<std::string> keys = { "battle_friend_color", "battle_enemy_color" };
+    for (int q = 0; q <= 5; ++q)
+        keys.push_back("prop_quality_color_" + std::to_string(q));
+    for (const std::string& key : keys) {
+        const std::string text = m_Dict.GetValueByKey(key.c_str());
+        ASSERT_EQ(text.size(), 10u) << key;
+        EXPECT_EQ(text.compare(0, 2, "#c"), 0) << key;
+        EXPECT_EQ(text.find_first_not_of("0123456789abcdefABCDEF", 2), std::string::npos) << key;
+    }
+}
+
+// Attribute change notices find an attribute's name by the id of "attr_str" plus
+// the attribute's number, so the sixteen names sit on consecutive ids.
+TEST_F(SampleDictionaryTest, AttributeNamesSitOnConsecutiveIDs)
+{
+    const SDictionaryItem* base = m_Dict.GetItemByKey("attr_str");
+    ASSERT_NE(base, nullptr);
+    for (unsigned int n = 0; n < 16; ++n)
+        EXPECT_STRNE(m_Dict.GetValueByID(base->ID + n), "") << n;
+}
+
+TEST_F(SampleDictionaryTest, BuffAndChatLabelsHaveTexts)
+{
+    for (const char* key : { "buff_name_bleed", "buff_name_poison", "buff_name_freeze", "buff_name_stun",
+             "buff_name_silence", "buff_name_2_7", "buff_name_6_10", "gr", "gh", "sj" })
+        EXPECT_STRNE(m_Dict.GetValueByKey(key), "") << key;
+}
+
+} // namespace
