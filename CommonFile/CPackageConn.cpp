@@ -2,7 +2,7 @@
 
 #include "CommonFile/IConnection.h"
 #include "CommonFile/ILock.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <cstring>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "CommonFile/CPackageConnHandler.h"
 
 #include "CommonFile/CPackageConnListener.h"
+#include "CommonFile/CReference.h"
 #include "CommonFile/IConnection.h"
-#include "CommonFile/Reference.h"
 
 CPackageConnHandler::CPackageConnHandler(CPackageConnListener* listener, IConnection* c)
     : m_Listener(listener)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CommonFile/CIntrusiveNode.h"
 #include "CommonFile/CPackageReassembler.h"
+#include "CommonFile/CReferenceObject.h"
 #include "CommonFile/IConnectionHandler.h"
-#include "CommonFile/IntrusiveNode.h"
-#include "CommonFile/ReferenceObject.h"
 
 class CPackageConnListener;
 class IConnection;

@@ -1,9 +1,9 @@
 #include "CommonFile/CPackageConnListener.h"
 
 #include "CommonFile/CPackageConnHandler.h"
+#include "CommonFile/CReference.h"
 #include "CommonFile/ILock.h"
-#include "CommonFile/Reference.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 CPackageConnListener::CPackageConnListener(unsigned short count)
     : m_Lock(ILock::CreateLock())

@@ -1,6 +1,6 @@
 #include "CommonFile/CPackageReassembler.h"
 
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <algorithm>
 

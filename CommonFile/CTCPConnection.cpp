@@ -2,7 +2,7 @@
 
 #include "CommonFile/IConnectionAcceptHandler.h"
 #include "CommonFile/IConnectionHandler.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

@@ -2,7 +2,7 @@
 
 #include "CommonFile/CTCPConnection.h"
 #include "CommonFile/IThread.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

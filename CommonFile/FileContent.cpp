@@ -1,6 +1,6 @@
 #include "CommonFile/FileContent.h"
 
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 
 #include <cstring>
 #include <string>

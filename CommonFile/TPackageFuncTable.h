@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "app/CFxManager.h"
 
 #include "engine/CLayoutLoader.h"
+#include "engine/CLogger.h"
 #include "engine/CMoveToAction.h"
 #include "engine/CSceneNode.h"
 #include "engine/CTimeline.h"
 #include "engine/CTimelineCache.h"
 #include "engine/Geometry.h"
-#include "engine/Logger.h"
 #include "engine/WorkerFileRead.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonFile/TimedTrigger.h"
+#include "CommonFile/CTimedTrigger.h"
 #include "app/EChannel.h"
 
 #include <ostream>

@@ -3,8 +3,8 @@
 #include "CommonFile/IConnectionMgr.h"
 #include "app/HelloWorld.h"
 #include "app/LogStreams.h"
-#include "engine/Logger.h"
-#include "engine/SettingsStore.h"
+#include "engine/CLogger.h"
+#include "engine/CSettingsStore.h"
 #include "model/CPlayer.h"
 #include "protocol/CServerConnection.h"
 

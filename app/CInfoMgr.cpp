@@ -4,9 +4,9 @@
 #include "app/CGame.h"
 #include "app/CRichTextFormatter.h"
 #include "app/InfoColumn.h"
+#include "engine/CLogger.h"
 #include "engine/CSceneNode.h"
 #include "engine/CTextLabel.h"
-#include "engine/Logger.h"
 
 #include <algorithm>
 

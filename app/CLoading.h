@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonFile/ClassTrigger.h"
+#include "CommonFile/TClassTrigger.h"
 #include "app/CUIFrame.h"
 
 #include <cstdint>

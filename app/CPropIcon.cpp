@@ -2,8 +2,8 @@
 
 #include "app/CFxManager.h"
 #include "engine/CBitmapText.h"
+#include "engine/CLogger.h"
 #include "engine/CWidget.h"
-#include "engine/Logger.h"
 #include "engine/TRetained.h"
 #include "model/CProp.h"
 #include "model/CPropEquipment.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "app/CUIFrame.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "app/CSelectCharPanel.h"
 
-#include "CommonFile/StringHelper.h"
+#include "CommonFile/CStringHelper.h"
 #include "app/CFxManager.h"
 #include "app/CGame.h"
 #include "app/CGameClient.h"

@@ -4,9 +4,9 @@
 
 #include "engine/CLayoutComponent.h"
 #include "engine/CLayoutLoader.h"
+#include "engine/CLogger.h"
 #include "engine/CSceneNode.h"
 #include "engine/CWidget.h"
-#include "engine/Logger.h"
 #include "engine/TRetained.h"
 
 #include <cstring>

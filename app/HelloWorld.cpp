@@ -12,7 +12,7 @@
 #include "app/CRichTextFormatter.h"
 #include "app/CSelectCharPanel.h"
 #include "app/LogStreams.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "engine/TRetained.h"
 #include "model/CPlayer.h"
 #include "protocol/SBattleStat.h"

@@ -1,7 +1,7 @@
 #include "app/JniUtil.h"
 
 #include "engine/CJavaEnv.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "app/ClientNativeHelper.h"
 #include "engine/CJavaEnv.h"
-#include "engine/MainThreadQueue.h"
+#include "engine/CMainThreadQueue.h"
 
 #include <string>
 

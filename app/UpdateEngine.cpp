@@ -2,10 +2,10 @@
 
 #include "app/StringBuffer.h"
 #include "app/ZipEntryName.h"
-#include "engine/FileUtils.h"
-#include "engine/Logger.h"
-#include "engine/MainThreadQueue.h"
-#include "engine/SettingsStore.h"
+#include "engine/CFileUtils.h"
+#include "engine/CLogger.h"
+#include "engine/CMainThreadQueue.h"
+#include "engine/CSettingsStore.h"
 
 #include <curl/curl.h>
 #include <unzip.h>

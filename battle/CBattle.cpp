@@ -2,7 +2,7 @@
 
 #include "CommonFile/ICoroutine.h"
 #include "app/CGame.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
 #include "protocol/SBattleCreateContext.h"

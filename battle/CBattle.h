@@ -4,10 +4,10 @@
 // suspends itself for the time effects take on screen; the client object's timing
 // wheel resumes it. A battle must be ended (at the latest by ForceEndBattle)
 // before its last reference goes.
-#include "CommonFile/ClassTrigger.h"
-#include "CommonFile/Reference.h"
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReference.h"
+#include "CommonFile/CReferenceObject.h"
 #include "CommonFile/SRand.h"
+#include "CommonFile/TClassTrigger.h"
 #include "battle/CCharacter.h"
 
 #include <cstdint>

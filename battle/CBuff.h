@@ -6,7 +6,7 @@
 // A buff can be removed while its own code runs (its effect removes it, or an event
 // it fires does). It is then only unlinked and marked; the object is freed when the
 // outermost of its running operations returns, so none of them writes freed memory.
-#include "CommonFile/Trigger.h"
+#include "CommonFile/CTrigger.h"
 #include "battle/SMagicEffectContext.h"
 #include "battle/SSubAction.h"
 #include "battle/TListLink.h"

@@ -1,9 +1,9 @@
 #pragma once
 // One fighter of a battle: its 31 attributes, skills, buffs, special states, its
 // place in the battle and the bus of its 48 character events.
-#include "CommonFile/EventTrigger.h"
-#include "CommonFile/Reference.h"
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CEventTrigger.h"
+#include "CommonFile/CReference.h"
+#include "CommonFile/CReferenceObject.h"
 #include "battle/EActionUseType.h"
 #include "battle/EAttributeModifyType.h"
 #include "battle/ECharAttribute.h"

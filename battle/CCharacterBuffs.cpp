@@ -2,7 +2,7 @@
 #include "battle/CBuff.h"
 #include "battle/CCharacter.h"
 #include "battle/ECharEvent.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 bool CCharacter::AddBuff(CBuff* buff)
 {

@@ -1,8 +1,8 @@
 #include "battle/CEnemyCharacter.h"
 
 #include "CommonFile/CBufFile.h"
+#include "CommonFile/CTabFile.h"
 #include "CommonFile/IBufReader.h"
-#include "CommonFile/TabFile.h"
 #include "battle/CSkill.h"
 #include "battle/SEnemyData.h"
 #include "data/CFormula.h"

@@ -3,7 +3,7 @@
 // and against whom, spends the MP and runs it, possibly twice, and counts its uses
 // within a battle. Also the registry of skill templates, which the rule tables
 // fill at start-up, and the random pet-skill pick.
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReferenceObject.h"
 #include "battle/SSkillTemplate.h"
 #include "battle/TListLink.h"
 

@@ -1,7 +1,7 @@
 #include "battle/CWorldScene.h"
 
+#include "CommonFile/CTabFile.h"
 #include "CommonFile/SRand.h"
-#include "CommonFile/TabFile.h"
 #include "battle/CEnemyCharacter.h"
 #include "battle/SEnemyData.h"
 #include "battle/SEnemyReward.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What beaten enemies give: their dropped items and the sums of their money,
 // experience and achievement points. Drops draw on the shared generator.
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // One membership of an object in an intrusive list, newest first. An object in
 // several lists holds one link per list. A link without owner is a walk marker:
 // it sits in the list but belongs to nobody, and every reader skips it.
-#include "CommonFile/IntrusiveNode.h"
+#include "CommonFile/CIntrusiveNode.h"
 
 template <class T> class TListLink : public CIntrusiveNode<TListLink<T>>
 {

@@ -4,8 +4,8 @@
 // Run from the repository root (the assets are found under "assets/").
 #include <benchmark/benchmark.h>
 
+#include "CommonFile/CReference.h"
 #include "CommonFile/ICoroutine.h"
-#include "CommonFile/Reference.h"
 #include "CommonFile/SRand.h"
 #include "app/CGame.h"
 #include "battle/CBattle.h"

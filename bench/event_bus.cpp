@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "CommonFile/ClassTrigger.h"
-#include "CommonFile/EventTrigger.h"
+#include "CommonFile/CEventTrigger.h"
+#include "CommonFile/TClassTrigger.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the cutting, converting and storing costs on top of the file reads.
 // Run from the repository root (the assets are found under "assets/").
 #include "data/CFormula.h"
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // A screen of 200 widgets built from its layout file and destroyed again, and one
 // frame of the driver with 60 such screens in the running scene, each with a
 // looping timeline, against the 16.7 ms budget of a frame.
+#include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CPanel.h"
 #include "engine/CTimeline.h"
-#include "engine/FileUtils.h"
 #include "engine/TRetained.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // Table loading against a plain scan of the same bytes for TAB and LF.
+#include "CommonFile/CTabFile.h"
 #include "CommonFile/FileContent.h"
-#include "CommonFile/TabFile.h"
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>

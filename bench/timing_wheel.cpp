@@ -10,8 +10,8 @@
 #include <queue>
 #include <vector>
 
-#include "CommonFile/TimedTrigger.h"
-#include "CommonFile/Trigger.h"
+#include "CommonFile/CTimedTrigger.h"
+#include "CommonFile/CTrigger.h"
 
 namespace {
 

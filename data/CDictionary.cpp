@@ -1,6 +1,6 @@
 #include "data/CDictionary.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 
 CDictionary& CDictionary::Inst()
 {

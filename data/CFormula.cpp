@@ -1,6 +1,6 @@
 #include "data/CFormula.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "data/TableLookup.h"
 
 CFormula& CFormula::Inst()

@@ -1,7 +1,7 @@
 // The daily dungeon, the sky tower and the single values of "config/misc.xml".
 #include "data/CFormula.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "CommonFile/XmlFile.h"
 #include "data/TableLookup.h"
 

@@ -1,7 +1,7 @@
 // Guild levels and bosses, the shops, welfare, conditions and recharge.
 #include "data/CFormula.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "data/TableLookup.h"
 
 void CFormula::LoadConsortia(CTabFile& tab)

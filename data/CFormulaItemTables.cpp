@@ -1,7 +1,7 @@
 // The costs and chances of the item operations.
 #include "data/CFormula.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "data/TableLookup.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Prayer, achievement and honour ranks, VIP levels and amulets.
 #include "data/CFormula.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "CommonFile/XmlFile.h"
 #include "data/TableLookup.h"
 

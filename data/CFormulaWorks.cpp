@@ -2,10 +2,10 @@
 // server too, so they keep its single-precision operations in its order.
 #include "data/CFormula.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "battle/CSkill.h"
 #include "data/FloatTruncation.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <cstring>
 #include <string>

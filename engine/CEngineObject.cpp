@@ -1,6 +1,6 @@
 #include "engine/CEngineObject.h"
 
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
 #include "engine/CFrameDriver.h"
 
+#include "engine/CMainThreadQueue.h"
 #include "engine/CSceneNode.h"
 #include "engine/CScheduler.h"
-#include "engine/MainThreadQueue.h"
 
 #include <cmath>
 #include <utility>

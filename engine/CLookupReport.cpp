@@ -1,6 +1,6 @@
 #include "engine/CLookupReport.h"
 
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 CLookupReport& CLookupReport::Inst()
 {

@@ -1,11 +1,11 @@
 #include "engine/CSceneNode.h"
 
+#include "engine/CLogger.h"
 #include "engine/CLookupReport.h"
 #include "engine/CNodeAction.h"
 #include "engine/CScheduler.h"
 #include "engine/CTimeline.h"
 #include "engine/EngineThread.h"
-#include "engine/Logger.h"
 #include "engine/TRetained.h"
 
 #include <algorithm>

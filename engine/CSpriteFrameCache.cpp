@@ -1,8 +1,8 @@
 #include "engine/CSpriteFrameCache.h"
 
+#include "engine/CFileUtils.h"
+#include "engine/CLogger.h"
 #include "engine/CTextureCache.h"
-#include "engine/FileUtils.h"
-#include "engine/Logger.h"
 #include "engine/XmlText.h"
 
 #include <cmath>

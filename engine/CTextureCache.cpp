@@ -1,6 +1,6 @@
 #include "engine/CTextureCache.h"
 
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "engine/WorkerFileRead.h"
 
 #include <vector>

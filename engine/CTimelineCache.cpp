@@ -1,8 +1,8 @@
 #include "engine/CTimelineCache.h"
 
+#include "engine/CFileUtils.h"
 #include "engine/CLayoutLoader.h"
-#include "engine/FileUtils.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "engine/XmlText.h"
 
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <cstring>
 #include <string>

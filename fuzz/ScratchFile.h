@@ -2,7 +2,7 @@
 // The file readers take names, not memory, so a fuzz input goes through one
 // scratch file in a folder of its own (the only asset root), removed when the
 // process ends.
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 #include "tests/support/TempDir.h"
 
 #include <cstddef>

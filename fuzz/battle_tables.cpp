@@ -3,7 +3,7 @@
 // and a battle against an idle-battle enemy group drawn from a scene that was read
 // runs to its end. (A battle has no round limit; the hero strikes hard enough to end
 // it whatever the rows say.)
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "CommonFile/SRand.h"
 #include "app/CGame.h"
 #include "battle/CAction.h"

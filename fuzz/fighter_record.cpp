@@ -3,7 +3,7 @@
 // read must pack back to a record that reads the same again.
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "battle/CAction.h"
 #include "battle/CCharacter.h"
 #include "battle/CMagicEffect.h"

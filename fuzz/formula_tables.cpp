@@ -2,7 +2,7 @@
 // of the tables the formula reads (the first byte chooses which); loading must
 // neither crash nor touch memory out of bounds, whatever the bytes.
 #include "data/CFormula.h"
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -4,7 +4,7 @@
 // the same bytes.
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "CommonFile/SRand.h"
 #include "model/CProp.h"
 #include "model/CPropTemplate.h"

@@ -1,6 +1,6 @@
 // CTabFile over arbitrary file bytes: every cell is read in every type, by index
 // and by the names the header line may hold.
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // The player's guild as the client knows it: identity, officers, level, members and
 // the guild shop. The shop's generation and purchase serve the server and draw from
 // the shared generator as the caller left it.
-#include "CommonFile/Reference.h"
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReference.h"
+#include "CommonFile/CReferenceObject.h"
 #include "model/CProp.h"
 #include "model/Commodity.h"
 #include "model/ConsortiaPlayerData.h"

@@ -3,7 +3,7 @@
 // total and ranking, the recharge reward ratio, the first-recharge double, the limited
 // sale with the goods bought, and the open-server period. A slot is filled by its part
 // of a block and emptied only by its close operation.
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReferenceObject.h"
 #include "model/HuoDongData.h"
 #include "model/LimitSaleCommodity.h"
 #include "model/RechargeEvent.h"

@@ -2,7 +2,7 @@
 // An ordered row of item slots with an id. It holds one reference to each item in
 // it and is the only writer of the items' back references (owner and position).
 // Capacity is the caller's: it never grows by itself.
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "model/CProp.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // The arena shop: offers priced in reputation and the refreshes of the day. The client
 // reads it from the arena shop block; the generation serves the server and draws from
 // the shared generator as the caller left it.
-#include "CommonFile/Reference.h"
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReference.h"
+#include "CommonFile/CReferenceObject.h"
 #include "model/CProp.h"
 #include "model/Commodity.h"
 

@@ -3,9 +3,9 @@
 // equipment, pet, skills and skill pages, daily limits, battle state and
 // statistics. The object is its own bus of 55 events; screens read it and
 // register on it, message handlers change it. Main thread only.
-#include "CommonFile/ClassTrigger1.h"
-#include "CommonFile/EventTrigger.h"
-#include "CommonFile/Reference.h"
+#include "CommonFile/CEventTrigger.h"
+#include "CommonFile/CReference.h"
+#include "CommonFile/TClassTrigger1.h"
 #include "app/PlayerSetting.h"
 #include "battle/ECharAttribute.h"
 #include "model/CInventory.h"

@@ -14,9 +14,9 @@
 #include "data/SDailyBattleData.h"
 #include "model/CPropOperationScope.h"
 #include "model/CPropTemplate.h"
+#include "model/CSeededDraws.h"
 #include "model/CSocial.h"
 #include "model/Notice.h"
-#include "model/SeededDraws.h"
 #include "protocol/FixedText.h"
 
 #include <algorithm>

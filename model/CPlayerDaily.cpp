@@ -3,7 +3,7 @@
 
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "model/CHuoDong.h"
 #include "model/CPropOperationScope.h"
 #include "model/CPropTemplate.h"

@@ -6,7 +6,7 @@
 #include "battle/CPlayerCharacter.h"
 #include "battle/CSkill.h"
 #include "battle/CWorldScene.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "model/CHuoDong.h"
 #include "model/COfflinePvPShop.h"
 #include "model/CRewardData.h"

@@ -11,7 +11,7 @@
 #include "app/CUIFrame.h"
 #include "engine/CWidget.h"
 #include "model/CPropTemplateGiftBox.h"
-#include "model/SeededDraws.h"
+#include "model/CSeededDraws.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/MessageTail.h"

@@ -7,7 +7,7 @@
 #include "battle/CPlayerCharacter.h"
 #include "battle/CSkill.h"
 #include "data/CDictionary.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "model/CPropOperationScope.h"
 #include "model/CPropTemplateDummy.h"
 #include "model/SPropChangeEvent.h"

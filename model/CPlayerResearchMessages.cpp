@@ -3,8 +3,8 @@
 #include "model/CPlayerMessageHandlers.h"
 
 #include "CommonFile/CBufReader.h"
+#include "CommonFile/CStringHelper.h"
 #include "CommonFile/Convert.h"
-#include "CommonFile/StringHelper.h"
 #include "app/CMainPanel.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplateEquipment.h"

@@ -17,7 +17,7 @@
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
 #include "data/LocalTime.h"
-#include "model/SeededDraws.h"
+#include "model/CSeededDraws.h"
 #include "protocol/MessageTail.h"
 #include "protocol/SBattleCreateContext.h"
 #include "protocol/SceneBattleMessages.h"

@@ -2,7 +2,7 @@
 // One item the player owns, wears or receives: an instance of a template with a
 // stack count, placed in at most one inventory slot. Equipment and pets derive
 // from it; all three write and read themselves as the prop record.
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReferenceObject.h"
 #include "model/EPropReadResult.h"
 #include "protocol/SPropID.h"
 

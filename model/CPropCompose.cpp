@@ -2,7 +2,7 @@
 // fragments merged into an artifact piece.
 #include "model/CProp.h"
 
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "model/CPlayer.h"
 #include "model/CPropOperationScope.h"
 #include "model/CPropTemplate.h"

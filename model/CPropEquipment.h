@@ -1,7 +1,7 @@
 #pragma once
 // One piece of equipment: the levels and rolled values its operations change, and
 // what it adds to the character wearing it.
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "model/CProp.h"
 
 #include <cstdint>

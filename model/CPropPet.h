@@ -2,7 +2,7 @@
 // A pet: its star, fostered values, skills, ten equipment slots and four auras,
 // and the fighter all of them act on. The auras also act on the player while the
 // pet is summoned.
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "model/CProp.h"
 #include "model/CPropEquipment.h"
 #include "model/EPropType.h"

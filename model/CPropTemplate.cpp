@@ -1,6 +1,6 @@
 #include "model/CPropTemplate.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "data/CDictionary.h"
 #include "model/CProp.h"
 #include "model/CPropTemplateEquipment.h"

@@ -2,7 +2,7 @@
 // The static data of one item id, and the registry of every template by id and by
 // tag. Templates are loaded once at start (InitTemplates) and only read afterwards;
 // the registry owns them until the process ends.
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "model/SPropComposeData.h"
 
 #include <cstdint>

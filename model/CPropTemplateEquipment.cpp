@@ -1,7 +1,7 @@
 #include "model/CPropTemplateEquipment.h"
 
+#include "CommonFile/CTabFile.h"
 #include "CommonFile/SRand.h"
-#include "CommonFile/TabFile.h"
 #include "data/CFormula.h"
 #include "model/CPropEquipment.h"
 

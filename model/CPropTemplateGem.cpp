@@ -1,6 +1,6 @@
 #include "model/CPropTemplateGem.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "model/EPropType.h"
 
 void CPropTemplateGem::ReadRow(const CTabFile& tab, unsigned int row)

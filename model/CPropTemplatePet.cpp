@@ -1,6 +1,6 @@
 #include "model/CPropTemplatePet.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "battle/CSkill.h"
 #include "model/CPropPet.h"
 #include "model/EPropType.h"

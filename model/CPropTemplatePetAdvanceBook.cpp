@@ -1,6 +1,6 @@
 #include "model/CPropTemplatePetAdvanceBook.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "model/EPropType.h"
 
 void CPropTemplatePetAdvanceBook::ReadRow(const CTabFile& tab, unsigned int row)

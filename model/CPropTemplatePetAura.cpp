@@ -1,6 +1,6 @@
 #include "model/CPropTemplatePetAura.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "model/EPropType.h"
 
 void CPropTemplatePetAura::ReadRow(const CTabFile& tab, unsigned int row)

@@ -1,9 +1,9 @@
 // Loading every item template from the item tables and XML files.
 #include "model/CPropTemplate.h"
 
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "CommonFile/XmlFile.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "model/CPropTemplateDropGroup.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/CPropTemplateGem.h"

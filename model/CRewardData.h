@@ -2,7 +2,7 @@
 // The player's mailbox and the welfare rewards already taken. Receiving a mail's
 // attachments replays the server's draws from its seed, so the items made match the
 // server's. Keeps the settings "maxEmailID" and "hasNewEmail" behind the mail prompt.
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReferenceObject.h"
 #include "protocol/PlayerEmail.h"
 #include "protocol/PlayerWelfareRecord.h"
 

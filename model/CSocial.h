@@ -1,7 +1,7 @@
 #pragma once
 // The player's three relation lists: 1 friends, 2 blacklist, 3 vengeance list, each
 // with a flag saying whether it has been read.
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReferenceObject.h"
 #include "protocol/SPlayerInfoData.h"
 
 #include <cstdint>

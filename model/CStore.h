@@ -3,8 +3,8 @@
 // exchange counters. The client reads it from the store block; generation and purchase
 // bookkeeping serve the server and draw from the shared generator in whatever state
 // the caller left it.
-#include "CommonFile/Reference.h"
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReference.h"
+#include "CommonFile/CReferenceObject.h"
 #include "model/CProp.h"
 #include "model/Commodity.h"
 

@@ -3,7 +3,7 @@
 // wearer: the item comes off the wearer's fighter, changes, and goes back on,
 // with the player's attribute notices held back while the player wears it. The
 // caller sets the prop operation mode and pays before, and calls Finish once.
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "model/EPlayerEvent.h"
 
 class CCharacter;

@@ -2,7 +2,7 @@
 // A list of drop entries that turns chance into items: either one weighted pick
 // (relative) or independent chances in 1/10000 gathered into batches (absolute).
 // A drop creates items but does not give them; the caller picks them up.
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "model/SDropPlayer.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "app/CGameClient.h"
 #include "data/CDictionary.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "model/CPlayer.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/CPackageCopy.h"

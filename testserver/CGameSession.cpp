@@ -2,7 +2,7 @@
 
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "CommonFile/SRand.h"
 #include "app/CGame.h"
 #include "battle/CBattle.h"

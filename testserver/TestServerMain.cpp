@@ -3,7 +3,7 @@
 //
 //   quorvale_testserver [--port N] [--speed F] [--assets DIR]   (port 0: any free one)
 #include "app/CGame.h"
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 #include "testserver/CLoopbackAcceptor.h"
 #include "testserver/CLoopbackGameServer.h"
 

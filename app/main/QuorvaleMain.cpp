@@ -8,9 +8,9 @@
 #include "app/main/CScriptRunner.h"
 #include "app/main/CSdkLoginFile.h"
 #include "app/main/CTranscript.h"
+#include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"
-#include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
+#include "engine/CSettingsStore.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "CommonFile/CPackageConn.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "protocol/CPackageCopy.h"
 #include "support/AssetRoot.h"
 #include "support/FakeConnection.h"

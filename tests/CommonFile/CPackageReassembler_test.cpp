@@ -1,5 +1,5 @@
 #include "CommonFile/CPackageReassembler.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "support/AssetRoot.h"
 #include "support/PackageBytes.h"
 

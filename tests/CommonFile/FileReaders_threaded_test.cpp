@@ -1,4 +1,4 @@
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "CommonFile/XmlFile.h"
 #include "support/AssetRoot.h"
 

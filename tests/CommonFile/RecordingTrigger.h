@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CommonFile/Trigger.h"
+#include "CommonFile/CTrigger.h"
 
 // Test trigger: appends its name to a shared log when it runs, keeps the data it
 // was given, counts OnRemoved, then runs an optional action (which may unlink,

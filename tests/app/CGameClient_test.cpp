@@ -1,6 +1,6 @@
 // The client object without a connection: channels, frames and the first-run settings.
 #include "app/CGameClient.h"
-#include "engine/SettingsStore.h"
+#include "engine/CSettingsStore.h"
 #include "support/ScopedSettingsStore.h"
 
 #include <gtest/gtest.h>

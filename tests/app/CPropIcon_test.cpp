@@ -2,9 +2,9 @@
 
 #include "app/CPropIcon.h"
 #include "engine/CBitmapText.h"
+#include "engine/CFileUtils.h"
 #include "engine/CTouchInput.h"
 #include "engine/CWidget.h"
-#include "engine/FileUtils.h"
 #include "model/CProp.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"

@@ -1,6 +1,6 @@
 // The frame step of the scene layer without a scene: the millisecond carry and the
 // channel drains.
-#include "CommonFile/ClassTrigger.h"
+#include "CommonFile/TClassTrigger.h"
 #include "app/CGame.h"
 #include "app/HelloWorld.h"
 #include "app/LogStreams.h"

@@ -3,7 +3,7 @@
 #include "app/SdkJniExports.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CJavaEnv.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <gtest/gtest.h>
 

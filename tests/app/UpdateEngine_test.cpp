@@ -1,6 +1,6 @@
 #include "app/UpdateEngine.h"
-#include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
+#include "engine/CFileUtils.h"
+#include "engine/CSettingsStore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "CommonFile/ClassTrigger.h"
+#include "CommonFile/TClassTrigger.h"
 #include "battle/ECharEvent.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
 #include "support/BattleWorld.h"

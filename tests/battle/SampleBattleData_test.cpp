@@ -3,12 +3,12 @@
 // the scenes, the daily dungeons and the sky tower name has a row.
 // Loading the sample item templates empties the template registry, so this file
 // comes last in the program (tests of a folder run in file order).
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "battle/CEnemyCharacter.h"
 #include "battle/CWorldScene.h"
 #include "battle/SEnemyData.h"
-#include "engine/FileUtils.h"
-#include "engine/Logger.h"
+#include "engine/CFileUtils.h"
+#include "engine/CLogger.h"
 #include "model/CPropTemplate.h"
 #include "support/BattleWorld.h"
 

@@ -1,8 +1,8 @@
 #include "battle/CSkill.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
-#include "engine/FileUtils.h"
-#include "engine/Logger.h"
+#include "engine/CFileUtils.h"
+#include "engine/CLogger.h"
 
 #include <gtest/gtest.h>
 

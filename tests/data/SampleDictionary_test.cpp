@@ -2,7 +2,7 @@
 // text has as many placeholders as its caller fills: a missing one runs the next
 // value into the text, an extra one cuts the line short.
 #include "data/CDictionary.h"
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 
 #include <gtest/gtest.h>
 

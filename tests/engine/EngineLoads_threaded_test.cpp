@@ -3,9 +3,9 @@
 #include "engine/CFrameDriver.h"
 #include "engine/CJavaEnv.h"
 #include "engine/CLayoutLoader.h"
+#include "engine/CMainThreadQueue.h"
 #include "engine/CTextureCache.h"
 #include "engine/EngineThread.h"
-#include "engine/MainThreadQueue.h"
 #include "engine/TRetained.h"
 #include "support/AssetRoot.h"
 

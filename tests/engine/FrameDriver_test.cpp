@@ -3,12 +3,12 @@
 #include "engine/CEaseOutAction.h"
 #include "engine/CFadeToAction.h"
 #include "engine/CFrameDriver.h"
+#include "engine/CMainThreadQueue.h"
 #include "engine/CMoveByAction.h"
 #include "engine/CMoveToAction.h"
 #include "engine/CSceneNode.h"
 #include "engine/CSequenceAction.h"
 #include "engine/CTimeline.h"
-#include "engine/MainThreadQueue.h"
 #include "engine/TRetained.h"
 
 #include <gtest/gtest.h>

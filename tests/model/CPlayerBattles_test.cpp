@@ -6,7 +6,7 @@
 #include "battle/CWorldScene.h"
 #include "battle/SEnemyData.h"
 #include "data/LocalTime.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 #include "model/CStore.h"
 #include "model/ConsortiaPlayerData.h"
 #include "model/PlayerDailyData.h"

@@ -1,5 +1,5 @@
 #include "CommonFile/CPackageConn.h"
-#include "engine/SettingsStore.h"
+#include "engine/CSettingsStore.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "support/FakeConnection.h"
 #include "support/PlayerWorld.h"

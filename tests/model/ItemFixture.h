@@ -5,7 +5,7 @@
 #include "CommonFile/SRand.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 #include "model/CPropTemplate.h"
 #include "support/AssetRoot.h"
 #include "support/RandState.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Points the engine's file access at a fresh temp folder for one test and puts
 // the previous roots back afterwards.
-#include "engine/FileUtils.h"
-#include "engine/Logger.h"
+#include "engine/CFileUtils.h"
+#include "engine/CLogger.h"
 #include "support/TempDir.h"
 
 #include <string>

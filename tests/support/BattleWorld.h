@@ -2,9 +2,9 @@
 // A battle to run effects, steps and turns in: the battle data loaded once (with a
 // small dictionary whose texts show every value), fighters made from attribute
 // lists, a battle over them, an event recorder and a draw counter.
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
+#include "CommonFile/CTrigger.h"
 #include "CommonFile/SRand.h"
-#include "CommonFile/Trigger.h"
 #include "CommonFile/TriggerData.h"
 #include "app/CGame.h"
 #include "battle/CAction.h"

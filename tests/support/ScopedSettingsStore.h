@@ -1,8 +1,8 @@
 #pragma once
 // For the time of a test: the settings store is empty and flushes into a fresh writable
 // folder; afterwards it is emptied again and the earlier writable folder comes back.
-#include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
+#include "engine/CFileUtils.h"
+#include "engine/CSettingsStore.h"
 #include "support/TempDir.h"
 
 #include <string>

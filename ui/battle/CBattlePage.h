@@ -4,8 +4,8 @@
 // state effect between battles (waiting, victory, defeat), the log, statistics
 // and drops tabs, and the stage, group battle and fast battle buttons. Built once
 // by the main screen, rebound to the main player on every login.
-#include "CommonFile/ClassTrigger.h"
-#include "CommonFile/ClassTrigger1.h"
+#include "CommonFile/TClassTrigger.h"
+#include "CommonFile/TClassTrigger1.h"
 #include "app/CUIFrame.h"
 #include "engine/CCheckBox.h"
 #include "engine/TRetained.h"

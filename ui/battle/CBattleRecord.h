@@ -2,7 +2,7 @@
 // The battle log tab of the battle page: the battle-log lines as rich-text lines,
 // oldest first, at most MAX_LINES; beyond that the oldest line's widget and its
 // formatter are reused for the newest line.
-#include "CommonFile/ClassTrigger1.h"
+#include "CommonFile/TClassTrigger1.h"
 #include "app/CUIFrame.h"
 #include "engine/TRetained.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics tab of the battle page: five rates of the player's idle battles
 // (money and battles per hour, seconds per battle, win and equipment rates).
-#include "CommonFile/ClassTrigger1.h"
+#include "CommonFile/TClassTrigger1.h"
 #include "app/CUIFrame.h"
 
 class CPlayer;

@@ -4,9 +4,9 @@
 // number and a shake, dodges, criticals, blocks, leech, reflection,
 // counterattacks, double casts). Built on an existing widget of the page; bound
 // to a fighter at each battle begin, it listens to that fighter's events.
-#include "CommonFile/ClassTrigger.h"
-#include "CommonFile/ClassTrigger1.h"
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
+#include "CommonFile/TClassTrigger.h"
+#include "CommonFile/TClassTrigger1.h"
 #include "app/CUIFrame.h"
 #include "battle/CCharacter.h"
 #include "engine/TRetained.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The drops tab of the battle page: equipment by quality, other items, money and
 // experience received in the player's idle battles.
-#include "CommonFile/ClassTrigger1.h"
+#include "CommonFile/TClassTrigger1.h"
 #include "app/CUIFrame.h"
 
 class CPlayer;

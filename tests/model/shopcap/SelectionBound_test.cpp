@@ -2,10 +2,10 @@
 // passes and keep the shorter list. The rule tables are process-wide, so these tables
 // get their own test program.
 #include "CommonFile/CBufReader.h"
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "CommonFile/SRand.h"
 #include "data/CFormula.h"
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 #include "model/CConsortia.h"
 #include "model/CPropTemplate.h"
 #include "model/CStore.h"

@@ -1,7 +1,7 @@
 // The server's activity state held by the activity model for the process.
 #include "model/CHuoDong.h"
 
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "HeapBytes.h"
 
 #include <gtest/gtest.h>

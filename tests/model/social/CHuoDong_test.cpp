@@ -1,6 +1,6 @@
 #include "model/CHuoDong.h"
 
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "HeapBytes.h"
 #include "data/LocalTime.h"
 #include "protocol/FullServiceChargeBuff.h"

@@ -2,7 +2,7 @@
 
 #include "HeapBytes.h"
 #include "SocialWorld.h"
-#include "engine/SettingsStore.h"
+#include "engine/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 

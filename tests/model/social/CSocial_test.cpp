@@ -1,6 +1,6 @@
 #include "model/CSocial.h"
 
-#include "CommonFile/Reference.h"
+#include "CommonFile/CReference.h"
 #include "HeapBytes.h"
 #include "SocialWorld.h"
 

@@ -1,6 +1,6 @@
 // Mail and welfare answers, from their bytes to the mailbox, the grants and notices.
 #include "SocialWorld.h"
-#include "engine/SettingsStore.h"
+#include "engine/CSettingsStore.h"
 #include "model/CRewardData.h"
 #include "protocol/MailMessages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonFile/Trigger.h"
+#include "CommonFile/CTrigger.h"
 
 // Calls a member function without argument; the event data is ignored.
 template <class T> class TClassTrigger : public CTrigger

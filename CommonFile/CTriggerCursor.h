@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonFile/Trigger.h"
+#include "CommonFile/CTrigger.h"
 
 // A dispatch's place in a list: a disabled node built on the dispatcher's stack
 // and walked through the list with Shift_Trigger. Triggers behind it may be

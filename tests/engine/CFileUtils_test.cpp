@@ -1,5 +1,5 @@
-#include "engine/FileUtils.h"
-#include "engine/Logger.h"
+#include "engine/CFileUtils.h"
+#include "engine/CLogger.h"
 #include "support/AssetRoot.h"
 #include "support/TempDir.h"
 

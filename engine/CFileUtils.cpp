@@ -1,6 +1,6 @@
-#include "engine/FileUtils.h"
+#include "engine/CFileUtils.h"
 
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <cstdio>
 #include <filesystem>

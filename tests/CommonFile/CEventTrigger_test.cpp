@@ -1,4 +1,4 @@
-#include "CommonFile/EventTrigger.h"
+#include "CommonFile/CEventTrigger.h"
 
 #include <climits>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReferenceObject.h"
 
 // Owning holder of a CReferenceObject. Plain T* taken from it own nothing.
 template <class T> class CReference

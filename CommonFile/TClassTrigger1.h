@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonFile/Trigger.h"
+#include "CommonFile/CTrigger.h"
 #include "CommonFile/TriggerData.h"
 
 // Calls a member function with the event data converted to its argument type:

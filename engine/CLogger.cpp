@@ -1,4 +1,4 @@
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "CommonFile/ClassTrigger.h"
-#include "CommonFile/ClassTrigger1.h"
-#include "CommonFile/EventTrigger.h"
+#include "CommonFile/CEventTrigger.h"
+#include "CommonFile/TClassTrigger.h"
+#include "CommonFile/TClassTrigger1.h"
 #include "CommonFile/TriggerData.h"
 
 #include <climits>

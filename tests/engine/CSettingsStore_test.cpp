@@ -1,6 +1,6 @@
-#include "engine/FileUtils.h"
-#include "engine/Logger.h"
-#include "engine/SettingsStore.h"
+#include "engine/CFileUtils.h"
+#include "engine/CLogger.h"
+#include "engine/CSettingsStore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

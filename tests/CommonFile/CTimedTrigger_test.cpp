@@ -1,4 +1,4 @@
-#include "CommonFile/TimedTrigger.h"
+#include "CommonFile/CTimedTrigger.h"
 
 #include <climits>
 #include <cstdint>

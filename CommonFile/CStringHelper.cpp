@@ -1,4 +1,4 @@
-#include "CommonFile/StringHelper.h"
+#include "CommonFile/CStringHelper.h"
 
 std::string CStringHelper::Trim(const std::string& s)
 {

@@ -1,4 +1,4 @@
-#include "CommonFile/StringHelper.h"
+#include "CommonFile/CStringHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 
 #include "CommonFile/FileContent.h"
-#include "engine/Logger.h"
+#include "engine/CLogger.h"
 
 bool CTabFile::Load(const char* path)
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "CommonFile/IntrusiveNode.h"
+#include "CommonFile/CIntrusiveNode.h"
 
 // A callback that sits in at most one intrusive list at a time: a slot of an event
 // bus or the entry of one due tick on the timing wheel.

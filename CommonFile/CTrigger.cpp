@@ -1,4 +1,4 @@
-#include "CommonFile/Trigger.h"
+#include "CommonFile/CTrigger.h"
 
 CTrigger::~CTrigger()
 {

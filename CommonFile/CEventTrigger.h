@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommonFile/Trigger.h"
-#include "CommonFile/TriggerCursor.h"
+#include "CommonFile/CTrigger.h"
+#include "CommonFile/CTriggerCursor.h"
 
 // An event bus of N slots, each an intrusive list of triggers, newest first.
 // Slots outside 0..N-1 are ignored by every operation, so a bad event number

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "CommonFile/EventTrigger.h"
-#include "CommonFile/IntrusiveNode.h"
-#include "CommonFile/Trigger.h"
+#include "CommonFile/CEventTrigger.h"
+#include "CommonFile/CIntrusiveNode.h"
+#include "CommonFile/CTrigger.h"
 
 // Timing wheel with N buckets (a power of two), one tick per UpdateTime. A timer is
 // a trigger armed once; a periodic timer re-arms itself from its Run. Entries of

@@ -1,4 +1,4 @@
-#include "engine/MainThreadQueue.h"
+#include "engine/CMainThreadQueue.h"
 
 #include <gtest/gtest.h>
 

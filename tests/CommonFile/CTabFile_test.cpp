@@ -1,4 +1,4 @@
-#include "CommonFile/TabFile.h"
+#include "CommonFile/CTabFile.h"
 #include "support/AssetRoot.h"
 #include "support/CommaLocale.h"
 

@@ -1,4 +1,4 @@
-#include "engine/MainThreadQueue.h"
+#include "engine/CMainThreadQueue.h"
 
 CMainThreadQueue& CMainThreadQueue::Inst()
 {

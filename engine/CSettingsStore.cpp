@@ -1,7 +1,7 @@
-#include "engine/SettingsStore.h"
+#include "engine/CSettingsStore.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Logger.h"
+#include "engine/CFileUtils.h"
+#include "engine/CLogger.h"
 
 #include <algorithm>
 #include <charconv>

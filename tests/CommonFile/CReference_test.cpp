@@ -1,5 +1,5 @@
-#include "CommonFile/Reference.h"
-#include "CommonFile/ReferenceObject.h"
+#include "CommonFile/CReference.h"
+#include "CommonFile/CReferenceObject.h"
 
 #include <gtest/gtest.h>
 
