@@ -118,7 +118,8 @@ void CPropPet::SelectSkill(CPlayer* player, const unsigned char indexes[SKILL_CO
     if (!indexes)
         return;
     std::fill(m_pSelectedSkills, m_pSelectedSkills + SKILL_COUNT, nullptr);
-    const unsigned char count = GetSkillCount();
+    // GetSkillCount is never above SKILL_COUNT; bounded again here where the arrays are written.
+    const unsigned char count = static_cast<unsigned char>(std::min<int>(GetSkillCount(), SKILL_COUNT));
     for (int p = 0; p < count; ++p) {
         if (indexes[p] >= count)
             continue;

@@ -1,5 +1,6 @@
 #include "CommonFile/ICoroutine.h"
 #include "CommonFile/IThread.h"
+#include "support/CurrentThread.h"
 #include "support/SetOnDestroy.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace {
-
-// glibc declares pthread_self const, so an optimiser may read the thread once
-// for the whole body; reading it through a volatile pointer cannot be merged
-// across a Yield.
-std::thread::id (*volatile g_CurrentThread)() = &std::this_thread::get_id;
 
 // The body notes which thread each of its steps ran on.
 struct SHops
@@ -26,10 +22,10 @@ unsigned Hop(void* arg)
 {
     SHops* hops = static_cast<SHops*>(arg);
     for (unsigned step = 1; step <= 3; ++step) {
-        hops->Threads.push_back(g_CurrentThread());
+        hops->Threads.push_back(CurrentThreadId());
         hops->Self->Yield(step);
     }
-    hops->Threads.push_back(g_CurrentThread());
+    hops->Threads.push_back(CurrentThreadId());
     return 100;
 }
 

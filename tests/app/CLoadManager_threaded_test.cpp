@@ -2,6 +2,7 @@
 #include "app/CLoadManager.h"
 
 #include "PumpLoads.h"
+#include "support/CurrentThread.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ struct SSteps
     void Note()
     {
         std::lock_guard<std::mutex> hold(Mutex);
-        Threads.push_back(std::this_thread::get_id());
+        Threads.push_back(CurrentThreadId());
     }
 };
 

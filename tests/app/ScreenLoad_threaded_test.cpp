@@ -7,6 +7,7 @@
 #include "support/AssetRoot.h"
 
 #include "PumpLoads.h"
+#include "support/CurrentThread.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class CLoadedScreen : public CUIFrame
 public:
     void OnCreated() override
     {
-        m_CreatedOn = std::this_thread::get_id();
+        m_CreatedOn = CurrentThreadId();
         m_pButton = CUIFrame::GetChildByPath(GetNode(), "Button_1");
     }
 
@@ -52,7 +53,7 @@ void LoadScreen(void* arg, ILoadContext* ctx)
     s->Screen->CreateFromRes(ctx, "screen.csb", s->Host.Get(), false);
     s->Row = TRetained<CWidget>(CUIFrame::GetRes("screen.csb", ctx));
     s->Fx = TRetained<CSceneNode>(CFxManager::Inst()->CreateFx("fx/loaded.csb", 0, nullptr, ctx));
-    s->EndedOn = std::this_thread::get_id();
+    s->EndedOn = CurrentThreadId();
     s->Done = true;
 }
 
