@@ -144,6 +144,12 @@ CSkill* CSkill::NextBattleSkill() const
     return next ? next->GetOwner() : nullptr;
 }
 
+void CSkill::ClearTemplates()
+{
+    m_vecAllTemplates.clear();
+    m_nAllPetSkillID.clear();
+}
+
 void CSkill::AddTemplate(SSkillTemplate* t)
 {
     // Id 0 has no place in a registry indexed by id - 1 (a skill row with an

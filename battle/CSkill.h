@@ -47,6 +47,8 @@ public:
     // the earlier) and records the id as one a pet can learn. The templates stay
     // owned by whoever loaded them.
     static void AddTemplate(SSkillTemplate* t);
+    // Forgets every template and pet-learnable id, before their owner loads them anew.
+    static void ClearTemplates();
     // Null for an id without a template.
     static SSkillTemplate* GetTemplateByID(unsigned short id);
     // One of the pet-learnable ids, drawn on the shared generator; 0 when none is known.

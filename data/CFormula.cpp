@@ -1,5 +1,10 @@
 #include "data/CFormula.h"
 
+#include "battle/CSkill.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "CommonFile/CTabFile.h"
 #include "data/TableLookup.h"
 
@@ -12,8 +17,55 @@ CFormula& CFormula::Inst()
 CFormula::CFormula() = default;
 CFormula::~CFormula() = default;
 
+void CFormula::Reset()
+{
+    m_WorkData.clear();
+    m_HitLevelFactor = float();
+    m_HitAddend = float();
+    m_DodgeLevelFactor = float();
+    m_DodgeAddend = float();
+    m_CriticalDiffFactor = float();
+    m_CriticalLevelFactor = float();
+    m_CriticalAddend = float();
+    std::fill(std::begin(m_ZhanliWeights), std::end(m_ZhanliWeights), float());
+    m_LevelData.clear();
+    std::fill(std::begin(m_DecomposeData), std::end(m_DecomposeData), SDecomposeData());
+    m_StrengthenData.clear();
+    m_AppendData.clear();
+    m_FosterData.clear();
+    std::fill(std::begin(m_AdvanceData), std::end(m_AdvanceData), SAdvanceData());
+    std::fill(std::begin(m_InheritData), std::end(m_InheritData), uint32_t());
+    m_CloakStrengthenData.clear();
+    m_PetFosterData.clear();
+    m_PetStarData.clear();
+    m_PetSkillNeedStar.clear();
+    m_PetAuraNeedStar.clear();
+    m_OpenHoleData.clear();
+    m_ArtifactDevourData.clear();
+    m_PrayDiamond = SPrayDiamond();
+    m_Achievements.clear();
+    m_MilitaryRanks.clear();
+    m_Vips.clear();
+    m_Amulets.clear();
+    m_Consortia.clear();
+    m_ConsortiaBattle.clear();
+    m_DailyBattle.clear();
+    m_Tiankongta.clear();
+    m_Store.clear();
+    m_ConsortiaStore.clear();
+    m_Welfare.clear();
+    m_Conditions.clear();
+    m_Chongzhi.clear();
+    m_FullServiceCharge.clear();
+    m_NewPlayerBattleEnemyIDs.clear();
+    m_BossChallengeMaterial = uint16_t();
+    m_PvPMaterial = uint16_t();
+    CSkill::ClearTemplates();
+}
+
 void CFormula::Init()
 {
+    Reset();
     // One table object serves every tab file in turn; each loader copies what it
     // keeps before the next Load invalidates the cells.
     CTabFile tab;

@@ -58,6 +58,7 @@ public:
     // registers the skill templates with CSkill, which then points into this
     // object: only the process-wide instance is meant to register for good.
     // A missing or unreadable file leaves its table empty and is logged.
+    // Loads every rule table; a second call starts again from empty tables.
     void Init();
 
     // Levels.
@@ -131,6 +132,8 @@ public:
     unsigned int CalcEquipZhanli(const SAttribute* attrs) const { return CalcCharZhanli(attrs); }
 
 private:
+    // Every table back to empty, as after construction.
+    void Reset();
     void LoadLevels(CTabFile& tab);
     void LoadWorks(CTabFile& tab);
     void LoadWorkTexts(CTabFile& tab);

@@ -1,3 +1,4 @@
+#include "CommonFile/SRand.h"
 #include "battle/CSkill.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
@@ -138,3 +139,28 @@ TEST_F(SampleDataTest, ThresholdsRiseAndWelfareRewardsNameKnownThings)
 }
 
 } // namespace
+
+// Loading again gives the same tables, not the rows twice: a doubled VIP table would
+// find rows for levels that have none, and a doubled pet-skill list would change
+// which skill a seeded draw picks.
+TEST_F(SampleDataTest, ASecondLoadGivesTheSameTables)
+{
+    CFormula f;
+    auto fingerprint = [&f] {
+        std::string out;
+        for (unsigned short v = 0; v < 40; ++v)
+            out += f.GetVipkData(v) ? '1' : '0';
+        for (unsigned short l = 0; l < 120; ++l)
+            out += f.GetLevelDataByLevel(l) ? '1' : '0';
+        SRand::Inst()->m_State = 77;
+        for (int i = 0; i < 20; ++i)
+            out += "," + std::to_string(CSkill::GetRandomPetSkill());
+        return out;
+    };
+    const uint32_t saved = SRand::Inst()->m_State;
+    f.Init();
+    const std::string first = fingerprint();
+    f.Init();
+    EXPECT_EQ(fingerprint(), first);
+    SRand::Inst()->m_State = saved;
+}

@@ -139,7 +139,10 @@ inline void LoadBattleData()
     static const bool s_Loaded = [] {
         LoadBattleDictionary();
         CAssetRoot root;
-        CFormula::Inst().Init(); // the combat constants; no rule files needed
+        // The combat constants; no rule files needed. A program that has already
+        // loaded the full rule tables keeps them (they hold the constants too).
+        if (!CFormula::Inst().GetLevelDataByLevel(1))
+            CFormula::Inst().Init();
         CMagicEffect::Init();
         CAction::InitAllActions();
         CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
