@@ -4,6 +4,7 @@
 #include "app/CGame.h"
 #include "app/COptionPage.h"
 #include "app/ClickSound.h"
+#include "app/FindChild.h"
 #include "app/NewPlayerPrompt.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
@@ -170,11 +171,6 @@ const Builder SCREENS[] = {
 };
 static_assert(sizeof SCREENS / sizeof SCREENS[0] == 53, "every feature screen once");
 
-template <typename T> T* Find(CSceneNode* root, const char* path)
-{
-    return dynamic_cast<T*>(CUIFrame::GetChildByPath(root, path));
-}
-
 // A plain frame of a layout under parent, hidden; its root node.
 CSceneNode* BuildHidden(ILoadContext* ctx, const char* layout, CSceneNode* parent)
 {
@@ -192,7 +188,7 @@ CSceneNode* BuildHidden(ILoadContext* ctx, const char* layout, CSceneNode* paren
 
 void Bind(CSceneNode* root, const char* path, std::function<void(CWidget*)> handler)
 {
-    if (CWidget* button = Find<CWidget>(root, path))
+    if (CWidget* button = FindChild<CWidget>(root, path))
         button->AddClickEventListener(std::move(handler));
 }
 
@@ -239,8 +235,8 @@ void CMainPanel::OnCreated()
     m_pTabs = dynamic_cast<CWidget*>(root->GetChildByName("Image_2"));
     for (int i = 1; i <= static_cast<int>(TABS); ++i)
         Bind(m_pTabs, ("Button_" + std::to_string(i)).c_str(), [this](CWidget* tab) { OnClick(tab); });
-    m_pExpBar = Find<CLoadingBar>(m_pTabs, "LoadingBar_2");
-    m_pExpText = Find<CTextLabel>(m_pExpBar, "Text_1");
+    m_pExpBar = FindChild<CLoadingBar>(m_pTabs, "LoadingBar_2");
+    m_pExpText = FindChild<CTextLabel>(m_pExpBar, "Text_1");
 
     for (Builder build : TAB_PAGES)
         m_vecPages.push_back(build(m_pLoadContext, m_pTabs ? static_cast<CSceneNode*>(m_pTabs) : root));
@@ -421,7 +417,7 @@ void CMainPanel::ShowCommonBuy(BuyCallback callback, const char* text)
     m_fnBuyOk = std::move(callback);
     if (!m_pBuyDialog)
         return;
-    if (CTextLabel* label = Find<CTextLabel>(m_pBuyDialog, BUY_TEXT))
+    if (CTextLabel* label = FindChild<CTextLabel>(m_pBuyDialog, BUY_TEXT))
         label->SetString(text ? text : "");
     m_pBuyDialog->SetVisible(true);
 }

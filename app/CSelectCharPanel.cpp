@@ -4,6 +4,7 @@
 #include "app/CFxManager.h"
 #include "app/CGame.h"
 #include "app/CGameClient.h"
+#include "app/FindChild.h"
 #include "app/KeyboardMove.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
@@ -41,11 +42,6 @@ CWidget* AddClone(CSceneNode* host, const std::string& layout, ILoadContext* ctx
     return clone;
 }
 
-template <typename T> T* Find(CSceneNode* root, const char* path)
-{
-    return dynamic_cast<T*>(CUIFrame::GetChildByPath(root, path));
-}
-
 } // namespace
 
 CSelectCharPanel::CSelectCharPanel(ILoadContext* ctx, CSceneNode* parent)
@@ -65,7 +61,7 @@ void CSelectCharPanel::OnCreated()
 {
     CWidget* root = GetNode();
     root->SetVisible(false);
-    m_pPageView = Find<CPageView>(root, "Image_9:fanyerongqi");
+    m_pPageView = FindChild<CPageView>(root, "Image_9:fanyerongqi");
     CSceneNode* descHost = GetChildByPath(root, "Image_9:Image_2:Panel_3_0");
     CSceneNode* pictureHost = GetChildByPath(root, "Image_9:Image_3:Image_5:Panel_2");
 
@@ -85,15 +81,15 @@ void CSelectCharPanel::OnCreated()
         m_pPictures[i] = AddClone(pictureHost, WorkText(data, PICTURE_TEXT), m_pLoadContext);
     }
 
-    m_pDescPanel = Find<CWidget>(root, "Image_9:Panel_1:Panel_3");
-    m_pLabels[0] = Find<CTextLabel>(m_pDescPanel, "Text_6");
-    m_pLabels[1] = Find<CTextLabel>(root, "Image_9:Image_3:Text_2:Text_2_0");
-    m_pLabels[2] = Find<CTextLabel>(root, "Image_9:Image_3:Text_2_0:Text_3");
-    m_pLabels[3] = Find<CTextLabel>(root, "Image_9:Image_3:Text_2_0_0:Text_4");
+    m_pDescPanel = FindChild<CWidget>(root, "Image_9:Panel_1:Panel_3");
+    m_pLabels[0] = FindChild<CTextLabel>(m_pDescPanel, "Text_6");
+    m_pLabels[1] = FindChild<CTextLabel>(root, "Image_9:Image_3:Text_2:Text_2_0");
+    m_pLabels[2] = FindChild<CTextLabel>(root, "Image_9:Image_3:Text_2_0:Text_3");
+    m_pLabels[3] = FindChild<CTextLabel>(root, "Image_9:Image_3:Text_2_0_0:Text_4");
     if (m_pDescPanel)
         m_pDescPanel->SetSizePercent({ 1.0f, 1.0f });
 
-    m_pName = Find<CTextField>(root, "Image_9:Image_3:TextField_1");
+    m_pName = FindChild<CTextField>(root, "Image_9:Image_3:TextField_1");
     if (CSceneNode* frame = GetChildByPath(root, "Image_9"); frame && m_pName)
         m_pName->AddEventListener(MakeKeyboardMove(frame, KEYBOARD_Y, KEYBOARD_MOVE_SECONDS));
 
@@ -111,7 +107,7 @@ void CSelectCharPanel::OnCreated()
         { "Image_9:Panel_1:Button_5", &CSelectCharPanel::OnSwitchDesc },
     };
     for (const auto& b : buttons)
-        if (CWidget* button = Find<CWidget>(root, b.path))
+        if (CWidget* button = FindChild<CWidget>(root, b.path))
             button->AddClickEventListener(
                 [this, handler = b.handler](CWidget* sender) { (this->*handler)(sender); });
     if (m_pPageView)
