@@ -12,9 +12,14 @@
 CGame::CGame()
     : m_Discard(nullptr)
 {
+    IGameHost::Set(this);
 }
 
-CGame::~CGame() = default;
+CGame::~CGame()
+{
+    if (&IGameHost::Get() == this)
+        IGameHost::Set(nullptr);
+}
 
 void CGame::InitGlobal()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommonFile/CTimedTrigger.h"
-#include "app/EChannel.h"
+#include "model/IGameHost.h"
 
 #include <ostream>
 #include <string>
@@ -12,11 +12,11 @@ class CTrigger;
 // The root of the game logic and the program's one timing wheel (one tick per
 // millisecond). The process-wide instance is a CGameClient; this base connects to
 // nothing and shows nothing.
-class CGame : public CTimedTrigger<4096>
+class CGame : public CTimedTrigger<4096>, public IGameHost
 {
 public:
     // The process-wide client object, built on first use (so the wheel starts at tick 0)
-    // and destroyed at exit. Never null.
+    // and destroyed at exit. Never null. While it lives it is the rules' IGameHost.
     static CGame* Inst();
 
     CGame();
@@ -33,9 +33,17 @@ public:
     virtual void TriggerEvent(int, void*) { }
     // The stream of a message channel; write one line and end it with a line break.
     // Here every channel is one stream that discards what it is given.
-    virtual std::ostream& Log(EChannel channel);
-    virtual void AddPlayer(CPlayer*) { }
+    std::ostream& Log(EChannel channel) override;
+    void AddPlayer(CPlayer*) override { }
     virtual void RemovePlayer(CPlayer*) { }
+
+    // The timing wheel, for the rules and the screens.
+    int Register(int delay, CTrigger* trigger) override
+    {
+        return CTimedTrigger<4096>::Register(delay, trigger);
+    }
+    // Nothing is stored here; the client object reads the settings store.
+    void ReadPlayerSetting(PlayerSetting&) override { }
 
     // Takes out everything written to a shown channel since the last take (the frame
     // loop's drain); any other channel gives "".

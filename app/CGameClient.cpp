@@ -6,7 +6,7 @@
 #include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
 #include "model/CPlayer.h"
-#include "protocol/CServerConnection.h"
+#include "protocol/connection/CServerConnection.h"
 
 #include <locale>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CGame.h"
-#include "app/PlayerSetting.h"
+#include "model/PlayerSetting.h"
 
 #include <string>
 
@@ -40,6 +40,7 @@ public:
     // Orderly shutdown of the connection; nothing without one.
     void Stop() override;
     std::ostream& Log(EChannel channel) override;
+    void ReadPlayerSetting(PlayerSetting& setting) override { InitPlayerSetting(setting); }
 
     void SetAccount(const char* account);
     void SetPassword(const char* password);

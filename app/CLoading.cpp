@@ -1,7 +1,7 @@
 #include "app/CLoading.h"
 
-#include "app/CFxManager.h"
 #include "app/CGame.h"
+#include "app/uikit/CFxManager.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 
@@ -11,13 +11,6 @@ CLoading::CLoading(ILoadContext* ctx, CSceneNode* parent)
     : m_trgTick(this, &CLoading::OnTick)
 {
     CreateFromRes(ctx, "Loading/Loadingtwo.csb", parent, false);
-    s_pInst = this;
-}
-
-CLoading::~CLoading()
-{
-    if (s_pInst == this)
-        s_pInst = nullptr;
 }
 
 void CLoading::OnCreated()

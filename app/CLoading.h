@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommonFile/TClassTrigger.h"
-#include "app/CUIFrame.h"
+#include "app/uikit/TScreenFrame.h"
 
 #include <cstdint>
 
@@ -10,16 +10,13 @@ class CTextLabel;
 
 // The loading overlay while a screen loads or a reconnection runs: "Loading" with a
 // growing row of dots and a looping effect. Lives until the process ends.
-class CLoading : public CUIFrame
+class CLoading : public TScreenFrame<CLoading>
 {
 public:
     static constexpr int TICK_MS = 100;
     static constexpr uint8_t MAX_DOTS = 10;
 
     CLoading(ILoadContext* ctx, CSceneNode* parent);
-    ~CLoading() override;
-
-    static CLoading* Inst() { return s_pInst; }
 
     void OnCreated() override;
     void Show();
@@ -27,8 +24,6 @@ public:
     void OnTick();
 
 private:
-    static inline CLoading* s_pInst = nullptr;
-
     uint8_t m_nDots = 0;
     CSceneNode* m_pFx = nullptr;
     CTextLabel* m_pText = nullptr;

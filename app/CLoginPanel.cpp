@@ -1,10 +1,10 @@
 #include "app/CLoginPanel.h"
 
-#include "app/CFxManager.h"
 #include "app/CGame.h"
 #include "app/CGameClient.h"
 #include "app/JniUtil.h"
-#include "app/KeyboardMove.h"
+#include "app/uikit/CFxManager.h"
+#include "app/uikit/KeyboardMove.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
@@ -19,13 +19,6 @@ const char* const LOGIN_MUSIC = "music/denglu.mp3";
 CLoginPanel::CLoginPanel(ILoadContext* ctx, CSceneNode* parent)
 {
     CreateFromRes(ctx, "dengru/dengru.csb", parent, false);
-    s_pInst = this;
-}
-
-CLoginPanel::~CLoginPanel()
-{
-    if (s_pInst == this)
-        s_pInst = nullptr;
 }
 
 void CLoginPanel::OnCreated()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CUIFrame.h"
+#include "app/uikit/TScreenFrame.h"
 
 class CSceneNode;
 class CTextField;
@@ -8,7 +8,7 @@ class CWidget;
 
 // The login screen: account and password fields (the password masked), the login
 // button, and the SDK login it asks for when shown. Its buttons play no click sound.
-class CLoginPanel : public CUIFrame
+class CLoginPanel : public TScreenFrame<CLoginPanel>
 {
 public:
     static constexpr float KEYBOARD_Y = 950.0f;
@@ -16,9 +16,6 @@ public:
     static constexpr size_t SDK_ACCOUNT_MAX_LENGTH = 50;
 
     CLoginPanel(ILoadContext* ctx, CSceneNode* parent);
-    ~CLoginPanel() override;
-
-    static CLoginPanel* Inst() { return s_pInst; }
 
     void OnCreated() override;
     // Shows the panel and asks the Java side for the SDK login.
@@ -32,8 +29,6 @@ public:
     unsigned short GetSdkSupplier() const { return m_nSdkSupplier; }
 
 private:
-    static inline CLoginPanel* s_pInst = nullptr;
-
     unsigned short m_nSdkSupplier = 0;
     CWidget* m_pInput = nullptr;
     CTextField* m_pAccount = nullptr;

@@ -12,13 +12,6 @@ CLogoFrame::CLogoFrame(ILoadContext* ctx, CSceneNode* parent)
     : m_trgTick(this, &CLogoFrame::OnTick)
 {
     CreateFromRes(ctx, "Loading/Loadingone.csb", parent, false);
-    s_pInst = this;
-}
-
-CLogoFrame::~CLogoFrame()
-{
-    if (s_pInst == this)
-        s_pInst = nullptr;
 }
 
 void CLogoFrame::OnCreated()

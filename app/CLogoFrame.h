@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommonFile/TClassTrigger.h"
-#include "app/CUIFrame.h"
+#include "app/uikit/TScreenFrame.h"
 
 #include <cstdint>
 
@@ -10,16 +10,13 @@ class CSceneNode;
 // The splash: the logo fades in, waits at full opacity until the preload is done,
 // fades out, shows the login panel and removes itself. Its ticks run on the client's
 // timing wheel.
-class CLogoFrame : public CUIFrame
+class CLogoFrame : public TScreenFrame<CLogoFrame>
 {
 public:
     static constexpr int TICK_MS = 33;
     static constexpr int OPACITY_STEP = 5;
 
     CLogoFrame(ILoadContext* ctx, CSceneNode* parent);
-    ~CLogoFrame() override;
-
-    static CLogoFrame* Inst() { return s_pInst; }
 
     void OnCreated() override;
     // The logo has reached full opacity.
@@ -29,8 +26,6 @@ public:
     void OnTick();
 
 private:
-    static inline CLogoFrame* s_pInst = nullptr;
-
     bool m_bShown = false;
     uint8_t m_nOpacity = 0;
     CSceneNode* m_pLogo = nullptr;

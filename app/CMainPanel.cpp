@@ -1,11 +1,10 @@
 #include "app/CMainPanel.h"
 
-#include "app/CFxManager.h"
 #include "app/CGame.h"
 #include "app/COptionPage.h"
-#include "app/ClickSound.h"
-#include "app/FindChild.h"
-#include "app/NewPlayerPrompt.h"
+#include "app/uikit/CFxManager.h"
+#include "app/uikit/ClickSound.h"
+#include "app/uikit/FindChild.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/SLevelData.h"
@@ -23,6 +22,7 @@
 #include "ui/battle/COfflineBattleInfo.h"
 #include "ui/battle/HeavenRoad.h"
 #include "ui/battle/InformationBox.h"
+#include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/ArtifactDevourPanel.h"
 #include "ui/character/ArtifactFusePanel.h"
 #include "ui/character/AttributeChangePanel.h"
@@ -207,13 +207,17 @@ CMainPanel::CMainPanel(ILoadContext* ctx, CSceneNode* parent)
     , m_trgBlackTimeout(this, &CMainPanel::OnBlackBackTimeout)
 {
     CreateFromRes(ctx, "MainScene.csb", parent, false);
-    s_pInst = this;
 }
 
 CMainPanel::~CMainPanel()
 {
-    if (s_pInst == this)
-        s_pInst = nullptr;
+    IMainScreen::Uninstall(this);
+}
+
+void CMainPanel::OnBuilt()
+{
+    TScreenFrame::OnBuilt();
+    IMainScreen::Install(this);
 }
 
 CWidget* CMainPanel::GetTabButton(unsigned tab) const

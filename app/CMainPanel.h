@@ -1,7 +1,8 @@
 #pragma once
 
 #include "CommonFile/TClassTrigger.h"
-#include "app/CUIFrame.h"
+#include "app/uikit/IMainScreen.h"
+#include "app/uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 
 #include <cstdint>
@@ -18,31 +19,28 @@ class NewPlayerPrompt;
 // screen; it shows one full-screen page at a time, switches the background layer and
 // the music, keeps the experience bar current and holds the shared buy dialog, the
 // black overlay and the new-player guide. Inst() is null during the whole build.
-class CMainPanel : public CUIFrame
+class CMainPanel : public TScreenFrame<CMainPanel>, public IMainScreen
 {
 public:
     static constexpr unsigned TABS = 6;
     static constexpr unsigned BACKGROUNDS = 8;
-    using BuyCallback = std::function<void(CWidget*)>;
 
     CMainPanel(ILoadContext* ctx, CSceneNode* parent);
     ~CMainPanel() override;
 
-    static CMainPanel* Inst() { return s_pInst; }
-
     void OnCreated() override;
     // Binds the screen to a new main player after a re-login.
     void ReInit();
-    void SetPage(unsigned tab);
-    void SetBackground(unsigned background);
-    void ShowFullScreenPage(CUIFrame* frame);
+    void SetPage(unsigned tab) override;
+    void SetBackground(unsigned background) override;
+    void ShowFullScreenPage(CUIFrame* frame) override;
     // The node callers put what they show over the dimmed screen on.
-    CSceneNode* GetBlackPanel() const;
+    CSceneNode* GetBlackPanel() const override;
     // Hidden again after ms milliseconds unless 0.
-    void ShowBlackPanel(unsigned ms);
-    void ShowCommonBuy(BuyCallback callback, const char* text);
+    void ShowBlackPanel(unsigned ms) override;
+    void ShowCommonBuy(BuyCallback callback, const char* text) override;
     void RefreshExp();
-    void ShowBattlePrompt();
+    void ShowBattlePrompt() override;
     void OnShowBattlePage(CWidget* sender);
 
     void OnClick(CWidget* tab);
@@ -51,7 +49,7 @@ public:
     void OnClickBlackBack(CWidget* sender);
     void OnBlackBackTimeout();
 
-    CUIFrame* GetCurPage() const { return m_pCurPage; }
+    CUIFrame* GetCurPage() const override { return m_pCurPage; }
     CUIFrame* GetPage(unsigned tab) const { return tab < m_vecPages.size() ? m_vecPages[tab] : nullptr; }
     unsigned GetBackground() const { return m_nBackground; }
     CSceneNode* GetBackgroundLayer(unsigned n) const
@@ -69,7 +67,7 @@ public:
     bool m_bBattleMusic = false;
 
 private:
-    static inline CMainPanel* s_pInst = nullptr;
+    void OnBuilt() override;
 
     // The first-time step of the guide: while the flag is unset, the prompt of that kind
     // is shown and the flag set and sent.

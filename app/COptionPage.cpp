@@ -2,7 +2,7 @@
 
 #include "app/CGame.h"
 #include "app/CMainPanel.h"
-#include "app/ClickSound.h"
+#include "app/uikit/ClickSound.h"
 #include "engine/CCheckBox.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CSettingsStore.h"
@@ -51,13 +51,18 @@ COptionPage::COptionPage(ILoadContext* ctx, CSceneNode* parent)
     CreateFromRes(ctx, "shezhi/shezhizhuye.csb", parent, false);
     if (GetNode())
         GetNode()->SetVisible(false);
-    s_pOptionPage = this;
 }
 
 COptionPage::~COptionPage()
 {
-    if (s_pOptionPage == this)
-        s_pOptionPage = nullptr;
+    if (Inst() == this)
+        SetSoundOffFlag(nullptr);
+}
+
+void COptionPage::OnBuilt()
+{
+    TScreenFrame::OnBuilt();
+    SetSoundOffFlag(&m_bVoiceOff);
 }
 
 void COptionPage::OnCreated()

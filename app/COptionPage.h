@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CUIFrame.h"
-#include "app/PlayerSetting.h"
+#include "app/uikit/TScreenFrame.h"
+#include "model/PlayerSetting.h"
 
 class CSceneNode;
 class CWidget;
@@ -9,7 +9,7 @@ class CWidget;
 // The settings page: the program-wide sound switch, switching account, and the
 // idle-play options (sell dropped equipment of a quality at once). Built once by the
 // main screen; Inst() is null before that.
-class COptionPage : public CUIFrame
+class COptionPage : public TScreenFrame<COptionPage>
 {
 public:
     static constexpr int QUALITIES = 5;
@@ -18,8 +18,6 @@ public:
 
     COptionPage(ILoadContext* ctx, CSceneNode* parent);
     ~COptionPage() override;
-
-    static COptionPage* Inst() { return s_pOptionPage; }
 
     void OnCreated() override;
     void OnShowOptionPage();
@@ -42,7 +40,7 @@ public:
     bool m_bVoiceOff = false;
 
 private:
-    static inline COptionPage* s_pOptionPage = nullptr;
+    void OnBuilt() override;
 
     CWidget* m_pGuajiNode = nullptr;
 };

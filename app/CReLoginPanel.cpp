@@ -6,13 +6,6 @@
 CReLoginPanel::CReLoginPanel(ILoadContext* ctx, CSceneNode* parent)
 {
     CreateFromRes(ctx, "chongxinlianjie/chongxinlianjie.csb", parent, false);
-    s_pInst = this;
-}
-
-CReLoginPanel::~CReLoginPanel()
-{
-    if (s_pInst == this)
-        s_pInst = nullptr;
 }
 
 void CReLoginPanel::OnCreated()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CUIFrame.h"
+#include "app/uikit/TScreenFrame.h"
 
 class CSceneNode;
 class CWidget;
@@ -8,17 +8,11 @@ class CWidget;
 // The reconnect dialog, over everything after a kick-out or a failed connect. Its
 // full-screen back takes every touch, so nothing beneath reacts while it is up.
 // Lives until the process ends (its root holds it); its buttons play no click sound.
-class CReLoginPanel : public CUIFrame
+class CReLoginPanel : public TScreenFrame<CReLoginPanel>
 {
 public:
     CReLoginPanel(ILoadContext* ctx, CSceneNode* parent);
-    ~CReLoginPanel() override;
-
-    static CReLoginPanel* Inst() { return s_pInst; }
 
     void OnCreated() override;
     void OnReLogin(CWidget* sender);
-
-private:
-    static inline CReLoginPanel* s_pInst = nullptr;
 };

@@ -1,18 +1,18 @@
 #include "app/CSelectCharPanel.h"
 
 #include "CommonFile/CStringHelper.h"
-#include "app/CFxManager.h"
 #include "app/CGame.h"
 #include "app/CGameClient.h"
-#include "app/FindChild.h"
-#include "app/KeyboardMove.h"
+#include "app/uikit/CFxManager.h"
+#include "app/uikit/FindChild.h"
+#include "app/uikit/KeyboardMove.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CPageView.h"
 #include "engine/CPanel.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
-#include "protocol/CServerConnection.h"
+#include "protocol/connection/CServerConnection.h"
 
 namespace {
 
@@ -48,13 +48,6 @@ CSelectCharPanel::CSelectCharPanel(ILoadContext* ctx, CSceneNode* parent)
     : m_trgTick(this, &CSelectCharPanel::Update)
 {
     CreateFromRes(ctx, "juesexuanze/juesexuanze.csb", parent, false);
-    s_pInst = this;
-}
-
-CSelectCharPanel::~CSelectCharPanel()
-{
-    if (s_pInst == this)
-        s_pInst = nullptr;
 }
 
 void CSelectCharPanel::OnCreated()

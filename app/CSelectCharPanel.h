@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommonFile/TClassTrigger.h"
-#include "app/CUIFrame.h"
+#include "app/uikit/TScreenFrame.h"
 
 class CPageView;
 class CSceneNode;
@@ -12,7 +12,7 @@ class CWidget;
 // Character creation: the six professions on the pages of a page view with their
 // texts and pictures, a sliding description panel, a name field and the create
 // button. Built once, shown for every account without a character. No click sounds.
-class CSelectCharPanel : public CUIFrame
+class CSelectCharPanel : public TScreenFrame<CSelectCharPanel>
 {
 public:
     static constexpr int PROFESSIONS = 6;
@@ -24,9 +24,6 @@ public:
     static constexpr size_t NAME_MAX_BYTES = 22;
 
     CSelectCharPanel(ILoadContext* ctx, CSceneNode* parent);
-    ~CSelectCharPanel() override;
-
-    static CSelectCharPanel* Inst() { return s_pInst; }
 
     void OnCreated() override;
     void OnLeft(CWidget* sender);
@@ -42,8 +39,6 @@ public:
     bool IsDescOpen() const { return m_bOpen; }
 
 private:
-    static inline CSelectCharPanel* s_pInst = nullptr;
-
     CPageView* m_pPageView = nullptr;
     CWidget* m_pDescs[PROFESSIONS] = {};
     CWidget* m_pPictures[PROFESSIONS] = {};

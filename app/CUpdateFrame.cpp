@@ -5,13 +5,6 @@
 CUpdateFrame::CUpdateFrame(ILoadContext* ctx, CSceneNode* parent)
 {
     CreateFromRes(ctx, "Loading/jiazhai.csb", parent, false);
-    s_pInst = this;
-}
-
-CUpdateFrame::~CUpdateFrame()
-{
-    if (s_pInst == this)
-        s_pInst = nullptr;
 }
 
 void CUpdateFrame::OnCreated()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/EChannel.h"
 #include "engine/CSceneNode.h"
+#include "model/EChannel.h"
 
 #include <functional>
 

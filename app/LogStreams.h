@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EChannel.h"
+#include "model/EChannel.h"
 
 #include <sstream>
 

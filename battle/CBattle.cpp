@@ -1,12 +1,12 @@
 #include "battle/CBattle.h"
+#include "battle/IBattleView.h"
 
 #include "CommonFile/ICoroutine.h"
-#include "app/CGame.h"
 #include "engine/CLogger.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
+#include "model/IGameHost.h"
 #include "protocol/SBattleCreateContext.h"
-#include "ui/battle/CBattlePage.h"
 
 #include <climits>
 #include <cstring>
@@ -63,7 +63,7 @@ void CBattle::OnTick()
     if (m_pCoroutine->GetState() == ICoroutine::STATE_SUSPENDED) {
         // The wheel refuses delays below 1 and takes them as int.
         const int delay = pause > static_cast<unsigned int>(INT_MAX) ? INT_MAX : static_cast<int>(pause);
-        CGame::Inst()->Register(delay, &m_TickTrigger);
+        IGameHost::Get().Register(delay, &m_TickTrigger);
         return;
     }
     EndBattle();
@@ -178,7 +178,7 @@ void CBattle::Pause(unsigned int ms)
 
 std::ostream& CBattle::BattleLog()
 {
-    std::ostream& out = CGame::Inst()->Log(CHANNEL_BATTLE_LOG);
+    std::ostream& out = IGameHost::Get().Log(CHANNEL_BATTLE_LOG);
     out << '[' << static_cast<unsigned int>(m_nRound) << "] ";
     return out;
 }
@@ -229,7 +229,7 @@ void CBattle::PlayFx(CCharacter* from, CCharacter* on, const char* file)
 {
     if (!m_bRunning || !file || !file[0])
         return;
-    if (CBattlePage* page = CBattlePage::Inst())
+    if (IBattleView* page = IBattleView::Get())
         page->PlayFx(from, on, file);
 }
 
@@ -237,7 +237,7 @@ void CBattle::PlayBigFx(CCharacter* fighter, const char* file)
 {
     if (!file || !file[0])
         return;
-    if (CBattlePage* page = CBattlePage::Inst())
+    if (IBattleView* page = IBattleView::Get())
         page->PlayBigFx(fighter, file);
     // Also without a page, so the replay's timing does not depend on the screen.
     Pause(1200);
@@ -247,6 +247,6 @@ void CBattle::PlayBoltFx(CCharacter* from, CCharacter* to, const char* file, uns
 {
     if (!file || !file[0])
         return;
-    if (CBattlePage* page = CBattlePage::Inst())
+    if (IBattleView* page = IBattleView::Get())
         page->PlayBoltFx(from, to, file, ms);
 }

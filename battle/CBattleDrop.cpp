@@ -3,8 +3,8 @@
 #include "battle/CEnemyCharacter.h"
 #include "battle/CPlayerCharacter.h"
 #include "battle/SEnemyReward.h"
+#include "data/SDropPlayer.h"
 #include "model/CPlayer.h"
-#include "model/SDropPlayer.h"
 
 void CBattle::Drop(CPlayer* player)
 {

@@ -5,12 +5,12 @@
 #include "CommonFile/CReference.h"
 #include "CommonFile/CReferenceObject.h"
 #include "battle/EActionUseType.h"
-#include "battle/EAttributeModifyType.h"
-#include "battle/ECharAttribute.h"
 #include "battle/EFighterState.h"
-#include "battle/SAttribute.h"
 #include "battle/SCharacterCreateContext.h"
 #include "battle/TListLink.h"
+#include "data/EAttributeModifyType.h"
+#include "data/ECharAttribute.h"
+#include "data/SAttribute.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,5 @@
 // What a fighter does in its turn and how it takes damage, healing and a kill.
 #include "CommonFile/TriggerData.h"
-#include "app/CGame.h"
 #include "battle/BattleMath.h"
 #include "battle/CBattle.h"
 #include "battle/CBuff.h"
@@ -13,6 +12,7 @@
 #include "data/CInfoFormatter.h"
 #include "data/FloatTruncation.h"
 #include "data/SWorkData.h"
+#include "model/IGameHost.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void WriteAmountLine(const char* key, const CCharacter* who, int32_t amount)
 {
     CInfoFormatter fmt(CDictionary::Inst().GetValueByKey(key));
     fmt << who->GetNameWithCampColor() << amount;
-    CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << fmt.GetBuf() << '\n';
+    IGameHost::Get().Log(CHANNEL_BATTLE_LOG) << fmt.GetBuf() << '\n';
 }
 
 // A gain never overfills: compared with what is missing as unsigned, so a negative

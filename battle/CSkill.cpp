@@ -10,9 +10,7 @@
 #include "battle/ECharEvent.h"
 #include "battle/EFighterState.h"
 #include "battle/SActionContext.h"
-
-std::vector<SSkillTemplate*> CSkill::m_vecAllTemplates;
-std::vector<unsigned short> CSkill::m_nAllPetSkillID;
+#include "data/SkillTemplates.h"
 
 CSkill::CSkill(unsigned short actionId)
     : m_pAction(CAction::GetActionByID(actionId))
@@ -146,34 +144,25 @@ CSkill* CSkill::NextBattleSkill() const
 
 void CSkill::ClearTemplates()
 {
-    m_vecAllTemplates.clear();
-    m_nAllPetSkillID.clear();
+    SkillTemplates::Clear();
 }
 
 void CSkill::AddTemplate(SSkillTemplate* t)
 {
-    // Id 0 has no place in a registry indexed by id - 1 (a skill row with an
-    // empty id cell); it is neither stored nor offered to pets.
-    if (t == nullptr || t->SkillID == 0)
-        return;
-    if (m_vecAllTemplates.size() < t->SkillID)
-        m_vecAllTemplates.resize(t->SkillID, nullptr);
-    m_vecAllTemplates[t->SkillID - 1] = t;
-    m_nAllPetSkillID.push_back(t->SkillID);
+    SkillTemplates::Add(t);
 }
 
 SSkillTemplate* CSkill::GetTemplateByID(unsigned short id)
 {
-    if (id == 0 || id > m_vecAllTemplates.size())
-        return nullptr;
-    return m_vecAllTemplates[id - 1];
+    return SkillTemplates::Find(id);
 }
 
 unsigned short CSkill::GetRandomPetSkill()
 {
     // A missing skill file leaves the list empty; then there is nothing to draw from.
-    if (m_nAllPetSkillID.empty())
+    const std::vector<unsigned short>& ids = SkillTemplates::PetSkillIDs();
+    if (ids.empty())
         return 0;
-    const unsigned short n = static_cast<unsigned short>(m_nAllPetSkillID.size());
-    return m_nAllPetSkillID[SRand::Inst()->Rand<unsigned short>(0, n)];
+    const unsigned short n = static_cast<unsigned short>(ids.size());
+    return ids[SRand::Inst()->Rand<unsigned short>(0, n)];
 }

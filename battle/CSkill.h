@@ -4,8 +4,8 @@
 // within a battle. Also the registry of skill templates, which the rule tables
 // fill at start-up, and the random pet-skill pick.
 #include "CommonFile/CReferenceObject.h"
-#include "battle/SSkillTemplate.h"
 #include "battle/TListLink.h"
+#include "data/SSkillTemplate.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,11 +43,8 @@ public:
     unsigned short GetLevelRequirement() const { return m_pTemplate ? m_pTemplate->Level : 0; }
     uint32_t GetUseCount() const { return m_nUseCount; }
 
-    // Stores the template under its id (a later one with the same id replaces
-    // the earlier) and records the id as one a pet can learn. The templates stay
-    // owned by whoever loaded them.
+    // The registry of the rule tables (data/SkillTemplates.h), as the battle names it.
     static void AddTemplate(SSkillTemplate* t);
-    // Forgets every template and pet-learnable id, before their owner loads them anew.
     static void ClearTemplates();
     // Null for an id without a template.
     static SSkillTemplate* GetTemplateByID(unsigned short id);
@@ -71,7 +68,4 @@ private:
     uint32_t m_nUseCount = 0;
     TListLink<CSkill> m_SkillLink { this };
     TListLink<CSkill> m_BattleLink { this };
-
-    static std::vector<SSkillTemplate*> m_vecAllTemplates; // by id - 1, gaps are null
-    static std::vector<unsigned short> m_nAllPetSkillID; // registration order
 };

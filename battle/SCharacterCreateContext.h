@@ -1,6 +1,6 @@
 #pragma once
 // The creation record of a fighter (152 bytes, zero-filled).
-#include "battle/ECharAttribute.h"
+#include "data/ECharAttribute.h"
 
 #include <cstdint>
 

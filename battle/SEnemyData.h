@@ -1,7 +1,7 @@
 #pragma once
 // One row of the enemy tables: what an enemy is, what it gives and what it drops.
-#include "battle/ECharAttribute.h"
-#include "model/SDropGroup.h"
+#include "data/ECharAttribute.h"
+#include "data/SDropGroup.h"
 
 #include <cstdint>
 #include <string>

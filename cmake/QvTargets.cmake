@@ -13,13 +13,9 @@ function(qv_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
+# Tests, fuzz targets and benchmarks may use any layer: they link the top one.
 function(qv_link_all target)
-  foreach(lib quorvale_game quorvale_core quorvale_engine)
-    if(TARGET ${lib})
-      target_link_libraries(${target} PRIVATE ${lib})
-      return()
-    endif()
-  endforeach()
+  target_link_libraries(${target} PRIVATE quorvale_game)
 endfunction()
 
 # One test program per source folder under tests/; files named *_threaded_test.cpp

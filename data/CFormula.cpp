@@ -1,6 +1,6 @@
 #include "data/CFormula.h"
 
-#include "battle/CSkill.h"
+#include "data/SkillTemplates.h"
 
 #include <algorithm>
 #include <iterator>
@@ -60,7 +60,7 @@ void CFormula::Reset()
     m_NewPlayerBattleEnemyIDs.clear();
     m_BossChallengeMaterial = uint16_t();
     m_PvPMaterial = uint16_t();
-    CSkill::ClearTemplates();
+    SkillTemplates::Clear();
 }
 
 void CFormula::Init()

@@ -3,13 +3,13 @@
 // afterwards) and of the combat formulas. Getters return null (a record) or 0
 // (a value) for a key outside their table; lookups are by level (position
 // level - 1; level 0 never matches), by index (0-based) or by a search.
-#include "battle/ECharAttribute.h"
-#include "battle/SAttribute.h"
+#include "data/ECharAttribute.h"
 #include "data/SAchievement.h"
 #include "data/SAdvanceData.h"
 #include "data/SAmulet.h"
 #include "data/SAppendData.h"
 #include "data/SArtifactDevourData.h"
+#include "data/SAttribute.h"
 #include "data/SChongZhi.h"
 #include "data/SCloakStrengthenData.h"
 #include "data/SConditionData.h"

@@ -3,8 +3,8 @@
 #include "data/CFormula.h"
 
 #include "CommonFile/CTabFile.h"
-#include "battle/CSkill.h"
 #include "data/FloatTruncation.h"
+#include "data/SkillTemplates.h"
 #include "engine/CLogger.h"
 
 #include <cstring>
@@ -79,7 +79,7 @@ void CFormula::LoadWorks(CTabFile& tab)
             if (t->SkillID == 0)
                 CLogger::Inst().Print(
                     "table %s: row %u has no skill id; not registered", skillPath.c_str(), row);
-            CSkill::AddTemplate(t.get());
+            SkillTemplates::Add(t.get());
             work->Skills.push_back(std::move(t));
         }
         // Basic attacks 2 to 7 belong to professions 1 to 6.

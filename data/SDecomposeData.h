@@ -1,6 +1,6 @@
 #pragma once
 // What decomposing an equipment of one quality yields.
-#include "model/SDropGroup.h"
+#include "data/SDropGroup.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 // One profession (ids 1 to 6) or pet variant (10 x k + profession): its texts,
 // attribute base and growth per level, the factors that turn the four primary
 // attributes into the twelve battle attributes, and its skill templates.
-#include "battle/EAttributeModifyType.h"
-#include "battle/ECharAttribute.h"
-#include "battle/SAttribute.h"
-#include "battle/SSkillTemplate.h"
+#include "data/EAttributeModifyType.h"
+#include "data/ECharAttribute.h"
+#include "data/SAttribute.h"
+#include "data/SSkillTemplate.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +36,7 @@ struct SWorkData
     // step truncates, so the order of the steps is part of the result.
     void CalcBattleAttrFromBaseAttr(SAttribute* attrs) const;
     // Changes one part of one attribute of a fighter; for a primary attribute the
-    // derived battle attributes follow through CCharacter::ModifyAttr.
+    // derived battle attributes follow through CCharacter::ModifyAttr. Defined with
+    // the fighter (battle/SWorkDataModifyAttr.cpp).
     void ModifyAttr(CCharacter* character, ECharAttribute attr, int amount, EAttributeModifyType part) const;
 };

@@ -1,7 +1,7 @@
 #include "engine/WorkerFileRead.h"
 
-#include "app/ILoadContext.h"
 #include "engine/CFileUtils.h"
+#include "engine/ILoadContext.h"
 
 bool ReadFileOnWorker(const std::string& path, std::vector<unsigned char>& out, ILoadContext* ctx)
 {

@@ -7,8 +7,8 @@
 #include "data/CFormula.h"
 #include "model/CPlayer.h"
 #include "model/SPlayerPackData.h"
-#include "protocol/CServerConnection.h"
 #include "protocol/FixedText.h"
+#include "protocol/connection/CServerConnection.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,6 @@
 #include "model/CPlayer.h"
 
 #include "CommonFile/CPackageConn.h"
-#include "app/CGameClient.h"
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
 #include "battle/CPlayerCharacter.h"
@@ -14,6 +13,7 @@
 #include "model/CSocial.h"
 #include "model/CStore.h"
 #include "model/ConsortiaPlayerData.h"
+#include "model/IGameHost.h"
 #include "protocol/FixedText.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SPlayerCreateContext.h"
@@ -48,7 +48,7 @@ CPlayer* CPlayer::CreateMainPlayer(CPackageConn* conn)
 {
     DestroyMainPlayer();
     s_pMainPlayer = new CPlayer(conn);
-    CGame::Inst()->AddPlayer(s_pMainPlayer);
+    IGameHost::Get().AddPlayer(s_pMainPlayer);
     return s_pMainPlayer;
 }
 
@@ -89,7 +89,7 @@ void CPlayer::OnLoginOK()
             m_nAttrs[n] = m_pCharacter->GetAttr(static_cast<ECharAttribute>(n));
         }
     }
-    CGameClient::InitPlayerSetting(m_PlayerSetting);
+    IGameHost::Get().ReadPlayerSetting(m_PlayerSetting);
     CC2S_GuajiOption option;
     for (int q = 0; q < 5; ++q)
         option.m_nQuality[q] = m_PlayerSetting.m_bAutoSell[q] ? 1 : 0;

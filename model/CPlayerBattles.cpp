@@ -3,10 +3,10 @@
 #include "model/CPlayer.h"
 
 #include "CommonFile/IBufReader.h"
-#include "app/CGame.h"
 #include "battle/CBattle.h"
 #include "battle/CWorldScene.h"
 #include "battle/EBattleType.h"
+#include "data/BoundedText.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
@@ -16,6 +16,7 @@
 #include "model/CPropTemplate.h"
 #include "model/CSeededDraws.h"
 #include "model/CSocial.h"
+#include "model/IGameHost.h"
 #include "model/Notice.h"
 #include "protocol/FixedText.h"
 
@@ -27,6 +28,7 @@ constexpr uint8_t ARENA_DROP = 4;
 constexpr unsigned short TOWER_LAST_WAVE = 2;
 // From this many challenges of a day on, each one costs a boss material.
 constexpr uint16_t FREE_BOSS_CHALLENGES = 10;
+constexpr size_t CONSUMED_LINE_BYTES = 255;
 
 // The other player of a fight, as this player's history shows it.
 SOfflinePvPRecord ArenaRecord(const CPlayer& other, bool challenger, bool won)
@@ -43,6 +45,14 @@ SOfflinePvPRecord ArenaRecord(const CPlayer& other, bool challenger, bool won)
 }
 
 } // namespace
+
+void CPlayer::WriteConsumedProp(unsigned short templateID)
+{
+    const CPropTemplate* material = CPropTemplate::GetTemplateByID(templateID);
+    CInfoFormatter fmt(CDictionary::Inst().GetValueByKey("consumed_prop"));
+    fmt << (material ? material->GetPropNameWithQualityColor() : std::string());
+    IGameHost::Get().Log(CHANNEL_NOTICE) << CutToBytes(fmt.GetBuf(), CONSUMED_LINE_BYTES) << '\n';
+}
 
 CBattle* CPlayer::GetBattle() const
 {
@@ -136,7 +146,7 @@ void CPlayer::OnAutoBattleResult(CBattle* battle, bool win, IBufReader* reader)
         ++m_nTiankongtaMaxLevel;
         CInfoFormatter text(CDictionary::Inst().GetValueByKey("tiankongta_level_passed"));
         text << m_nTiankongtaMaxLevel;
-        CGame::Inst()->Log(CHANNEL_NOTICE) << text.GetBuf() << '\n';
+        IGameHost::Get().Log(CHANNEL_NOTICE) << text.GetBuf() << '\n';
         std::vector<CReference<CProp>> rewards;
         AddFloorRewards(m_nTiankongtaMaxLevel, rewards);
         PickUpAll(rewards);

@@ -2,12 +2,12 @@
 #include "model/CPlayer.h"
 
 #include "CommonFile/TriggerData.h"
-#include "app/CGame.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
 #include "model/CConsortia.h"
+#include "model/IGameHost.h"
 #include "model/SPropChangeEvent.h"
 
 namespace {
@@ -37,7 +37,7 @@ void CPlayer::FireInt(int slot, long long value)
 void CPlayer::ReportGain(const char* key, int delta)
 {
     if (key != nullptr && delta > 0 && !(m_bSceneDrop && m_nSceneDropType == FAST_BATTLE_DROP)) {
-        CGame::Inst()->Log(m_bSceneDrop ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
+        IGameHost::Get().Log(m_bSceneDrop ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
             << CDictionary::Inst().GetValueByKey(key) << delta << '\n';
     }
 }
@@ -49,7 +49,7 @@ void CPlayer::ModifyExp(int delta)
     if (row != nullptr && row->Level != m_nLevel) {
         CInfoFormatter fmt(CDictionary::Inst().GetValueByKey("level_up"));
         fmt << static_cast<unsigned int>(row->Level);
-        CGame::Inst()->Log(CHANNEL_NOTICE) << fmt.GetBuf() << '\n';
+        IGameHost::Get().Log(CHANNEL_NOTICE) << fmt.GetBuf() << '\n';
         SetLevel(row->Level);
     }
     ReportGain("battle_get_exp", delta);
@@ -185,8 +185,8 @@ void CPlayer::OnCharAttrChanged(ECharAttribute n)
     if (n <= CHAR_ATTR_MP_REGEN) {
         const SDictionaryItem* base = CDictionary::Inst().GetItemByKey("attr_str");
         const char* name = base != nullptr ? CDictionary::Inst().GetValueByID(base->ID + n) : "";
-        CGame::Inst()->Log(CHANNEL_NOTICE) << (diff > 0 ? "#cff00ff00" : "#cffff0000") << name
-                                           << (diff > 0 ? "+" : "-") << (diff > 0 ? diff : -diff) << '\n';
+        IGameHost::Get().Log(CHANNEL_NOTICE) << (diff > 0 ? "#cff00ff00" : "#cffff0000") << name
+                                             << (diff > 0 ? "+" : "-") << (diff > 0 ? diff : -diff) << '\n';
     }
     m_nAttrs[n] = value;
     FireInt(PLAYER_EVENT_ATTR_0 + n, n);
@@ -213,7 +213,7 @@ void CPlayer::BeginSceneDrop(unsigned char type)
 {
     m_bSceneDrop = true;
     m_nSceneDropType = type;
-    CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << CDictionary::Inst().GetValueByKey("battle_result") << '\n';
+    IGameHost::Get().Log(CHANNEL_BATTLE_LOG) << CDictionary::Inst().GetValueByKey("battle_result") << '\n';
 }
 
 void CPlayer::FireProp(CProp* prop, uint32_t kind, uint32_t source, uint16_t position)

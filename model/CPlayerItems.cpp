@@ -2,7 +2,6 @@
 // off equipment, summoning pets, and the skill pages.
 #include "model/CPlayer.h"
 
-#include "app/CGame.h"
 #include "battle/CPetCharacter.h"
 #include "battle/CPlayerCharacter.h"
 #include "battle/CSkill.h"
@@ -10,6 +9,7 @@
 #include "engine/CLogger.h"
 #include "model/CPropOperationScope.h"
 #include "model/CPropTemplateDummy.h"
+#include "model/IGameHost.h"
 #include "model/SPropChangeEvent.h"
 
 #include <algorithm>
@@ -104,7 +104,7 @@ bool CPlayer::PickUpProp(CProp* prop, bool test)
         }
     }
     if (!(m_bSceneDrop && m_nSceneDropType == FAST_BATTLE_DROP)) {
-        CGame::Inst()->Log(m_bSceneDrop ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
+        IGameHost::Get().Log(m_bSceneDrop ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
             << CDictionary::Inst().GetValueByKey("battle_get_prop") << prop->GetPropNameWithQualityColor()
             << '\n';
     }
@@ -420,4 +420,16 @@ bool CPlayer::IsUsingSkill(CSkill* skill, unsigned char page) const
         return false;
     const CSkill* const* slots = m_pSkillPages[page];
     return std::find(slots, slots + PAGE_SLOTS, skill) != slots + PAGE_SLOTS;
+}
+
+CPropEquipment* CPlayer::GetEquipmentByPropID(const SPropID& id) const
+{
+    CProp* prop = GetPropByPropID(id);
+    return prop != nullptr && prop->IsEquip() ? static_cast<CPropEquipment*>(prop) : nullptr;
+}
+
+CPropEquipment* CPlayer::GetBagEquipment(uint16_t position)
+{
+    CProp* prop = m_Inventories[PLAYER_INVENTORY_EQUIPMENT].GetProp(position);
+    return prop != nullptr && prop->IsEquip() ? static_cast<CPropEquipment*>(prop) : nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A drop group as an item: picking it up drops the group.
+#include "data/SDropGroup.h"
 #include "model/CPropTemplateDummy.h"
-#include "model/SDropGroup.h"
 
 class TiXmlElement;
 

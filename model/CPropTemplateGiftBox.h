@@ -1,7 +1,7 @@
 #pragma once
 // A gift box: a stored item that the player opens for the items of its group.
+#include "data/SDropGroup.h"
 #include "model/CPropTemplate.h"
-#include "model/SDropGroup.h"
 
 class CPlayer;
 class TiXmlElement;

@@ -1,12 +1,12 @@
 #include "model/CPropTemplateTreasureChest.h"
 
 #include "CommonFile/XmlFile.h"
-#include "app/CGame.h"
 #include "data/BoundedText.h"
 #include "data/CDictionary.h"
 #include "data/CInfoFormatter.h"
 #include "model/CPlayer.h"
 #include "model/EPropType.h"
+#include "model/IGameHost.h"
 
 #include <algorithm>
 #include <string>
@@ -23,7 +23,7 @@ void ChestLine(CPlayer& player, const char* key, const std::string& first, const
         return;
     CInfoFormatter fmt(CDictionary::Inst().GetValueByKey(key));
     fmt << first << second;
-    CGame::Inst()->Log(player.IsSceneDrop() ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
+    IGameHost::Get().Log(player.IsSceneDrop() ? CHANNEL_BATTLE_LOG : CHANNEL_NOTICE)
         << CutToBytes(fmt.GetBuf(), LINE_BYTES) << '\n';
 }
 } // namespace

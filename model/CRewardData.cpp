@@ -9,7 +9,7 @@
 #include "model/CPlayer.h"
 #include "model/CProp.h"
 #include "model/CPropTemplate.h"
-#include "ui/home/CHomePage.h"
+#include "model/IMailPromptView.h"
 
 #include <string>
 
@@ -75,7 +75,7 @@ void CRewardData::UpdateNewEmailState(unsigned long long id)
     settings.SetBool(HAS_NEW_EMAIL_KEY, true);
     settings.SetString(MAX_EMAIL_ID_KEY, Convert::ToString(id));
     settings.Flush();
-    if (CHomePage* home = CHomePage::Inst())
+    if (IMailPromptView* home = IMailPromptView::Get())
         home->RefreshMailPrompt(true);
 }
 

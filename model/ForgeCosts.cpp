@@ -1,8 +1,8 @@
 #include "model/ForgeCosts.h"
 
-#include "app/CGame.h"
 #include "data/CDictionary.h"
 #include "model/CPlayer.h"
+#include "model/IGameHost.h"
 
 #include <algorithm>
 #include <climits>
@@ -43,5 +43,5 @@ void PayMoney(CPlayer& player, uint64_t amount)
 
 void ForgeNotice(const char* key)
 {
-    CGame::Inst()->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey(key) << '\n';
+    IGameHost::Get().Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey(key) << '\n';
 }

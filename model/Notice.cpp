@@ -1,9 +1,9 @@
 #include "model/Notice.h"
 
-#include "app/CGame.h"
 #include "data/CDictionary.h"
+#include "model/IGameHost.h"
 
 void WriteNotice(const char* key)
 {
-    CGame::Inst()->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey(key) << '\n';
+    IGameHost::Get().Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey(key) << '\n';
 }

@@ -1,4 +1,4 @@
-#include "model/SDropGroup.h"
+#include "data/SDropGroup.h"
 
 #include "CommonFile/SRand.h"
 #include "CommonFile/XmlFile.h"

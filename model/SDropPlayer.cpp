@@ -1,4 +1,4 @@
-#include "model/SDropPlayer.h"
+#include "data/SDropPlayer.h"
 
 #include "model/CPlayer.h"
 

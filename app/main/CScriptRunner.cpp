@@ -5,10 +5,10 @@
 #include "app/COptionPage.h"
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
-#include "app/NewPlayerPrompt.h"
 #include "app/main/CTranscript.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
+#include "ui/battle/NewPlayerPrompt.h"
 
 #include <cstdlib>
 #include <sstream>

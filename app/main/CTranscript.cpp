@@ -7,7 +7,7 @@
 #include "app/COptionPage.h"
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
-#include "app/RichTextMarkup.h"
+#include "app/uikit/RichTextMarkup.h"
 #include "model/CPlayer.h"
 #include "ui/battle/CBattlePage.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CommonFile/CReference.h"
-#include "app/EChannel.h"
 #include "battle/CBattle.h"
+#include "model/EChannel.h"
 
 #include <ostream>
 #include <string>

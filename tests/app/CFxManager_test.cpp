@@ -1,7 +1,7 @@
 #include "engine/FakeLoadContext.h"
 #include "engine/SceneFixture.h"
 
-#include "app/CFxManager.h"
+#include "app/uikit/CFxManager.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CSceneNode.h"
 #include "engine/CTimeline.h"

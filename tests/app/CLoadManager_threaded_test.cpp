@@ -1,5 +1,5 @@
-#include "app/CLoadContext.h"
-#include "app/CLoadManager.h"
+#include "app/uikit/CLoadContext.h"
+#include "app/uikit/CLoadManager.h"
 
 #include "PumpLoads.h"
 #include "support/CurrentThread.h"

@@ -1,6 +1,6 @@
 #include "engine/SceneFixture.h"
 
-#include "app/CPropIcon.h"
+#include "app/uikit/CPropIcon.h"
 #include "engine/CBitmapText.h"
 #include "engine/CFileUtils.h"
 #include "engine/CTouchInput.h"

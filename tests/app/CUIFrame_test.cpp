@@ -1,7 +1,7 @@
 #include "engine/FakeLoadContext.h"
 #include "engine/SceneFixture.h"
 
-#include "app/CUIFrame.h"
+#include "app/uikit/CUIFrame.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CSceneNode.h"
 #include "engine/CTextLabel.h"

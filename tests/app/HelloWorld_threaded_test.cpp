@@ -13,7 +13,6 @@
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "app/HelloWorld.h"
-#include "app/NewPlayerPrompt.h"
 #include "app/SdkJniExports.h"
 #include "engine/CCheckBox.h"
 #include "engine/CFrameDriver.h"
@@ -28,11 +27,12 @@
 #include "engine/CTextLabel.h"
 #include "engine/CTouchInput.h"
 #include "model/CPlayer.h"
-#include "protocol/CServerConnection.h"
 #include "protocol/OptionMessages.h"
+#include "protocol/connection/CServerConnection.h"
 #include "support/AcceptedConnection.h"
 #include "support/ScopedSettingsStore.h"
 #include "support/ScriptedGameServer.h"
+#include "ui/battle/NewPlayerPrompt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Waiting in threaded load tests: a generous deadline turns a hang into a failure.
-#include "app/CLoadManager.h"
+#include "app/uikit/CLoadManager.h"
 
 #include <chrono>
 #include <thread>

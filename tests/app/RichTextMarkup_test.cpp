@@ -1,4 +1,4 @@
-#include "app/RichTextMarkup.h"
+#include "app/uikit/RichTextMarkup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "battle/SAttribute.h"
+#include "data/SAttribute.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/CLoadManager.h"
+#include "app/uikit/CLoadManager.h"
 #include "engine/CButton.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CJavaEnv.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A load context that stays on the calling thread and records the switches a
 // loader makes; hooks run at each switch, to show what a loader does between them.
-#include "app/ILoadContext.h"
+#include "engine/ILoadContext.h"
 
 #include <functional>
 #include <string>

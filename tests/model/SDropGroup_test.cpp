@@ -1,9 +1,9 @@
+#include "data/SDropGroup.h"
 #include "model/CProp.h"
 #include "model/CPropTemplateDropGroup.h"
 #include "model/CPropTemplateGiftBox.h"
 #include "model/CPropTemplateTreasureChest.h"
 #include "model/ItemFixture.h"
-#include "model/SDropGroup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The server connection driven as the transport drives it, without a socket: bytes go in
 // as the network thread delivers them, the frame's dispatch runs, and what the flush
 // writes is read back from a recording connection.
-#include "protocol/CServerConnection.h"
+#include "protocol/connection/CServerConnection.h"
 
 #include "app/CGameClient.h"
 #include "data/CDictionary.h"

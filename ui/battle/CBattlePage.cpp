@@ -1,11 +1,9 @@
 #include "ui/battle/CBattlePage.h"
 
-#include "app/CFxManager.h"
-#include "app/CGame.h"
-#include "app/CMainPanel.h"
-#include "app/ClickSound.h"
-#include "app/FindChild.h"
-#include "app/NewPlayerPrompt.h"
+#include "app/uikit/CFxManager.h"
+#include "app/uikit/ClickSound.h"
+#include "app/uikit/FindChild.h"
+#include "app/uikit/IMainScreen.h"
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
 #include "battle/CWorldScene.h"
@@ -19,6 +17,7 @@
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
+#include "model/IGameHost.h"
 #include "protocol/SceneBattleMessages.h"
 #include "ui/battle/BattleGroupPage.h"
 #include "ui/battle/CBattleRecord.h"
@@ -26,6 +25,7 @@
 #include "ui/battle/CCharHeadFrame.h"
 #include "ui/battle/CDropStat.h"
 #include "ui/battle/CSceneChange.h"
+#include "ui/battle/NewPlayerPrompt.h"
 
 #include <cstdio>
 #include <string>
@@ -55,7 +55,7 @@ constexpr unsigned GROUP_BATTLE_BACKGROUND = 6;
 
 void Notice(const char* key)
 {
-    CGame::Inst()->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey(key) << '\n';
+    IGameHost::Get().Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey(key) << '\n';
 }
 
 bool IsPlayerSide(const CCharacter* c)
@@ -72,7 +72,6 @@ CBattlePage::CBattlePage(ILoadContext* ctx, CSceneNode* parent)
 {
     m_bBattleBegin = false;
     CreateFromRes(ctx, LAYOUT, parent, false);
-    s_pInst = this;
 }
 
 CBattlePage::~CBattlePage()
@@ -80,8 +79,13 @@ CBattlePage::~CBattlePage()
     m_trgBattleBegin.Unregister();
     m_trgScene.Unregister();
     m_trgBigFxTimeout.Unregister();
-    if (s_pInst == this)
-        s_pInst = nullptr;
+    IBattleView::Uninstall(this);
+}
+
+void CBattlePage::OnBuilt()
+{
+    TScreenFrame::OnBuilt();
+    IBattleView::Install(this);
 }
 
 void CBattlePage::OnCreated()
@@ -179,7 +183,7 @@ void CBattlePage::OnSceneChangeShow(CWidget*, ETouchPhase phase)
 void CBattlePage::OnBattleGroup(CWidget*)
 {
     PlayClickSound();
-    CMainPanel* main = CMainPanel::Inst();
+    IMainScreen* main = IMainScreen::Get();
     if (!main)
         return;
     main->SetBackground(GROUP_BATTLE_BACKGROUND);
@@ -190,7 +194,7 @@ void CBattlePage::OnBattleGroup(CWidget*)
 void CBattlePage::OnFastBattle(CWidget*)
 {
     PlayClickSound();
-    if (CMainPanel* main = CMainPanel::Inst())
+    if (IMainScreen* main = IMainScreen::Get())
         main->ShowCommonBuy(
             [this](CWidget* w) { OnFastBattleOK(w); }, CDictionary::Inst().GetValueByKey("buy_fast_battle"));
 }
@@ -271,7 +275,7 @@ void CBattlePage::ShowWaitingFx()
 void CBattlePage::SetNextBattleTime(uint64_t ms)
 {
     s_nNextBattleTime = ms;
-    CBattlePage* page = s_pInst;
+    CBattlePage* page = Inst();
     if (page && !page->m_bBattleBegin)
         page->AddWaitLine();
 }
@@ -371,7 +375,7 @@ unsigned int CBattlePage::PlayBigFx(CCharacter* caster, const char* file)
     const float ms = seconds * 1000;
     const int delay = static_cast<int>(ms);
     if (delay >= 1) {
-        CGame::Inst()->Register(delay, &m_trgBigFxTimeout);
+        IGameHost::Get().Register(delay, &m_trgBigFxTimeout);
     } else {
         // The wheel takes no timer this short: the panel would stay up for good.
         m_trgBigFxTimeout.Unregister();

@@ -6,7 +6,8 @@
 // by the main screen, rebound to the main player on every login.
 #include "CommonFile/TClassTrigger.h"
 #include "CommonFile/TClassTrigger1.h"
-#include "app/CUIFrame.h"
+#include "app/uikit/TScreenFrame.h"
+#include "battle/IBattleView.h"
 #include "engine/CCheckBox.h"
 #include "engine/TRetained.h"
 
@@ -26,7 +27,7 @@ class CTextLabel;
 class CWidget;
 class ILoadContext;
 
-class CBattlePage : public CUIFrame
+class CBattlePage : public TScreenFrame<CBattlePage>, public IBattleView
 {
 public:
     static constexpr int HEAD_FRAMES = 6;
@@ -36,8 +37,6 @@ public:
 
     CBattlePage(ILoadContext* ctx, CSceneNode* parent);
     ~CBattlePage() override;
-
-    static CBattlePage* Inst() { return s_pInst; }
 
     void OnCreated() override;
     void OnSetVisible(bool visible) override;
@@ -60,10 +59,10 @@ public:
     CCharHeadFrame* GetHeadFrameByCharacter(CCharacter* character) const;
     CCharHeadFrame* GetHeadFrame(int index) const;
 
-    void PlayFx(CCharacter* attacker, CCharacter* target, const char* file);
-    void PlayBoltFx(CCharacter* from, CCharacter* to, const char* file, unsigned int ms);
+    void PlayFx(CCharacter* attacker, CCharacter* target, const char* file) override;
+    void PlayBoltFx(CCharacter* from, CCharacter* to, const char* file, unsigned int ms) override;
     // The effect's length in ms.
-    unsigned int PlayBigFx(CCharacter* caster, const char* file);
+    unsigned int PlayBigFx(CCharacter* caster, const char* file) override;
     void OnBigFxTimeout();
 
     void ShowMapPrompt();
@@ -93,13 +92,13 @@ public:
     bool IsBigFxPending() const { return m_trgBigFxTimeout.IsRegistered(); }
 
 private:
+    void OnBuilt() override;
     void ShowTab(int index);
     // The next battle's wait line, straight into the log (the log's own event
     // path drops lines while no battle is shown).
     void AddWaitLine();
     void ShowWaitingFx();
 
-    static inline CBattlePage* s_pInst = nullptr;
     static inline uint64_t s_nNextBattleTime = 0;
 
     CCheckBox* m_pTabs[TABS] = {};

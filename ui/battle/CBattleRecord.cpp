@@ -1,7 +1,7 @@
 #include "ui/battle/CBattleRecord.h"
 
-#include "app/CRichTextFormatter.h"
-#include "app/FindChild.h"
+#include "app/uikit/CRichTextFormatter.h"
+#include "app/uikit/FindChild.h"
 #include "engine/CPanel.h"
 #include "engine/CRichText.h"
 #include "engine/CScrollView.h"

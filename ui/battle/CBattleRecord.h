@@ -3,7 +3,7 @@
 // oldest first, at most MAX_LINES; beyond that the oldest line's widget and its
 // formatter are reused for the newest line.
 #include "CommonFile/TClassTrigger1.h"
-#include "app/CUIFrame.h"
+#include "app/uikit/CUIFrame.h"
 #include "engine/TRetained.h"
 
 #include <deque>

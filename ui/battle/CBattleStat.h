@@ -2,7 +2,7 @@
 // The statistics tab of the battle page: five rates of the player's idle battles
 // (money and battles per hour, seconds per battle, win and equipment rates).
 #include "CommonFile/TClassTrigger1.h"
-#include "app/CUIFrame.h"
+#include "app/uikit/CUIFrame.h"
 
 class CPlayer;
 class CSceneNode;

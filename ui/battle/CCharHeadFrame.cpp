@@ -1,10 +1,10 @@
 #include "ui/battle/CCharHeadFrame.h"
 
-#include "app/CFxManager.h"
-#include "app/FindChild.h"
-#include "battle/ECharAttribute.h"
+#include "app/uikit/CFxManager.h"
+#include "app/uikit/FindChild.h"
 #include "battle/ECharEvent.h"
 #include "battle/SMagicEffectContext.h"
+#include "data/ECharAttribute.h"
 #include "engine/CBitmapText.h"
 #include "engine/CEaseOutAction.h"
 #include "engine/CLayoutLoader.h"

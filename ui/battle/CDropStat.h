@@ -2,7 +2,7 @@
 // The drops tab of the battle page: equipment by quality, other items, money and
 // experience received in the player's idle battles.
 #include "CommonFile/TClassTrigger1.h"
-#include "app/CUIFrame.h"
+#include "app/uikit/CUIFrame.h"
 
 class CPlayer;
 class CSceneNode;

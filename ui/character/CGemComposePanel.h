@@ -1,24 +1,10 @@
 #pragma once
 // Stand-in for the gem upgrade panel until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class CGemComposePanel : public CPlaceholderFrame
+class CGemComposePanel : public CPlaceholderFrame<CGemComposePanel>
 {
 public:
-    CGemComposePanel(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~CGemComposePanel() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static CGemComposePanel* Inst() { return s_pInst; }
-
-private:
-    static inline CGemComposePanel* s_pInst = nullptr;
+    using CPlaceholderFrame::CPlaceholderFrame;
 };

@@ -1,24 +1,10 @@
 #pragma once
 // Stand-in for the socket-opening panel until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class OpenHolePanel : public CPlaceholderFrame
+class OpenHolePanel : public CPlaceholderFrame<OpenHolePanel>
 {
 public:
-    OpenHolePanel(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~OpenHolePanel() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static OpenHolePanel* Inst() { return s_pInst; }
-
-private:
-    static inline OpenHolePanel* s_pInst = nullptr;
+    using CPlaceholderFrame::CPlaceholderFrame;
 };

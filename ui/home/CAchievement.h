@@ -1,28 +1,14 @@
 #pragma once
 // Stand-in for the achievement titles until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class CAchievement : public CPlaceholderFrame
+class CAchievement : public CPlaceholderFrame<CAchievement>
 {
 public:
-    CAchievement(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~CAchievement() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static CAchievement* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     void AddAchievementData(unsigned char) { }
     void GetAchieveData(unsigned char) { }
     void GetAchieveDataNext(unsigned char) { }
-
-private:
-    static inline CAchievement* s_pInst = nullptr;
 };

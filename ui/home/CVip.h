@@ -1,28 +1,14 @@
 #pragma once
 // Stand-in for the VIP level screen until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class CVip : public CPlaceholderFrame
+class CVip : public CPlaceholderFrame<CVip>
 {
 public:
-    CVip(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~CVip() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static CVip* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     void AddVIPExpData(unsigned char) { }
     void GetVipExpData(unsigned char) { }
     void GetVipExpDataNext(unsigned char) { }
-
-private:
-    static inline CVip* s_pInst = nullptr;
 };

@@ -1,31 +1,17 @@
 #pragma once
 // Stand-in for the guild list until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 #include "protocol/ConsortiaRankingData.h"
 #include <vector>
 
-class CConsortiaList : public CPlaceholderFrame
+class CConsortiaList : public CPlaceholderFrame<CConsortiaList>
 {
 public:
-    CConsortiaList(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~CConsortiaList() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static CConsortiaList* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     void OnCloseShow() { }
 
     void ShowNodeClose() { }
     void Refresh(const std::vector<ConsortiaRankingData>&) { }
-
-private:
-    static inline CConsortiaList* s_pInst = nullptr;
 };

@@ -1,32 +1,18 @@
 #pragma once
 // Stand-in for the guild home until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
 class CConsortia;
 
-class CConsortiaPage : public CPlaceholderFrame
+class CConsortiaPage : public CPlaceholderFrame<CConsortiaPage>
 {
 public:
-    CConsortiaPage(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~CConsortiaPage() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static CConsortiaPage* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     void ShowConsortia(CConsortia*) { }
     void RefreshPopulation() { }
     void RefreshExt() { }
     void RefreshConsortiaLV() { }
     void RefreshBattle() { }
-
-private:
-    static inline CConsortiaPage* s_pInst = nullptr;
 };

@@ -1,30 +1,16 @@
 #pragma once
 // Stand-in for the mailbox until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class CEmailHomePage : public CPlaceholderFrame
+class CEmailHomePage : public CPlaceholderFrame<CEmailHomePage>
 {
 public:
-    CEmailHomePage(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~CEmailHomePage() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static CEmailHomePage* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     // Redraws one mailbox (1 the player's, 2 the system's).
     void Refresh(int) { }
     // A receipt or deletion was applied: clears the selection, redraws the mailbox.
     void ReceiveSuccess(unsigned char) { }
     void DeleteSuccess(unsigned char) { }
-
-private:
-    static inline CEmailHomePage* s_pInst = nullptr;
 };

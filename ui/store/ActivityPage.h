@@ -1,26 +1,12 @@
 #pragma once
 // Stand-in for the activity hub until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class ActivityPage : public CPlaceholderFrame
+class ActivityPage : public CPlaceholderFrame<ActivityPage>
 {
 public:
-    ActivityPage(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~ActivityPage() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static ActivityPage* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     void Refresh() { }
-
-private:
-    static inline ActivityPage* s_pInst = nullptr;
 };

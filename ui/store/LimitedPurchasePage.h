@@ -1,26 +1,12 @@
 #pragma once
 // Stand-in for the limited-time sale page until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class LimitedPurchasePage : public CPlaceholderFrame
+class LimitedPurchasePage : public CPlaceholderFrame<LimitedPurchasePage>
 {
 public:
-    LimitedPurchasePage(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~LimitedPurchasePage() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static LimitedPurchasePage* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     void Refresh() { }
-
-private:
-    static inline LimitedPurchasePage* s_pInst = nullptr;
 };

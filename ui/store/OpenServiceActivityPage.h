@@ -1,26 +1,12 @@
 #pragma once
 // Stand-in for the open-server activity page until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class OpenServiceActivityPage : public CPlaceholderFrame
+class OpenServiceActivityPage : public CPlaceholderFrame<OpenServiceActivityPage>
 {
 public:
-    OpenServiceActivityPage(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~OpenServiceActivityPage() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static OpenServiceActivityPage* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     void RefreshButton() { }
-
-private:
-    static inline OpenServiceActivityPage* s_pInst = nullptr;
 };

@@ -1,27 +1,13 @@
 #pragma once
 // Stand-in for the recharge ranking until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class RichList : public CPlaceholderFrame
+class RichList : public CPlaceholderFrame<RichList>
 {
 public:
-    RichList(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~RichList() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static RichList* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     void Refresh() { }
     void ShowRoot() { }
-
-private:
-    static inline RichList* s_pInst = nullptr;
 };

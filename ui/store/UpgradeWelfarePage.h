@@ -1,26 +1,12 @@
 #pragma once
 // Stand-in for the level-up welfare page until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class UpgradeWelfarePage : public CPlaceholderFrame
+class UpgradeWelfarePage : public CPlaceholderFrame<UpgradeWelfarePage>
 {
 public:
-    UpgradeWelfarePage(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~UpgradeWelfarePage() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static UpgradeWelfarePage* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     void Refresh() { }
-
-private:
-    static inline UpgradeWelfarePage* s_pInst = nullptr;
 };

@@ -1,27 +1,13 @@
 #pragma once
 // Stand-in for the welfare hub until its screen is built: it takes its place in the
 // main screen and answers the calls others make, but shows nothing.
-#include "app/CPlaceholderFrame.h"
+#include "app/uikit/CPlaceholderFrame.h"
 
-class WelfarePage : public CPlaceholderFrame
+class WelfarePage : public CPlaceholderFrame<WelfarePage>
 {
 public:
-    WelfarePage(ILoadContext* ctx, CSceneNode* parent)
-    {
-        BuildEmpty(ctx, parent);
-        s_pInst = this;
-    }
-    ~WelfarePage() override
-    {
-        if (s_pInst == this)
-            s_pInst = nullptr;
-    }
-
-    static WelfarePage* Inst() { return s_pInst; }
+    using CPlaceholderFrame::CPlaceholderFrame;
 
     bool IsShowReceivePrompt(int) const { return false; }
     void RefreshReceivePrompt(int, bool) { }
-
-private:
-    static inline WelfarePage* s_pInst = nullptr;
 };

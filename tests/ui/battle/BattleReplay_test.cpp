@@ -3,7 +3,7 @@
 // result message ends it.
 #include "model/handlers/HandlerWorld.h"
 
-#include "app/CRichTextFormatter.h"
+#include "app/uikit/CRichTextFormatter.h"
 #include "battle/CBattle.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CPanel.h"

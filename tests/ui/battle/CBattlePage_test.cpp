@@ -1,7 +1,6 @@
 #include "ui/battle/BattlePageFixture.h"
 
-#include "app/CRichTextFormatter.h"
-#include "app/NewPlayerPrompt.h"
+#include "app/uikit/CRichTextFormatter.h"
 #include "data/LocalTime.h"
 #include "engine/CLookupReport.h"
 #include "engine/CRichText.h"
@@ -14,6 +13,7 @@
 #include "ui/battle/CCharHeadFrame.h"
 #include "ui/battle/CDropStat.h"
 #include "ui/battle/CSceneChange.h"
+#include "ui/battle/NewPlayerPrompt.h"
 
 #include <gtest/gtest.h>
 

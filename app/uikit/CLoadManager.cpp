@@ -1,0 +1,32 @@
+#include "app/uikit/CLoadManager.h"
+
+CLoadManager* CLoadManager::Inst()
+{
+    static CLoadManager s_Manager;
+    return &s_Manager;
+}
+
+CLoadManager::CLoadManager()
+    : m_pJobQueue(new CJobQueue(1))
+    , m_pCompleteQueue(new CJobCompleteQueue())
+{
+    m_pJobQueue->Start();
+}
+
+CLoadManager::~CLoadManager()
+{
+    m_pJobQueue->StopAllThreads();
+    m_pJobQueue->Join();
+}
+
+void CLoadManager::AsyncLoad(CLoadContext::LoadFunc fn, void* arg)
+{
+    CLoadContext* ctx = CLoadContext::Get();
+    ctx->StartLoad(fn, arg);
+    ctx->Do();
+}
+
+void CLoadManager::Update()
+{
+    m_pCompleteQueue->Update();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CommonFile/CJobCompleteQueue.h"
+#include "CommonFile/CJobQueue.h"
+#include "app/uikit/CLoadContext.h"
+
+#include <memory>
+
+// Owns the one load worker and the queue of loads waiting for the main thread.
+// AsyncLoad and Update are main-thread calls.
+class CLoadManager
+{
+public:
+    static CLoadManager* Inst();
+
+    CLoadManager(const CLoadManager&) = delete;
+    CLoadManager& operator=(const CLoadManager&) = delete;
+
+    // Starts fn(arg, ctx): its first part runs now, up to its first switch.
+    void AsyncLoad(CLoadContext::LoadFunc fn, void* arg);
+    // Once per frame: continues every load that switched to the main thread
+    // before this call.
+    void Update();
+
+    CJobQueue* GetJobQueue() { return m_pJobQueue.get(); }
+    CJobCompleteQueue* GetCompleteQueue() { return m_pCompleteQueue.get(); }
+
+private:
+    CLoadManager();
+    // Stops the worker once the jobs queued before are done, and joins it, so
+    // no load is half-way through a step on the worker when the queues go.
+    ~CLoadManager();
+
+    std::unique_ptr<CJobQueue> m_pJobQueue;
+    std::unique_ptr<CJobCompleteQueue> m_pCompleteQueue;
+};
