@@ -18,6 +18,7 @@
 #include "protocol/LoginMessages.h"
 #include "protocol/SBattleCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
+#include "testserver/ServerMessage.h"
 
 #include <cstring>
 #include <string>
@@ -28,21 +29,6 @@ constexpr unsigned short START_LEVEL = 1;
 constexpr unsigned char CREATE_RECORD = 0;
 constexpr unsigned char CREATE_ENEMY = 3;
 
-// A record with its length and type set to cover the tail behind it.
-template <class T> std::string Message(T record, const std::string& tail = std::string())
-{
-    record.m_Header.m_nLength = static_cast<unsigned short>(sizeof(T) - 2 + tail.size());
-    record.m_Header.m_nTypeID = T::GetTypeID();
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(T)) + tail;
-}
-
-template <class T> T Zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
-
 std::string PlayerBlock(const CLoopbackGameServer::SCharacter& character)
 {
     auto data = Zeroed<SPlayerPackData>();
@@ -50,6 +36,13 @@ std::string PlayerBlock(const CLoopbackGameServer::SCharacter& character)
     data.m_nWorkID = character.WorkID;
     SetFixedText(data.m_szName, character.Name);
     data.m_nLevel = START_LEVEL;
+    data.m_nDiamond = character.Diamonds;
+    data.m_nAchievement = character.Achievement;
+    data.m_nAchievementLevel = character.AchievementLevel;
+    data.m_nMilitary = character.Military;
+    data.m_nMilitaryRankLevel = character.MilitaryLevel;
+    data.m_nVipExp = character.VipExp;
+    data.m_nVIPLevel = character.VipLevel;
     return std::string(reinterpret_cast<const char*>(&data), sizeof data);
 }
 
@@ -104,12 +97,12 @@ void CGameSession::OnLogin(const void* package)
     if (!account.HasCharacter) {
         answer.m_nAccountKey = account.Key;
         m_pServer->Say("login " + name + ": new account, asked to create a character");
-        const std::string bytes = Message(answer);
+        const std::string bytes = ServerMessage(answer);
         Send(bytes.data(), static_cast<int>(bytes.size()));
         return;
     }
     m_pServer->Say("login " + name + ": character " + account.Character.Name);
-    const std::string bytes = Message(answer, PlayerBlock(account.Character));
+    const std::string bytes = ServerMessage(answer, PlayerBlock(account.Character));
     Send(bytes.data(), static_cast<int>(bytes.size()));
     StartPlaying(account.Character);
 }
@@ -126,7 +119,7 @@ void CGameSession::OnCreateCharacter(const void* package)
         && request.m_nWorkID <= 6;
     if (!ok) {
         m_pServer->Say("create refused");
-        const std::string bytes = Message(answer);
+        const std::string bytes = ServerMessage(answer);
         Send(bytes.data(), static_cast<int>(bytes.size()));
         return;
     }
@@ -139,9 +132,10 @@ void CGameSession::OnCreateCharacter(const void* package)
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
-    const std::string bytes = Message(answer);
+    const std::string bytes = ServerMessage(answer);
     Send(bytes.data(), static_cast<int>(bytes.size()));
     StartPlaying(account->Character);
+    SendStartingCounters();
 }
 
 void CGameSession::OnOtherRequest(unsigned short type)
@@ -149,15 +143,15 @@ void CGameSession::OnOtherRequest(unsigned short type)
     m_pServer->Say("request " + std::to_string(type));
 }
 
-void CGameSession::StartPlaying(const CLoopbackGameServer::SCharacter& character)
+void CGameSession::StartPlaying(CLoopbackGameServer::SCharacter& character)
 {
-    m_Character = character;
+    m_pCharacter = &character;
     m_bPlaying = true;
     m_bInBattle = false;
     m_nNextBattle = m_pServer->Now() + CLoopbackGameServer::BATTLE_INTERVAL_MS;
     auto enter = Zeroed<CS2C_EnterScene>();
     enter.m_nSceneID = CLoopbackGameServer::FIRST_SCENE;
-    const std::string bytes = Message(enter);
+    const std::string bytes = ServerMessage(enter);
     Send(bytes.data(), static_cast<int>(bytes.size()));
     m_pServer->Say("scene " + std::to_string(CLoopbackGameServer::FIRST_SCENE) + " for " + character.Name);
 }
@@ -170,7 +164,7 @@ void CGameSession::OnTime(uint64_t now)
         m_bInBattle = false;
         auto result = Zeroed<CS2C_BattleResult>();
         result.m_nVictory = m_nWinner == 0 ? 1 : 0;
-        const std::string bytes = Message(result);
+        const std::string bytes = ServerMessage(result);
         Send(bytes.data(), static_cast<int>(bytes.size()));
         m_pServer->Say("battle " + std::to_string(m_nBattles) + " result sent: winner camp "
             + std::to_string(m_nWinner));
@@ -200,7 +194,7 @@ void CGameSession::StartBattle()
     unsigned char count = 1;
     tail.Write<unsigned char>(CREATE_RECORD);
     tail.Write<unsigned char>(0);
-    WriteFighterRecord(tail, m_Character);
+    WriteFighterRecord(tail, *m_pCharacter);
     for (unsigned char slot = 3; slot < CBattle::SLOT_COUNT; ++slot) {
         auto* enemy = static_cast<CEnemyCharacter*>(enemies.m_pCharacters[slot]);
         if (!enemy)
@@ -250,7 +244,7 @@ void CGameSession::StartBattle()
     start.m_nBattleType = 0;
     start.m_nFighterCount = count;
     start.m_nSeed = seed;
-    const std::string bytes = Message(start, tailBytes);
+    const std::string bytes = ServerMessage(start, tailBytes);
     Send(bytes.data(), static_cast<int>(bytes.size()));
     ++m_nBattles;
     m_bInBattle = true;

@@ -1,7 +1,9 @@
 #include "testserver/CLoopbackGameServer.h"
 
 #include "CommonFile/CPackageReassembler.h"
+#include "protocol/ExchangeMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/OptionMessages.h"
 #include "testserver/CGameSession.h"
 
 #include <vector>
@@ -19,6 +21,12 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
 {
     RegisterPackageFunc<CC2S_Login>(static_cast<PackageFunc>(&CGameSession::OnLogin));
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
+    RegisterPackageFunc<CC2S_QifuLuckyDrawOne>(static_cast<PackageFunc>(&CGameSession::OnPrayOne));
+    RegisterPackageFunc<CC2S_QifuLuckyDrawTen>(static_cast<PackageFunc>(&CGameSession::OnPrayTen));
+    RegisterPackageFunc<CC2S_Achievementduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteAchievement));
+    RegisterPackageFunc<CC2S_Militaryduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteMilitary));
+    RegisterPackageFunc<CC2S_VIPduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteVip));
+    RegisterPackageFunc<CC2S_ChangeOnceProperty>(static_cast<PackageFunc>(&CGameSession::OnFirstVisit));
 }
 
 CPackageConnHandler* CLoopbackGameServer::CreateHandler(IConnection* c)

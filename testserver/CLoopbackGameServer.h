@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonFile/CPackageConnListener.h"
+#include "model/PlayerOnceProperty.h"
 
 #include <cstdint>
 #include <map>
@@ -36,11 +37,27 @@ public:
     // Advances the server's game clock; battles start and end as it passes their time.
     void Advance(uint32_t ms);
 
+    // What a new character gets from this server: diamonds to pray with and enough
+    // achievement points for the first title.
+    static constexpr uint32_t START_DIAMONDS = 1000;
+    static constexpr uint32_t START_ACHIEVEMENT = 120;
+
     struct SCharacter
     {
         uint32_t PlayerID = 0;
         uint16_t WorkID = 0;
         std::string Name;
+        // The counters this server keeps and decides on; the client's own say nothing.
+        uint32_t Diamonds = START_DIAMONDS;
+        uint32_t Achievement = START_ACHIEVEMENT;
+        uint8_t AchievementLevel = 0;
+        uint32_t Military = 0;
+        uint8_t MilitaryLevel = 0;
+        uint32_t VipExp = 0;
+        uint8_t VipLevel = 0;
+        // Milliseconds since the epoch; 0: the free prayer is due.
+        uint64_t LastFreePray = 0;
+        bool Visited[PlayerOnceProperty::COUNT] = {};
     };
     struct SAccount
     {

@@ -9,6 +9,9 @@
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CHomePage.h"
+#include "ui/home/CPray.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -35,6 +38,12 @@ CUIFrame* ScreenByName(const std::string& name)
         return COptionPage::Inst();
     if (name == "prompt")
         return CMainPanel::Inst() ? CMainPanel::Inst()->GetPrompt() : nullptr;
+    if (name == "home")
+        return CHomePage::Inst();
+    if (name == "pray")
+        return CPray::Inst();
+    if (name == "achievement")
+        return CAchievement::Inst();
     return nullptr;
 }
 

@@ -14,8 +14,9 @@ class CTranscript;
 //   type SCREEN PATH TEXT...     type into a text field
 //   tab N                        click bottom tab N of the main screen
 //   quit
-// SCREEN is login, reconnect, create, main, settings or prompt; PATH names children
-// separated by ':', a "#N" step is the child with tag N.
+// SCREEN is login, reconnect, create, main, settings, prompt, home, pray or
+// achievement; PATH names children separated by ':', a "#N" step is the child with
+// tag N.
 class CScriptRunner
 {
 public:

@@ -9,7 +9,11 @@
 #include "app/CSelectCharPanel.h"
 #include "app/uikit/RichTextMarkup.h"
 #include "model/CPlayer.h"
+#include "engine/CTextLabel.h"
+#include "model/CPropTemplate.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CPray.h"
 
 #include <string>
 
@@ -39,7 +43,13 @@ std::string CTranscript::CurrentScreen()
         return "settings";
     if (Shown(CMainPanel::Inst())) {
         const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
-        return page && page == CBattlePage::Inst() ? "battle page" : "main screen";
+        if (page && page == CBattlePage::Inst())
+            return "battle page";
+        if (page && page == CPray::Inst())
+            return "prayer page";
+        if (page && page == CAchievement::Inst())
+            return "achievement page";
+        return "main screen";
     }
     if (Shown(CSelectCharPanel::Inst()))
         return "character creation";
@@ -73,6 +83,8 @@ void CTranscript::OnFrame()
         m_bBattleReported = false;
     }
     ReportBattleEnd();
+    ReportPrizes();
+    ReportTitle();
 
     const std::string screen = CurrentScreen();
     if (screen == m_strScreen)
@@ -88,6 +100,44 @@ void CTranscript::ReportBattleEnd()
         return;
     m_bBattleReported = true;
     Print("battle end: winner camp " + std::to_string(m_pWatchedBattle->GetWinCamp()));
+}
+
+void CTranscript::ReportPrizes()
+{
+    const CPray* pray = CPray::Inst();
+    if (!pray)
+        return;
+    // Held, so a later draw's icons cannot take the address of these.
+    CPropIcon* one = pray->GetPrizeIcon();
+    if (one && one != m_pPrize.Get()) {
+        m_pPrize = one;
+        Print("prize: " + PrizeName(one));
+    }
+    CPropIcon* first = pray->GetPrizeTenIcon(0);
+    if (first && first != m_pPrizeTen.Get()) {
+        m_pPrizeTen = first;
+        std::string names;
+        for (int i = 0; i < CPray::TEN; ++i)
+            if (CPropIcon* icon = pray->GetPrizeTenIcon(i))
+                names += (names.empty() ? "" : ", ") + PrizeName(icon);
+        Print("prizes: " + names);
+    }
+}
+
+std::string CTranscript::PrizeName(const CPropIcon* icon)
+{
+    const CPropTemplate* t = CPropTemplate::GetTemplateByID(icon->GetID());
+    return t ? t->GetPropName() : "item " + std::to_string(icon->GetID());
+}
+
+void CTranscript::ReportTitle()
+{
+    const CAchievement* titles = CAchievement::Inst();
+    const CTextLabel* name = titles && titles->IsVisible() ? titles->GetTrack().GetNameLabel() : nullptr;
+    if (!name || name->GetString() == m_strTitle)
+        return;
+    m_strTitle = name->GetString();
+    Print("achievement title: " + m_strTitle);
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

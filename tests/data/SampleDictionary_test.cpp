@@ -174,6 +174,16 @@ const SKeyCase NOTICES[] = {
     { "Research_finish", 0 },
     { "level_not_enough", 0 },
     { "equip_error_work", 0 },
+    { "zhanli_not_enough", 0 },
+    { "The_package_is_full", 0 },
+    { "first_melting", 0 },
+    { "first_institute", 0 },
+    { "first_consortia", 0 },
+    { "first_arena", 0 },
+    { "melting_prompt", 0 },
+    { "institute_prompt", 0 },
+    { "consortia_prompt", 0 },
+    { "arena_prompt", 0 },
 };
 
 // As the formatter reads a template: '%' and one character, "%%" being a literal '%'.

@@ -9,4 +9,6 @@ public:
     using CPlaceholderFrame::CPlaceholderFrame;
 
     void Refresh() { }
+    // Reads only the model and the tables: asked before the hub is built.
+    static bool IsShowActivityPrompt(unsigned char) { return false; }
 };

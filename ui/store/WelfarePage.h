@@ -8,6 +8,8 @@ class WelfarePage : public CPlaceholderFrame<WelfarePage>
 public:
     using CPlaceholderFrame::CPlaceholderFrame;
 
-    bool IsShowReceivePrompt(int) const { return false; }
+    // Reads only the model and the tables: asked before the hub is built.
+    static bool IsShowReceivePrompt(int) { return false; }
     void RefreshReceivePrompt(int, bool) { }
+    void Refresh() { }
 };
