@@ -232,7 +232,7 @@ void CGameSession::StartBattle()
             CReference<CCharacter> drop(enemy);
         }
     }
-    CReference<CBattle> battle = new CBattle(ctx, 0);
+    CReference<CBattle> battle(new CBattle(ctx, 0));
     battle->BeginBattle();
     battle->ForceEndBattle();
     m_nWinner = battle->GetWinCamp();
