@@ -654,11 +654,21 @@ CWidget* CHomePage::DotHost(const char* button) const
 
 namespace {
 
+// Whether a dot is lit is a question, not a lookup the layout must answer.
+CSceneNode* FindDot(CWidget* button)
+{
+    if (button)
+        for (CSceneNode* child : button->GetChildren())
+            if (child->GetTag() == DOT_TAG)
+                return child;
+    return nullptr;
+}
+
 // The effect itself takes the tag, so a missing effect leaves the button's own
 // children alone.
 void LightDot(CWidget* button)
 {
-    if (!button || button->GetChildByTag(DOT_TAG))
+    if (!button || FindDot(button))
         return;
     if (CSceneNode* dot = CFxManager::Inst()->PlayFx(DOT_FX, button, DOT_FOREVER, nullptr))
         dot->SetTag(DOT_TAG);
@@ -666,7 +676,7 @@ void LightDot(CWidget* button)
 
 void RemoveDot(CWidget* button)
 {
-    if (CSceneNode* dot = button ? button->GetChildByTag(DOT_TAG) : nullptr)
+    if (CSceneNode* dot = FindDot(button))
         dot->RemoveFromParent(true);
 }
 
