@@ -7,6 +7,7 @@
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/CPackageConn.h"
 #include "app/CGame.h"
+#include "app/uikit/CUIFrame.h"
 #include "app/uikit/IMainScreen.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CDictionary.h"
@@ -218,6 +219,15 @@ protected:
     }
 
     template <class T> T* Build() { return new T(nullptr, m_Scene.Get()); }
+    // A screen gone, as if it had never been built.
+    void Discard(CUIFrame* frame)
+    {
+        if (!frame)
+            return;
+        if (m_pMain->GetCurPage() == frame)
+            m_pMain->ShowFullScreenPage(nullptr);
+        frame->GetNode()->RemoveFromParent();
+    }
 
     template <class T> void Answer(const std::string& body) { Deliver<T>(Player(), body); }
 
