@@ -7,8 +7,6 @@
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/CPackageConn.h"
 #include "app/CGame.h"
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/IMainScreen.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CDictionary.h"
 #include "data/LocalTime.h"
@@ -27,62 +25,13 @@
 #include "support/FakeConnection.h"
 #include "support/MessageBody.h"
 #include "support/TempDir.h"
+#include "ui/home/RecordingMainScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-// What the main screen would do, written down.
-class CRecordingMainScreen final : public IMainScreen
-{
-public:
-    explicit CRecordingMainScreen(CSceneNode* scene)
-    {
-        m_pBlack = new CPanel();
-        m_pBlack->SetContentSize({ 640.0f, 1136.0f });
-        m_pBlack->SetVisible(false);
-        scene->AddChild(m_pBlack);
-        m_pBlackContent = new CPanel();
-        m_pBlack->AddChild(m_pBlackContent);
-        Install(this);
-    }
-    ~CRecordingMainScreen() { Uninstall(this); }
-
-    void SetPage(unsigned) override { }
-    CUIFrame* GetCurPage() const override { return m_pPage; }
-    void SetBackground(unsigned background) override { Backgrounds.push_back(background); }
-    // As the main screen does: the page before is hidden, this one shown.
-    void ShowFullScreenPage(CUIFrame* frame) override
-    {
-        if (frame == m_pPage)
-            return;
-        if (m_pPage)
-            m_pPage->SetVisible(false);
-        m_pPage = frame;
-        if (frame)
-            frame->SetVisible(true);
-    }
-    CSceneNode* GetBlackPanel() const override { return m_pBlackContent; }
-    void ShowBlackPanel(unsigned ms) override
-    {
-        m_pBlack->SetVisible(true);
-        BlackTimeouts.push_back(ms);
-    }
-    void ShowCommonBuy(BuyCallback, const char*) override { }
-    void ShowBattlePrompt() override { }
-    void ShowOptionPage() override { ++OptionPages; }
-
-    std::vector<unsigned> Backgrounds;
-    std::vector<unsigned> BlackTimeouts;
-    int OptionPages = 0;
-
-private:
-    CUIFrame* m_pPage = nullptr;
-    CPanel* m_pBlack = nullptr;
-    CPanel* m_pBlackContent = nullptr;
-};
 
 // What the player's data block sets that the home screens read.
 struct SHomeAccount
@@ -112,8 +61,8 @@ protected:
         SceneFixture::SetUp();
         // The shipped rule tables, item templates and scenes, once per program.
         LoadHandlerData();
-        static CTempDir s_Dir;
-        s_Dir.Write("config/dictionary.txt",
+        CTempDir& dir = DataDir();
+        dir.Write("config/dictionary.txt",
             "id\tkey\ttext\n"
             "1\tzhanli_not_enough\tlow combat power\n"
             "2\tlevel_not_enough\tlow level\n"
@@ -128,7 +77,7 @@ protected:
             "11\tfirst_consortia\tguild guide\n"
             "12\tconsortia_prompt\tGuild\n");
         m_SavedRoots = CFileUtils::Inst().GetSearchRoots();
-        CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
+        CFileUtils::Inst().SetSearchRoots({ dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
         CDictionary::Inst().Init();
         CSettingsStore::Inst().Reset();
         CSoundPlayer::Inst().Reset();
@@ -208,6 +157,13 @@ protected:
     }
 
     static CPlayer& Player() { return *CPlayer::GetMainPlayer(); }
+
+    // Searched before the shipped assets while a test runs.
+    static CTempDir& DataDir()
+    {
+        static CTempDir s_Dir;
+        return s_Dir;
+    }
 
     // Combat power weighs the minimum attack by 1, so the character can be given any.
     static void SetZhanli(uint32_t zhanli)
