@@ -1,6 +1,10 @@
-// The prayer page over data of its own: a single draw dear enough that ten of them
-// pass 65,535 diamonds, and chest effects that cannot be built.
+// The prayer page and the home page over data of their own: a single draw dear enough
+// that ten of them pass 65,535 diamonds, and chest and dot effects that cannot be built.
 #include "ui/home/CPray.h"
+
+#include "app/uikit/FindChild.h"
+#include "engine/CWidget.h"
+#include "ui/home/CHomePage.h"
 
 #include "app/CGame.h"
 #include "engine/CFileUtils.h"
@@ -31,6 +35,7 @@ protected:
                 "<continuous id=\"904\"/><ningshenhuaye>Leaves x</ningshenhuaye></qifu>");
             s_Dir.Write("qifu/fx/baoxiangkaiqi.csb", "not a layout");
             s_Dir.Write("qifu/fx/baoxiangkaiqi1.csb", "not a layout");
+            s_Dir.Write("liaotianxitong/Fx/xin.csb", "not a layout");
             CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
             CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");
             CGame::Inst()->InitGlobal();
@@ -70,6 +75,22 @@ TEST_F(PrayOwnDataTest, APrizeWhoseChestCannotBeBuiltDimsNothing)
     EXPECT_EQ(m_pMain->GetBlackPanel()->GetChildrenCount(), 0u);
     EXPECT_EQ(m_pPray->GetPrizeIcon(), nullptr);
     EXPECT_EQ(m_pPray->GetPrizeTenIcon(0), nullptr);
+}
+
+TEST_F(PrayOwnDataTest, ADotWhoseEffectCannotBeBuiltLeavesTheButtonsOwnChildren)
+{
+    CHomePage* home = new CHomePage(nullptr, m_Scene.Get());
+    CWidget* institute = FindChild<CWidget>(home->GetNode(), "Panel_1:Button_3");
+    ASSERT_EQ(institute->GetChildrenCount(), 2u);
+    for (bool show : { true, true, false, true, false }) {
+        home->RefreshInstitutePrompt(show);
+        home->RefreshWelfarePrompt(show);
+        EXPECT_EQ(institute->GetChildrenCount(), 2u) << show;
+        for (const CSceneNode* child : institute->GetChildren())
+            EXPECT_NE(child->GetTag(), 0) << show;
+    }
+    home->XinPray();
+    home->XinPrompt();
 }
 
 } // namespace
