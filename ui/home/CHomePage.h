@@ -94,7 +94,6 @@ public:
     // The server's notice replaces the one that scrolls; an empty one clears the line.
     // Kept while the page does not exist, shown once it does.
     static void TextChange(const std::string& text);
-    static const std::string& GetNotice() { return s_strNotice; }
 
     CWidget* GetSidePanel() const { return m_pSidePanel; }
     bool IsSidePanelOpen() const { return m_bSidePanelOpen; }

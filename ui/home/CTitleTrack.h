@@ -86,7 +86,6 @@ public:
     // From the page's build: the strip and its emblems, the labels, the promote button;
     // arms the check.
     void Build(CWidget* root, std::function<void(CWidget*)> onEmblem, std::function<void(CWidget*)> onPromote);
-    void LoadEmblems(const std::function<void(CWidget*)>& onEmblem);
     // The page became visible: tier, figure, combat power, texts, emblems, buttons.
     void Show();
     void Hide();
@@ -111,10 +110,12 @@ public:
     CTextLabel* GetCurrentLabel(int i) const { return i >= 0 && i < BONUSES ? m_pCurrent[i] : nullptr; }
     CTextLabel* GetNextLabel(int i) const { return i >= 0 && i < BONUSES ? m_pNext[i] : nullptr; }
     CTextLabel* GetZhanliLabel() const { return m_pZhanli; }
-    bool IsCheckArmed() const { return m_trgCheck.IsRegistered(); }
     bool IsZhanliRegistered() const { return m_trgZhanli.IsRegistered(); }
 
 private:
+    // The 15 emblems, each the first child of its own layout, side by side in the strip.
+    void LoadEmblems(const std::function<void(CWidget*)>& onEmblem);
+
     const SDesc& m_Desc;
     uint8_t m_nShownTier = 0;
     CWidget* m_pFigureHolder = nullptr;
