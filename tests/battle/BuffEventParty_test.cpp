@@ -40,7 +40,8 @@ TEST(BuffEventPartyTest, SelectionEightStrikesThePartyTheEventNames)
             CReference<CCharacter> eventTarget = MakeFighter("ET", { { CHAR_ATTR_HP, 1000 } });
             CTestBattle battle({ holder, eventCaster, nullptr, caster, eventTarget }, 1);
             // On the holder: 100 flat damage to the party, on every firing of the event.
-            battle.Run(MakeStep(PARTY_BUFF, 4, 2, 8, { 100, 0, 0, 0 }, Timing(0, 0, static_cast<uint32_t>(c.event))),
+            battle.Run(
+                MakeStep(PARTY_BUFF, 4, 2, 8, { 100, 0, 0, 0 }, Timing(0, 0, static_cast<uint32_t>(c.event))),
                 caster, holder);
             ASSERT_TRUE(holder->HasBuff(PARTY_BUFF, 0)) << c.event;
 

@@ -147,7 +147,8 @@ TEST_F(RechargeBonusTest, EachRewardIsMultipliedByItsOwnFactor)
     };
     for (const SPath& path : paths) {
         for (const SBonus& b : bonuses)
-            EXPECT_EQ(Gains(b.kind, path.reward), b.gains) << path.name << ", bonus " << (b.kind ? b.kind : "none");
+            EXPECT_EQ(Gains(b.kind, path.reward), b.gains)
+                << path.name << ", bonus " << (b.kind ? b.kind : "none");
     }
 }
 

@@ -225,8 +225,10 @@ TEST(PlayerDaily, ANewDayClearsTheDailyCountersButKeepsPurchases)
     for (unsigned char t = 0; t < 3; ++t) {
         counters.push_back({ "daily runs used", [t](CPlayer& p) { return p.GetDailyBattleUsed(t); }, 14, 0 });
         counters.push_back({ "daily wave", [t](CPlayer& p) { return p.GetDailyBattleProgress(t); }, 15, 0 });
-        counters.push_back({ "daily runs bought", [t](CPlayer& p) { return p.GetDailyBattleBought(t); }, 17, 17 });
-        counters.push_back({ "daily run level", [t](CPlayer& p) { return p.GetDailyBattleLevel(t); }, 20, 20 });
+        counters.push_back(
+            { "daily runs bought", [t](CPlayer& p) { return p.GetDailyBattleBought(t); }, 17, 17 });
+        counters.push_back(
+            { "daily run level", [t](CPlayer& p) { return p.GetDailyBattleLevel(t); }, 20, 20 });
     }
     for (const SCounter& counter : counters)
         EXPECT_EQ(counter.read(*player), counter.loaded) << counter.name << " as loaded";

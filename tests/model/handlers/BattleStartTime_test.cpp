@@ -30,7 +30,8 @@ TEST_F(BattleStartTimeTest, TheNextBattleIsDueFortyFiveSecondsAfterTheStart)
     fighters.Write<unsigned char>(3);
     fighters.Write<unsigned short>(1);
     Send<CS2C_StartBattle>(
-        CMessageBody(24).Put<unsigned char>(4, 0).Put<unsigned char>(5, 2).Put<unsigned int>(16, 7).Tail(fighters));
+        CMessageBody(24).Put<unsigned char>(4, 0).Put<unsigned char>(5, 2).Put<unsigned int>(16, 7).Tail(
+            fighters));
     const uint64_t after = GetLocalTime();
     ASSERT_NE(m_pPlayer->GetBattle(), nullptr);
     EXPECT_GE(CBattlePage::GetNextBattleTime(), before + 45000);
