@@ -26,6 +26,30 @@ protected:
     static int Percent(CCharacter* c, int attr) { return c->GetAllAttrs()[attr].Percent; }
 };
 
+// Combat power by the weights of the sample table (config/works/zhanli.txt): a running
+// total kept in single precision and cut to an unsigned integer after every attribute.
+uint32_t SampleZhanli(const CCharacter* c)
+{
+    float weights[CHAR_ATTR_COUNT] = {};
+    for (int a : { 0, 1, 2, 3 })
+        weights[a] = 0.5f;
+    weights[4] = 0.2f;
+    weights[5] = 0.1f;
+    weights[6] = weights[7] = 1.0f;
+    weights[8] = weights[9] = 1.5f;
+    for (int a : { 10, 11, 12, 13 })
+        weights[a] = 2.0f;
+    weights[16] = 0.05f;
+    weights[17] = weights[18] = weights[19] = 0.1f;
+    uint32_t total = 0;
+    for (int a = 0; a < CHAR_ATTR_COUNT; ++a) {
+        const float sum = static_cast<float>(total)
+            + weights[a] * static_cast<float>(c->GetAttr(static_cast<ECharAttribute>(a)));
+        total = sum > 0.0f ? static_cast<uint32_t>(sum) : 0u;
+    }
+    return total;
+}
+
 TEST_F(PetTest, ANewPetDrawsFourSkillsAndFightsWithTwoBasicAttacks)
 {
     SRand::Inst()->m_State = 77;
@@ -252,7 +276,8 @@ TEST_F(PetTest, AFighterCloneKeepsTheStateAndTheTemplate)
             pet->GetCharacter()->GetAttr(static_cast<ECharAttribute>(i)))
             << i;
     EXPECT_EQ(SkillActions(copy), SkillActions(pet->GetCharacter()));
-    EXPECT_EQ(pet->GetZhanli(), CFormula::Inst().CalcCharZhanli(pet->GetCharacter()->GetAllAttrs()));
+    EXPECT_GT(pet->GetZhanli(), 0u);
+    EXPECT_EQ(pet->GetZhanli(), SampleZhanli(pet->GetCharacter()));
 }
 
 constexpr uint16_t END_OF_SLOTS = 0xffff;

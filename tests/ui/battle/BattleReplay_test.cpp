@@ -114,6 +114,9 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
         for (int slot : { 0, 3, 4 })
             effects += m_pPage->GetHeadFrame(slot)->GetNode()->GetChildrenCount();
     }
+    // The replay reaches its end on the wheel alone, before the result arrives.
+    ASSERT_FALSE(battle->IsRunning()) << "still running after 30 s of frames";
+    EXPECT_NE(battle->GetWinCamp(), 255);
     EXPECT_GT(effects, 0u);
     EXPECT_GT(m_pPage->GetBattleRecord()->GetLines().size(), 1u);
     for (int slot : { 0, 3, 4 }) {
