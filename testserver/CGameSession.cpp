@@ -28,6 +28,8 @@ namespace {
 constexpr unsigned short START_LEVEL = 1;
 constexpr unsigned char CREATE_RECORD = 0;
 constexpr unsigned char CREATE_ENEMY = 3;
+// The mark in front of each optional section of the player data.
+constexpr uint16_t SECTION = 0xffff;
 
 std::string PlayerBlock(const CLoopbackGameServer::SCharacter& character)
 {
@@ -43,7 +45,29 @@ std::string PlayerBlock(const CLoopbackGameServer::SCharacter& character)
     data.m_nMilitaryRankLevel = character.MilitaryLevel;
     data.m_nVipExp = character.VipExp;
     data.m_nVIPLevel = character.VipLevel;
-    return std::string(reinterpret_cast<const char*>(&data), sizeof data);
+    CBufFile block;
+    block.Write(data);
+    // No items, pet, equipment, statistics, arena counters, daily battles or limits.
+    block.Write<uint16_t>(0);
+    block.Write<uint16_t>(0);
+    block.Write<uint16_t>(0xffff);
+    block.Write<uint16_t>(0);
+    for (int i = 0; i < 4; ++i)
+        block.Write<uint8_t>(0);
+    for (int i = 0; i < 4; ++i)
+        block.Write<uint16_t>(0);
+    // The prayer section: when the free draw was last taken.
+    block.Write<uint16_t>(SECTION);
+    block.Write<int64_t>(static_cast<int64_t>(character.LastFreePray));
+    block.Write<int32_t>(0);
+    block.Write<uint8_t>(0);
+    // No worship, no research; then the first-visit flags.
+    block.Write<uint16_t>(0);
+    block.Write<uint16_t>(0);
+    block.Write<uint16_t>(SECTION);
+    for (bool visited : character.Visited)
+        block.Write<uint8_t>(visited ? 1 : 0);
+    return std::string(reinterpret_cast<const char*>(block.GetBuffer()), block.GetBufLen());
 }
 
 // The fighter record of the character: what the battle start carries. The values are
