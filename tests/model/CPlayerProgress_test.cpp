@@ -1,14 +1,10 @@
 #include "battle/CSkill.h"
 #include "model/PlayerDailyData.h"
-#include "model/PlayerGroupBattleInfo.h"
-#include "model/PlayerTimesLimit.h"
 #include "support/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr uint16_t MARKER = 0xffff;
 
 // Action ids of a fighter's skill list, head first.
 std::vector<unsigned short> SkillActions(CCharacter* fighter)
@@ -30,39 +26,17 @@ struct SCounters
 };
 
 // A player whose block carries its daily counters.
-std::unique_ptr<CPlayer> MakePlayerWith(SPlayerPackData d, const SCounters& c)
+std::unique_ptr<CPlayer> MakePlayerWith(PlayerBlock block, const SCounters& c)
 {
-    CBufFile block;
-    block.Write(d);
-    block.Write<uint16_t>(0);
-    block.Write<uint16_t>(0); // no inventories
-    block.Write<uint16_t>(0xffff); // no pet
-    block.Write<uint16_t>(0); // no equipment
-    block.Write<uint8_t>(0); // no statistics
-    block.Write<uint8_t>(0);
-    block.Write(c.pvpUsed);
-    block.Write<uint8_t>(0);
-    block.Write(MARKER);
-    block.Write<uint8_t>(3);
+    block.PvP(0, c.pvpUsed, 0).BossChallenges(c.bossUsed, c.bossBought).FastBattles(0).Tower(c.towerPassed);
     for (int t = 0; t < 3; ++t) {
         PlayerDailyData daily {};
         daily.m_nUsed = c.dailyUsed;
         daily.m_nBought = c.dailyBought;
         daily.m_nProgress = 1;
-        block.Write(daily);
+        block.DailyRun(daily);
     }
-    PlayerTimesLimit boss {};
-    boss.m_nCount = c.bossUsed;
-    boss.m_nBuyCount = c.bossBought;
-    block.Write(MARKER);
-    block.Write(boss);
-    block.Write(MARKER);
-    block.Write(PlayerTimesLimit {});
-    PlayerGroupBattleInfo tower {};
-    tower.m_nMaxLevel = c.towerPassed;
-    block.Write(MARKER);
-    block.Write(tower);
-    return MakePlayerFromBlock(block);
+    return MakePlayer(block);
 }
 
 class PlayerFighterTest : public ::testing::Test
@@ -138,7 +112,7 @@ TEST(PlayerDaily, ANewDayClearsTheDailyCountersButKeepsPurchases)
     c.bossUsed = 4;
     c.bossBought = 1;
     c.pvpUsed = 5;
-    auto player = MakePlayerWith(MakeBaseRecord(5), c);
+    auto player = MakePlayerWith(HeroBlock(5), c);
     EXPECT_EQ(player->GetCurDailyBattleCount(0), 2 + 3 - 2);
     player->OnDateChange();
     EXPECT_EQ(player->GetDailyBattleUsed(0), 0);
@@ -169,13 +143,11 @@ TEST(PlayerDaily, BossChallengePurchaseIsRefusedWithItsReason)
         { "allowed", 1, 3, 0, 50, nullptr },
     };
     for (const auto& c : cases) {
-        SPlayerPackData d = MakeBaseRecord(5);
-        d.m_nVIPLevel = c.vip;
-        d.m_nDiamond = static_cast<uint32_t>(c.diamonds);
         SCounters counters;
         counters.bossUsed = c.used;
         counters.bossBought = c.bought;
-        auto player = MakePlayerWith(d, counters);
+        auto player
+            = MakePlayerWith(HeroBlock(5).Vip(c.vip).Diamonds(static_cast<uint32_t>(c.diamonds)), counters);
         EXPECT_EQ(player->CheckBuyBossChallenge(), c.notice == nullptr) << c.name;
         EXPECT_EQ(CGame::Inst()->TakeLog(CHANNEL_NOTICE), c.notice ? c.notice : "") << c.name;
         player->BuyBossChallenge();
@@ -188,12 +160,10 @@ TEST(PlayerDaily, BossChallengePurchaseIsRefusedWithItsReason)
 
 TEST(PlayerDaily, ArenaAndDailyPurchasesCostThirtyDiamonds)
 {
-    SPlayerPackData d = MakeBaseRecord(5);
-    d.m_nDiamond = 60;
     SCounters c;
     c.pvpUsed = 1;
     c.dailyBought = 1;
-    auto player = MakePlayerWith(d, c);
+    auto player = MakePlayerWith(HeroBlock(5).Diamonds(60), c);
     EXPECT_TRUE(player->BuyPvPChallengCount());
     EXPECT_FALSE(player->BuyPvPChallengCount()); // none used any more
     EXPECT_TRUE(player->BuyDailyBattleCount());
@@ -205,10 +175,9 @@ TEST(PlayerDaily, ArenaAndDailyPurchasesCostThirtyDiamonds)
 
 TEST(PlayerDaily, WelfareChecksItsConditionBeforeGiving)
 {
-    SPlayerPackData d = MakeBaseRecord(12);
-    d.m_nContinuousDays = 2;
-    d.m_nVIPLevel = 1;
-    auto player = MakePlayer(d);
+    PlayerBlock block = HeroBlock(12).Vip(1);
+    block.Record().m_nContinuousDays = 2;
+    auto player = MakePlayer(block);
     player->ReceiveWelfare(2, 1); // login day 2, but the next day is 3
     EXPECT_EQ(player->GetMoney(), 0u);
     player->ReceiveWelfare(3, 1);
@@ -226,8 +195,7 @@ TEST(PlayerDaily, WelfareChecksItsConditionBeforeGiving)
 
 TEST(PlayerDaily, AWelfareMoneyRewardIsOneMoneyEvent)
 {
-    SPlayerPackData d = MakeBaseRecord(5);
-    auto player = MakePlayer(d);
+    auto player = MakePlayer(5);
     CPlayerEventLog log(*player);
     player->ReceiveWelfare(1, 1); // 5000 money and one token
     EXPECT_EQ(log.m_Events, std::vector<std::string>({ "11:5000", "5:0/1" }));
@@ -242,9 +210,7 @@ TEST(PlayerDaily, TheFixedGiftIsPickedUp)
 
 TEST(PlayerDaily, ALimitedPurchaseMayUseEveryDiamond)
 {
-    SPlayerPackData d = MakeBaseRecord(5);
-    d.m_nDiamond = 87;
-    auto player = MakePlayer(d);
+    auto player = MakePlayer(HeroBlock(5).Diamonds(87));
     player->ReceiveWelfare(88, 6);
     EXPECT_EQ(player->GetDiamond(), 87u);
     player->ModifyDiamond(1);
@@ -256,7 +222,7 @@ TEST(PlayerDaily, TheSkyTowerSweepGivesEveryPassedFloorOncePerDay)
 {
     SCounters c;
     c.towerPassed = 3;
-    auto player = MakePlayerWith(MakeBaseRecord(5), c);
+    auto player = MakePlayerWith(HeroBlock(5), c);
     CPlayerEventLog log(*player);
     player->StartTiankongtaFastBattle();
     EXPECT_EQ(player->GetTiankongtaSaodangCount(), 1);
@@ -269,7 +235,7 @@ TEST(PlayerDaily, TheSkyTowerSweepGivesEveryPassedFloorOncePerDay)
     player->OnDateChange();
     EXPECT_EQ(player->GetTiankongtaSaodangCount(), 0);
 
-    auto beginner = MakePlayerWith(MakeBaseRecord(5), SCounters {});
+    auto beginner = MakePlayerWith(HeroBlock(5), SCounters {});
     beginner->StartTiankongtaFastBattle(); // no floor passed yet
     EXPECT_EQ(beginner->GetTiankongtaSaodangCount(), 0);
 }
