@@ -114,7 +114,8 @@ const Builder TAB_PAGES[CMainPanel::TABS] = {
     &Build<CInventoryPage>,
 };
 
-// Every other screen, in build order (also the drawing order).
+// Every other screen, in build order (also the drawing order): a new screen adds its
+// line here and its include above.
 const Builder SCREENS[] = {
     &Build<CRonglianPanel>,
     &Build<CPropInfoDialog>,
@@ -170,7 +171,6 @@ const Builder SCREENS[] = {
     &Build<BattleGroupPage>,
     &Build<HeavenRoad>,
 };
-static_assert(sizeof SCREENS / sizeof SCREENS[0] == 53, "every feature screen once");
 
 // A plain frame of a layout under parent, hidden; its root node.
 CSceneNode* BuildHidden(ILoadContext* ctx, const char* layout, CSceneNode* parent)

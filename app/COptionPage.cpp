@@ -178,7 +178,8 @@ void COptionPage::GuajiOption(CWidget*)
     GetNode()->AddChild(dialog);
     m_pGuajiNode = dialog;
     BindButton(
-        dialog, "Image_32:Button_21", [this](CWidget* sender) { OnGuajiNodeClose(sender); }, EClickSound::Play);
+        dialog, "Image_32:Button_21", [this](CWidget* sender) { OnGuajiNodeClose(sender); },
+        EClickSound::Play);
     ReadSetting();
     for (int i = 0; i < QUALITIES; ++i)
         if (CCheckBox* box = QualityBox(dialog, i))

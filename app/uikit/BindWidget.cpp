@@ -34,7 +34,8 @@ CWidget* BindButton(CWidget* button, CWidget::ClickListener handler, EClickSound
     return button;
 }
 
-CCheckBox* BindCheckBox(CSceneNode* root, const char* path, CCheckBox::EventListener handler, EClickSound sound)
+CCheckBox* BindCheckBox(
+    CSceneNode* root, const char* path, CCheckBox::EventListener handler, EClickSound sound)
 {
     CCheckBox* box = FindChild<CCheckBox>(root, path);
     if (box)

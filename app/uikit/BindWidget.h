@@ -17,13 +17,13 @@ enum class EClickSound
 };
 
 // A click: a touch that began and ended on the widget (any widget, a button mostly).
-CWidget* BindButton(
-    CSceneNode* root, const char* path, CWidget::ClickListener handler, EClickSound sound = EClickSound::None);
+CWidget* BindButton(CSceneNode* root, const char* path, CWidget::ClickListener handler,
+    EClickSound sound = EClickSound::None);
 // The same for a widget found otherwise (by tag, by position); nothing for null.
 CWidget* BindButton(CWidget* button, CWidget::ClickListener handler, EClickSound sound = EClickSound::None);
 // A check box's new state, after the tap flipped it.
 CCheckBox* BindCheckBox(CSceneNode* root, const char* path, CCheckBox::EventListener handler,
     EClickSound sound = EClickSound::None);
 // Every phase of a touch on the widget.
-CWidget* BindTouch(
-    CSceneNode* root, const char* path, CWidget::TouchListener handler, EClickSound sound = EClickSound::None);
+CWidget* BindTouch(CSceneNode* root, const char* path, CWidget::TouchListener handler,
+    EClickSound sound = EClickSound::None);

@@ -107,7 +107,8 @@ void CBattlePage::OnCreated()
             m_pTabs[i]->SetSelected(i == 0);
     }
     m_pStageButton = BindTouch(
-        lower, "Button_4_1", [this](CWidget* w, ETouchPhase p) { OnSceneChangeShow(w, p); }, EClickSound::Play);
+        lower, "Button_4_1", [this](CWidget* w, ETouchPhase p) { OnSceneChangeShow(w, p); },
+        EClickSound::Play);
 
     CSceneNode* tabHost = FindChild<CSceneNode>(lower, "Panel_2");
     m_pBattleRecord = new CBattleRecord(m_pLoadContext, tabHost);
@@ -115,8 +116,10 @@ void CBattlePage::OnCreated()
     m_pDropStat = new CDropStat(m_pLoadContext, tabHost);
     ShowTab(0);
 
-    BindButton(lower, "Button_4", [this](CWidget* w) { OnBattleGroup(w); }, EClickSound::Play);
-    BindButton(lower, "Button_4_0", [this](CWidget* w) { OnFastBattle(w); }, EClickSound::Play);
+    BindButton(
+        lower, "Button_4", [this](CWidget* w) { OnBattleGroup(w); }, EClickSound::Play);
+    BindButton(
+        lower, "Button_4_0", [this](CWidget* w) { OnFastBattle(w); }, EClickSound::Play);
 
     m_pSceneChange = new CSceneChange(m_pLoadContext, root);
     m_pSceneChange->SetVisible(false);
@@ -392,8 +395,8 @@ void CBattlePage::ShowMapPrompt()
         if (!loaded)
             return;
         m_pMapPrompt = TRetained<CSceneNode>(loaded);
-        if (CWidget* button
-            = BindButton(loaded, MAP_PROMPT_BUTTON, [this](CWidget* w) { OnShowMapPage(w); }, EClickSound::Play)) {
+        if (CWidget* button = BindButton(
+                loaded, MAP_PROMPT_BUTTON, [this](CWidget* w) { OnShowMapPage(w); }, EClickSound::Play)) {
             if (CSceneNode* host = FindChild<CSceneNode>(button, "Panel_1")) {
                 CFxManager::Inst()->PlayFx(MAP_PROMPT_FX, host, -1, nullptr);
                 if (CSceneNode* first = host->GetFirstChild())

@@ -40,7 +40,8 @@ void NewPlayerPrompt::OnCreated()
     if (m_pBodyLabel)
         m_pBody = new CRichTextFormatter(m_pBodyLabel);
     m_pPanel = FindChild<CWidget>(root, "Panel_2");
-    BindButton(root, "Button_1", [this](CWidget* sender) { OnHide(sender); }, EClickSound::Play);
+    BindButton(
+        root, "Button_1", [this](CWidget* sender) { OnHide(sender); }, EClickSound::Play);
 }
 
 void NewPlayerPrompt::Refresh(uint8_t kind)
