@@ -10,13 +10,17 @@
 //   a screen looked for and its layout lacks.
 // After each test the scene goes with every screen on it, then the main player.
 //
-//     class CStorePageTest : public ScreenFixture { ... };
-//     TEST_F(CStorePageTest, BuyingSendsTheOffer)
+//     class FastBattleTest : public ScreenFixture { };
+//     TEST_F(FastBattleTest, ThirtyDiamondsBuyOne)
 //     {
-//         auto* page = new CStorePage(nullptr, m_Scene.Get());
+//         SignIn(PlayerBlock().Diamonds(30));
+//         auto* page = new CBattlePage(nullptr, m_Scene.Get());
+//         page->ReInit();
 //         ExpectLayoutComplete();
-//         ASSERT_TRUE(Click(page, "Panel_1:Button_2"));
-//         EXPECT_EQ(Sent<CC2S_BuyCommodity>().size(), 1u);
+//         ASSERT_TRUE(Click(page, "Panel_1:Image_7:CheckBox_1_1"));
+//         EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
+//         page->OnFastBattleOK(nullptr);
+//         EXPECT_EQ(Sent<CC2S_FastBattle>().size(), 1u);
 //     }
 #include "engine/CPanel.h"
 #include "engine/TRetained.h"
@@ -66,7 +70,7 @@ public:
     // The channels' lines since the last take.
     static std::string TakeNotices();
     static std::string TakeBattleLog();
-    // The battle-log lines handed to the main player one by one, as the frame loop does.
+    // Every battle-log line handed to the main player, one by one, as the frame loop hands them.
     static void DrainBattleLog();
 
     // No lookup of any screen has missed since the test began.
