@@ -102,7 +102,8 @@ protected:
     std::string SentBytes() { return m_Requests.SentBytes(); }
 
     // A server message of type T with that body (the bytes after the header, see
-    // CMessageBody) through the main player's handler table, as the connection hands it.
+    // CMessageBody) through the main player's handler table, as the connection hands it;
+    // there must be a main player.
     template <class T> static void Receive(const std::string& body) { Deliver<T>(*Player(), body); }
 
     // The sound effects played since the last take, by file.
