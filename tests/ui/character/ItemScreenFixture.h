@@ -7,7 +7,9 @@
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/CPackageConn.h"
 #include "app/CGame.h"
+#include "app/uikit/CRichTextFormatter.h"
 #include "engine/CFileUtils.h"
+#include "engine/CRichText.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTouchInput.h"
 #include "engine/SceneFixture.h"
@@ -174,6 +176,17 @@ protected:
     }
 
     static bool Click(CWidget* widget) { return widget && CTouchInput::Inst().Click(widget); }
+
+    // What a rich text shows: its texts, a line break as '\n'.
+    static std::string Shown(const CRichTextFormatter* formatter)
+    {
+        std::string text;
+        const CRichText* rich = formatter ? formatter->GetRichText() : nullptr;
+        for (size_t i = 0; rich && i < rich->GetElementCount(); ++i)
+            text += rich->GetElement(i)->GetKind() == ERichElementKind::LineBreak ? std::string("\n")
+                                                                                : rich->GetElement(i)->GetText();
+        return text;
+    }
 
     CPackageConn m_Conn { 1 };
     CFakeConnection m_Transport;
