@@ -30,15 +30,6 @@ constexpr uint16_t BLUE_BRONZE_SWORD = 10212; // level 10, blue
 constexpr uint16_t COPPER_SWORD = 10203; // level 1, purple
 constexpr uint16_t FOX = 401;
 
-SEquipmentRecord Piece(uint16_t id, uint8_t lv1 = 0, uint8_t lv2 = 0)
-{
-    SEquipmentRecord r;
-    r.ID = id;
-    r.ArtifactLV1 = lv1;
-    r.ArtifactLV2 = lv2;
-    return r;
-}
-
 } // namespace
 
 class EquipmentInfoPanelTest : public ItemScreenTest

@@ -6,6 +6,7 @@
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/CPackageConn.h"
+#include "app/uikit/FindChild.h"
 #include "app/CGame.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "engine/CFileUtils.h"
@@ -22,6 +23,8 @@
 #include "support/FakeConnection.h"
 #include "support/MessageBody.h"
 #include "support/TempDir.h"
+#include "ui/character/CEquipmentChangePanel.h"
+#include "ui/character/CEquipmentInfoItem.h"
 
 #include <cstring>
 #include <string>
@@ -71,6 +74,16 @@ struct SEquipmentRecord
         return Body(out);
     }
 };
+
+// A piece with nothing done to it but its artifact levels.
+inline SEquipmentRecord Piece(uint16_t id, uint8_t lv1 = 0, uint8_t lv2 = 0)
+{
+    SEquipmentRecord r;
+    r.ID = id;
+    r.ArtifactLV1 = lv1;
+    r.ArtifactLV2 = lv2;
+    return r;
+}
 
 class ItemScreenTest : public SceneFixture
 {
@@ -191,4 +204,23 @@ protected:
     CPackageConn m_Conn { 1 };
     CFakeConnection m_Transport;
     CPlayer* m_pPlayer = nullptr;
+};
+
+// The equipment picker on the same scene.
+class PickerTest : public ItemScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ItemScreenTest::SetUp();
+        m_pPicker = new CEquipmentChangePanel(nullptr, m_Scene.Get());
+    }
+
+    // A widget of a candidate row, by its path in the row.
+    CWidget* RowWidget(size_t row, const char* path) const
+    {
+        return FindChild<CWidget>(m_pPicker->GetRows().at(row)->GetNode(), path);
+    }
+
+    CEquipmentChangePanel* m_pPicker = nullptr;
 };
