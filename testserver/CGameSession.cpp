@@ -285,7 +285,7 @@ void CGameSession::GiveFirstDrop()
         m_pServer->Say("no weapon to drop for profession " + std::to_string(player.GetWorkID()));
         return;
     }
-    CReference<CProp> item = weapon->CreateProp();
+    CReference<CProp> item(weapon->CreateProp());
     const bool placed = player.PickUpProp(item, false);
     DropModelLines();
     if (!placed) {
@@ -356,7 +356,7 @@ void CGameSession::StartBattle()
             CReference<CCharacter> drop(enemy);
         }
     }
-    m_pBattle = new CBattle(ctx, 0);
+    m_pBattle = CReference<CBattle>(new CBattle(ctx, 0));
     m_pBattle->BeginBattle();
     m_pBattle->ForceEndBattle();
     m_nWinner = m_pBattle->GetWinCamp();

@@ -1,5 +1,6 @@
 #include "testserver/CLoopbackGameServer.h"
 
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
 #include "model/CPlayer.h"
 #include "protocol/ItemMessages.h"
@@ -46,14 +47,13 @@ void CLoopbackGameServer::HandlePackage(CPackageConnHandler* h, const char* data
 
 void CLoopbackGameServer::Advance(uint32_t ms)
 {
-    Lock();
+    const CLockGuard guard(*this);
     m_nNow += ms;
     // A copy: a session may end while it is told.
     const std::vector<CGameSession*> sessions(m_Sessions.begin(), m_Sessions.end());
     for (CGameSession* session : sessions)
         if (m_Sessions.count(session) != 0)
             session->OnTime(m_nNow);
-    Unlock();
 }
 
 CLoopbackGameServer::SAccount& CLoopbackGameServer::AccountFor(const std::string& name)

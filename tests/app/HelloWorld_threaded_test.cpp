@@ -3,6 +3,7 @@
 // screen or the main screen over loopback, and the connection is lost, refused and
 // stopped from the background while screens are built. Every click goes through the hit
 // test, so a dialog that covers a button makes the click fail.
+#include "CommonFile/CLockGuard.h"
 #include "app/CAppDelegate.h"
 #include "app/CGameClient.h"
 #include "app/CLoading.h"
@@ -140,10 +141,8 @@ protected:
     template <class F> auto Server(SSession& session, F f) { return session.Server.Locked(f); }
     template <class F> auto Recorded(SSession& session, F f)
     {
-        session.Server.Lock();
-        auto result = f(session.Server);
-        session.Server.Unlock();
-        return result;
+        const CLockGuard guard(session.Server);
+        return f(session.Server);
     }
 
     static CWidget* Widget(CUIFrame* frame, const char* path)

@@ -93,7 +93,7 @@ TEST(PlayerLifetime, DestroyingThePlayerUnregistersScreenTriggers)
 {
     auto player = MakePlayer();
     CPlayerEventLog log(*player);
-    CReference<CCharacter> fighter = player->GetCharacter();
+    CReference<CCharacter> fighter(player->GetCharacter());
     player.reset();
     // The fighter outlives the player; its changes must no longer reach it.
     fighter->ModifyAttr(CHAR_ATTR_HP, 5, ATTR_MODIFY_FLAT);

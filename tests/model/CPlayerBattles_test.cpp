@@ -131,7 +131,7 @@ std::unique_ptr<CPlayer> MakeBattlePlayer(const SBlock& b)
         goods.Write(MARKER);
         goods.Write<uint16_t>(10);
         goods.Write<uint16_t>(0);
-        CReference<CProp> pet = MakeItem(ITEM_PET);
+        CReference<CProp> pet(MakeItem(ITEM_PET));
         pet->Pack(goods);
         goods.Write(MARKER);
         block.Write(static_cast<uint16_t>(goods.GetBufLen()));
@@ -309,7 +309,7 @@ TEST(PlayerBattleResult, AWonIdleBattleDropsWithTheResultsSeedAndLeavesTheGenera
         for (const auto& p : expected)
             expectedOre += p->GetStackCount();
 
-        CReference<CBattle> battle = Start(*player, 0);
+        CReference<CBattle> battle(Start(*player, 0));
         ASSERT_EQ(EnemyID(battle, 3), IDLE_ENEMY);
         ASSERT_TRUE(battle->IsRunning());
         const uint32_t before = SRand::Inst()->m_State;
@@ -412,7 +412,7 @@ TEST(PlayerBattleResult, TheLastWaveOfATowerFloorPassesItAndGivesItsRewards)
 TEST(PlayerBattleResult, TheServersOwnResultTakesTheBattlesTimeAndEntersThePendingScene)
 {
     auto player = MakeBattlePlayer({ 5, 5 });
-    CReference<CBattle> battle = Start(*player, 1, 5);
+    CReference<CBattle> battle(Start(*player, 1, 5));
     CPlayerEventLog log(*player);
     player->OnBattleResult(battle, true, nullptr);
     EXPECT_FALSE(battle->IsRunning());
@@ -607,7 +607,7 @@ TEST(PlayerBattleStart, AnArenaChallengeFightsTheOpponentsCopyAndBothRecordTheRe
     EXPECT_EQ(player->GetPropCount(PLAYER_INVENTORY_GOODS, PVP_MATERIAL), 0);
     EXPECT_EQ(player->GetNextBattleType(), 4);
     player->StartBattle();
-    CReference<CBattle> battle = player->GetBattle();
+    CReference<CBattle> battle(player->GetBattle());
     EXPECT_EQ(battle->GetCharacter(0)->GetType(), CPlayerCharacter::TYPE_PLAYER);
     ASSERT_NE(battle->GetCharacter(3), nullptr);
     EXPECT_EQ(battle->GetCharacter(3)->GetType(), CPlayerCharacter::TYPE_PVP_TARGET);
@@ -656,7 +656,7 @@ TEST(PlayerBattleLifetime, ARunningBattleIsEndedBeforeThePlayerLetsItGo)
     };
     for (const auto& c : cases) {
         auto player = MakeBattlePlayer({ 1, 1 });
-        CReference<CBattle> battle = Start(*player, 0);
+        CReference<CBattle> battle(Start(*player, 0));
         ASSERT_TRUE(battle->IsRunning()) << c.name;
         CLogger::Inst().Clear();
         EXPECT_NO_THROW(c.letGo(player)) << c.name;

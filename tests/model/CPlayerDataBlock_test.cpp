@@ -312,13 +312,13 @@ TEST(PlayerDataBlock, EquipmentOfAnotherSlotAndItemsInTheWrongBagAreDropped)
     block.Write<uint16_t>(0);
     CBufFile goods;
     goods.Write<uint16_t>(2);
-    CReference<CProp> weapon = MakeItem(ITEM_WEAPON);
+    CReference<CProp> weapon(MakeItem(ITEM_WEAPON));
     WriteSlot(goods, 0, weapon); // equipment in the goods bag
     goods.Write<uint16_t>(0xffff);
     goods.Write<uint16_t>(0);
     goods.Write<uint16_t>(0xffff);
     goods.Write<uint16_t>(1);
-    CReference<CProp> ore = MakeItem(ITEM_ORE, 3);
+    CReference<CProp> ore(MakeItem(ITEM_ORE, 3));
     WriteSlot(goods, 0, ore); // a material in the pet bag
     goods.Write<uint16_t>(0xffff);
     block.Write(static_cast<uint16_t>(goods.GetBufLen()));

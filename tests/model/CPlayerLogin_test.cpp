@@ -84,7 +84,7 @@ TEST(PlayerInfo, AnotherPlayersDetailsKeepOnlyTheirOwnFields)
     CBufFile block;
     block.Write(d);
     block.Write<uint16_t>(1);
-    CReference<CProp> weapon = MakeItem(ITEM_WEAPON);
+    CReference<CProp> weapon(MakeItem(ITEM_WEAPON));
     weapon->Pack(block);
     for (int slot = 1; slot < EQUIP_SLOT_COUNT; ++slot)
         block.Write<uint16_t>(0);

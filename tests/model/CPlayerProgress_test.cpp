@@ -81,7 +81,7 @@ protected:
 
 TEST_F(PlayerFighterTest, NoSkillsMeansExactlyTwoBasicAttacks)
 {
-    CReference<CCharacter> fighter = m_Player->CreateCharacterForBattle(false, 2);
+    CReference<CCharacter> fighter(m_Player->CreateCharacterForBattle(false, 2));
     EXPECT_EQ(SkillActions(fighter), std::vector<unsigned short>({ m_Basic, m_Basic }));
     EXPECT_EQ(fighter->GetAttackSkill()->GetActionID(), m_Basic);
     EXPECT_EQ(fighter->GetType(), 1);
@@ -91,7 +91,7 @@ TEST_F(PlayerFighterTest, PageSkillsAreAddedFromSlotThreeDown)
 {
     const unsigned char pick[4] = { 0, 1, 2, 3 };
     m_Player->SelectSkill(2, pick);
-    CReference<CCharacter> fighter = m_Player->CreateCharacterForBattle(false, 2);
+    CReference<CCharacter> fighter(m_Player->CreateCharacterForBattle(false, 2));
     // Each is added at the head, so slot 0, added last, leads the list.
     EXPECT_EQ(SkillActions(fighter),
         std::vector<unsigned short>({ Action(0), Action(1), Action(2), Action(3), m_Basic, m_Basic }));
@@ -102,12 +102,12 @@ TEST_F(PlayerFighterTest, AnEmptyArenaPageFallsBackToPageTwo)
 {
     const unsigned char page2[4] = { 4, 5, 200, 200 };
     m_Player->SelectSkill(2, page2);
-    CReference<CCharacter> attack = m_Player->CreateCharacterForBattle(false, 0);
+    CReference<CCharacter> attack(m_Player->CreateCharacterForBattle(false, 0));
     EXPECT_EQ(SkillActions(attack), std::vector<unsigned short>({ Action(4), Action(5), m_Basic, m_Basic }));
 
     const unsigned char page1[4] = { 200, 200, 7, 200 };
     m_Player->SelectSkill(1, page1);
-    CReference<CCharacter> defence = m_Player->CreateCharacterForBattle(true, 1);
+    CReference<CCharacter> defence(m_Player->CreateCharacterForBattle(true, 1));
     EXPECT_EQ(SkillActions(defence), std::vector<unsigned short>({ Action(7), m_Basic, m_Basic }));
     EXPECT_EQ(defence->GetType(), 4);
 }
@@ -115,7 +115,7 @@ TEST_F(PlayerFighterTest, AnEmptyArenaPageFallsBackToPageTwo)
 TEST_F(PlayerFighterTest, TheArenaCopyCarriesTheFightersAttributes)
 {
     m_Player->GetCharacter()->ModifyAttr(CHAR_ATTR_DODGE, 33, ATTR_MODIFY_FLAT);
-    CReference<CCharacter> copy = m_Player->CreateCharacterForBattle(true, 1);
+    CReference<CCharacter> copy(m_Player->CreateCharacterForBattle(true, 1));
     for (int a = 0; a < CHAR_ATTR_COUNT; ++a) {
         auto attr = static_cast<ECharAttribute>(a);
         EXPECT_EQ(copy->GetAttr(attr), m_Player->GetCharacter()->GetAttr(attr)) << a;

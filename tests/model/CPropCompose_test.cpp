@@ -55,7 +55,7 @@ TEST_F(ComposeTest, ArtifactFragmentsBecomeAPieceOfTheLevelRoundedToFive)
     for (const Case& c : cases) {
         m_Player = NewPlayer(MakeRecord(23));
         Give(FORGE_FRAGMENT, 12);
-        CReference<CProp> fragments = m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0);
+        CReference<CProp> fragments(m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0));
         SRand::Inst()->m_State = c.seed;
         EXPECT_TRUE(fragments->ComposeArtifact(m_Player.get())) << c.seed;
         EXPECT_EQ(SRand::Inst()->m_State, StateAfter(c.seed, 5)) << c.seed;
@@ -72,14 +72,14 @@ TEST_F(ComposeTest, ArtifactFragmentsBecomeAPieceOfTheLevelRoundedToFive)
 TEST_F(ComposeTest, ArtifactComposeShortOrWithoutAPiece)
 {
     Give(FORGE_FRAGMENT, 9);
-    CReference<CProp> fragments = m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0);
+    CReference<CProp> fragments(m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0));
     EXPECT_FALSE(fragments->ComposeArtifact(m_Player.get()));
     EXPECT_EQ(Count(FORGE_FRAGMENT), 9);
     // Level 4 looks at level 1, where there is no artifact piece: the fragments
     // are used up as the server uses them, and the call reports it.
     m_Player = NewPlayer(MakeRecord(4));
     Give(FORGE_FRAGMENT, 10);
-    CReference<CProp> all = m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0);
+    CReference<CProp> all(m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0));
     EXPECT_FALSE(all->ComposeArtifact(m_Player.get()));
     EXPECT_EQ(Count(FORGE_FRAGMENT), 0);
     EXPECT_EQ(all->GetInventory(), nullptr); // held here, freed by no one else

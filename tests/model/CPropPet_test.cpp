@@ -29,7 +29,7 @@ protected:
 TEST_F(PetTest, ANewPetDrawsFourSkillsAndFightsWithTwoBasicAttacks)
 {
     SRand::Inst()->m_State = 77;
-    CReference<CProp> prop = CPropTemplate::GetTemplateByID(FORGE_FOX)->CreateProp();
+    CReference<CProp> prop(CPropTemplate::GetTemplateByID(FORGE_FOX)->CreateProp());
     EXPECT_EQ(SRand::Inst()->m_State, StateAfter(77, 4));
     auto* pet = static_cast<CPropPet*>(prop.GetPtr());
     for (int i = 0; i < 4; ++i) {
@@ -242,7 +242,7 @@ TEST_F(PetTest, AFighterCloneKeepsTheStateAndTheTemplate)
     CReference<CPropPet> pet = ReadPet(FoxRecord(3, { 5, 0, 0, 0 }, { 0, 1, 255, 255 }));
     pet->SetLevel(12);
     EXPECT_EQ(pet->GetLevel(), 12);
-    CReference<CCharacter> copy = pet->GetCharacter()->Clone();
+    CReference<CCharacter> copy(pet->GetCharacter()->Clone());
     auto* petCopy = dynamic_cast<CPetCharacter*>(copy.GetPtr());
     ASSERT_NE(petCopy, nullptr);
     EXPECT_EQ(petCopy->GetPetTemplate(), pet->GetCharacter()->GetPetTemplate());

@@ -205,7 +205,7 @@ protected:
     // A new piece in the equipment bag, held.
     CReference<CPropEquipment> GiveEquipment(unsigned short id)
     {
-        CReference<CPropEquipment> item = static_cast<CPropEquipment*>(Make(id));
+        CReference<CPropEquipment> item(static_cast<CPropEquipment*>(Make(id)));
         m_Player->PickUpProp(item, false);
         TakeLines();
         return item;
@@ -215,7 +215,7 @@ protected:
     {
         const std::string bytes = PieceRecord(p);
         CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        CReference<CPropEquipment> item = static_cast<CPropEquipment*>(CProp::CreatePropFromBuf(in));
+        CReference<CPropEquipment> item(static_cast<CPropEquipment*>(CProp::CreatePropFromBuf(in)));
         m_Player->PickUpProp(item, false);
         TakeLines();
         return item;
@@ -253,7 +253,7 @@ protected:
     static CReference<CPropPet> ReadPet(const std::string& bytes)
     {
         CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        return static_cast<CPropPet*>(CProp::CreatePropFromBuf(in));
+        return CReference<CPropPet>(static_cast<CPropPet*>(CProp::CreatePropFromBuf(in)));
     }
     // The pet read from its record, picked up into the pet bag.
     CReference<CPropPet> GivePet(const std::string& bytes)

@@ -2,6 +2,7 @@
 // A game server for loopback tests, on the server-side package listener: it records every
 // login and character creation request it receives and answers each with the next bytes
 // of its script. The script and the records are touched under the listener's lock.
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CPackageConnListener.h"
 #include "model/SPlayerPackData.h"
@@ -95,10 +96,8 @@ public:
     // Runs f on this server under its lock and gives back what f returns.
     template <class F> auto Locked(F f)
     {
-        Lock();
-        auto result = f(*this);
-        Unlock();
-        return result;
+        const CLockGuard guard(*this);
+        return f(*this);
     }
 
     // Under the lock.

@@ -31,7 +31,7 @@ CCharacter* Sturdy(const char* name)
 // Ann on the player's side, Xan on the enemies', both entered and not begun.
 CReference<CBattle> AnnAgainstXan()
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+    CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
     battle->GetCharacter(0)->OnEnterBattle(battle.GetPtr(), 0);
     battle->GetCharacter(3)->OnEnterBattle(battle.GetPtr(), 3);
     return battle;
@@ -77,8 +77,8 @@ TEST_F(BattlePageTest, TheLayoutsHoldEveryWidgetThePagesLookUp)
 
 TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
 {
-    CReference<CBattle> battle = NewBattle(
-        { Sturdy("Ann"), Sturdy("Bob"), Sturdy("Cid"), Sturdy("Xan"), nullptr, Sturdy("Zed") }, 77);
+    CReference<CBattle> battle(NewBattle(
+        { Sturdy("Ann"), Sturdy("Bob"), Sturdy("Cid"), Sturdy("Xan"), nullptr, Sturdy("Zed") }, 77));
     // Lines before the first battle since the login are dropped.
     CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << "too early\n";
     DrainBattleLog();
@@ -211,7 +211,7 @@ TEST_F(BattlePageTest, TheBigEffectPanelStaysUpForTheEffectsLengthInMilliseconds
     const std::string f100 = WriteEffect(s_Fx, "fx/test_big_100.csb", 100);
     const std::string f0 = WriteEffect(s_Fx, "fx/test_big_0.csb", 0);
 
-    CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+    CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
     battle->GetCharacter(3)->OnEnterBattle(battle.GetPtr(), 3);
     m_pPage->OnBattleBegin(battle.GetPtr());
     CWidget* panel = m_pPage->GetBigFxPanel();
@@ -255,7 +255,7 @@ TEST_F(BattlePageTest, TheBattlesBigEffectHookAlwaysPausesForANamedEffect)
         { nullptr, true, true, 0 },
     };
     for (const SCase& c : cases) {
-        CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+        CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
         if (!c.page && CBattlePage::Inst())
             CBattlePage::Inst()->GetNode()->RemoveFromParent();
         if (c.page && !CBattlePage::Inst()) {
@@ -282,7 +282,7 @@ TEST_F(BattlePageTest, TheBattlesBigEffectHookAlwaysPausesForANamedEffect)
 
 TEST_F(BattlePageTest, TheResultEffectGivesWayToTheWaitingEffectUnlessABattleBeginsFirst)
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+    CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
     m_pPage->OnBattleBegin(battle.GetPtr());
     CWidget* layer = m_pPage->GetStateLayer();
     m_pPage->OnBattleEnd(true);

@@ -43,7 +43,7 @@ protected:
     }
     CPropPet* GivePet()
     {
-        CReference<CProp> fox = CPropTemplate::GetTemplateByID(FOX)->CreateProp();
+        CReference<CProp> fox(CPropTemplate::GetTemplateByID(FOX)->CreateProp());
         EXPECT_TRUE(m_pPlayer->PickUpProp(fox, false));
         TakeLines();
         return static_cast<CPropPet*>(fox.GetPtr());

@@ -183,7 +183,7 @@ TEST_F(EquipmentInfoPanelTest, ARefusedPutOnShowsTheServersReasonOnly)
 
 TEST_F(EquipmentInfoPanelTest, APetsPieceIsPutOnForThatPet)
 {
-    CReference<CProp> fox = CPropTemplate::GetTemplateByID(FOX)->CreateProp();
+    CReference<CProp> fox(CPropTemplate::GetTemplateByID(FOX)->CreateProp());
     ASSERT_TRUE(m_pPlayer->PickUpProp(fox, false));
     const auto petPos = static_cast<uint16_t>(fox->GetPosIndex());
     CPropEquipment* sword = GiveEquipment(Piece(PRIEST_SWORD));
@@ -215,7 +215,7 @@ TEST_F(EquipmentInfoPanelTest, PuttingOnAWornPieceOpensThePickerForItsSlotAndWea
 
 TEST_F(EquipmentInfoPanelTest, TheResearchCountsDownWhileHidden)
 {
-    CReference<CProp> result = MakeEquipment(Piece(PRIEST_SWORD, 2));
+    CReference<CProp> result(MakeEquipment(Piece(PRIEST_SWORD, 2)));
     m_pPanel->ShowPropEquipment(GiveEquipment(Piece(COPPER_SWORD)), CEquipmentInfoPanel::OWNER_PLAYER);
     m_pPanel->Refresh(GetLocalTime() + 3723500, result);
     EXPECT_EQ(Operations(), "000000");
@@ -240,7 +240,7 @@ TEST_F(EquipmentInfoPanelTest, TheResearchCountsDownWhileHidden)
 
 TEST_F(EquipmentInfoPanelTest, AResearchAtItsEndOffersToTakeTheResult)
 {
-    CReference<CProp> result = MakeEquipment(Piece(PRIEST_SWORD));
+    CReference<CProp> result(MakeEquipment(Piece(PRIEST_SWORD)));
     m_pPanel->Refresh(GetLocalTime(), result);
     EXPECT_EQ(ResearchWidgets(), "1000000");
 

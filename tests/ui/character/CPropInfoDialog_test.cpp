@@ -44,7 +44,7 @@ TEST_F(PropInfoDialogTest, HiddenUntilShownThenOffersUseOnlyForGiftBoxesAndFragm
 {
     EXPECT_EQ(CPropInfoDialog::Inst(), m_pDialog);
     EXPECT_FALSE(Shows());
-    CReference<CProp> fox = CPropTemplate::GetTemplateByID(FOX)->CreateProp();
+    CReference<CProp> fox(CPropTemplate::GetTemplateByID(FOX)->CreateProp());
     const struct
     {
         CProp* Item;

@@ -54,7 +54,7 @@ using DescriptionTest = ItemScreenTest;
 
 TEST_F(DescriptionTest, AnOwnedPieceShowsEverythingDoneToIt)
 {
-    CReference<CPropEquipment> sword = MakeEquipment(FullSword());
+    CReference<CPropEquipment> sword(MakeEquipment(FullSword()));
     ASSERT_TRUE(sword);
     const std::string desc = EquipmentDesc(sword);
     EXPECT_EQ(desc,
@@ -91,7 +91,7 @@ TEST_F(DescriptionTest, APieceNotOwnedYetShowsItsTemplateValues)
     r.Rolled[1] = 9;
     r.Gems[0] = 203;
     r.Gems[4] = 206;
-    CReference<CPropEquipment> belt = MakeEquipment(r);
+    CReference<CPropEquipment> belt(MakeEquipment(r));
     ASSERT_TRUE(belt);
     EXPECT_EQ(TemplateDesc(belt),
         "#[#cffffcc00Level 1#] #[#cFFB43CFFCopper Belt#]#r#[#cffb4b4b4For every profession#]#r"
@@ -107,7 +107,7 @@ TEST_F(DescriptionTest, APlainPieceShowsHeadScoreAndMainAttributeOnly)
 {
     SEquipmentRecord r;
     r.ID = 16001;
-    CReference<CPropEquipment> belt = MakeEquipment(r);
+    CReference<CPropEquipment> belt(MakeEquipment(r));
     EXPECT_EQ(EquipmentDesc(belt),
         "#[#cffffcc00Level 1#] #[#cFF3CD23CCopper Belt#]#r#[#cffb4b4b4For every profession#]#r"
         "#[#cffffcc00Combat power " + std::to_string(belt->CalcZhanli()) + "#]#r"
@@ -116,7 +116,7 @@ TEST_F(DescriptionTest, APlainPieceShowsHeadScoreAndMainAttributeOnly)
 
 TEST_F(DescriptionTest, GoodsShowTheirNameAndDescription)
 {
-    CReference<CProp> stone = CPropTemplate::GetTemplateByID(101)->CreateProp();
+    CReference<CProp> stone(CPropTemplate::GetTemplateByID(101)->CreateProp());
     std::ostringstream out;
     CPropInfo::FormatCommonPropDesc(stone, out);
     EXPECT_EQ(out.str(),
@@ -167,7 +167,7 @@ TEST_F(DescriptionTest, AProfessionWithoutRuleDataIsNamedEmpty)
     }
     SEquipmentRecord r;
     r.ID = 9001;
-    CReference<CPropEquipment> odd = MakeEquipment(r);
+    CReference<CPropEquipment> odd(MakeEquipment(r));
     ASSERT_TRUE(odd);
     const std::string desc = EquipmentDesc(odd);
     EXPECT_NE(desc.find("#r#[#cffb4b4b4For  only#]#r"), std::string::npos) << desc;

@@ -143,7 +143,7 @@ protected:
     // count of the goods item, stacked into the goods bag; the bag's item.
     CProp* GiveGoods(unsigned short id, unsigned int count)
     {
-        CReference<CProp> item = CPropTemplate::GetTemplateByID(id)->CreateProp();
+        CReference<CProp> item(CPropTemplate::GetTemplateByID(id)->CreateProp());
         item->SetStackCount(count);
         m_pPlayer->PickUpProp(item, false);
         TakeLines();

@@ -31,7 +31,7 @@ TEST(DescriptionSpillTest, ValuesOfMissingTemplatesFollowThePreviousOne)
     for (int i = 0; i < 7 + 32 + 15; ++i)
         record.Write<uint8_t>(0);
     CBufReader in(record.GetBuffer(), record.GetBufLen());
-    CReference<CPropEquipment> sword = dynamic_cast<CPropEquipment*>(CProp::CreatePropFromBuf(in));
+    CReference<CPropEquipment> sword(dynamic_cast<CPropEquipment*>(CProp::CreatePropFromBuf(in)));
     ASSERT_TRUE(sword);
 
     std::ostringstream out;
