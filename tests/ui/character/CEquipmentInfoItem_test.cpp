@@ -86,6 +86,10 @@ TEST_F(EquipmentInfoItemTest, ARowGrowsWithALongDescriptionOnly)
     EXPECT_FLOAT_EQ(row->GetNode()->GetContentSize().height, ROW_HEIGHT + text - TEXT_HEIGHT);
     EXPECT_FLOAT_EQ(view->GetContentSize().height, text);
     EXPECT_FLOAT_EQ(view->GetInnerContainerSize().height, text);
+    // The icon stays at the top, the text view at the bottom.
+    CWidget* icon = FindChild<CWidget>(row->GetNode(), "Image_6");
+    EXPECT_FLOAT_EQ(row->GetNode()->GetContentSize().height - icon->GetPositionY(), ROW_HEIGHT - 190.0f);
+    EXPECT_FLOAT_EQ(view->GetPositionY(), 20.0f);
 
     // Back to a short text, back to the layout's height.
     m_pPicker->ShowSelectEquipment(nullptr, [plain](CProp* item) { return item == plain; });
