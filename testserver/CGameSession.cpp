@@ -27,8 +27,8 @@
 #include "protocol/LoginMessages.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SBattleCreateContext.h"
-#include "protocol/SceneBattleMessages.h"
 #include "protocol/SPlayerCreateContext.h"
+#include "protocol/SceneBattleMessages.h"
 
 #include <cstring>
 #include <memory>
@@ -187,8 +187,8 @@ void CGameSession::OnEquip(const void* package)
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
-    auto* item
-        = dynamic_cast<CPropEquipment*>(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(request.m_nPos));
+    auto* item = dynamic_cast<CPropEquipment*>(
+        player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(request.m_nPos));
     // A position without a pet means the character itself, as the answer's reader takes it.
     CPropPet* pet = player.GetPet(request.m_nOwner);
     const std::string where = "bag slot " + std::to_string(request.m_nPos);
@@ -266,7 +266,8 @@ void CGameSession::EndBattle()
     auto result = Zeroed<CS2C_BattleResult>();
     result.m_nVictory = won ? 1 : 0;
     SendRecord(result, Bytes(tail));
-    m_pServer->Say("battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
+    m_pServer->Say(
+        "battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
     if (won) {
         CSeededDraws seeded(seed);
         m_pBattle->Drop(m_pAccount->Player.get());
@@ -279,8 +280,8 @@ void CGameSession::GiveFirstDrop()
 {
     m_pAccount->FirstDropGiven = true;
     CPlayer& player = *m_pAccount->Player;
-    CPropTemplateEquipment* weapon = CPropTemplateEquipment::GetTemplateByCondition(
-        FIRST_DROP_LEVEL, FIRST_DROP_QUALITY, PROP_TYPE_WEAPON, static_cast<unsigned char>(player.GetWorkID()));
+    CPropTemplateEquipment* weapon = CPropTemplateEquipment::GetTemplateByCondition(FIRST_DROP_LEVEL,
+        FIRST_DROP_QUALITY, PROP_TYPE_WEAPON, static_cast<unsigned char>(player.GetWorkID()));
     if (!weapon) {
         m_pServer->Say("no weapon to drop for profession " + std::to_string(player.GetWorkID()));
         return;

@@ -57,7 +57,8 @@ void CEquipmentChangePanel::OnCreated()
     }
     if (m_pBox) {
         m_pBox->SetLayoutType(ELayoutType::Vertical);
-        if (CWidget* row = CEquipmentInfoItem::GetRes() ? CEquipmentInfoItem::GetRes()->CloneWidget() : nullptr) {
+        if (CWidget* row
+            = CEquipmentInfoItem::GetRes() ? CEquipmentInfoItem::GetRes()->CloneWidget() : nullptr) {
             m_pBox->AddChild(row);
             row->SetSizePercent({ 1.0f, 1.0f });
             m_pCurrentRow = new CEquipmentInfoItem(m_pLoadContext, row);
@@ -153,7 +154,8 @@ void CEquipmentChangePanel::RefreshProps(CProp* current, std::vector<CProp*>& ca
     float total = 0.0f;
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (m_vecRows.size() < i + 1) {
-            CWidget* clone = CEquipmentInfoItem::GetRes() ? CEquipmentInfoItem::GetRes()->CloneWidget() : nullptr;
+            CWidget* clone
+                = CEquipmentInfoItem::GetRes() ? CEquipmentInfoItem::GetRes()->CloneWidget() : nullptr;
             if (!clone || !m_pList)
                 break;
             m_pList->AddChild(clone);

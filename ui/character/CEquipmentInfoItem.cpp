@@ -145,8 +145,8 @@ void CEquipmentInfoItem::OnMultiSelect(CCheckBox*, ECheckBoxEvent event)
             break;
         shown.push_back(row);
     }
-    const auto ticked = static_cast<size_t>(
-        std::count_if(shown.begin(), shown.end(), [](const CEquipmentInfoItem* row) { return row->IsSelected(); }));
+    const auto ticked = static_cast<size_t>(std::count_if(
+        shown.begin(), shown.end(), [](const CEquipmentInfoItem* row) { return row->IsSelected(); }));
     // At the maximum the unticked rows lose their boxes; one untick below it brings
     // them back.
     const bool full = ticked >= m_nMaxCount;

@@ -184,8 +184,8 @@ void CEquipmentInfoPanel::ShowResearchRunning(bool running)
 void CEquipmentInfoPanel::RefreshTime()
 {
     // Low words only: the true difference for anything under 2^31 ms.
-    const auto remaining = static_cast<int32_t>(
-        static_cast<uint32_t>(m_nEndTime) - static_cast<uint32_t>(GetLocalTime()));
+    const auto remaining
+        = static_cast<int32_t>(static_cast<uint32_t>(m_nEndTime) - static_cast<uint32_t>(GetLocalTime()));
     if (remaining <= 0) {
         ShowResearchRunning(false);
         if (CHomePage* home = CHomePage::Inst())
@@ -193,7 +193,8 @@ void CEquipmentInfoPanel::RefreshTime()
         m_trgResearch.Unregister();
         return;
     }
-    const int32_t parts[3] = { remaining / 3600000, remaining % 3600000 / 60000, remaining % 3600000 % 60000 / 1000 };
+    const int32_t parts[3]
+        = { remaining / 3600000, remaining % 3600000 / 60000, remaining % 3600000 % 60000 / 1000 };
     for (int i = 0; i < 3; ++i)
         if (m_pTime[i])
             m_pTime[i]->SetString(std::to_string(parts[i]));
@@ -291,7 +292,8 @@ void CEquipmentInfoPanel::PutOn(CWidget*)
         player->Send(request);
     } else if (e && e->IsEquipped()) {
         if (CEquipmentChangePanel* picker = CEquipmentChangePanel::Inst())
-            picker->ShowEquipIndex(static_cast<uint8_t>(e->GetType() - PROP_TYPE_WEAPON), e->GetEquipPetIndex());
+            picker->ShowEquipIndex(
+                static_cast<uint8_t>(e->GetType() - PROP_TYPE_WEAPON), e->GetEquipPetIndex());
     }
     HideRoot();
 }

@@ -27,9 +27,14 @@ constexpr uint16_t FOX = 401;
 class EquipmentChangePanelTest : public PickerTest
 {
 protected:
-
-    CScrollView* List() const { return FindChild<CScrollView>(m_pPicker->GetNode(), (std::string(LISTS) + ":ScrollView_1").c_str()); }
-    CScrollView* Box() const { return FindChild<CScrollView>(m_pPicker->GetNode(), (std::string(LISTS) + ":ScrollView_1_0").c_str()); }
+    CScrollView* List() const
+    {
+        return FindChild<CScrollView>(m_pPicker->GetNode(), (std::string(LISTS) + ":ScrollView_1").c_str());
+    }
+    CScrollView* Box() const
+    {
+        return FindChild<CScrollView>(m_pPicker->GetNode(), (std::string(LISTS) + ":ScrollView_1_0").c_str());
+    }
     bool Shows() const { return m_pPicker->GetNode()->IsVisible(); }
 
     // The items of the visible rows, in list order.
@@ -185,7 +190,8 @@ TEST_F(EquipmentChangePanelTest, AMultipleChoiceHandsOverTheTickedVisibleRows)
 
     ASSERT_TRUE(Click(RowWidget(0, "CheckBox_3")));
     ASSERT_TRUE(Click(RowWidget(2, "CheckBox_3")));
-    const std::vector<CProp*> ticked { m_pPicker->GetRows()[0]->GetProp(), m_pPicker->GetRows()[2]->GetProp() };
+    const std::vector<CProp*> ticked { m_pPicker->GetRows()[0]->GetProp(),
+        m_pPicker->GetRows()[2]->GetProp() };
     ASSERT_TRUE(Click(FindChild<CWidget>(m_pPicker->GetNode(), "Image_1:Image_16:Button_8")));
     EXPECT_EQ(m_Calls, std::vector<std::vector<CProp*>> { ticked });
     EXPECT_FALSE(Shows());

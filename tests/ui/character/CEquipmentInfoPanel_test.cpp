@@ -71,7 +71,10 @@ protected:
             shown += Operation(tag)->IsVisible() ? "1" : "0";
         return shown;
     }
-    static std::string Text(const char* key) { return std::string(CDictionary::Inst().GetValueByKey(key)) + "\n"; }
+    static std::string Text(const char* key)
+    {
+        return std::string(CDictionary::Inst().GetValueByKey(key)) + "\n";
+    }
 
     CEquipmentChangePanel* m_pPicker = nullptr;
     CEquipmentInfoPanel* m_pPanel = nullptr;

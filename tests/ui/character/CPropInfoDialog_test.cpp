@@ -103,8 +103,8 @@ TEST_F(PropInfoDialogTest, AGiftBoxIsOpenedOnTheServer)
     EXPECT_FALSE(Shows());
 
     // The answer opens one box with the server's seed.
-    Deliver<CS2C_OpenGiftBox>(
-        *m_pPlayer, CMessageBody(sizeof(CS2C_OpenGiftBox)).Put<uint32_t>(4, 77).Put<uint16_t>(8, expected.m_nPos));
+    Deliver<CS2C_OpenGiftBox>(*m_pPlayer,
+        CMessageBody(sizeof(CS2C_OpenGiftBox)).Put<uint32_t>(4, 77).Put<uint16_t>(8, expected.m_nPos));
     EXPECT_EQ(m_pPlayer->GetPropCount(PLAYER_INVENTORY_GOODS, NEWCOMER_BOX), 1);
 }
 
@@ -127,8 +127,8 @@ TEST_F(PropInfoDialogTest, FragmentsComposeOnlyTenOrMore)
     EXPECT_FALSE(Shows());
 
     // The answer turns the ten into a piece of about the player's level.
-    Deliver<CS2C_ComposeArtifact>(
-        *m_pPlayer, CMessageBody(sizeof(CS2C_ComposeArtifact)).Put<uint16_t>(4, expected.m_nPos).Put<uint32_t>(8, 5));
+    Deliver<CS2C_ComposeArtifact>(*m_pPlayer,
+        CMessageBody(sizeof(CS2C_ComposeArtifact)).Put<uint16_t>(4, expected.m_nPos).Put<uint32_t>(8, 5));
     EXPECT_EQ(m_pPlayer->GetPropCount(PLAYER_INVENTORY_GOODS, FRAGMENT), 0);
     CProp* piece = m_pPlayer->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(0);
     ASSERT_NE(piece, nullptr);

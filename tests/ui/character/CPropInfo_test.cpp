@@ -110,8 +110,10 @@ TEST_F(DescriptionTest, APlainPieceShowsHeadScoreAndMainAttributeOnly)
     CReference<CPropEquipment> belt(MakeEquipment(r));
     EXPECT_EQ(EquipmentDesc(belt),
         "#[#cffffcc00Level 1#] #[#cFF3CD23CCopper Belt#]#r#[#cffb4b4b4For every profession#]#r"
-        "#[#cffffcc00Combat power " + std::to_string(belt->CalcZhanli()) + "#]#r"
-        "#[#cffffffffHP +18#]#r");
+        "#[#cffffcc00Combat power "
+            + std::to_string(belt->CalcZhanli())
+            + "#]#r"
+              "#[#cffffffffHP +18#]#r");
 }
 
 TEST_F(DescriptionTest, GoodsShowTheirNameAndDescription)

@@ -6,16 +6,16 @@
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/CPackageConn.h"
-#include "app/uikit/FindChild.h"
 #include "app/CGame.h"
 #include "app/uikit/CRichTextFormatter.h"
+#include "app/uikit/FindChild.h"
 #include "engine/CFileUtils.h"
 #include "engine/CRichText.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTouchInput.h"
 #include "engine/SceneFixture.h"
-#include "model/CPlayer.h"
 #include "model/CInventory.h"
+#include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"
 #include "model/SPlayerPackData.h"
@@ -196,8 +196,9 @@ protected:
         std::string text;
         const CRichText* rich = formatter ? formatter->GetRichText() : nullptr;
         for (size_t i = 0; rich && i < rich->GetElementCount(); ++i)
-            text += rich->GetElement(i)->GetKind() == ERichElementKind::LineBreak ? std::string("\n")
-                                                                                : rich->GetElement(i)->GetText();
+            text += rich->GetElement(i)->GetKind() == ERichElementKind::LineBreak
+                ? std::string("\n")
+                : rich->GetElement(i)->GetText();
         return text;
     }
 
