@@ -2,7 +2,10 @@
 
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
+#include "model/CPlayer.h"
+#include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/OptionMessages.h"
 #include "testserver/CGameSession.h"
 
 #include <vector>
@@ -20,7 +23,13 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
 {
     RegisterPackageFunc<CC2S_Login>(static_cast<PackageFunc>(&CGameSession::OnLogin));
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
+    RegisterPackageFunc<CC2S_Equip>(static_cast<PackageFunc>(&CGameSession::OnEquip));
+    RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
 }
+
+CLoopbackGameServer::SAccount::SAccount() = default;
+CLoopbackGameServer::SAccount::~SAccount() = default;
+CLoopbackGameServer::SAccount::SAccount(SAccount&&) noexcept = default;
 
 CPackageConnHandler* CLoopbackGameServer::CreateHandler(IConnection* c)
 {

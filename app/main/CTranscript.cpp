@@ -10,6 +10,7 @@
 #include "app/uikit/RichTextMarkup.h"
 #include "model/CPlayer.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 
 #include <string>
 
@@ -38,6 +39,8 @@ std::string CTranscript::CurrentScreen()
     if (Shown(COptionPage::Inst()))
         return "settings";
     if (Shown(CMainPanel::Inst())) {
+        if (Shown(CEquipmentInfoPanel::Inst()))
+            return "equipment detail";
         const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
         return page && page == CBattlePage::Inst() ? "battle page" : "main screen";
     }
@@ -73,6 +76,7 @@ void CTranscript::OnFrame()
         m_bBattleReported = false;
     }
     ReportBattleEnd();
+    ReportCombatPower();
 
     const std::string screen = CurrentScreen();
     if (screen == m_strScreen)
@@ -88,6 +92,17 @@ void CTranscript::ReportBattleEnd()
         return;
     m_bBattleReported = true;
     Print("battle end: winner camp " + std::to_string(m_pWatchedBattle->GetWinCamp()));
+}
+
+void CTranscript::ReportCombatPower()
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    const long long power = player ? static_cast<long long>(player->GetZhanli()) : -1;
+    if (power == m_nCombatPower)
+        return;
+    m_nCombatPower = power;
+    if (player)
+        Print("combat power: " + std::to_string(power));
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)
