@@ -4,13 +4,17 @@
 #include "CommonFile/CReference.h"
 #include "model/CProp.h"
 #include "testserver/CLoopbackGameServer.h"
+#include "testserver/ServerMessage.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class CBattle;
+
 // One client's connection to the loopback game server: login, character creation,
-// the scene, and the idle battles of the signed-in character. Lock held in every call.
+// the scene, the idle battles of the signed-in character and its equip requests. Lock
+// held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -19,12 +23,17 @@ public:
 
     void OnLogin(const void* package);
     void OnCreateCharacter(const void* package);
+    // Puts a piece from the equipment bag on the character or one of its pets.
+    void OnEquip(const void* package);
+    // Which qualities of dropped equipment the character sells at once.
+    void OnIdleOptions(const void* package);
     // Any other request: named in the transcript, not answered.
     void OnOtherRequest(unsigned short type);
 
     // The home screens' requests: the prayer draws, the three promotions and the
-    // first-visit flags. Each is decided on this server's own counters of the
-    // character; what the client claims in a request is not trusted.
+    // first-visit flags. Each is decided on this server's copy of the character, to
+    // which the answer is applied as the client applies it; what the client claims in
+    // a request is not trusted.
     void OnPrayOne(const void* package);
     void OnPrayTen(const void* package);
     void OnPromoteAchievement(const void* package);
@@ -36,27 +45,35 @@ public:
     void OnTime(uint64_t now);
 
 private:
-    void StartPlaying(CLoopbackGameServer::SCharacter& character);
+    void StartPlaying(CLoopbackGameServer::SAccount& account);
     void StartBattle();
-    // A new character's gifts, as counter messages (a created character has no block).
-    void SendStartingCounters();
+    void EndBattle();
+    // The first victory's piece of equipment, dropped into the bag.
+    void GiveFirstDrop();
+    // A new character's gifts: diamonds to pray with and points for the first title.
+    void GiveStartingCounters();
     // Prizes of the prayer group from a fresh seed; false without the group.
     bool DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes);
-    // Each prize as an item for the bag.
-    void SendPrizes(const std::vector<CReference<CProp>>& prizes);
+    // Each prize into the bag, and sent as an item.
+    void GivePrizes(const std::vector<CReference<CProp>>& prizes);
     // The next tier when the amount reaches its need; the answer carries the tier held.
-    template <class TAnswer> void Promote(const char* track, uint8_t& tier, uint32_t amount,
+    template <class TAnswer> void Promote(const char* track, uint8_t tier, uint32_t amount,
         bool (*reached)(unsigned short tier, uint32_t amount, std::string& name));
-    void SendBytes(const std::string& bytes);
+    template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
 
     CLoopbackGameServer* m_pServer;
-    bool m_bPlaying = false;
-    // The account's character, which outlives the session.
-    CLoopbackGameServer::SCharacter* m_pCharacter = nullptr;
+    // The account played on this connection; accounts outlive their sessions.
+    CLoopbackGameServer::SAccount* m_pAccount = nullptr;
     uint64_t m_nNextBattle = 0;
-    // The battle running on the client: its end time and its winner.
-    bool m_bInBattle = false;
+    // The battle running on the client: our replay of it, its end time and its winner.
+    CReference<CBattle> m_pBattle;
     uint64_t m_nBattleEnd = 0;
     unsigned char m_nWinner = 0;
     uint32_t m_nBattles = 0;
 };
+
+template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
+{
+    const std::string bytes = ServerMessage(record, tail);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}

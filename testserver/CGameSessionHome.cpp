@@ -1,5 +1,7 @@
 // The session's answers to the home screens: prayer draws, promotions of the three
-// title tracks and the first-visit flags.
+// title tracks and the first-visit flags. Every answer is applied to the server's copy
+// of the character through the model's own handler before it is sent, so both sides
+// keep the same state.
 #include "testserver/CGameSession.h"
 
 #include "CommonFile/CBufFile.h"
@@ -8,23 +10,26 @@
 #include "data/LocalTime.h"
 #include "data/SAchievement.h"
 #include "data/SVip.h"
+#include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/CPropTemplateDropGroup.h"
 #include "model/PlayerOnceProperty.h"
+#include "model/handlers/CPlayerMessageHandlers.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/FixedText.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/OptionMessages.h"
-#include "testserver/ServerMessage.h"
 #include "ui/home/CPray.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int TEN = CPray::TEN;
+// What a new character gets from this server.
+constexpr int START_DIAMONDS = 1000;
+constexpr int START_ACHIEVEMENT = 120;
 
 std::string PrizeText(const CProp& prize)
 {
@@ -65,21 +70,20 @@ bool VipReached(unsigned short tier, uint32_t amount, std::string& name)
 
 } // namespace
 
-void CGameSession::SendBytes(const std::string& bytes)
+void CGameSession::GiveStartingCounters()
 {
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-void CGameSession::SendStartingCounters()
-{
+    CPlayer& player = *m_pAccount->Player;
     auto diamonds = Zeroed<CS2C_ModifyDiamond>();
-    diamonds.m_nDelta = static_cast<int>(m_pCharacter->Diamonds);
-    SendBytes(ServerMessage(diamonds));
+    diamonds.m_nDelta = START_DIAMONDS;
+    player.OnPackage(&diamonds);
+    SendRecord(diamonds);
     auto achievement = Zeroed<CS2C_ModifyAchievement>();
-    achievement.m_nDelta = static_cast<int>(m_pCharacter->Achievement);
-    SendBytes(ServerMessage(achievement));
-    m_pServer->Say("gave " + m_pCharacter->Name + " " + std::to_string(m_pCharacter->Diamonds) + " diamonds and "
-        + std::to_string(m_pCharacter->Achievement) + " achievement points");
+    achievement.m_nDelta = START_ACHIEVEMENT;
+    player.OnPackage(&achievement);
+    SendRecord(achievement);
+    DropModelLines();
+    m_pServer->Say("gave " + player.GetPlayerName() + " " + std::to_string(START_DIAMONDS) + " diamonds and "
+        + std::to_string(START_ACHIEVEMENT) + " achievement points");
 }
 
 bool CGameSession::DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes)
@@ -103,139 +107,145 @@ bool CGameSession::DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes)
     return static_cast<int>(prizes.size()) == draws;
 }
 
-void CGameSession::SendPrizes(const std::vector<CReference<CProp>>& prizes)
+void CGameSession::GivePrizes(const std::vector<CReference<CProp>>& prizes)
 {
     std::string names;
     for (const CReference<CProp>& prize : prizes) {
+        names += (names.empty() ? "" : ", ") + PrizeText(*prize);
         CBufFile record;
         prize->Pack(record);
-        SendBytes(ServerMessage(Zeroed<CS2C_AddProp>(),
-            std::string(reinterpret_cast<const char*>(record.GetBuffer()), record.GetBufLen())));
-        names += (names.empty() ? "" : ", ") + PrizeText(*prize);
+        m_pAccount->Player->PickUpProp(prize, false);
+        SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
     }
+    DropModelLines();
     m_pServer->Say("prizes: " + names);
 }
 
 void CGameSession::OnPrayOne(const void*)
 {
-    if (!m_bPlaying)
+    if (!m_pAccount)
         return;
-    CLoopbackGameServer::SCharacter& c = *m_pCharacter;
+    CPlayer& player = *m_pAccount->Player;
     const uint64_t now = GetLocalTime();
-    const bool free = c.LastFreePray + uint64_t { CFormula::Inst().GetPrayTimeInterval() } * 1000u <= now;
+    const uint64_t interval = uint64_t { CFormula::Inst().GetPrayTimeInterval() } * 1000u;
+    const bool free = player.GetLastFreePrayTime() + interval <= now;
     const uint32_t price = CPray::ShowQifuDiamondOne();
     auto answer = Zeroed<CS2C_QifuLuckyDrawOne>();
-    answer.m_nDiamond = c.Diamonds;
-    answer.m_nLastFreeTime = c.LastFreePray;
-    if (!free && c.Diamonds < price) {
-        SendBytes(ServerMessage(answer));
-        m_pServer->Say("prayer refused: " + std::to_string(c.Diamonds) + " diamonds");
-        return;
-    }
+    answer.m_nDiamond = player.GetDiamond();
+    answer.m_nLastFreeTime = player.GetLastFreePrayTime();
     std::vector<CReference<CProp>> prizes;
-    if (!DrawPrizes(1, prizes)) {
-        m_pServer->Say("no prayer prizes to draw");
+    if ((!free && player.GetDiamond() < price) || !DrawPrizes(1, prizes)) {
+        player.OnPackage(&answer);
+        DropModelLines();
+        SendRecord(answer);
+        m_pServer->Say("prayer refused: " + std::to_string(player.GetDiamond()) + " diamonds");
         return;
     }
     if (!free) {
-        c.Diamonds -= price;
         auto paid = Zeroed<CS2C_ModifyDiamond>();
         paid.m_nDelta = -static_cast<int>(price);
-        SendBytes(ServerMessage(paid));
+        player.OnPackage(&paid);
+        SendRecord(paid);
     }
-    SendPrizes(prizes);
-    if (free)
-        c.LastFreePray = now;
+    GivePrizes(prizes);
     answer.m_nFree = free ? 1 : 0;
-    answer.m_nLastFreeTime = c.LastFreePray;
+    answer.m_nLastFreeTime = free ? now : player.GetLastFreePrayTime();
     answer.m_nTemplateID = prizes.front()->GetID();
     answer.m_nCount = AnswerCount(*prizes.front());
-    SendBytes(ServerMessage(answer));
-    m_pServer->Say(std::string(free ? "free" : "paid") + " prayer for " + c.Name);
+    player.OnPackage(&answer);
+    DropModelLines();
+    SendRecord(answer);
+    m_pServer->Say(std::string(free ? "free" : "paid") + " prayer for " + player.GetPlayerName());
 }
 
 void CGameSession::OnPrayTen(const void*)
 {
-    if (!m_bPlaying)
+    if (!m_pAccount)
         return;
-    CLoopbackGameServer::SCharacter& c = *m_pCharacter;
+    CPlayer& player = *m_pAccount->Player;
     const uint32_t price = CPray::ShowQifuDiamondTen();
     // The answer carries the diamonds the price was compared with.
     auto answer = Zeroed<CS2C_QifuLuckyDrawTen>();
-    answer.m_nDiamond = c.Diamonds;
-    if (c.Diamonds < price) {
-        SendBytes(ServerMessage(answer));
-        m_pServer->Say("ten prayers refused: " + std::to_string(c.Diamonds) + " diamonds");
-        return;
-    }
+    answer.m_nDiamond = player.GetDiamond();
     std::vector<CReference<CProp>> prizes;
-    if (!DrawPrizes(TEN, prizes)) {
-        m_pServer->Say("no prayer prizes to draw");
+    if (player.GetDiamond() < price || !DrawPrizes(CPray::TEN, prizes)) {
+        // The client reads a refusal from an amount below the price.
+        answer.m_nDiamond = std::min(answer.m_nDiamond, price - 1);
+        SendRecord(answer);
+        m_pServer->Say("ten prayers refused: " + std::to_string(player.GetDiamond()) + " diamonds");
         return;
     }
-    c.Diamonds -= price;
     auto paid = Zeroed<CS2C_ModifyDiamond>();
     paid.m_nDelta = -static_cast<int>(price);
-    SendBytes(ServerMessage(paid));
-    SendPrizes(prizes);
-    for (int i = 0; i < TEN; ++i) {
+    player.OnPackage(&paid);
+    SendRecord(paid);
+    GivePrizes(prizes);
+    for (int i = 0; i < CPray::TEN; ++i) {
         answer.m_nTemplateID[i] = prizes[i]->GetID();
         answer.m_nCount[i] = AnswerCount(*prizes[i]);
     }
-    SendBytes(ServerMessage(answer));
-    m_pServer->Say("ten prayers for " + c.Name);
+    SendRecord(answer);
+    m_pServer->Say("ten prayers for " + player.GetPlayerName());
 }
 
 template <class TAnswer>
-void CGameSession::Promote(const char* track, uint8_t& tier, uint32_t amount,
+void CGameSession::Promote(const char* track, uint8_t tier, uint32_t amount,
     bool (*reached)(unsigned short tier, uint32_t amount, std::string& name))
 {
     std::string name;
     auto answer = Zeroed<TAnswer>();
+    // An unchanged tier is the refusal.
+    answer.m_nLevel = tier;
+    const std::string who = m_pAccount->Player->GetPlayerName();
     if (reached(static_cast<unsigned short>(tier + 1), amount, name)) {
-        ++tier;
-        m_pServer->Say(std::string(track) + " " + std::to_string(tier) + " (" + name + ") for " + m_pCharacter->Name);
+        answer.m_nLevel = static_cast<unsigned char>(tier + 1);
+        m_pServer->Say(std::string(track) + " " + std::to_string(tier + 1) + " (" + name + ") for " + who);
     } else {
         m_pServer->Say(std::string(track) + " promotion refused: tier " + std::to_string(tier) + ", "
             + std::to_string(amount) + " points");
     }
-    // An unchanged tier is the refusal.
-    answer.m_nLevel = tier;
-    SendBytes(ServerMessage(answer));
+    m_pAccount->Player->OnPackage(&answer);
+    DropModelLines();
+    SendRecord(answer);
 }
 
 void CGameSession::OnPromoteAchievement(const void*)
 {
-    if (m_bPlaying)
-        Promote<CS2C_Achievementduihuan>(
-            "achievement title", m_pCharacter->AchievementLevel, m_pCharacter->Achievement, &AchievementReached);
+    if (!m_pAccount)
+        return;
+    const CPlayer& player = *m_pAccount->Player;
+    Promote<CS2C_Achievementduihuan>(
+        "achievement title", player.GetAchievementLevel(), player.GetAchievement(), &AchievementReached);
 }
 
 void CGameSession::OnPromoteMilitary(const void*)
 {
-    if (m_bPlaying)
-        Promote<CS2C_Militaryduihuan>(
-            "military rank", m_pCharacter->MilitaryLevel, m_pCharacter->Military, &MilitaryReached);
+    if (!m_pAccount)
+        return;
+    const CPlayer& player = *m_pAccount->Player;
+    Promote<CS2C_Militaryduihuan>(
+        "military rank", player.GetMilitaryRankLeve(), player.GetMilitary(), &MilitaryReached);
 }
 
 void CGameSession::OnPromoteVip(const void*)
 {
-    if (m_bPlaying)
-        Promote<CS2C_VIPduihuan>("VIP level", m_pCharacter->VipLevel, m_pCharacter->VipExp, &VipReached);
+    if (!m_pAccount)
+        return;
+    const CPlayer& player = *m_pAccount->Player;
+    Promote<CS2C_VIPduihuan>(
+        "VIP level", static_cast<uint8_t>(player.GetVIPLevel() & 0xff), player.GetVipExp(), &VipReached);
 }
 
 void CGameSession::OnFirstVisit(const void* package)
 {
-    if (!m_bPlaying)
+    if (!m_pAccount)
         return;
     TPackageCopy<CC2S_ChangeOnceProperty> copy(package);
     const std::string flag = GetFixedText(copy.Get().m_szName);
     // Only the eleven names are flags; any other text changes nothing.
-    const int index = PlayerOnceProperty::IndexOf(flag.c_str());
-    if (index < 0) {
+    if (!m_pAccount->Player->GetPlayerOnceProperty().ChangePropertyValue(flag.c_str(), true)) {
         m_pServer->Say("first visit refused: unknown flag");
         return;
     }
-    m_pCharacter->Visited[index] = true;
-    m_pServer->Say("first visit " + flag + " recorded for " + m_pCharacter->Name);
+    m_pServer->Say("first visit " + flag + " recorded for " + m_pAccount->Player->GetPlayerName());
 }

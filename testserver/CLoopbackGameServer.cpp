@@ -2,7 +2,9 @@
 
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
+#include "model/CPlayer.h"
 #include "protocol/ExchangeMessages.h"
+#include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/OptionMessages.h"
 #include "testserver/CGameSession.h"
@@ -22,6 +24,8 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
 {
     RegisterPackageFunc<CC2S_Login>(static_cast<PackageFunc>(&CGameSession::OnLogin));
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
+    RegisterPackageFunc<CC2S_Equip>(static_cast<PackageFunc>(&CGameSession::OnEquip));
+    RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
     RegisterPackageFunc<CC2S_QifuLuckyDrawOne>(static_cast<PackageFunc>(&CGameSession::OnPrayOne));
     RegisterPackageFunc<CC2S_QifuLuckyDrawTen>(static_cast<PackageFunc>(&CGameSession::OnPrayTen));
     RegisterPackageFunc<CC2S_Achievementduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteAchievement));
@@ -29,6 +33,10 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_VIPduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteVip));
     RegisterPackageFunc<CC2S_ChangeOnceProperty>(static_cast<PackageFunc>(&CGameSession::OnFirstVisit));
 }
+
+CLoopbackGameServer::SAccount::SAccount() = default;
+CLoopbackGameServer::SAccount::~SAccount() = default;
+CLoopbackGameServer::SAccount::SAccount(SAccount&&) noexcept = default;
 
 CPackageConnHandler* CLoopbackGameServer::CreateHandler(IConnection* c)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CommonFile/CPackageConnListener.h"
-#include "model/PlayerOnceProperty.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -12,14 +12,19 @@
 
 class CGameSession;
 class CPackageConnHandler;
+class CPlayer;
 
 // A small game server for the demo and the end-to-end test, on the server-side package
-// listener: it keeps its accounts in memory, answers the login (an account key for a
-// new account, the player data for one with a character), accepts character creation,
-// sends the first scene and then, every 45 s of its game time, an idle battle against
-// enemies of that scene with a fresh seed. It replays each battle itself with the
-// project's battle code and sends the result with the winner its replay gives, once
-// the battle's time has passed. It writes what it does as lines to its transcript.
+// listener: it keeps its accounts in memory, each character's state in the project's
+// own player model, answers the login (an account key for a new account, the player
+// data for one with a character), accepts character creation, sends the first scene
+// and then, every 45 s of its game time, an idle battle against enemies of that scene
+// with a fresh seed. It replays each battle itself with the project's battle code and
+// sends the result with the winner its replay gives and the seed of its drops, once
+// the battle's time has passed, and rolls the same drops into its copy of the
+// character. A character's first victory also drops a piece of equipment for its
+// profession. Equip requests are checked and applied as the game server does. It
+// writes what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -37,33 +42,24 @@ public:
     // Advances the server's game clock; battles start and end as it passes their time.
     void Advance(uint32_t ms);
 
-    // What a new character gets from this server: diamonds to pray with and enough
-    // achievement points for the first title.
-    static constexpr uint32_t START_DIAMONDS = 1000;
-    static constexpr uint32_t START_ACHIEVEMENT = 120;
-
     struct SCharacter
     {
         uint32_t PlayerID = 0;
         uint16_t WorkID = 0;
         std::string Name;
-        // The counters this server keeps and decides on; the client's own say nothing.
-        uint32_t Diamonds = START_DIAMONDS;
-        uint32_t Achievement = START_ACHIEVEMENT;
-        uint8_t AchievementLevel = 0;
-        uint32_t Military = 0;
-        uint8_t MilitaryLevel = 0;
-        uint32_t VipExp = 0;
-        uint8_t VipLevel = 0;
-        // Milliseconds since the epoch; 0: the free prayer is due.
-        uint64_t LastFreePray = 0;
-        bool Visited[PlayerOnceProperty::COUNT] = {};
     };
     struct SAccount
     {
+        SAccount();
+        ~SAccount();
+        SAccount(SAccount&&) noexcept;
+
         uint64_t Key = 0;
         bool HasCharacter = false;
         SCharacter Character;
+        // The character's state, from its creation on.
+        std::unique_ptr<CPlayer> Player;
+        bool FirstDropGiven = false;
     };
 
     // From the sessions, lock held.

@@ -8,7 +8,10 @@
 #include "app/main/CTranscript.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
+#include "model/CInventory.h"
+#include "model/CPlayer.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
@@ -38,6 +41,8 @@ CUIFrame* ScreenByName(const std::string& name)
         return COptionPage::Inst();
     if (name == "prompt")
         return CMainPanel::Inst() ? CMainPanel::Inst()->GetPrompt() : nullptr;
+    if (name == "equipment")
+        return CEquipmentInfoPanel::Inst();
     if (name == "home")
         return CHomePage::Inst();
     if (name == "pray")
@@ -135,7 +140,8 @@ bool CScriptRunner::RunLine(const std::string& line)
         size_t next = 1;
         // Screen names of two words.
         if (args.size() > 1
-            && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"))
+            && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"
+                || args[1] == "detail"))
             screen += " " + args[next++];
         const double limit = next < args.size() ? ParseSeconds(args[next], DEFAULT_WAIT) : DEFAULT_WAIT;
         for (double t = 0; t <= limit; t += FRAME_SECONDS) {
@@ -196,6 +202,21 @@ bool CScriptRunner::RunLine(const std::string& line)
         m_Transcript.Print("> tab " + args[0]);
         if (!CTouchInput::Inst().Click(button))
             return Fail("the click on tab " + args[0] + " did not reach it");
+        return true;
+    }
+    if (verb == "inspect" && args.size() == 1) {
+        CPlayer* player = CPlayer::GetMainPlayer();
+        CEquipmentInfoPanel* panel = CEquipmentInfoPanel::Inst();
+        char* end = nullptr;
+        const unsigned long slot = std::strtoul(args[0].c_str(), &end, 10);
+        CInventory* bag = player ? player->GetInventory(PLAYER_INVENTORY_EQUIPMENT) : nullptr;
+        auto* item = bag && *end == '\0' && slot < bag->GetSize()
+            ? dynamic_cast<CPropEquipment*>(bag->GetProp(static_cast<unsigned short>(slot)))
+            : nullptr;
+        if (!item || !panel)
+            return Fail("no equipment in bag slot " + args[0]);
+        m_Transcript.Print("> inspect " + args[0] + ": " + item->GetPropName());
+        panel->ShowPropEquipment(item, CEquipmentInfoPanel::OWNER_PLAYER);
         return true;
     }
     return Fail("unknown action: " + verb);

@@ -13,10 +13,12 @@ class CTranscript;
 //   click SCREEN PATH            touch the widget's centre (fails when covered)
 //   type SCREEN PATH TEXT...     type into a text field
 //   tab N                        click bottom tab N of the main screen
+//   inspect SLOT                 open the equipment-bag piece at SLOT in the equipment
+//                                detail panel, as the inventory page does
 //   quit
-// SCREEN is login, reconnect, create, main, settings, prompt, home, pray or
-// achievement; PATH names children separated by ':', a "#N" step is the child with
-// tag N.
+// SCREEN is login, reconnect, create, main, settings, prompt, equipment (the
+// equipment detail panel), home, pray or achievement; PATH names children separated
+// by ':', a "#N" step is the child with tag N.
 class CScriptRunner
 {
 public:

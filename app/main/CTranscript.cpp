@@ -8,10 +8,11 @@
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "app/uikit/RichTextMarkup.h"
-#include "model/CPlayer.h"
 #include "engine/CTextLabel.h"
+#include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
 
@@ -42,6 +43,8 @@ std::string CTranscript::CurrentScreen()
     if (Shown(COptionPage::Inst()))
         return "settings";
     if (Shown(CMainPanel::Inst())) {
+        if (Shown(CEquipmentInfoPanel::Inst()))
+            return "equipment detail";
         const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
         if (page && page == CBattlePage::Inst())
             return "battle page";
@@ -83,6 +86,7 @@ void CTranscript::OnFrame()
         m_bBattleReported = false;
     }
     ReportBattleEnd();
+    ReportCombatPower();
     ReportPrizes();
     ReportTitle();
 
@@ -138,6 +142,17 @@ void CTranscript::ReportTitle()
         return;
     m_strTitle = name->GetString();
     Print("achievement title: " + m_strTitle);
+}
+
+void CTranscript::ReportCombatPower()
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    const long long power = player ? static_cast<long long>(player->GetZhanli()) : -1;
+    if (power == m_nCombatPower)
+        return;
+    m_nCombatPower = power;
+    if (player)
+        Print("combat power: " + std::to_string(power));
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

@@ -12,17 +12,19 @@
 
 // What a player would see, as text: a line when the visible screen changes, every
 // notice and battle-log line with its markup stripped, the winner of each battle the
-// client replayed (so a run can be compared with the server's own replays), the prizes
-// the prayer page reveals and the title the achievement page shows. Lines are also
-// kept, so the script can wait for one.
+// client replayed (so a run can be compared with the server's own replays), the
+// character's combat power whenever it changes, the prizes the prayer page reveals and
+// the title the achievement page shows. Lines are also kept, so the script can wait for
+// one.
 class CTranscript
 {
 public:
     explicit CTranscript(std::ostream& out);
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
-    // ("battle page", "prayer page" or "achievement page" while that page is shown),
-    // "reconnect dialog", "loading" or "" before the scene exists.
+    // ("battle page", "prayer page" or "achievement page" while that page is shown,
+    // "equipment detail" while a piece of equipment is shown over it), "reconnect
+    // dialog", "loading" or "" before the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
@@ -39,6 +41,7 @@ public:
 private:
     // Reports the watched battle's winner once it is decided.
     void ReportBattleEnd();
+    void ReportCombatPower();
     // The prayer page's prizes once revealed, and the achievement page's title as shown.
     void ReportPrizes();
     void ReportTitle();
@@ -48,6 +51,8 @@ private:
     CReference<CBattle> m_pWatchedBattle;
     bool m_bBattleReported = false;
     std::string m_strScreen;
+    // The combat power last written; none before a character exists.
+    long long m_nCombatPower = -1;
     TRetained<CPropIcon> m_pPrize;
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;

@@ -34,10 +34,10 @@ TEST(BuffEventPartyTest, SelectionEightStrikesThePartyTheEventNames)
     };
     for (const SCase& c : cases) {
         for (bool withArgument : { true, false }) {
-            CReference<CCharacter> holder = MakeFighter("H", { { CHAR_ATTR_HP, 1000 } });
-            CReference<CCharacter> caster = MakeFighter("C", { { CHAR_ATTR_HP, 1000 } });
-            CReference<CCharacter> eventCaster = MakeFighter("EC", { { CHAR_ATTR_HP, 1000 } });
-            CReference<CCharacter> eventTarget = MakeFighter("ET", { { CHAR_ATTR_HP, 1000 } });
+            CReference<CCharacter> holder(MakeFighter("H", { { CHAR_ATTR_HP, 1000 } }));
+            CReference<CCharacter> caster(MakeFighter("C", { { CHAR_ATTR_HP, 1000 } }));
+            CReference<CCharacter> eventCaster(MakeFighter("EC", { { CHAR_ATTR_HP, 1000 } }));
+            CReference<CCharacter> eventTarget(MakeFighter("ET", { { CHAR_ATTR_HP, 1000 } }));
             CTestBattle battle({ holder, eventCaster, nullptr, caster, eventTarget }, 1);
             // On the holder: 100 flat damage to the party, on every firing of the event.
             battle.Run(
@@ -53,7 +53,7 @@ TEST(BuffEventPartyTest, SelectionEightStrikesThePartyTheEventNames)
             action.m_pBattle = battle.Get();
             action.m_pCaster = eventCaster;
             action.m_pTarget = eventTarget;
-            CReference<CSkill> skill = new CSkill(1);
+            CReference<CSkill> skill(new CSkill(1));
             void* arg = &effect;
             if (c.event == CHAR_EVENT_TARGETED)
                 arg = &action;

@@ -50,13 +50,12 @@ TEST(BattleDeathTest, ADeathSkillIsTriedOnlyInTheSweepThatFindsTheFighterDead)
     for (const SCase& c : cases) {
         // Turn order 0, 3, 1: the bearer, then the enemy that fells it at once, then
         // the friend, whose turns keep the battle going for many more sweeps.
-        CReference<CCharacter> bearer
-            = MakeAttacker("Saint", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_MP, c.mpWhenFalling } });
+        CReference<CCharacter> bearer(MakeAttacker("Saint", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_MP, c.mpWhenFalling } }));
         bearer->AddSkill(new CSkill(LAST_PRAYER));
-        CReference<CCharacter> friendly = MakeAttacker(
-            "Friend", { { CHAR_ATTR_HP, 600 }, { CHAR_ATTR_ATTACK_MIN, 1 }, { CHAR_ATTR_ATTACK_MAX, 1 } });
-        CReference<CCharacter> enemy = MakeAttacker("Brute",
-            { { CHAR_ATTR_HP, 100000 }, { CHAR_ATTR_ATTACK_MIN, 50 }, { CHAR_ATTR_ATTACK_MAX, 50 } });
+        CReference<CCharacter> friendly(MakeAttacker(
+            "Friend", { { CHAR_ATTR_HP, 600 }, { CHAR_ATTR_ATTACK_MIN, 1 }, { CHAR_ATTR_ATTACK_MAX, 1 } }));
+        CReference<CCharacter> enemy(MakeAttacker("Brute",
+            { { CHAR_ATTR_HP, 100000 }, { CHAR_ATTR_ATTACK_MIN, 50 }, { CHAR_ATTR_ATTACK_MAX, 50 } }));
         enemy->AddSpecialState(SPECIAL_STATE_ALWAYS_HIT);
         bool given = false;
         CActionTrigger giveMp([&] {
@@ -70,7 +69,7 @@ TEST(BattleDeathTest, ADeathSkillIsTriedOnlyInTheSweepThatFindsTheFighterDead)
         CActionTrigger countTurns([&] { turnsAfterGift += given ? 1 : 0; });
         friendly->Register(CHAR_EVENT_USED_SKILL, &countTurns);
 
-        CReference<CBattle> battle = NewBattle({ bearer, friendly, nullptr, enemy }, 5);
+        CReference<CBattle> battle(NewBattle({ bearer, friendly, nullptr, enemy }, 5));
         CTestBattle::TakeLog();
         battle->BeginBattle();
         battle->ForceEndBattle();

@@ -109,8 +109,7 @@ TEST_F(RechargeBonusTest, EachRewardIsMultipliedByItsOwnFactor)
     const SPath paths[] = {
         { "won battle",
             [](CPlayer& p) {
-                CReference<CBattle> battle
-                    = NewBattle({ nullptr, nullptr, nullptr, new CEnemyCharacter(REWARD_ENEMY) }, 1);
+                CReference<CBattle> battle(NewBattle({ nullptr, nullptr, nullptr, new CEnemyCharacter(REWARD_ENEMY) }, 1));
                 battle->Drop(&p);
             } },
         { "fast battle",

@@ -48,11 +48,11 @@ TEST(ThresholdRollsTest, AttackRollBlockAndCounterattackAtTheirBounds)
         { "a counter draw below the chance strikes back", OUTPUT_16384, 4, 0x8, 0, 5001, 100, true },
     };
     for (const SCase& c : cases) {
-        CReference<CCharacter> a = MakeAttacker(
-            "A", { { CHAR_ATTR_HP, 100000 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 200 } });
-        CReference<CCharacter> t = MakeAttacker("T",
+        CReference<CCharacter> a(MakeAttacker(
+            "A", { { CHAR_ATTR_HP, 100000 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 200 } }));
+        CReference<CCharacter> t(MakeAttacker("T",
             { { CHAR_ATTR_HP, 100000 }, { CHAR_ATTR_BLOCK, c.block },
-                { CHAR_ATTR_COUNTERATTACK, c.counter } });
+                { CHAR_ATTR_COUNTERATTACK, c.counter } }));
         CTestBattle battle({ a, nullptr, nullptr, t }, 1);
         CCounter counters;
         t->Register(CHAR_EVENT_COUNTERATTACK, &counters);
@@ -85,9 +85,8 @@ TEST(ThresholdRollsTest, AHarmfulStepIsResistedOnlyByADrawBelowTheResistance)
         { OUTPUT_16384, 5001, false }, { OUTPUT_16383, 5000, false }, // 4999 is
     };
     for (const SCase& c : cases) {
-        CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-        CReference<CCharacter> t
-            = MakeFighter("T", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_DEBUFF_RESISTANCE, c.resistance } });
+        CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
+        CReference<CCharacter> t(MakeFighter("T", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_DEBUFF_RESISTANCE, c.resistance } }));
         CTestBattle battle({ a, nullptr, nullptr, t }, 1);
         battle.SetSeed(c.state);
         // A harmful buff on the action's target that does nothing but last two turns.

@@ -1,6 +1,5 @@
 #include "battle/CSkill.h"
 #include "model/PlayerDailyData.h"
-#include "model/PlayerGroupBattleInfo.h"
 #include "model/PlayerTimesLimit.h"
 #include "support/PlayerWorld.h"
 
@@ -40,50 +39,22 @@ struct SCounters
 };
 
 // A player whose block carries its daily counters.
-std::unique_ptr<CPlayer> MakePlayerWith(SPlayerPackData d, const SCounters& c)
+std::unique_ptr<CPlayer> MakePlayerWith(PlayerBlock block, const SCounters& c)
 {
-    CBufFile block;
-    block.Write(d);
-    block.Write<uint16_t>(0);
-    block.Write<uint16_t>(0); // no inventories
-    block.Write<uint16_t>(0xffff); // no pet
-    block.Write<uint16_t>(0); // no equipment
-    block.Write<uint8_t>(0); // no statistics
-    block.Write(c.pvpRefreshes);
-    block.Write(c.pvpUsed);
-    block.Write(c.pvpThird);
-    block.Write(MARKER);
-    block.Write<uint8_t>(3);
+    block.PvP(c.pvpRefreshes, c.pvpUsed, c.pvpThird)
+        .BossChallenges(c.bossUsed, c.bossBought)
+        .FastBattles(c.fastUsed, c.fastBought)
+        .Tower(c.towerPassed, c.towerSweeps)
+        .Chongbai(c.worships);
     for (int t = 0; t < 3; ++t) {
         PlayerDailyData daily {};
         daily.m_nUsed = c.dailyUsed;
         daily.m_nBought = c.dailyBought;
         daily.m_nProgress = c.dailyProgress;
         daily.m_nLevel = c.dailyLevel;
-        block.Write(daily);
+        block.DailyRun(daily);
     }
-    PlayerTimesLimit boss {};
-    boss.m_nCount = c.bossUsed;
-    boss.m_nBuyCount = c.bossBought;
-    block.Write(MARKER);
-    block.Write(boss);
-    PlayerTimesLimit fast {};
-    fast.m_nCount = c.fastUsed;
-    fast.m_nBuyCount = c.fastBought;
-    block.Write(MARKER);
-    block.Write(fast);
-    PlayerGroupBattleInfo tower {};
-    tower.m_nMaxLevel = c.towerPassed;
-    tower.m_nSaodangCount = c.towerSweeps;
-    block.Write(MARKER);
-    block.Write(tower);
-    block.Write(MARKER); // no prayer yet
-    block.Write<int64_t>(0);
-    block.Write<int32_t>(0);
-    block.Write<uint8_t>(0);
-    block.Write(MARKER);
-    block.Write(c.worships);
-    return MakePlayerFromBlock(block);
+    return MakePlayer(block);
 }
 
 // The two counters the player shows nowhere, read back from its own block.
@@ -177,16 +148,16 @@ TEST_F(PlayerFighterTest, IconNameDependsOnlyOnTheProfession)
     // The icon column of the sample profession table.
     EXPECT_STREQ(m_Player->GetCharacter()->GetIconName(), "fighter/work1");
     EXPECT_STREQ(MakePlayer(3)->GetCharacter()->GetIconName(), "fighter/work1");
-    SPlayerPackData priest = MakeBaseRecord(40);
-    priest.m_nWorkID = 2;
+    PlayerBlock priest = HeroBlock(40);
+    priest.Record().m_nWorkID = 2;
     EXPECT_STREQ(MakePlayer(priest)->GetCharacter()->GetIconName(), "fighter/work2");
 }
 
 TEST(PlayerDaily, ANewDayClearsTheDailyCountersButKeepsPurchases)
 {
     // Distinct values everywhere, so a counter cleared or kept in another's place shows.
-    SPlayerPackData d = MakeBaseRecord(5);
-    d.m_nPetAdvanceCount = 6;
+    PlayerBlock d = HeroBlock(5);
+    d.Record().m_nPetAdvanceCount = 6;
     SCounters c;
     c.fastUsed = 4;
     c.fastBought = 5;
@@ -258,9 +229,9 @@ TEST(PlayerDaily, BossChallengePurchaseIsRefusedWithItsReason)
         { "allowed", 1, 3, 0, 50, nullptr },
     };
     for (const auto& c : cases) {
-        SPlayerPackData d = MakeBaseRecord(5);
-        d.m_nVIPLevel = c.vip;
-        d.m_nDiamond = static_cast<uint32_t>(c.diamonds);
+        PlayerBlock d = HeroBlock(5);
+        d.Record().m_nVIPLevel = c.vip;
+        d.Record().m_nDiamond = static_cast<uint32_t>(c.diamonds);
         SCounters counters;
         counters.bossUsed = c.used;
         counters.bossBought = c.bought;
@@ -277,8 +248,8 @@ TEST(PlayerDaily, BossChallengePurchaseIsRefusedWithItsReason)
 
 TEST(PlayerDaily, ArenaAndDailyPurchasesCostThirtyDiamonds)
 {
-    SPlayerPackData d = MakeBaseRecord(5);
-    d.m_nDiamond = 60;
+    PlayerBlock d = HeroBlock(5);
+    d.Record().m_nDiamond = 60;
     SCounters c;
     c.pvpUsed = 1;
     c.dailyBought = 1;
@@ -294,9 +265,9 @@ TEST(PlayerDaily, ArenaAndDailyPurchasesCostThirtyDiamonds)
 
 TEST(PlayerDaily, WelfareChecksItsConditionBeforeGiving)
 {
-    SPlayerPackData d = MakeBaseRecord(12);
-    d.m_nContinuousDays = 2;
-    d.m_nVIPLevel = 1;
+    PlayerBlock d = HeroBlock(12);
+    d.Record().m_nContinuousDays = 2;
+    d.Record().m_nVIPLevel = 1;
     auto player = MakePlayer(d);
     player->ReceiveWelfare(2, 1); // login day 2, but the next day is 3
     EXPECT_EQ(player->GetMoney(), 0u);
@@ -315,7 +286,7 @@ TEST(PlayerDaily, WelfareChecksItsConditionBeforeGiving)
 
 TEST(PlayerDaily, AWelfareMoneyRewardIsOneMoneyEvent)
 {
-    SPlayerPackData d = MakeBaseRecord(5);
+    PlayerBlock d = HeroBlock(5);
     auto player = MakePlayer(d);
     CPlayerEventLog log(*player);
     player->ReceiveWelfare(1, 1); // 5000 money and one token
@@ -331,8 +302,8 @@ TEST(PlayerDaily, TheFixedGiftIsPickedUp)
 
 TEST(PlayerDaily, ALimitedPurchaseMayUseEveryDiamond)
 {
-    SPlayerPackData d = MakeBaseRecord(5);
-    d.m_nDiamond = 87;
+    PlayerBlock d = HeroBlock(5);
+    d.Record().m_nDiamond = 87;
     auto player = MakePlayer(d);
     player->ReceiveWelfare(88, 6);
     EXPECT_EQ(player->GetDiamond(), 87u);
@@ -345,7 +316,7 @@ TEST(PlayerDaily, TheSkyTowerSweepGivesEveryPassedFloorOncePerDay)
 {
     SCounters c;
     c.towerPassed = 3;
-    auto player = MakePlayerWith(MakeBaseRecord(5), c);
+    auto player = MakePlayerWith(HeroBlock(5), c);
     CPlayerEventLog log(*player);
     player->StartTiankongtaFastBattle();
     EXPECT_EQ(player->GetTiankongtaSaodangCount(), 1);
@@ -358,7 +329,7 @@ TEST(PlayerDaily, TheSkyTowerSweepGivesEveryPassedFloorOncePerDay)
     player->OnDateChange();
     EXPECT_EQ(player->GetTiankongtaSaodangCount(), 0);
 
-    auto beginner = MakePlayerWith(MakeBaseRecord(5), SCounters {});
+    auto beginner = MakePlayerWith(HeroBlock(5), SCounters {});
     beginner->StartTiankongtaFastBattle(); // no floor passed yet
     EXPECT_EQ(beginner->GetTiankongtaSaodangCount(), 0);
 }

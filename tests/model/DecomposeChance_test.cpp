@@ -23,7 +23,7 @@ TEST_F(DecomposeChanceTest, OnlyADrawBelowTheChanceUpgrades)
         { "984: draw 300, the chance itself", 1076426305, false },
     };
     for (const SCase& c : cases) {
-        m_Player = NewPlayer(MakeRecord(30));
+        m_Player = LoggedInPlayer(ForgeBlock(30));
         CReference<CPropEquipment> item = GivePiece({ FORGE_BLADE });
         SRand::Inst()->m_State = c.state;
         ASSERT_TRUE(item->Decompose(m_Player.get())) << c.name;

@@ -23,8 +23,8 @@ TEST(PickUpFullStack, AFullStackGetsNoChangeEventOnlyTheStacksThatTakeSome)
         auto player = MakePlayer();
         CInventory& goods = *player->GetInventory(PLAYER_INVENTORY_GOODS);
         goods.Extend(3);
-        CReference<CProp> full = MakeItem(ITEM_ORE, 99);
-        CReference<CProp> partial = MakeItem(ITEM_ORE, 10);
+        CReference<CProp> full(MakeItem(ITEM_ORE, 99));
+        CReference<CProp> partial(MakeItem(ITEM_ORE, 10));
         ASSERT_TRUE(goods.AddProp(full, static_cast<unsigned short>(0)));
         ASSERT_TRUE(goods.AddProp(partial, static_cast<unsigned short>(1)));
         CPlayerEventLog log(*player);

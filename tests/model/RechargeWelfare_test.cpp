@@ -18,7 +18,7 @@ TEST_F(RechargeWelfareTest, ATotalEqualToTheRowsValueEarnsEveryRewardOfTheRow)
         bool given;
     };
     for (const SCase& c : { SCase { 9, false }, SCase { 10, true }, SCase { 11, true } }) {
-        m_Player = NewPlayer(MakeRecord(30));
+        m_Player = LoggedInPlayer(ForgeBlock(30));
         m_Player->ModifyChargeAmount(c.charged);
         const uint32_t diamonds = m_Player->GetDiamond();
         m_Player->ReceiveWelfare(10, 2);

@@ -52,7 +52,7 @@ TEST_F(StoreThresholdsTest, TheSaleMarkBandsEndAtTenAndThirty)
         SRand::Inst()->m_State = c.state;
         CHeapBytes bytes(CBufFile {});
         CBufReader in = bytes.Reader();
-        CReference<CStore> store = new CStore(in);
+        CReference<CStore> store(new CStore(in));
         store->RefreshWuping();
         ASSERT_EQ(store->GetGoodsRows(), (std::vector<int> { 0, 2, 6, 7, 8, 9, 10, 11, 12, 13 })) << c.n;
         ASSERT_GE(store->GetGoodsOffers().size(), 2u) << c.n;
