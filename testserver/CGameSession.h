@@ -57,7 +57,8 @@ private:
     // Each prize into the bag, and sent as an item.
     void GivePrizes(const std::vector<CReference<CProp>>& prizes);
     // The next tier when the amount reaches its need; the answer carries the tier held.
-    template <class TAnswer> void Promote(const char* track, uint8_t tier, uint32_t amount,
+    template <class TAnswer>
+    void Promote(const char* track, uint8_t tier, uint32_t amount,
         bool (*reached)(unsigned short tier, uint32_t amount, std::string& name));
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
 

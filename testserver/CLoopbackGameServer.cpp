@@ -28,7 +28,8 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
     RegisterPackageFunc<CC2S_QifuLuckyDrawOne>(static_cast<PackageFunc>(&CGameSession::OnPrayOne));
     RegisterPackageFunc<CC2S_QifuLuckyDrawTen>(static_cast<PackageFunc>(&CGameSession::OnPrayTen));
-    RegisterPackageFunc<CC2S_Achievementduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteAchievement));
+    RegisterPackageFunc<CC2S_Achievementduihuan>(
+        static_cast<PackageFunc>(&CGameSession::OnPromoteAchievement));
     RegisterPackageFunc<CC2S_Militaryduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteMilitary));
     RegisterPackageFunc<CC2S_VIPduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteVip));
     RegisterPackageFunc<CC2S_ChangeOnceProperty>(static_cast<PackageFunc>(&CGameSession::OnFirstVisit));

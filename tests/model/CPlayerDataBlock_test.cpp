@@ -358,7 +358,8 @@ TEST(PlayerOnceProperty, FlagsAreSetByTheirNames)
 TEST(PlayerOnceProperty, OnlyTheExactNameSetsItsFlagAndNoOther)
 {
     // The server takes the name as it stands; a near miss must not pass for a flag.
-    const char* const nearMisses[] = { "firstarena", "FIRSTARENA", "FirstArena ", " FirstArena", "First", "" };
+    const char* const nearMisses[]
+        = { "firstarena", "FIRSTARENA", "FirstArena ", " FirstArena", "First", "" };
     for (const char* name : nearMisses) {
         PlayerOnceProperty flags;
         EXPECT_EQ(PlayerOnceProperty::IndexOf(name), -1) << '"' << name << '"';

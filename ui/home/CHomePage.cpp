@@ -3,11 +3,12 @@
 #include "CommonFile/CReference.h"
 #include "CommonFile/CStringHelper.h"
 #include "CommonFile/Convert.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
 #include "app/uikit/IMainScreen.h"
+#include "app/uikit/SetLabelNumber.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/LocalTime.h"
 #include "data/SWorkData.h"
@@ -136,20 +137,15 @@ void CHomePage::OnBuilt()
     IMailPromptView::Install(this);
 }
 
-void CHomePage::Bind(CSceneNode* root, const char* path, void (CHomePage::*handler)(CWidget*))
-{
-    if (CWidget* button = FindChild<CWidget>(root, path))
-        button->AddClickEventListener([this, handler](CWidget* sender) { (this->*handler)(sender); });
-}
-
 void CHomePage::OnCreated()
 {
     CSoundPlayer::Inst().PreloadEffect(CLICK_SOUND);
     CWidget* root = GetNode();
     CWidget* panel = FindChild<CWidget>(root, PANEL);
     for (int tag = 0; tag < ENTRY_TAGS; ++tag) {
-        if (auto* entry = panel ? dynamic_cast<CWidget*>(panel->GetChildByTag(tag)) : nullptr)
-            entry->AddClickEventListener([this](CWidget* sender) { OnClick(sender); });
+        // Each entry plays its sound when it lets the player through.
+        BindButton(panel ? dynamic_cast<CWidget*>(panel->GetChildByTag(tag)) : nullptr,
+            [this](CWidget* sender) { OnClick(sender); });
     }
 
     m_pPortraitHolder = FindChild<CWidget>(panel, "Image_4:Image_7");
@@ -172,16 +168,27 @@ void CHomePage::OnCreated()
     ReInit();
 
     m_pVipButton = FindChild<CWidget>(panel, "Button_22");
-    Bind(panel, "Button_22", &CHomePage::OnShowVIP);
-    Bind(panel, "Button_15", &CHomePage::OnShowRanking);
-    Bind(panel, MAIL_BUTTON, &CHomePage::OnShowEmailPage);
-    Bind(panel, WELFARE_BUTTON, &CHomePage::OnShowWelfarePage);
-    Bind(panel, ACTIVITY_BUTTON, &CHomePage::OnShowActivityPage);
-    Bind(panel, INSTITUTE_BUTTON, &CHomePage::OnShowResearchInstitutePage);
-    Bind(panel, "Button_10", &CHomePage::OnShowOptionPage);
-    Bind(panel, "Button_7", &CHomePage::OnShowChongZhiPage);
-    Bind(panel, "Image_1:Button_13", &CHomePage::OnShowChongZhiPage);
-    Bind(panel, "Image_1_0:Button_12", &CHomePage::OnShowChongZhiPage);
+    BindButton(
+        panel, "Button_22", [this](CWidget* sender) { OnShowVIP(sender); }, EClickSound::Play);
+    BindButton(
+        panel, "Button_15", [this](CWidget* sender) { OnShowRanking(sender); }, EClickSound::Play);
+    BindButton(
+        panel, MAIL_BUTTON, [this](CWidget* sender) { OnShowEmailPage(sender); }, EClickSound::Play);
+    BindButton(
+        panel, WELFARE_BUTTON, [this](CWidget* sender) { OnShowWelfarePage(sender); }, EClickSound::Play);
+    BindButton(
+        panel, ACTIVITY_BUTTON, [this](CWidget* sender) { OnShowActivityPage(sender); }, EClickSound::Play);
+    BindButton(panel, INSTITUTE_BUTTON, [this](CWidget* sender) { OnShowResearchInstitutePage(sender); });
+    BindButton(
+        panel, "Button_10", [this](CWidget* sender) { OnShowOptionPage(sender); }, EClickSound::Play);
+    BindButton(
+        panel, "Button_7", [this](CWidget* sender) { OnShowChongZhiPage(sender); }, EClickSound::Play);
+    BindButton(
+        panel, "Image_1:Button_13", [this](CWidget* sender) { OnShowChongZhiPage(sender); },
+        EClickSound::Play);
+    BindButton(
+        panel, "Image_1_0:Button_12", [this](CWidget* sender) { OnShowChongZhiPage(sender); },
+        EClickSound::Play);
 
     // Loaded at once: the page's own layout is all its load context waits for.
     TRetained<CSceneNode> second(CLayoutLoader::Load(SECOND_LAYOUT, nullptr));
@@ -196,10 +203,16 @@ void CHomePage::OnCreated()
         m_pSocialPopup->RemoveFromParent(false);
         m_pSocialPopup->SetVisible(false);
         root->AddChild(m_pSocialPopup.Get());
-        m_pSocialPopup->AddClickEventListener([this](CWidget* sender) { OnHideSociality(sender); });
-        Bind(m_pSocialPopup.Get(), "Image_1:Button_1", &CHomePage::OnShowFriendsList);
-        Bind(m_pSocialPopup.Get(), "Image_1:Button_1_0", &CHomePage::OnShowBlackList);
-        Bind(m_pSocialPopup.Get(), "Image_1:Button_1_0_0_0_0", &CHomePage::OnShowVengeanceList);
+        BindButton(m_pSocialPopup.Get(), [this](CWidget* sender) { OnHideSociality(sender); });
+        BindButton(
+            m_pSocialPopup.Get(), "Image_1:Button_1", [this](CWidget* sender) { OnShowFriendsList(sender); },
+            EClickSound::Play);
+        BindButton(
+            m_pSocialPopup.Get(), "Image_1:Button_1_0", [this](CWidget* sender) { OnShowBlackList(sender); },
+            EClickSound::Play);
+        BindButton(
+            m_pSocialPopup.Get(), "Image_1:Button_1_0_0_0_0",
+            [this](CWidget* sender) { OnShowVengeanceList(sender); }, EClickSound::Play);
     }
 
     CWidget* side = m_pSecondLayout.Get();
@@ -207,15 +220,24 @@ void CHomePage::OnCreated()
     m_bSidePanelOpen = false;
     if (m_pSidePanel)
         m_pSidePanel->SetSizePercent({ 0.0f, m_pSidePanel->GetSizePercent().y });
-    Bind(side, "Button_1", &CHomePage::OnShowAttrPanel);
-    Bind(side, "Button_1_0", &CHomePage::OnShowAttrPanel);
-    Bind(m_pSidePanel, "Button_2", &CHomePage::OnShowPray);
-    Bind(m_pSidePanel, "Button_3", &CHomePage::OnShowAchievement);
-    Bind(m_pSidePanel, "Button_4_0", &CHomePage::OnShowMilitaryRank);
-    Bind(m_pSidePanel, "Button_4_0_0", &CHomePage::OnShowAmulet);
-    Bind(m_pSidePanel, "Button_4", &CHomePage::OnShowDailyBattle);
+    BindButton(
+        side, "Button_1", [this](CWidget* sender) { OnShowAttrPanel(sender); }, EClickSound::Play);
+    BindButton(
+        side, "Button_1_0", [this](CWidget* sender) { OnShowAttrPanel(sender); }, EClickSound::Play);
+    BindButton(
+        m_pSidePanel, "Button_2", [this](CWidget* sender) { OnShowPray(sender); }, EClickSound::Play);
+    BindButton(
+        m_pSidePanel, "Button_3", [this](CWidget* sender) { OnShowAchievement(sender); }, EClickSound::Play);
+    BindButton(
+        m_pSidePanel, "Button_4_0", [this](CWidget* sender) { OnShowMilitaryRank(sender); },
+        EClickSound::Play);
+    BindButton(
+        m_pSidePanel, "Button_4_0_0", [this](CWidget* sender) { OnShowAmulet(sender); }, EClickSound::Play);
+    BindButton(
+        m_pSidePanel, "Button_4", [this](CWidget* sender) { OnShowDailyBattle(sender); }, EClickSound::Play);
 
-    Bind(panel, "Button_11", &CHomePage::OnShowSociality);
+    BindButton(
+        panel, "Button_11", [this](CWidget* sender) { OnShowSociality(sender); }, EClickSound::Play);
 
     m_pNoticeLabel = FindChild<CTextLabel>(panel, "Image_9:ScrollView_2:Text_3");
     if (!m_trgNotice.IsRegistered())
@@ -437,13 +459,11 @@ void CHomePage::OnStore(CWidget*)
 
 void CHomePage::OnShowVIP(CWidget*)
 {
-    PlayClickSound();
     ShowFull(CVip::Inst(), BACKGROUND_TITLES);
 }
 
 void CHomePage::OnShowRanking(CWidget*)
 {
-    PlayClickSound();
     if (IMainScreen* main = IMainScreen::Get())
         main->SetBackground(BACKGROUND_FEATURES);
     if (CRankingPanel* ranking = CRankingPanel::Inst())
@@ -452,7 +472,6 @@ void CHomePage::OnShowRanking(CWidget*)
 
 void CHomePage::OnShowEmailPage(CWidget*)
 {
-    PlayClickSound();
     RefreshMailPrompt(false);
     if (CEmailHomePage* mail = CEmailHomePage::Inst())
         mail->Show();
@@ -460,7 +479,6 @@ void CHomePage::OnShowEmailPage(CWidget*)
 
 void CHomePage::OnShowWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (WelfarePage* welfare = WelfarePage::Inst()) {
         welfare->Refresh();
         welfare->SetVisible(true);
@@ -471,7 +489,6 @@ void CHomePage::OnShowWelfarePage(CWidget*)
 
 void CHomePage::OnShowActivityPage(CWidget*)
 {
-    PlayClickSound();
     if (ActivityPage* activity = ActivityPage::Inst()) {
         activity->Refresh();
         ShowFull(activity, BACKGROUND_TITLES);
@@ -531,21 +548,18 @@ bool CHomePage::ShowResearch()
 
 void CHomePage::OnShowOptionPage(CWidget*)
 {
-    PlayClickSound();
     if (IMainScreen* main = IMainScreen::Get())
         main->ShowOptionPage();
 }
 
 void CHomePage::OnShowChongZhiPage(CWidget*)
 {
-    PlayClickSound();
     if (CStorePage* store = CStorePage::Inst())
         store->ShowFullScreen();
 }
 
 void CHomePage::OnShowSociality(CWidget*)
 {
-    PlayClickSound();
     if (m_pSocialPopup)
         m_pSocialPopup->SetVisible(!m_pSocialPopup->IsVisible());
 }
@@ -558,28 +572,24 @@ void CHomePage::OnHideSociality(CWidget*)
 
 void CHomePage::OnShowFriendsList(CWidget*)
 {
-    PlayClickSound();
     if (FriendsList* list = FriendsList::Inst())
         list->Show();
 }
 
 void CHomePage::OnShowBlackList(CWidget*)
 {
-    PlayClickSound();
     if (BlackList* list = BlackList::Inst())
         list->Show();
 }
 
 void CHomePage::OnShowVengeanceList(CWidget*)
 {
-    PlayClickSound();
     if (VengeanceList* list = VengeanceList::Inst())
         list->Show();
 }
 
 void CHomePage::OnShowAttrPanel(CWidget*)
 {
-    PlayClickSound();
     if (!m_trgSlide.IsRegistered())
         IGameHost::Get().Register(SLIDE_STEP_MS, &m_trgSlide);
     m_bSidePanelOpen = !m_bSidePanelOpen;
@@ -618,31 +628,26 @@ void CHomePage::Update()
 
 void CHomePage::OnShowPray(CWidget*)
 {
-    PlayClickSound();
     ShowFull(CPray::Inst(), BACKGROUND_TITLES);
 }
 
 void CHomePage::OnShowAchievement(CWidget*)
 {
-    PlayClickSound();
     ShowFull(CAchievement::Inst(), BACKGROUND_TITLES);
 }
 
 void CHomePage::OnShowMilitaryRank(CWidget*)
 {
-    PlayClickSound();
     ShowFull(CMilitaryRank::Inst(), BACKGROUND_TITLES);
 }
 
 void CHomePage::OnShowAmulet(CWidget*)
 {
-    PlayClickSound();
     ShowFull(CAmulet::Inst(), BACKGROUND_AMULET);
 }
 
 void CHomePage::OnShowDailyBattle(CWidget*)
 {
-    PlayClickSound();
     if (CDailyBattlePanel* daily = CDailyBattlePanel::Inst())
         daily->SetVisible(true);
 }

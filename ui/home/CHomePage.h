@@ -104,7 +104,6 @@ public:
 
 private:
     void OnBuilt() override;
-    void Bind(CSceneNode* root, const char* path, void (CHomePage::*handler)(CWidget*));
     void OnArena(CWidget* sender);
     void OnForge(CWidget* sender);
     void OnGuild(CWidget* sender);

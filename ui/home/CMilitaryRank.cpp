@@ -10,7 +10,6 @@
 #include "protocol/ExchangeMessages.h"
 #include "ui/home/CHomePage.h"
 
-
 namespace {
 
 bool Row(unsigned short tier, CTitleTrack::SRow& out)

@@ -1,8 +1,8 @@
 #include "ui/home/CPray.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/CPropIcon.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/IMainScreen.h"
 #include "app/uikit/SetLabelNumber.h"
@@ -67,10 +67,10 @@ void CPray::OnCreated()
     SetLabelNumber(m_pTenPrice, ShowQifuDiamondTen());
     m_pCountdown = FindChild<CTextLabel>(root, "Image_3:Text_1");
     IGameHost::Get().Register(TICK_MS, &m_trgFreeTime);
-    if (CWidget* one = FindChild<CWidget>(root, DRAW_ONE_BUTTON))
-        one->AddClickEventListener([this](CWidget* sender) { LuckyDrawOne(sender); });
-    if (CWidget* ten = FindChild<CWidget>(root, DRAW_TEN_BUTTON))
-        ten->AddClickEventListener([this](CWidget* sender) { LuckyDrawTen(sender); });
+    BindButton(
+        root, DRAW_ONE_BUTTON, [this](CWidget* sender) { LuckyDrawOne(sender); }, EClickSound::Play);
+    BindButton(
+        root, DRAW_TEN_BUTTON, [this](CWidget* sender) { LuckyDrawTen(sender); }, EClickSound::Play);
 }
 
 void CPray::OnSetVisible(bool visible)
@@ -98,7 +98,6 @@ void CPray::LuckyDrawTen(CWidget*)
 
 void CPray::Draw(int draws)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;

@@ -1,14 +1,14 @@
 #include "ui/home/CTitleTrack.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/CUIFrame.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CFormula.h"
-#include "data/SAchievement.h"
 #include "data/ECharAttribute.h"
+#include "data/SAchievement.h"
 #include "data/SWorkData.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CLogger.h"
@@ -96,8 +96,7 @@ void CTitleTrack::Build(
     m_pZhanli = FindChild<CTextLabel>(root, m_Desc.Paths.Zhanli);
     m_pFigureHolder = FindChild<CWidget>(root, m_Desc.Figure);
     m_pPromote = FindChild<CWidget>(root, m_Desc.Paths.Promote);
-    if (m_pPromote)
-        m_pPromote->AddClickEventListener(std::move(onPromote));
+    BindButton(m_pPromote, std::move(onPromote), EClickSound::Play);
     IGameHost::Get().Register(CHECK_MS, &m_trgCheck);
 }
 
@@ -115,7 +114,7 @@ void CTitleTrack::LoadEmblems(const std::function<void(CWidget*)>& onEmblem)
         TRetained<CWidget> hold(emblem);
         emblem->RemoveFromParent(false);
         m_pStrip->AddChild(emblem);
-        emblem->AddClickEventListener(onEmblem);
+        BindButton(emblem, onEmblem, EClickSound::Play);
         m_pEmblems[i] = emblem;
     }
 }
@@ -171,7 +170,8 @@ void CTitleTrack::Add(unsigned short tier)
     CPlayer* player = CPlayer::GetMainPlayer();
     CPlayerCharacter* character = player ? player->GetCharacter() : nullptr;
     if (tier == 0 || !m_Desc.Row(tier, now) || !m_Desc.Row(static_cast<unsigned short>(tier - 1), before)) {
-        CLogger::Inst().Print("title tier %u has no rule rows: no bonus applied", static_cast<unsigned>(tier));
+        CLogger::Inst().Print(
+            "title tier %u has no rule rows: no bonus applied", static_cast<unsigned>(tier));
         return;
     }
     if (!character)
@@ -204,7 +204,6 @@ void CTitleTrack::FillNext(unsigned short tier)
 
 void CTitleTrack::Promote()
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
@@ -218,7 +217,6 @@ void CTitleTrack::Promote()
 
 void CTitleTrack::ShowEmblem(CWidget* sender)
 {
-    PlayClickSound();
     if (!sender)
         return;
     for (int i = 0; i < EMBLEMS; ++i) {
@@ -238,7 +236,8 @@ void CTitleTrack::Check()
         const uint32_t amount = m_Desc.PlayerAmount(*player);
         SetLabelNumber(m_pAmount, amount);
         SRow next;
-        if (m_Desc.Row(static_cast<unsigned short>(m_Desc.PlayerTier(*player) + 1), next) && next.Need <= amount) {
+        if (m_Desc.Row(static_cast<unsigned short>(m_Desc.PlayerTier(*player) + 1), next)
+            && next.Need <= amount) {
             if (CHomePage* home = CHomePage::Inst())
                 m_Desc.MarkHome(*home);
             PlayMarker();

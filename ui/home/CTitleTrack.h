@@ -85,7 +85,8 @@ public:
 
     // From the page's build: the strip and its emblems, the labels, the promote button;
     // arms the check.
-    void Build(CWidget* root, std::function<void(CWidget*)> onEmblem, std::function<void(CWidget*)> onPromote);
+    void Build(
+        CWidget* root, std::function<void(CWidget*)> onEmblem, std::function<void(CWidget*)> onPromote);
     // The page became visible: tier, figure, combat power, texts, emblems, buttons.
     void Show();
     void Hide();
@@ -100,7 +101,10 @@ public:
     void PlayMarker();
 
     uint8_t GetShownTier() const { return m_nShownTier; }
-    CWidget* GetEmblem(int index) const { return index >= 0 && index < EMBLEMS ? m_pEmblems[index] : nullptr; }
+    CWidget* GetEmblem(int index) const
+    {
+        return index >= 0 && index < EMBLEMS ? m_pEmblems[index] : nullptr;
+    }
     CWidget* GetPromoteButton() const { return m_pPromote; }
     CWidget* GetFigureHolder() const { return m_pFigureHolder; }
     CWidget* GetStrip() const { return m_pStrip; }

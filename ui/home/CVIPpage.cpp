@@ -1,7 +1,7 @@
 #include "ui/home/CVIPpage.h"
 
 #include "CommonFile/FileContent.h"
-#include "app/uikit/ClickSound.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CPageView.h"
@@ -33,8 +33,7 @@ void CVIPpage::OnCreated()
     CWidget* root = GetNode();
     CWidget* area = FindChild<CWidget>(root, PAGE_AREA);
     m_pPageView = FindChild<CPageView>(area, "xinxidi:PageView_1");
-    if (CWidget* close = FindChild<CWidget>(root, "Image_1:Image_10:Button_2"))
-        close->AddClickEventListener([this](CWidget* sender) { OnCancel(sender); });
+    BindButton(root, "Image_1:Image_10:Button_2", [this](CWidget* sender) { OnCancel(sender); });
 
     for (int i = 0; m_pPageView && i < PAGES; ++i) {
         auto* page = new CPanel();
@@ -54,12 +53,10 @@ void CVIPpage::OnCreated()
     }
     OnSwitchPageVIP();
 
-    if (CWidget* previous = FindChild<CWidget>(area, "xinxidi:Button_4"))
-        previous->AddClickEventListener([this](CWidget* sender) { OnLeftVIP(sender); });
-    if (CWidget* next = FindChild<CWidget>(area, "xinxidi:Button_4_0"))
-        next->AddClickEventListener([this](CWidget* sender) { OnRightVIP(sender); });
-    if (CWidget* store = FindChild<CWidget>(area, "Button_3"))
-        store->AddClickEventListener([this](CWidget* sender) { ShowStore(sender); });
+    BindButton(area, "xinxidi:Button_4", [this](CWidget* sender) { OnLeftVIP(sender); });
+    BindButton(area, "xinxidi:Button_4_0", [this](CWidget* sender) { OnRightVIP(sender); });
+    BindButton(
+        area, "Button_3", [this](CWidget* sender) { ShowStore(sender); }, EClickSound::Play);
     if (m_pPageView)
         m_pPageView->AddEventListener([this](CPageView*, EPageViewEvent) { OnSwitchPageVIP(); });
 }
@@ -76,7 +73,6 @@ void CVIPpage::OnCancel(CWidget*)
 
 void CVIPpage::ShowStore(CWidget* sender)
 {
-    PlayClickSound();
     OnCancel(sender);
     if (CStorePage* store = CStorePage::Inst())
         store->ShowFullScreen();

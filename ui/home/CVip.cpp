@@ -1,6 +1,6 @@
 #include "ui/home/CVip.h"
 
-#include "app/uikit/ClickSound.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
 #include "data/CFormula.h"
 #include "data/SVip.h"
@@ -77,15 +77,16 @@ void CVip::OnCreated()
 {
     CWidget* root = GetNode();
     m_Track.Build(
-        root, [this](CWidget* sender) { ShowVIPButton(sender); }, [this](CWidget* sender) { PromoteVIP(sender); });
+        root, [this](CWidget* sender) { ShowVIPButton(sender); },
+        [this](CWidget* sender) { PromoteVIP(sender); });
     if (CTextLabel* name = m_Track.GetNameLabel())
         name->SetString("VIP0");
     m_pPlayerName = FindChild<CTextLabel>(root, "Panel_1:xinxiban:Text_2_0_0_0");
     m_pWorkName = FindChild<CTextLabel>(root, "Panel_1:xinxiban:Text_2_0_0");
     // The pager keeps its own instance; its widgets go with this page's.
     new CVIPpage(m_pLoadContext, root);
-    if (CWidget* privileges = FindChild<CWidget>(root, "Panel_1:Button_1_0"))
-        privileges->AddClickEventListener([this](CWidget* sender) { ShowVIPpage(sender); });
+    BindButton(
+        root, "Panel_1:Button_1_0", [this](CWidget* sender) { ShowVIPpage(sender); }, EClickSound::Play);
 }
 
 void CVip::OnSetVisible(bool visible)
@@ -114,7 +115,6 @@ void CVip::AddVIPExpData(unsigned short level)
 
 void CVip::ShowVIPpage(CWidget* sender)
 {
-    PlayClickSound();
     if (CVIPpage* pager = CVIPpage::Inst())
         pager->ShowVIPpage(sender);
 }

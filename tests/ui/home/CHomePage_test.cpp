@@ -105,8 +105,10 @@ TEST_F(HomePageTest, TheSummaryShowsThePlayerAndFollowsItsEvents)
     CPlayerCharacter* character = Player().GetCharacter();
     EXPECT_EQ(Label("Panel_1:Text_4")->GetString(), "Hero");
     EXPECT_EQ(Label("Panel_1:Image_4:Text_2_0")->GetString(), "1");
-    EXPECT_EQ(Label("Panel_1:Image_4:LoadingBar_2:Text_6")->GetString(), std::to_string(character->GetMaxHp()));
-    EXPECT_EQ(Label("Panel_1:Image_4:LoadingBar_3:Text_6_0")->GetString(), std::to_string(character->GetMaxMp()));
+    EXPECT_EQ(
+        Label("Panel_1:Image_4:LoadingBar_2:Text_6")->GetString(), std::to_string(character->GetMaxHp()));
+    EXPECT_EQ(
+        Label("Panel_1:Image_4:LoadingBar_3:Text_6_0")->GetString(), std::to_string(character->GetMaxMp()));
     EXPECT_EQ(Label("Panel_1:Text_1")->GetString(), std::to_string(Player().GetZhanli()));
     EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "500");
     EXPECT_EQ(Label("Panel_1:Image_1_0:Text_7")->GetString(), "700");
@@ -296,7 +298,8 @@ TEST_F(HomePageTest, TheInstituteDotFollowsTheResearchEndInSixtyFourBits)
         account.Level = c.level;
         account.Research.m_nResearchID = c.research;
         account.Research.m_nEquipTemplateID = 10100;
-        account.Research.m_nEndTime = static_cast<uint64_t>(static_cast<int64_t>(GetLocalTime()) + c.endFromNow);
+        account.Research.m_nEndTime
+            = static_cast<uint64_t>(static_cast<int64_t>(GetLocalTime()) + c.endFromNow);
         SignIn(account);
         BuildHome();
         EXPECT_EQ(Dots(Entry("Button_3")), c.dot ? 1 : 0) << c.name;
@@ -357,7 +360,8 @@ TEST_F(HomePageTest, MarkersPlayOnceEachTimeAtTheirOffsets)
             [this] { return Side("Panel_3:Panel_2:Button_3"); }, 20 },
         { "military", [this] { m_pHome->XinMilitaryRank(); },
             [this] { return Side("Panel_3:Panel_2:Button_4_0"); }, 20 },
-        { "amulet", [this] { m_pHome->XinHufu(); }, [this] { return Side("Panel_3:Panel_2:Button_4_0_0"); }, 20 },
+        { "amulet", [this] { m_pHome->XinHufu(); }, [this] { return Side("Panel_3:Panel_2:Button_4_0_0"); },
+            20 },
         { "vip", [this] { m_pHome->XinVIP(); }, [this] { return Entry("Button_22"); }, 20 },
         { "side toggle", [this] { m_pHome->XinPrompt(); }, [this] { return Side("Button_1_0"); }, 30 },
     };

@@ -152,14 +152,16 @@ TEST_F(PrayTest, PrayerGoodsReplaceThePriceUntilTheFreeDrawIsDue)
     SHomeAccount account;
     account.LastFreePray = DueIn(60000);
     Open(account);
-    ASSERT_TRUE(Player().PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
+    ASSERT_TRUE(
+        Player().PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
     Player().GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0)->SetStackCount(3);
     Wheel(1000);
     EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), CFormula::Inst().GetNingshenhuaye() + "3");
 
     SHomeAccount due;
     SignIn(due);
-    ASSERT_TRUE(Player().PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
+    ASSERT_TRUE(
+        Player().PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
     Wheel(1000);
     EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), "0");
 }
@@ -185,7 +187,8 @@ TEST_F(PrayTest, TheAnswersRevealThePrizesOnTheDimmedScreen)
 
     CMessageBody ten(sizeof(CS2C_QifuLuckyDrawTen));
     for (int i = 0; i < CPray::TEN; ++i)
-        ten.Put<unsigned short>(4 + 2 * i, static_cast<unsigned short>(STONE + i % 3)).Put<unsigned char>(24 + i, 1);
+        ten.Put<unsigned short>(4 + 2 * i, static_cast<unsigned short>(STONE + i % 3))
+            .Put<unsigned char>(24 + i, 1);
     ten.Put<unsigned int>(36, 900);
     for (int answer = 0; answer < 2; ++answer)
         Answer<CS2C_QifuLuckyDrawTen>(ten);

@@ -54,8 +54,8 @@ protected:
                     a.Achievement = amount;
                     a.AchievementLevel = tier;
                 },
-                [this](uint8_t t) { Promoted<CS2C_Achievementduihuan>(t); }, "cebian:Panel_3:Panel_2:Button_3",
-                true },
+                [this](uint8_t t) { Promoted<CS2C_Achievementduihuan>(t); },
+                "cebian:Panel_3:Panel_2:Button_3", true },
             { "military", 42, 1, 8, 200, [this] { return Build<CMilitaryRank>(); },
                 []() -> const CTitleTrack& { return CMilitaryRank::Inst()->GetTrack(); },
                 [](SHomeAccount& a, uint32_t amount, uint8_t tier) {
@@ -117,7 +117,8 @@ TEST_F(TitleTrackTest, ShowingDimsTheEmblemsAboveTheTierAndFillsTheTiers)
             // Tier 3 of every sample track gives three times the first tier's bonus.
             EXPECT_EQ(Text(track.GetCurrentLabel(2)), std::to_string(c.bonus1 * tier)) << c.name;
             EXPECT_EQ(Text(track.GetNextLabel(2)), std::to_string(c.bonus1 * (tier + 1))) << c.name;
-            EXPECT_EQ(Text(track.GetNeedLabel()), std::to_string(c.need1 * (tier + 1) * (tier + 1))) << c.name;
+            EXPECT_EQ(Text(track.GetNeedLabel()), std::to_string(c.need1 * (tier + 1) * (tier + 1)))
+                << c.name;
             EXPECT_EQ(Text(track.GetZhanliLabel()), std::to_string(Player().GetZhanli())) << c.name;
             // The profession's figure, once however often the page is shown.
             m_pMain->ShowFullScreenPage(nullptr);

@@ -66,7 +66,8 @@ TEST_F(VipPagerTest, TheButtonsTurnWithinTheFifteenLevelsAndFillThePageTheyReach
     for (size_t page = 1; page <= 14; ++page) {
         ASSERT_TRUE(Click(Next())) << page;
         EXPECT_EQ(Page(), page);
-        EXPECT_EQ(m_pPager->GetLabel(static_cast<int>(page))->GetString(), FileText(static_cast<int>(page) + 1));
+        EXPECT_EQ(
+            m_pPager->GetLabel(static_cast<int>(page))->GetString(), FileText(static_cast<int>(page) + 1));
     }
     ASSERT_TRUE(Click(Next()));
     EXPECT_EQ(Page(), 14u);

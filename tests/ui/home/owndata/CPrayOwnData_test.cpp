@@ -70,7 +70,8 @@ TEST_F(PrayOwnDataTest, APrizeWhoseChestCannotBeBuiltDimsNothing)
     CPlayer player(nullptr);
     Deliver<CS2C_QifuLuckyDrawOne>(player,
         CMessageBody(sizeof(CS2C_QifuLuckyDrawOne)).Put<unsigned short>(4, 101).Put<unsigned char>(12, 1));
-    Deliver<CS2C_QifuLuckyDrawTen>(player, CMessageBody(sizeof(CS2C_QifuLuckyDrawTen)).Put<unsigned int>(36, 70000));
+    Deliver<CS2C_QifuLuckyDrawTen>(
+        player, CMessageBody(sizeof(CS2C_QifuLuckyDrawTen)).Put<unsigned int>(36, 70000));
     EXPECT_TRUE(m_pMain->BlackTimeouts.empty());
     EXPECT_EQ(m_pMain->GetBlackPanel()->GetChildrenCount(), 0u);
     EXPECT_EQ(m_pPray->GetPrizeIcon(), nullptr);
