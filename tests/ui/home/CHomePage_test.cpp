@@ -4,11 +4,13 @@
 
 #include "app/uikit/FindChild.h"
 #include "battle/CPlayerCharacter.h"
-#include "engine/CLookupReport.h"
+#include "data/LocalTime.h"
+#include "engine/CSettingsStore.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CRewardData.h"
 #include "model/IMailPromptView.h"
+#include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/GuildMessages.h"
 #include "protocol/OptionMessages.h"
@@ -47,7 +49,7 @@ protected:
     {
         m_pHome = Build<CHomePage>();
         TakeNotices();
-        Sent();
+        SentBytes();
         TakeClickSounds();
         return m_pHome;
     }
@@ -79,15 +81,12 @@ protected:
 
 TEST_F(HomePageTest, TheLayoutsHoldEveryWidgetTheHomeScreensLookUp)
 {
-    CLookupReport::Inst().Clear();
-    CLookupReport::Inst().SetStrict(true);
     BuildHome();
     Build<CPray>();
     Build<CAchievement>();
     Build<CMilitaryRank>();
     Build<CVip>();
-    CLookupReport::Inst().SetStrict(false);
-    EXPECT_EQ(CLookupReport::Inst().Misses(), std::vector<std::string>());
+    ExpectLayoutComplete();
     ASSERT_NE(m_pHome->GetSidePanel(), nullptr);
     ASSERT_NE(m_pHome->GetSocialPopup(), nullptr);
     ASSERT_NE(m_pHome->GetNoticeLabel(), nullptr);
@@ -102,14 +101,14 @@ TEST_F(HomePageTest, TheLayoutsHoldEveryWidgetTheHomeScreensLookUp)
 TEST_F(HomePageTest, TheSummaryShowsThePlayerAndFollowsItsEvents)
 {
     BuildHome();
-    CPlayerCharacter* character = Player().GetCharacter();
+    CPlayerCharacter* character = Player()->GetCharacter();
     EXPECT_EQ(Label("Panel_1:Text_4")->GetString(), "Hero");
     EXPECT_EQ(Label("Panel_1:Image_4:Text_2_0")->GetString(), "1");
     EXPECT_EQ(
         Label("Panel_1:Image_4:LoadingBar_2:Text_6")->GetString(), std::to_string(character->GetMaxHp()));
     EXPECT_EQ(
         Label("Panel_1:Image_4:LoadingBar_3:Text_6_0")->GetString(), std::to_string(character->GetMaxMp()));
-    EXPECT_EQ(Label("Panel_1:Text_1")->GetString(), std::to_string(Player().GetZhanli()));
+    EXPECT_EQ(Label("Panel_1:Text_1")->GetString(), std::to_string(Player()->GetZhanli()));
     EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "500");
     EXPECT_EQ(Label("Panel_1:Image_1_0:Text_7")->GetString(), "700");
     // The profession's portrait, at the holder's anchor.
@@ -117,9 +116,9 @@ TEST_F(HomePageTest, TheSummaryShowsThePlayerAndFollowsItsEvents)
     ASSERT_EQ(holder->GetChildrenCount(), 1u);
     EXPECT_EQ(holder->GetFirstChild()->GetName(), "work1");
 
-    Player().ModifyDiamond(25);
-    Player().ModifyMoney(-100);
-    Player().SetLevel(16);
+    Player()->ModifyDiamond(25);
+    Player()->ModifyMoney(-100);
+    Player()->SetLevel(16);
     EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "525");
     EXPECT_EQ(Label("Panel_1:Image_1_0:Text_7")->GetString(), "600");
     EXPECT_EQ(Label("Panel_1:Image_4:Text_2_0")->GetString(), "16");
@@ -134,22 +133,20 @@ TEST_F(HomePageTest, EveryReInitFollowsTheCurrentPlayerOnceAndKeepsWhatWasShown)
     BuildHome();
     for (int i = 0; i < 3; ++i)
         m_pHome->ReInit();
-    Player().ModifyDiamond(1);
+    Player()->ModifyDiamond(1);
     EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "501");
     EXPECT_EQ(Widget("Panel_1:Image_4:Image_7")->GetChildrenCount(), 1u);
 
     // A stronger first character leaves its gates passed and its dots lit.
     m_pHome->RefreshWelfarePrompt(true);
-    Player().SetLevel(20);
-    SHomeAccount weaker;
-    weaker.Diamonds = 3;
-    SignIn(weaker);
+    Player()->SetLevel(20);
+    SignIn(Account().Diamonds(3));
     m_pHome->ReInit();
     EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "3");
     EXPECT_EQ(Label("Panel_1:Image_4:Text_2_0")->GetString(), "1");
     EXPECT_FALSE(Widget("Panel_1:Button_4:Image_12_1")->IsVisible());
     EXPECT_EQ(Dots(Entry("Button_9")), 1);
-    Player().ModifyDiamond(4);
+    Player()->ModifyDiamond(4);
     EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "7");
 }
 
@@ -162,7 +159,7 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(TakeNotices(), "low combat power\n");
     EXPECT_EQ(TakeClickSounds(), 0);
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(SentBytes(), "");
     EXPECT_TRUE(m_pMain->Backgrounds.empty());
     EXPECT_EQ(arena->GetNode()->GetChildrenCount(), 0u);
     EXPECT_TRUE(Widget("Panel_1:Button_1:Image_12_0")->IsVisible());
@@ -177,12 +174,12 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
     // The guide waits on the arena's own root, filled for the arena.
     ASSERT_EQ(arena->GetNode()->GetChildrenCount(), 1u);
     EXPECT_EQ(FindChild<CTextLabel>(arena->GetNode()->GetFirstChild(), "Text_1_0")->GetString(), "Arena");
-    EXPECT_EQ(Sent(), VisitRecord("FirstArena"));
-    EXPECT_TRUE(Player().GetPlayerOnceProperty().GetPropertyValue("FirstArena"));
+    EXPECT_EQ(SentBytes(), VisitRecord("FirstArena"));
+    EXPECT_TRUE(Player()->GetPlayerOnceProperty().GetPropertyValue("FirstArena"));
 
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(arena->GetNode()->GetChildrenCount(), 1u);
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(SentBytes(), "");
 }
 
 TEST_F(HomePageTest, TheGuildRecordsItsVisitBeforeTheLevelGateAndAsksForAGuildNotLoaded)
@@ -198,20 +195,18 @@ TEST_F(HomePageTest, TheGuildRecordsItsVisitBeforeTheLevelGateAndAsksForAGuildNo
     // The 14 letters, the NUL and zeros to the value byte.
     EXPECT_EQ(visit.substr(4, 23), std::string("FirstConsortia") + std::string(9, '\0'));
     EXPECT_EQ(visit[27], '\1');
-    EXPECT_EQ(Sent(), visit);
+    EXPECT_EQ(SentBytes(), visit);
     EXPECT_EQ(TakeNotices(), "low level\n");
 
-    SHomeAccount member;
-    member.Level = 15;
-    member.ConsortiaID = 77;
-    member.Visited[PlayerOnceProperty::IndexOf("FirstConsortia")] = true;
+    PlayerBlock member = Account().Level(15).OnceFlags(Visited("FirstConsortia"));
+    member.Record().m_nConsortiaID = 77;
     SignIn(member);
     m_pHome->ReInit();
     CC2S_QueryConsortiaByID query;
     query.m_nConsortiaID = 77;
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Click(button));
-        EXPECT_EQ(Sent(), Bytes(&query, sizeof query)) << i;
+        EXPECT_EQ(SentBytes(), Bytes(&query, sizeof query)) << i;
         EXPECT_EQ(TakeNotices(), "");
     }
     EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), 1u);
@@ -246,14 +241,12 @@ TEST_F(HomePageTest, TheInstituteOpensTheResearchOrTheWizardFromLevel50)
         { "a template that is no equipment", 5, 101, "", false },
     };
     for (const SCase& c : cases) {
-        SHomeAccount account;
-        account.Level = 50;
-        account.Research.m_nResearchID = c.research;
-        account.Research.m_nEquipTemplateID = c.equipment;
-        account.Research.m_strGems = c.gems;
-        account.Research.m_nEndTime = GetLocalTime() - DAY_MS;
-        account.Visited[PlayerOnceProperty::IndexOf("FirstInstitute")] = true;
-        SignIn(account);
+        InstituteData research;
+        research.m_nResearchID = c.research;
+        research.m_nEquipTemplateID = c.equipment;
+        research.m_strGems = c.gems;
+        research.m_nEndTime = GetLocalTime() - DAY_MS;
+        SignIn(Account().Level(50).Institute(research).OnceFlags(Visited("FirstInstitute")));
         m_pHome->ReInit();
         m_pMain->ShowFullScreenPage(nullptr);
         m_pMain->Backgrounds.clear();
@@ -294,13 +287,11 @@ TEST_F(HomePageTest, TheInstituteDotFollowsTheResearchEndInSixtyFourBits)
         { "due in 30 days", 50, 9, 30 * static_cast<int64_t>(DAY_MS), false },
     };
     for (const SCase& c : cases) {
-        SHomeAccount account;
-        account.Level = c.level;
-        account.Research.m_nResearchID = c.research;
-        account.Research.m_nEquipTemplateID = 10100;
-        account.Research.m_nEndTime
-            = static_cast<uint64_t>(static_cast<int64_t>(GetLocalTime()) + c.endFromNow);
-        SignIn(account);
+        InstituteData research;
+        research.m_nResearchID = c.research;
+        research.m_nEquipTemplateID = 10100;
+        research.m_nEndTime = static_cast<uint64_t>(static_cast<int64_t>(GetLocalTime()) + c.endFromNow);
+        SignIn(Account().Level(c.level).Institute(research));
         BuildHome();
         EXPECT_EQ(Dots(Entry("Button_3")), c.dot ? 1 : 0) << c.name;
         // The button's own two images come first.
@@ -443,7 +434,7 @@ TEST_F(HomePageTest, TheNoticeLineScrollsAndTheServersNoticeReplacesWhatScrolls)
     auto notice = [this](const std::string& text) {
         CMessageBody body(sizeof(CS2C_ResponseMsg));
         body.Put<unsigned short>(4, 59).Put<unsigned char>(6, 1);
-        Answer<CS2C_ResponseMsg>(std::string(body) + text + std::string(1, '\0'));
+        Receive<CS2C_ResponseMsg>(std::string(body) + text + std::string(1, '\0'));
     };
     notice("Maintenance at noon");
     EXPECT_EQ(label->GetString(), "     Maintenance at noon");
@@ -525,7 +516,7 @@ TEST_F(HomePageTest, TheEntriesOpenTheirScreens)
         ASSERT_TRUE(Click(dynamic_cast<CWidget*>(Widget("Panel_1")->GetChildByTag(tag)))) << tag;
         EXPECT_EQ(TakeClickSounds(), 0) << tag;
         EXPECT_TRUE(m_pMain->Backgrounds.empty()) << tag;
-        EXPECT_EQ(Sent(), "") << tag;
+        EXPECT_EQ(SentBytes(), "") << tag;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
 #include "data/CFormula.h"
+#include "data/LocalTime.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
@@ -20,7 +21,7 @@ constexpr unsigned short STONE = 101;
 class PrayTest : public HomeTest
 {
 protected:
-    CPray* Open(const SHomeAccount& account)
+    CPray* Open(const PlayerBlock& account)
     {
         SignIn(account);
         m_pPray = Build<CPray>();
@@ -31,9 +32,9 @@ protected:
     // The equipment bag with only that many slots free.
     static void LeaveFreeSlots(unsigned short free)
     {
-        CInventory* bag = Player().GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+        CInventory* bag = Player()->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
         while (bag->GetSize() - bag->GetUseSize() > free)
-            ASSERT_TRUE(Player().PickUpProp(CPropTemplate::GetTemplateByID(SWORD)->CreateProp(), false));
+            ASSERT_TRUE(Player()->PickUpProp(CPropTemplate::GetTemplateByID(SWORD)->CreateProp(), false));
         TakeNotices();
     }
 
@@ -50,21 +51,21 @@ protected:
 
 TEST_F(PrayTest, ThePricesComeFromTheTableAndTheDiamondsFollowOnlyWhileShown)
 {
-    Open(SHomeAccount());
+    Open(Account());
     // One draw costs 100 in the sample; ten cost nine of them.
     EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), "100");
     EXPECT_EQ(m_pPray->GetTenPriceLabel()->GetString(), "900");
     const std::string layoutText = m_pPray->GetDiamondLabel()->GetString();
-    Player().ModifyDiamond(10);
+    Player()->ModifyDiamond(10);
     EXPECT_EQ(m_pPray->GetDiamondLabel()->GetString(), layoutText);
 
     m_pMain->ShowFullScreenPage(m_pPray);
     EXPECT_EQ(m_pPray->GetDiamondLabel()->GetString(), "510");
-    Player().ModifyDiamond(-20);
+    Player()->ModifyDiamond(-20);
     EXPECT_EQ(m_pPray->GetDiamondLabel()->GetString(), "490");
     m_pMain->ShowFullScreenPage(nullptr);
     EXPECT_FALSE(m_pPray->IsDiamondRegistered());
-    Player().ModifyDiamond(5);
+    Player()->ModifyDiamond(5);
     EXPECT_EQ(m_pPray->GetDiamondLabel()->GetString(), "490");
 }
 
@@ -86,12 +87,12 @@ TEST_F(PrayTest, ADrawIsSentOnlyWhileTheEquipmentBagHoldsEveryPrize)
     };
     for (const SCase& c : cases) {
         Discard(m_pPray);
-        Open(SHomeAccount());
+        Open(Account());
         m_pMain->ShowFullScreenPage(m_pPray);
         LeaveFreeSlots(c.free);
         ASSERT_TRUE(Click(FindChild<CWidget>(m_pPray->GetNode(), c.button))) << c.button << c.free;
         EXPECT_EQ(TakeClickSounds(), 1) << c.button << c.free;
-        EXPECT_EQ(Sent(), c.sent) << c.button << c.free;
+        EXPECT_EQ(SentBytes(), c.sent) << c.button << c.free;
         EXPECT_EQ(TakeNotices(), c.notice) << c.button << c.free;
     }
 }
@@ -116,9 +117,7 @@ TEST_F(PrayTest, TheCountdownRunsEverySecondAndADueFreeDrawIsMarked)
     for (const SCase& c : cases) {
         Discard(CHomePage::Inst());
         Discard(m_pPray);
-        SHomeAccount account;
-        account.LastFreePray = c.lastFree;
-        Open(account);
+        Open(Account().Pray(static_cast<int64_t>(c.lastFree), 0, false));
         CHomePage* home = Build<CHomePage>();
         CWidget* entry = FindChild<CWidget>(home->GetSecondLayout(), "Panel_3:Panel_2:Button_2");
         CWidget* toggle = FindChild<CWidget>(home->GetSecondLayout(), "Button_1_0");
@@ -149,34 +148,31 @@ TEST_F(PrayTest, PrayerGoodsReplaceThePriceUntilTheFreeDrawIsDue)
         goods->SetBase(CPray::PRAYER_GOODS, 0, "Leaf", "", "", 0, 99, 1);
         CPropTemplate::AddTemplate(goods);
     }
-    SHomeAccount account;
-    account.LastFreePray = DueIn(60000);
-    Open(account);
+    Open(Account().Pray(static_cast<int64_t>(DueIn(60000)), 0, false));
     ASSERT_TRUE(
-        Player().PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
-    Player().GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0)->SetStackCount(3);
+        Player()->PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
+    Player()->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0)->SetStackCount(3);
     Wheel(1000);
     EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), CFormula::Inst().GetNingshenhuaye() + "3");
 
-    SHomeAccount due;
-    SignIn(due);
+    SignIn(Account());
     ASSERT_TRUE(
-        Player().PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
+        Player()->PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
     Wheel(1000);
     EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), "0");
 }
 
 TEST_F(PrayTest, TheAnswersRevealThePrizesOnTheDimmedScreen)
 {
-    Open(SHomeAccount());
+    Open(Account());
     CSceneNode* overlay = m_pMain->GetBlackPanel();
     const unsigned long long last = GetLocalTime();
-    Answer<CS2C_QifuLuckyDrawOne>(CMessageBody(sizeof(CS2C_QifuLuckyDrawOne))
-                                      .Put<unsigned short>(4, STONE)
-                                      .Put<unsigned char>(6, 2)
-                                      .Put<unsigned char>(12, 1)
-                                      .Put<unsigned long long>(16, last));
-    EXPECT_EQ(Player().GetLastFreePrayTime(), last);
+    Receive<CS2C_QifuLuckyDrawOne>(CMessageBody(sizeof(CS2C_QifuLuckyDrawOne))
+                                       .Put<unsigned short>(4, STONE)
+                                       .Put<unsigned char>(6, 2)
+                                       .Put<unsigned char>(12, 1)
+                                       .Put<unsigned long long>(16, last));
+    EXPECT_EQ(Player()->GetLastFreePrayTime(), last);
     // The dimming lasts the chest's timeline: 90 frames.
     EXPECT_EQ(m_pMain->BlackTimeouts, std::vector<unsigned>({ 1500 }));
     ASSERT_EQ(CountChildren(overlay, "baoxiangkaiqi"), 1);
@@ -191,7 +187,7 @@ TEST_F(PrayTest, TheAnswersRevealThePrizesOnTheDimmedScreen)
             .Put<unsigned char>(24 + i, 1);
     ten.Put<unsigned int>(36, 900);
     for (int answer = 0; answer < 2; ++answer)
-        Answer<CS2C_QifuLuckyDrawTen>(ten);
+        Receive<CS2C_QifuLuckyDrawTen>(ten);
     EXPECT_EQ(m_pMain->BlackTimeouts, std::vector<unsigned>({ 1500, 2500, 2500 }));
     ASSERT_EQ(CountChildren(overlay, "baoxiangkaiqi1"), 2);
     // The fields keep the last answer's icons, on the last chest.
@@ -204,7 +200,7 @@ TEST_F(PrayTest, TheAnswersRevealThePrizesOnTheDimmedScreen)
     }
 
     // Too few diamonds for ten: the notice, no chest.
-    Answer<CS2C_QifuLuckyDrawTen>(CMessageBody(sizeof(CS2C_QifuLuckyDrawTen)).Put<unsigned int>(36, 899));
+    Receive<CS2C_QifuLuckyDrawTen>(CMessageBody(sizeof(CS2C_QifuLuckyDrawTen)).Put<unsigned int>(36, 899));
     EXPECT_EQ(TakeNotices(), "no diamonds\n");
     EXPECT_EQ(CountChildren(overlay, "baoxiangkaiqi1"), 2);
 }

@@ -29,7 +29,7 @@ struct STrackCase
     uint32_t need1;
     std::function<CUIFrame*()> build;
     std::function<const CTitleTrack&()> track;
-    std::function<void(SHomeAccount&, uint32_t amount, uint8_t tier)> account;
+    std::function<void(PlayerBlock&, uint32_t amount, uint8_t tier)> account;
     // The promotion answer of the track with the new tier.
     std::function<void(uint8_t tier)> answer;
     // The home page's entry that the check marks.
@@ -42,7 +42,7 @@ class TitleTrackTest : public HomeTest
 protected:
     template <class TAnswer> void Promoted(uint8_t tier)
     {
-        Answer<TAnswer>(CMessageBody(sizeof(TAnswer)).Put<unsigned char>(4, tier));
+        Receive<TAnswer>(CMessageBody(sizeof(TAnswer)).Put<unsigned char>(4, tier));
     }
 
     std::vector<STrackCase> Cases()
@@ -50,25 +50,25 @@ protected:
         return {
             { "achievement", 41, 0, 6, 100, [this] { return Build<CAchievement>(); },
                 []() -> const CTitleTrack& { return CAchievement::Inst()->GetTrack(); },
-                [](SHomeAccount& a, uint32_t amount, uint8_t tier) {
-                    a.Achievement = amount;
-                    a.AchievementLevel = tier;
+                [](PlayerBlock& a, uint32_t amount, uint8_t tier) {
+                    a.Record().m_nAchievement = amount;
+                    a.Record().m_nAchievementLevel = tier;
                 },
                 [this](uint8_t t) { Promoted<CS2C_Achievementduihuan>(t); },
                 "cebian:Panel_3:Panel_2:Button_3", true },
             { "military", 42, 1, 8, 200, [this] { return Build<CMilitaryRank>(); },
                 []() -> const CTitleTrack& { return CMilitaryRank::Inst()->GetTrack(); },
-                [](SHomeAccount& a, uint32_t amount, uint8_t tier) {
-                    a.Military = amount;
-                    a.MilitaryLevel = tier;
+                [](PlayerBlock& a, uint32_t amount, uint8_t tier) {
+                    a.Record().m_nMilitary = amount;
+                    a.Record().m_nMilitaryRankLevel = tier;
                 },
                 [this](uint8_t t) { Promoted<CS2C_Militaryduihuan>(t); }, "cebian:Panel_3:Panel_2:Button_4_0",
                 true },
             { "vip", 40, 1, 5, 100, [this] { return Build<CVip>(); },
                 []() -> const CTitleTrack& { return CVip::Inst()->GetTrack(); },
-                [](SHomeAccount& a, uint32_t amount, uint8_t tier) {
-                    a.VipExp = amount;
-                    a.VipLevel = tier;
+                [](PlayerBlock& a, uint32_t amount, uint8_t tier) {
+                    a.Record().m_nVipExp = amount;
+                    a.Vip(tier);
                 },
                 [this](uint8_t t) { Promoted<CS2C_VIPduihuan>(t); }, "Panel_1:Button_22", false },
         };
@@ -78,7 +78,7 @@ protected:
     CUIFrame* Open(const STrackCase& c, uint32_t amount, uint8_t tier)
     {
         Discard(m_pPage);
-        SHomeAccount account;
+        PlayerBlock account = Account();
         c.account(account, amount, tier);
         SignIn(account);
         m_pPage = c.build();
@@ -92,7 +92,7 @@ protected:
     {
         std::vector<int> values;
         for (int i = 0; i < CTitleTrack::BONUSES; ++i)
-            values.push_back(Player().GetCharacter()->GetAttr(static_cast<ECharAttribute>(i)));
+            values.push_back(Player()->GetCharacter()->GetAttr(static_cast<ECharAttribute>(i)));
         return values;
     }
 
@@ -119,7 +119,7 @@ TEST_F(TitleTrackTest, ShowingDimsTheEmblemsAboveTheTierAndFillsTheTiers)
             EXPECT_EQ(Text(track.GetNextLabel(2)), std::to_string(c.bonus1 * (tier + 1))) << c.name;
             EXPECT_EQ(Text(track.GetNeedLabel()), std::to_string(c.need1 * (tier + 1) * (tier + 1)))
                 << c.name;
-            EXPECT_EQ(Text(track.GetZhanliLabel()), std::to_string(Player().GetZhanli())) << c.name;
+            EXPECT_EQ(Text(track.GetZhanliLabel()), std::to_string(Player()->GetZhanli())) << c.name;
             // The profession's figure, once however often the page is shown.
             m_pMain->ShowFullScreenPage(nullptr);
             m_pMain->ShowFullScreenPage(page);
@@ -142,7 +142,7 @@ TEST_F(TitleTrackTest, PromoteSendsTheTierHeldAndTheAmountAndNothingElse)
         for (int pad = 0; pad < 3; ++pad)
             expected.Write<uint8_t>(0);
         expected.Write<uint32_t>(250);
-        EXPECT_EQ(Sent(), Bytes(expected.GetBuffer(), expected.GetBufLen())) << c.name;
+        EXPECT_EQ(SentBytes(), Bytes(expected.GetBuffer(), expected.GetBufLen())) << c.name;
         // The server decides: nothing changes before its answer.
         EXPECT_EQ(Primaries(), before) << c.name;
         EXPECT_FALSE(c.track().GetEmblem(2 - c.firstTier + 1)->IsBright()) << c.name;
@@ -201,7 +201,7 @@ TEST_F(TitleTrackTest, TheCheckMarksThePageAndTheHomeEverySecondWhileTheNextTier
     for (const STrackCase& c : Cases()) {
         Discard(CHomePage::Inst());
         Discard(m_pPage);
-        SHomeAccount account;
+        PlayerBlock account = Account();
         c.account(account, c.need1 - 1, 0);
         SignIn(account);
         CHomePage* home = Build<CHomePage>();
@@ -238,7 +238,7 @@ TEST_F(TitleTrackTest, AfterALoginOfAnotherCharacterThePageShowsThatCharactersTi
         EXPECT_FALSE(track.GetPromoteButton()->IsEnabled()) << c.name;
         m_pMain->ShowFullScreenPage(nullptr);
         for (uint8_t tier : { 2, 5 }) {
-            SHomeAccount account;
+            PlayerBlock account = Account();
             c.account(account, 0, tier);
             SignIn(account);
             m_pMain->ShowFullScreenPage(page);
@@ -253,8 +253,8 @@ TEST_F(TitleTrackTest, AfterALoginOfAnotherCharacterThePageShowsThatCharactersTi
 
 TEST_F(TitleTrackTest, AnEmblemShowsItsOwnTierAndTheNext)
 {
-    SHomeAccount account;
-    account.MilitaryLevel = 8;
+    PlayerBlock account = Account();
+    account.Record().m_nMilitaryRankLevel = 8;
     SignIn(account);
     CMilitaryRank* ranks = Build<CMilitaryRank>();
     m_pMain->ShowFullScreenPage(ranks);
@@ -284,21 +284,21 @@ TEST_F(TitleTrackTest, TheLabelsFollowTheirEventsOnlyWhileThePageIsShown)
     CMilitaryRank* ranks = Build<CMilitaryRank>();
     m_pMain->ShowFullScreenPage(ranks);
     EXPECT_TRUE(ranks->GetTrack().IsZhanliRegistered());
-    Player().ModifyReputation(30);
-    Player().ModifyWinNumber(4);
+    Player()->ModifyReputation(30);
+    Player()->ModifyWinNumber(4);
     EXPECT_EQ(Text(ranks->GetReputationLabel()), "30");
     EXPECT_EQ(Text(ranks->GetWinsLabel()), "4");
 
     m_pMain->ShowFullScreenPage(nullptr);
     EXPECT_FALSE(ranks->GetTrack().IsZhanliRegistered());
-    Player().ModifyReputation(30);
-    Player().GetCharacter()->ModifyOrigAttr(CHAR_ATTR_ATTACK_MIN, 10);
+    Player()->ModifyReputation(30);
+    Player()->GetCharacter()->ModifyOrigAttr(CHAR_ATTR_ATTACK_MIN, 10);
     EXPECT_EQ(Text(ranks->GetReputationLabel()), "30");
-    EXPECT_NE(Text(ranks->GetTrack().GetZhanliLabel()), std::to_string(Player().GetZhanli()));
+    EXPECT_NE(Text(ranks->GetTrack().GetZhanliLabel()), std::to_string(Player()->GetZhanli()));
     // Shown again, everything is read anew.
     m_pMain->ShowFullScreenPage(ranks);
     EXPECT_EQ(Text(ranks->GetReputationLabel()), "60");
-    EXPECT_EQ(Text(ranks->GetTrack().GetZhanliLabel()), std::to_string(Player().GetZhanli()));
+    EXPECT_EQ(Text(ranks->GetTrack().GetZhanliLabel()), std::to_string(Player()->GetZhanli()));
 }
 
 TEST_F(TitleTrackTest, TheVipPageReadsVip0UntilShownAndLevel0AddsNothing)

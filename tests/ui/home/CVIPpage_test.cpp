@@ -4,13 +4,14 @@
 
 #include "CommonFile/FileContent.h"
 #include "app/uikit/FindChild.h"
+#include "engine/CFileUtils.h"
 #include "engine/CPageView.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
+#include "support/TempDir.h"
 #include "ui/home/CVip.h"
 #include "ui/store/CStorePage.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -85,15 +86,20 @@ TEST_F(VipPagerTest, TheButtonsTurnWithinTheFifteenLevelsAndFillThePageTheyReach
 TEST_F(VipPagerTest, ATextChangedWhileRunningShowsTheNextTimeItsPageIsReached)
 {
     m_pVip->ShowVIPpage(nullptr);
-    DataDir().Write("config/VIP2xiangqing.txt", "\xEF\xBB\xBFNew privileges of VIP 2");
+    // A folder searched first stands for the asset changed under the running game.
+    const CTempDir changed;
+    const std::vector<std::string> roots = CFileUtils::Inst().GetSearchRoots();
+    std::vector<std::string> searched = { changed.Path() };
+    searched.insert(searched.end(), roots.begin(), roots.end());
+    CFileUtils::Inst().SetSearchRoots(searched);
+    changed.Write("config/VIP2xiangqing.txt", "\xEF\xBB\xBFNew privileges of VIP 2");
     ASSERT_TRUE(Click(Next()));
     EXPECT_EQ(m_pPager->GetLabel(1)->GetString(), "New privileges of VIP 2");
-    const std::string path = DataDir().Write("config/VIP2xiangqing.txt", "");
+    changed.Write("config/VIP2xiangqing.txt", "");
     ASSERT_TRUE(Click(Previous()));
     ASSERT_TRUE(Click(Next()));
     EXPECT_EQ(m_pPager->GetLabel(1)->GetString(), "");
-    // The shipped text again for the tests after this one.
-    std::remove(path.c_str());
+    CFileUtils::Inst().SetSearchRoots(roots);
 }
 
 TEST_F(VipPagerTest, TheStoreButtonLeavesForTheStore)
