@@ -121,7 +121,8 @@ private:
 
 SPair WheelAgainstHeap(const char* name, int count)
 {
-    auto wheel = std::make_shared<CSteadyState<CTimedTrigger<4096>>>(count);
+    // The client object's wheel.
+    auto wheel = std::make_shared<CSteadyState<CTimedTrigger<65536>>>(count);
     auto heap = std::make_shared<CSteadyState<CHeapTimers>>(count);
     return { name, { "priority_queue tick", [heap](int64_t n) { heap->Ticks(n); } },
         { "wheel tick", [wheel](int64_t n) { wheel->Ticks(n); } }, 3.0, true };
