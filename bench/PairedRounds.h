@@ -23,7 +23,8 @@ struct SPairSide
 };
 
 // Ratio = time per operation of First / time per operation of Second; the goal is
-// met when the median ratio is at least (AtLeast) or at most the goal.
+// met when the median ratio is at least (AtLeast) or at most the goal. A goal of 0
+// is none: the pair is there to compare.
 struct SPair
 {
     const char* Name;
@@ -99,11 +100,13 @@ inline bool Measure(const SPair& pair, int rounds, double roundSeconds)
         ratios.push_back(first / second);
     }
     const double median = Quantile(ratios, 0.5);
-    const bool met = pair.AtLeast ? median >= pair.Goal : median <= pair.Goal;
-    std::printf("%s\n  %s / %s: median %.2fx (quartiles %.2f-%.2f, range %.2f-%.2f, %d rounds); goal %s %.1fx: %s\n",
-        pair.Name, pair.First.Name, pair.Second.Name, median, Quantile(ratios, 0.25), Quantile(ratios, 0.75),
-        Quantile(ratios, 0), Quantile(ratios, 1), rounds, pair.AtLeast ? ">=" : "<=", pair.Goal,
-        met ? "met" : "MISSED");
+    const bool met = pair.Goal == 0 || (pair.AtLeast ? median >= pair.Goal : median <= pair.Goal);
+    std::printf("%s\n  %s / %s: median %.2fx (quartiles %.2f-%.2f, range %.2f-%.2f, %d rounds)", pair.Name,
+        pair.First.Name, pair.Second.Name, median, Quantile(ratios, 0.25), Quantile(ratios, 0.75),
+        Quantile(ratios, 0), Quantile(ratios, 1), rounds);
+    if (pair.Goal != 0)
+        std::printf("; goal %s %.1fx: %s", pair.AtLeast ? ">=" : "<=", pair.Goal, met ? "met" : "MISSED");
+    std::printf("\n");
     std::printf("  per operation (medians): %s ", pair.First.Name);
     PrintTime(Quantile(firstTimes, 0.5));
     std::printf(", %s ", pair.Second.Name);
