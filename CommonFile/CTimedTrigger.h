@@ -25,10 +25,10 @@ template <int N> class CTimedTrigger
 {
     static_assert(N >= 2 && (N & (N - 1)) == 0, "the bucket count must be a power of two");
 
-public:
     static constexpr uint32_t ROUND = static_cast<uint32_t>(N) / 2;
     static constexpr uint32_t FAR_BUCKETS = 256;
 
+public:
     CTimedTrigger() = default;
     // Only differences between ticks matter; a start value exists so that the wrap
     // can be reached without driving two billion ticks.
@@ -104,18 +104,23 @@ private:
 
     void LoadAhead(uint32_t first) const
     {
+        // The lists not yet at their end, packed at the front without a branch on
+        // each (whether a list ends is not predictable).
         const CTrigger* volatile lists[AHEAD];
+        uint32_t live = 0;
         for (uint32_t k = 0; k < AHEAD; ++k) {
-            lists[k] = m_pBuckets[(first + k) & (N - 1)];
+            const CTrigger* t = m_pBuckets[(first + k) & (N - 1)];
+            lists[live] = t;
+            live += t != nullptr;
         }
-        for (bool more = true; more;) {
-            more = false;
-            for (uint32_t k = 0; k < AHEAD; ++k) {
-                if (const CTrigger* t = lists[k]) {
-                    lists[k] = t->m_pNext;
-                    more = true;
-                }
+        while (live != 0) {
+            uint32_t next = 0;
+            for (uint32_t i = 0; i < live; ++i) {
+                const CTrigger* t = lists[i]->m_pNext;
+                lists[next] = t;
+                next += t != nullptr;
             }
+            live = next;
         }
     }
 
