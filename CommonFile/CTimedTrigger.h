@@ -116,6 +116,11 @@ private:
         while (live != 0) {
             uint32_t next = 0;
             for (uint32_t i = 0; i < live; ++i) {
+                // The first 64 bytes of the trigger, whatever cache lines they
+                // straddle: the firing reads its links, Run its own fields.
+                const char* bytes = reinterpret_cast<const char*>(static_cast<const CTrigger*>(lists[i]));
+                __builtin_prefetch(bytes);
+                __builtin_prefetch(bytes + 63);
                 const CTrigger* t = lists[i]->m_pNext;
                 lists[next] = t;
                 next += t != nullptr;
