@@ -16,8 +16,9 @@ static_assert(CFileUtils::MAX_FILE_SIZE <= 0xFFFFFFFFu, "a table's text must be 
 namespace {
 
 // The data is cut 64 bytes at a time from bit masks of its terminators (bit i for
-// byte i of the block), so the loop over a block's cells ends once per block and
-// no byte is tested alone.
+// byte i of the block), so the loop over a block's cells ends once per block. With
+// SSE2 (every x86-64) the masks take 16 bytes a compare; elsewhere, and for the
+// last partial block, they are made byte by byte.
 struct SBlockMasks
 {
     uint64_t Terminators; // TAB, CR and LF
