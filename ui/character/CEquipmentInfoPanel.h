@@ -3,7 +3,10 @@
 // main screen and answers the calls others make, but shows nothing.
 #include "app/uikit/CPlaceholderFrame.h"
 
+#include <sstream>
+
 class CProp;
+class CPropEquipment;
 
 class CEquipmentInfoPanel : public CPlaceholderFrame<CEquipmentInfoPanel>
 {
@@ -13,4 +16,7 @@ public:
     // The research view: the end time and the item researched (null keeps the item).
     void Refresh(unsigned long long, CProp*) { }
     void HideRoot() { }
+    // The item description writers, as rich-text markup appended to the stream.
+    static void FormatEquipmentTemplateDesc(CPropEquipment*, std::stringstream&) { }
+    static void FormatCommonPropDesc(CProp*, std::stringstream&) { }
 };

@@ -25,5 +25,6 @@ public:
     void OnShowDailyBattle(CWidget*) { }
 
     void RefreshWelfarePrompt(bool) { }
+    void RefreshActivityPrompt(bool) { }
     void TextChange(const std::string&) { }
 };
