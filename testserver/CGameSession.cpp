@@ -10,47 +10,75 @@
 #include "battle/CEnemyCharacter.h"
 #include "battle/CWorldScene.h"
 #include "data/CFormula.h"
+#include "data/LocalTime.h"
 #include "data/ECharAttribute.h"
 #include "data/SWorkData.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/FixedText.h"
+#include "protocol/ActivityMessages.h"
+#include "protocol/CurrencyMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/SBattleCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
+#include "testserver/CWelfareDesk.h"
+#include "testserver/ServerMessage.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-constexpr unsigned short START_LEVEL = 1;
 constexpr unsigned char CREATE_RECORD = 0;
 constexpr unsigned char CREATE_ENEMY = 3;
+constexpr uint16_t NO_PET = 0xFFFF;
+constexpr int FIXED_SECTIONS = 7;
+constexpr int EXT_SECTIONS = 4;
 
-// A record with its length and type set to cover the tail behind it.
-template <class T> std::string Message(T record, const std::string& tail = std::string())
+// The part of a login block after its fixed sections, which also follows the answer
+// to a character's creation: the first-time flags, the arena, the arena shop and the
+// store left out (each behind an absent marker, so the client keeps its defaults), then
+// the reward and activity parts.
+void WriteExtData(CBufFile& out, const CLoopbackGameServer::SCharacter& character)
 {
-    record.m_Header.m_nLength = static_cast<unsigned short>(sizeof(T) - 2 + tail.size());
-    record.m_Header.m_nTypeID = T::GetTypeID();
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(T)) + tail;
+    for (int i = 0; i < EXT_SECTIONS; ++i)
+        out.Write<uint16_t>(0);
+    CWelfareDesk::WriteRewardSection(out, character);
+    CWelfareDesk::WriteActivitySection(out, character);
 }
 
-template <class T> T Zeroed()
+std::string Bytes(const CBufFile& out)
 {
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
+    return std::string(reinterpret_cast<const char*>(out.GetBuffer()), out.GetBufLen());
 }
 
+// The character's login block: the base record, empty bags, no optional sections
+// (daily battles, boss and fast-battle limits, sky tower, prayer, worship, research),
+// then the rest.
 std::string PlayerBlock(const CLoopbackGameServer::SCharacter& character)
 {
     auto data = Zeroed<SPlayerPackData>();
     data.m_nPlayerID = character.PlayerID;
     data.m_nWorkID = character.WorkID;
     SetFixedText(data.m_szName, character.Name);
-    data.m_nLevel = START_LEVEL;
-    return std::string(reinterpret_cast<const char*>(&data), sizeof data);
+    data.m_nLevel = character.Level;
+    data.m_nVIPLevel = character.VIPLevel;
+    data.m_nDiamond = character.Diamonds;
+    data.m_nContinuousDays = character.ContinuousDays;
+    CBufFile block;
+    block.Write(data);
+    block.Write<uint16_t>(0); // not used
+    block.Write<uint16_t>(0); // no goods
+    block.Write<uint16_t>(NO_PET);
+    block.Write<uint16_t>(0); // no equipment
+    block.Write<uint8_t>(0); // no statistics
+    for (int i = 0; i < 3; ++i)
+        block.Write<uint8_t>(0); // arena refreshes, challenges and value
+    for (int i = 0; i < FIXED_SECTIONS; ++i)
+        block.Write<uint16_t>(0);
+    WriteExtData(block, character);
+    return Bytes(block);
 }
 
 // The fighter record of the character: what the battle start carries. The values are
@@ -61,7 +89,7 @@ void WriteFighterRecord(CBufFile& out, const CLoopbackGameServer::SCharacter& ch
     SetFixedText(name, character.Name);
     out.Write(name, sizeof name);
     out.Write<unsigned short>(character.WorkID);
-    out.Write<unsigned short>(START_LEVEL);
+    out.Write<unsigned short>(character.Level);
     int32_t values[CHAR_ATTR_COUNT] = {};
     values[CHAR_ATTR_HP] = 4000;
     values[CHAR_ATTR_MP] = 100;
@@ -111,7 +139,7 @@ void CGameSession::OnLogin(const void* package)
     m_pServer->Say("login " + name + ": character " + account.Character.Name);
     const std::string bytes = Message(answer, PlayerBlock(account.Character));
     Send(bytes.data(), static_cast<int>(bytes.size()));
-    StartPlaying(account.Character);
+    StartPlaying(account);
 }
 
 void CGameSession::OnCreateCharacter(const void* package)
@@ -134,14 +162,66 @@ void CGameSession::OnCreateCharacter(const void* package)
     account->Character.PlayerID = m_pServer->NextPlayerID();
     account->Character.WorkID = request.m_nWorkID;
     account->Character.Name = name;
+    CWelfareDesk::InitCharacter(account->Character, GetLocalTime());
     answer.m_nStatus = 1;
     answer.m_nPlayerID = account->Character.PlayerID;
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
-    const std::string bytes = Message(answer);
+    CBufFile ext;
+    WriteExtData(ext, account->Character);
+    const std::string bytes = Message(answer, Bytes(ext));
     Send(bytes.data(), static_cast<int>(bytes.size()));
-    StartPlaying(account->Character);
+    // The creation answer carries no counters: the starting diamonds follow as a change.
+    auto diamonds = Zeroed<CS2C_ModifyDiamond>();
+    diamonds.m_nDelta = static_cast<int>(account->Character.Diamonds);
+    const std::string gift = Message(diamonds);
+    Send(gift.data(), static_cast<int>(gift.size()));
+    StartPlaying(*account);
+}
+
+void CGameSession::SendAnswer(const std::string& bytes, const std::string& line)
+{
+    m_pServer->Say(line);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void CGameSession::OnReceiveWelfare(const void* package)
+{
+    if (!m_pAccount)
+        return;
+    TPackageCopy<CC2S_ReceiveWelfare> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::ReceiveWelfare(m_pAccount->Character, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnRefreshLimitSale(const void*)
+{
+    if (!m_pAccount)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RefreshLimitSale(m_pAccount->Character, line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnBuyLimitSale(const void* package)
+{
+    if (!m_pAccount)
+        return;
+    TPackageCopy<CC2S_BuyLimitSale> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::BuyLimitSale(m_pAccount->Character, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnGetRechargePlayerRanking(const void*)
+{
+    if (!m_pAccount)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RechargeRanking(m_pServer->GetCharacters(), line);
+    SendAnswer(bytes, line);
 }
 
 void CGameSession::OnOtherRequest(unsigned short type)
@@ -149,8 +229,10 @@ void CGameSession::OnOtherRequest(unsigned short type)
     m_pServer->Say("request " + std::to_string(type));
 }
 
-void CGameSession::StartPlaying(const CLoopbackGameServer::SCharacter& character)
+void CGameSession::StartPlaying(CLoopbackGameServer::SAccount& account)
 {
+    m_pAccount = &account;
+    const CLoopbackGameServer::SCharacter& character = account.Character;
     m_Character = character;
     m_bPlaying = true;
     m_bInBattle = false;

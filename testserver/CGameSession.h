@@ -7,7 +7,8 @@
 #include <string>
 
 // One client's connection to the loopback game server: login, character creation,
-// the scene, and the idle battles of the signed-in character. Lock held in every call.
+// the scene, the idle battles of the signed-in character, and its welfare, sale and
+// ranking requests. Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -16,6 +17,10 @@ public:
 
     void OnLogin(const void* package);
     void OnCreateCharacter(const void* package);
+    void OnReceiveWelfare(const void* package);
+    void OnRefreshLimitSale(const void* package);
+    void OnBuyLimitSale(const void* package);
+    void OnGetRechargePlayerRanking(const void* package);
     // Any other request: named in the transcript, not answered.
     void OnOtherRequest(unsigned short type);
 
@@ -23,10 +28,13 @@ public:
     void OnTime(uint64_t now);
 
 private:
-    void StartPlaying(const CLoopbackGameServer::SCharacter& character);
+    void StartPlaying(CLoopbackGameServer::SAccount& account);
     void StartBattle();
+    void SendAnswer(const std::string& bytes, const std::string& line);
 
     CLoopbackGameServer* m_pServer;
+    // The signed-in account, which outlives the session (the server keeps them all).
+    CLoopbackGameServer::SAccount* m_pAccount = nullptr;
     bool m_bPlaying = false;
     CLoopbackGameServer::SCharacter m_Character;
     uint64_t m_nNextBattle = 0;

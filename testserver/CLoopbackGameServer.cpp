@@ -2,8 +2,12 @@
 
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
+#include "data/LocalTime.h"
+#include "protocol/ActivityMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "testserver/CGameSession.h"
+#include "testserver/CWelfareDesk.h"
 
 #include <vector>
 
@@ -20,6 +24,12 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
 {
     RegisterPackageFunc<CC2S_Login>(static_cast<PackageFunc>(&CGameSession::OnLogin));
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
+    RegisterPackageFunc<CC2S_ReceiveWelfare>(static_cast<PackageFunc>(&CGameSession::OnReceiveWelfare));
+    RegisterPackageFunc<CC2S_RefreshLimitSale>(static_cast<PackageFunc>(&CGameSession::OnRefreshLimitSale));
+    RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
+    RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
+        static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    CWelfareDesk::OpenActivities(GetLocalTime());
 }
 
 CPackageConnHandler* CLoopbackGameServer::CreateHandler(IConnection* c)
@@ -61,6 +71,15 @@ CLoopbackGameServer::SAccount* CLoopbackGameServer::AccountByKey(uint64_t key)
         if (entry.second.Key == key)
             return &entry.second;
     return nullptr;
+}
+
+std::vector<const CLoopbackGameServer::SCharacter*> CLoopbackGameServer::GetCharacters() const
+{
+    std::vector<const SCharacter*> characters;
+    for (const auto& entry : m_Accounts)
+        if (entry.second.HasCharacter)
+            characters.push_back(&entry.second.Character);
+    return characters;
 }
 
 void CLoopbackGameServer::Say(const std::string& line)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CommonFile/CPackageConnListener.h"
+#include "CommonFile/CReference.h"
+#include "model/CHuoDong.h"
+#include "model/CRewardData.h"
 
 #include <cstdint>
 #include <map>
@@ -18,7 +21,9 @@ class CPackageConnHandler;
 // sends the first scene and then, every 45 s of its game time, an idle battle against
 // enemies of that scene with a fresh seed. It replays each battle itself with the
 // project's battle code and sends the result with the winner its replay gives, once
-// the battle's time has passed. It writes what it does as lines to its transcript.
+// the battle's time has passed. It answers the welfare collections, the limited sale
+// that it runs from its start for two days, and the recharge ranking of its server-wide
+// recharge activity. It writes what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -36,11 +41,24 @@ public:
     // Advances the server's game clock; battles start and end as it passes their time.
     void Advance(uint32_t ms);
 
+    // What a fresh character starts with, this server's choice.
+    static constexpr uint32_t START_DIAMONDS = 200;
+
     struct SCharacter
     {
         uint32_t PlayerID = 0;
         uint16_t WorkID = 0;
         std::string Name;
+        // What the welfare and activity answers read and change, kept with the model's
+        // own records: the welfare rewards collected and the sale goods bought.
+        uint16_t Level = 1;
+        uint16_t ContinuousDays = 0;
+        uint16_t VIPLevel = 0;
+        uint32_t ChargeAmount = 0;
+        uint32_t Diamonds = START_DIAMONDS;
+        uint64_t CreateTime = 0;
+        CReference<CRewardData> Rewards;
+        CReference<CHuoDong> Activity;
     };
     struct SAccount
     {
@@ -52,6 +70,8 @@ public:
     // From the sessions, lock held.
     SAccount& AccountFor(const std::string& name);
     SAccount* AccountByKey(uint64_t key);
+    // Every account's character, in account order.
+    std::vector<const SCharacter*> GetCharacters() const;
     void Say(const std::string& line);
     uint64_t Now() const { return m_nNow; }
     uint32_t NextSeed();

@@ -6,9 +6,22 @@
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "app/main/CTranscript.h"
+#include "app/uikit/IMainScreen.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/store/ActivityPage.h"
+#include "ui/store/FullServiceChargePage.h"
+#include "ui/store/LimitedPurchasePage.h"
+#include "ui/store/LoginWelfarePage.h"
+#include "ui/store/NewPlayerWelfarePage.h"
+#include "ui/store/OpenServiceActivityPage.h"
+#include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargeWelfarePage.h"
+#include "ui/store/RichList.h"
+#include "ui/store/UpgradeWelfarePage.h"
+#include "ui/store/VIPWelfarePage.h"
+#include "ui/store/WelfarePage.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -20,6 +33,8 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr double DEFAULT_WAIT = 60.0;
 // No action may keep the program busy longer than this much game time.
 constexpr double MAX_WAIT = 24.0 * 3600.0;
+// The main screen's background behind the activity hub.
+constexpr unsigned ACTIVITY_BACKGROUND = 6;
 
 CUIFrame* ScreenByName(const std::string& name)
 {
@@ -35,7 +50,50 @@ CUIFrame* ScreenByName(const std::string& name)
         return COptionPage::Inst();
     if (name == "prompt")
         return CMainPanel::Inst() ? CMainPanel::Inst()->GetPrompt() : nullptr;
+    if (name == "welfare")
+        return WelfarePage::Inst();
+    if (name == "welfare-new")
+        return NewPlayerWelfarePage::Inst();
+    if (name == "welfare-login")
+        return LoginWelfarePage::Inst();
+    if (name == "welfare-recharge")
+        return RechargeWelfarePage::Inst();
+    if (name == "welfare-level")
+        return UpgradeWelfarePage::Inst();
+    if (name == "welfare-vip")
+        return VIPWelfarePage::Inst();
+    if (name == "activity")
+        return ActivityPage::Inst();
+    if (name == "open-server")
+        return OpenServiceActivityPage::Inst();
+    if (name == "server-recharge")
+        return FullServiceChargePage::Inst();
+    if (name == "sale")
+        return LimitedPurchasePage::Inst();
+    if (name == "giftbox")
+        return PackageContentsPage::Inst();
+    if (name == "ranking")
+        return RichList::Inst();
     return nullptr;
+}
+
+// Opens a hub as its entry on the home hub does (the home hub's welfare and activity
+// buttons are not built yet); false for another name or before the hubs exist.
+bool OpenHub(const std::string& name)
+{
+    if (name == "welfare" && WelfarePage::Inst()) {
+        WelfarePage::Inst()->Refresh();
+        WelfarePage::Inst()->SetVisible(true);
+        return true;
+    }
+    if (name == "activity" && ActivityPage::Inst()) {
+        if (IMainScreen* main = IMainScreen::Get())
+            main->SetBackground(ACTIVITY_BACKGROUND);
+        ActivityPage::Inst()->Refresh();
+        ActivityPage::Inst()->ShowFullScreen();
+        return true;
+    }
+    return false;
 }
 
 // A path of names and "#tag" steps below the screen's root.
@@ -122,13 +180,15 @@ bool CScriptRunner::RunLine(const std::string& line)
     if (verb == "wait" && args.size() == 1)
         return Frames(ParseSeconds(args[0], 0.0));
     if (verb == "waitfor" && !args.empty()) {
-        std::string screen = args[0];
-        size_t next = 1;
-        // Screen names of two words.
-        if (args.size() > 1
-            && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"))
-            screen += " " + args[next++];
-        const double limit = next < args.size() ? ParseSeconds(args[next], DEFAULT_WAIT) : DEFAULT_WAIT;
+        // The screen's name may have several words; a number after them is the limit.
+        double limit = DEFAULT_WAIT;
+        if (args.size() > 1 && ParseSeconds(args.back(), -1.0) >= 0.0) {
+            limit = ParseSeconds(args.back(), DEFAULT_WAIT);
+            args.pop_back();
+        }
+        std::string screen;
+        for (const std::string& a : args)
+            screen += (screen.empty() ? "" : " ") + a;
         for (double t = 0; t <= limit; t += FRAME_SECONDS) {
             if (CTranscript::CurrentScreen() == screen)
                 return true;
@@ -177,6 +237,10 @@ bool CScriptRunner::RunLine(const std::string& line)
         field->SetString("");
         field->TypeText(text);
         return true;
+    }
+    if (verb == "open" && args.size() == 1) {
+        m_Transcript.Print("> open " + args[0]);
+        return OpenHub(args[0]) ? true : Fail("no hub " + args[0]);
     }
     if (verb == "tab" && args.size() == 1) {
         CWidget* button = CMainPanel::Inst()

@@ -8,14 +8,19 @@ class CTranscript;
 
 // Drives the client from UI actions, one a line ('#' starts a comment):
 //   wait SECONDS                 game time passes
-//   waitfor SCREEN [SECONDS]     until that screen is on top (default 60 s)
+//   waitfor SCREEN [SECONDS]     until that screen is on top (default 60 s); the name
+//                                may have several words ("daily login rewards")
 //   waitline TEXT... [in SECONDS] until a transcript line holds TEXT
 //   click SCREEN PATH            touch the widget's centre (fails when covered)
 //   type SCREEN PATH TEXT...     type into a text field
 //   tab N                        click bottom tab N of the main screen
+//   open HUB                     open the welfare or activity hub as the home hub's
+//                                buttons do (they are not built yet)
 //   quit
-// SCREEN is login, reconnect, create, main, settings or prompt; PATH names children
-// separated by ':', a "#N" step is the child with tag N.
+// SCREEN is login, reconnect, create, main, settings, prompt, welfare, welfare-new,
+// welfare-login, welfare-recharge, welfare-level, welfare-vip, activity, open-server,
+// server-recharge, sale, giftbox or ranking; PATH names children separated by ':', a
+// "#N" step is the child with tag N.
 class CScriptRunner
 {
 public:

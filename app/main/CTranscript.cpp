@@ -10,8 +10,21 @@
 #include "app/uikit/RichTextMarkup.h"
 #include "model/CPlayer.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/store/ActivityPage.h"
+#include "ui/store/FullServiceChargePage.h"
+#include "ui/store/LimitedPurchasePage.h"
+#include "ui/store/LoginWelfarePage.h"
+#include "ui/store/NewPlayerWelfarePage.h"
+#include "ui/store/OpenServiceActivityPage.h"
+#include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargeWelfarePage.h"
+#include "ui/store/RichList.h"
+#include "ui/store/UpgradeWelfarePage.h"
+#include "ui/store/VIPWelfarePage.h"
+#include "ui/store/WelfarePage.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,12 +48,32 @@ std::string CTranscript::CurrentScreen()
         return "loading";
     if (CLogoFrame::Inst())
         return "splash";
+    if (Shown(CMainPanel::Inst())) {
+        // The pop-ups over the main screen, the last built (drawn on top) first.
+        const std::pair<const CUIFrame*, const char*> popups[] = {
+            { RichList::Inst(), "recharge ranking" },
+            { PackageContentsPage::Inst(), "gift box contents" },
+            { LimitedPurchasePage::Inst(), "limited sale" },
+            { FullServiceChargePage::Inst(), "server-wide recharge" },
+            { OpenServiceActivityPage::Inst(), "open-server rewards" },
+            { COptionPage::Inst(), "settings" },
+            { VIPWelfarePage::Inst(), "daily VIP rewards" },
+            { UpgradeWelfarePage::Inst(), "level-up rewards" },
+            { RechargeWelfarePage::Inst(), "recharge rewards" },
+            { LoginWelfarePage::Inst(), "daily login rewards" },
+            { NewPlayerWelfarePage::Inst(), "new-player gift" },
+            { WelfarePage::Inst(), "welfare hub" },
+        };
+        for (const auto& popup : popups)
+            if (Shown(popup.first))
+                return popup.second;
+        const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
+        if (page && page == CBattlePage::Inst())
+            return "battle page";
+        return page && page == ActivityPage::Inst() ? "activity hub" : "main screen";
+    }
     if (Shown(COptionPage::Inst()))
         return "settings";
-    if (Shown(CMainPanel::Inst())) {
-        const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
-        return page && page == CBattlePage::Inst() ? "battle page" : "main screen";
-    }
     if (Shown(CSelectCharPanel::Inst()))
         return "character creation";
     if (Shown(CLoginPanel::Inst()))

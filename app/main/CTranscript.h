@@ -18,8 +18,9 @@ public:
     explicit CTranscript(std::ostream& out);
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
-    // ("battle page" while its battle tab is shown), "reconnect dialog", "loading" or ""
-    // before the scene exists.
+    // ("battle page" while its battle tab is shown, "activity hub" while that hub is),
+    // a pop-up over it ("welfare hub", "daily login rewards", "limited sale", ...),
+    // "reconnect dialog", "loading" or "" before the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
