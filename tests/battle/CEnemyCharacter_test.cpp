@@ -106,6 +106,26 @@ TEST(EnemyTableTest, RowsColumnsAndDropEntries)
     EXPECT_TRUE(big->Drops.Items.empty());
 }
 
+TEST(EnemyTableTest, TheTwentiethDropPairIsReadLikeTheFirst)
+{
+    LoadBattleData();
+    CAssetRoot root;
+    std::vector<std::pair<std::string, std::string>> drops(20, { "0", "0" });
+    drops[0] = { "105", "30000" };
+    drops[19] = { "106", "20000" };
+    root.Write("enemies.txt", Table(Row("751\tHoarder\th\t1\t1\t1\t10\t0\t0\t0\t0\t0\t0\t0", drops)));
+    CEnemyCharacter::ReadDataTable("enemies.txt", nullptr);
+    const SEnemyData* hoarder = CEnemyCharacter::GetEnemyDataByID(751);
+    ASSERT_NE(hoarder, nullptr);
+    ASSERT_EQ(hoarder->Drops.Items.size(), 2u);
+    EXPECT_EQ(hoarder->Drops.Items[0].ID, 105);
+    EXPECT_EQ(hoarder->Drops.Items[0].MinAmount, 3u);
+    EXPECT_EQ(hoarder->Drops.Items[1].ID, 106);
+    EXPECT_EQ(hoarder->Drops.Items[1].Rate, 10000);
+    EXPECT_EQ(hoarder->Drops.Items[1].MinAmount, 2u);
+    EXPECT_EQ(hoarder->Drops.Items[1].MaxAmount, 2u);
+}
+
 TEST(EnemyTableTest, IdZeroEndsTheTableAndShortRowsAreNotRead)
 {
     LoadBattleData();

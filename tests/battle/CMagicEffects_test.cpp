@@ -79,6 +79,7 @@ struct ManaShieldCase
 {
     int mp, hit;
     int hpLost, mpLeft;
+    int ratio = 50000;
 };
 
 TEST(ManaShieldEffectTest, SpendsMpForWhatItAbsorbs)
@@ -88,12 +89,16 @@ TEST(ManaShieldEffectTest, SpendsMpForWhatItAbsorbs)
         { 40, 300, 100, 0 }, // cut by 200, all 40 MP spent
         { 0, 300, 300, 0 }, // no MP: nothing absorbed
         { 50000, 300, 0, 49940 }, // MP x ratio passes 32 bits
+        // Half a point per MP: capacity 101 x 5000 / 10000 = 50. A hit of exactly the
+        // capacity is absorbed whole for 100 MP, not cut by it for all 101.
+        { 101, 50, 0, 1, 5000 },
+        { 101, 51, 1, 0, 5000 },
     };
     for (const ManaShieldCase& c : cases) {
         CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 1000 } }));
         CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_MP, c.mp } }));
         CTestBattle battle({ a, nullptr, nullptr, b }, 1);
-        battle.Run(OnDamage(23, 9, { 0, RESULT_WORD_VALUE, 50000, 0 }), b, b);
+        battle.Run(OnDamage(23, 9, { 0, RESULT_WORD_VALUE, c.ratio, 0 }), b, b);
         CEventRecorder rec;
         rec.Watch(b, CHAR_EVENT_MP_CHANGED, "b");
         Hit(battle, a, b, c.hit);

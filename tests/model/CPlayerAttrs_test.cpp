@@ -116,13 +116,8 @@ TEST(PlayerLifetime, MainPlayerIsReplacedByTheNextLoginAndGoneAfterDestroy)
 TEST(PlayerLifetime, AProfessionWithoutDataFailsTheLoad)
 {
     LoadPlayerData();
-    SPlayerPackData d = MakeBaseRecord(1);
-    d.m_nWorkID = 9;
-    CBufFile block;
-    block.Write(d);
-    CBufReader reader(block.GetBuffer(), block.GetBufLen());
     CPlayer player(nullptr);
-    EXPECT_FALSE(player.InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING));
+    EXPECT_FALSE(HeroBlock().Work(9).ReadInto(player));
     EXPECT_EQ(player.GetCharacter(), nullptr);
     player.OnLoginOK(); // and still nothing breaks
 }

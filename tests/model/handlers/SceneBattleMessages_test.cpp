@@ -297,12 +297,12 @@ TEST_F(SceneBattleMessagesTest, AFastBattleRollsWithTheSeedAndLeavesTheGenerator
     ASSERT_NE(m_pPlayer->GetWorldScene(), nullptr);
     const SOutcome first = run(42, 0xABCD);
     EXPECT_EQ(first.count, 1);
-    EXPECT_GT(first.money, HandlerBaseRecord().m_nMoney);
-    EXPECT_EQ(first.diamonds, HandlerBaseRecord().m_nDiamond - 30);
+    EXPECT_GT(first.money, HandlerPlayer().Record().m_nMoney);
+    EXPECT_EQ(first.diamonds, HandlerPlayer().Record().m_nDiamond - 30);
 
     // The same seed from the same start gives the same gains, whatever the generator held.
     CPlayer::DestroyMainPlayer();
-    Login(HandlerBaseRecord());
+    Login(HandlerPlayer());
     const SOutcome again = run(42, 0x9999);
     EXPECT_EQ(again.money, first.money);
     EXPECT_EQ(again.exp, first.exp);
