@@ -1,5 +1,6 @@
 #include "ui/store/ActivityPage.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/LocalTime.h"
@@ -55,11 +56,10 @@ void ActivityPage::OnCreated()
         &ActivityPage::OnShowFirstRechargeDoublePage,
         &ActivityPage::OnShowLimitedPurchasePage,
     };
-    for (unsigned char n = 0; n <= LIMITED_PURCHASE; ++n)
-        if (CWidget* button = m_Entries.GetButton(n)) {
-            const Handler handler = handlers[n];
-            button->AddClickEventListener([this, handler](CWidget* sender) { (this->*handler)(sender); });
-        }
+    for (unsigned char n = 0; n <= LIMITED_PURCHASE; ++n) {
+        const Handler handler = handlers[n];
+        BindButton(m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); });
+    }
 }
 
 bool ActivityPage::IsShowActivityPrompt(unsigned char n)

@@ -1,5 +1,6 @@
 #include "ui/store/FullServiceChargePage.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/CFormula.h"
@@ -28,10 +29,8 @@ void FullServiceChargePage::OnCreated()
 {
     CWidget* root = GetNode();
     root->SetVisible(false);
-    if (CWidget* close = FindChild<CWidget>(root, "Image_8:Image_21:Button_3"))
-        close->AddClickEventListener([this](CWidget* sender) { OnHide(sender); });
-    if (CWidget* ranking = FindChild<CWidget>(root, "Image_8:Image_21:Image_18:Button_1"))
-        ranking->AddClickEventListener([this](CWidget* sender) { OnShowRichList(sender); });
+    BindButton(root, "Image_8:Image_21:Button_3", [this](CWidget* sender) { OnHide(sender); });
+    BindButton(root, "Image_8:Image_21:Image_18:Button_1", [this](CWidget* sender) { OnShowRichList(sender); });
     m_pStages = FindChild<CWidget>(root, "Image_8:Image_21:Image_18:Image_17");
     m_pBar = FindChild<CLoadingBar>(m_pStages, "Image_9:LoadingBar_1");
     m_pMarker = FindChild<CWidget>(m_pBar, "Image_3");

@@ -1,5 +1,6 @@
 #include "ui/store/ItemDescriptionPopup.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
@@ -33,7 +34,7 @@ void ItemDescriptionPopup::OnCreated()
 {
     CWidget* panel = GetNode();
     panel->SetTouchEnabled(true);
-    panel->AddClickEventListener([this](CWidget* sender) { OnHideItemDetails(sender); });
+    BindButton(panel, [this](CWidget* sender) { OnHideItemDetails(sender); });
     if (auto* text = FindChild<CTextLabel>(panel, "Panel_1:Text_90"))
         m_pFormatter = new CRichTextFormatter(text);
 }

@@ -1,6 +1,7 @@
 #include "ui/store/LimitedPurchaseItem.h"
 
 #include "CommonFile/CReference.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
@@ -33,8 +34,7 @@ void LimitedPurchaseItem::OnCreated()
     m_pPurchases = FindChild<CTextLabel>(root, "Text_1");
     m_pStock = FindChild<CTextLabel>(root, "Text_1_0_0");
     m_pIconHost = FindChild<CWidget>(root, "Button_2");
-    if (CWidget* buy = FindChild<CWidget>(root, "Button_1"))
-        buy->AddClickEventListener([this](CWidget* sender) { OnBuy(sender); });
+    BindButton(root, "Button_1", [this](CWidget* sender) { OnBuy(sender); });
 }
 
 void LimitedPurchaseItem::Refresh(const SWelfareData* row)

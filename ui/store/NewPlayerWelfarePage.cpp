@@ -1,5 +1,6 @@
 #include "ui/store/NewPlayerWelfarePage.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/SWelfareData.h"
@@ -18,10 +19,8 @@ void NewPlayerWelfarePage::OnCreated()
 {
     CWidget* root = GetNode();
     root->SetVisible(false);
-    if (CWidget* close = FindChild<CWidget>(root, "Image_1:Image_10:Button_4"))
-        close->AddClickEventListener([this](CWidget* sender) { OnHide(sender); });
-    if (CWidget* receive = FindChild<CWidget>(root, "Image_1:Image_10:Image_5:Button_3"))
-        receive->AddClickEventListener([this](CWidget* sender) { OnReceive(sender); });
+    BindButton(root, "Image_1:Image_10:Button_4", [this](CWidget* sender) { OnHide(sender); });
+    BindButton(root, "Image_1:Image_10:Image_5:Button_3", [this](CWidget* sender) { OnReceive(sender); });
 }
 
 void NewPlayerWelfarePage::OnReceive(CWidget*)

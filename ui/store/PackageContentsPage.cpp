@@ -1,6 +1,7 @@
 #include "ui/store/PackageContentsPage.h"
 
 #include "CommonFile/CReference.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
 #include "data/SWelfareData.h"
@@ -19,8 +20,7 @@ void PackageContentsPage::OnCreated()
 {
     CWidget* root = GetNode();
     root->SetVisible(false);
-    if (CWidget* close = FindChild<CWidget>(root, "Image_1:Image_22:Button_8"))
-        close->AddClickEventListener([this](CWidget* sender) { OnHide(sender); });
+    BindButton(root, "Image_1:Image_22:Button_8", [this](CWidget* sender) { OnHide(sender); });
     m_pCells = FindChild<CWidget>(root, "Image_1:Image_22:Image_11:heidi");
     m_pItemDetails = ItemDescriptionPopup::Create(root);
 }

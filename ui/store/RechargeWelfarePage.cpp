@@ -16,8 +16,7 @@ RechargeWelfarePage::RechargeWelfarePage(ILoadContext* ctx, CSceneNode* parent)
 void RechargeWelfarePage::OnCreated()
 {
     BuildRows("Image_8:Image_1:Button_3", "Image_8:Image_1:Image_13:Image_12:Image_4:ListView_2", false);
-    if (CWidget* recharge = FindChild<CWidget>(GetNode(), "Image_8:Image_1:Image_13:Button_2"))
-        recharge->AddClickEventListener([this](CWidget* sender) { OnRecharge(sender); });
+    BindButton(GetNode(), "Image_8:Image_1:Image_13:Button_2", [this](CWidget* sender) { OnRecharge(sender); });
 }
 
 uint32_t RechargeWelfarePage::GetCondition()

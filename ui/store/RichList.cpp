@@ -1,5 +1,6 @@
 #include "ui/store/RichList.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CListView.h"
@@ -18,8 +19,7 @@ void RichList::OnCreated()
 {
     CWidget* root = GetNode();
     root->SetVisible(false);
-    if (CWidget* close = FindChild<CWidget>(root, "Image_1:Image_22:Button_8"))
-        close->AddClickEventListener([this](CWidget* sender) { OnHide(sender); });
+    BindButton(root, "Image_1:Image_22:Button_8", [this](CWidget* sender) { OnHide(sender); });
     m_pList = FindChild<CListView>(root, "Image_1:Image_22:Image_11:Image_8:Image_39:ListView_1");
 }
 

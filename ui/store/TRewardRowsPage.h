@@ -4,6 +4,7 @@
 // rows, each bound to one table row in order, an optional description pop-up beside
 // the list, and a close button. Rows are frames of type Row, made on their layout
 // (Row::LAYOUT) as the list needs them.
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/TRowPool.h"
@@ -42,8 +43,7 @@ protected:
     {
         CWidget* root = this->GetNode();
         root->SetVisible(false);
-        if (CWidget* close = FindChild<CWidget>(root, closePath))
-            close->AddClickEventListener([this](CWidget* sender) { OnHide(sender); });
+        BindButton(root, closePath, [this](CWidget* sender) { OnHide(sender); });
         m_pList = FindChild<CListView>(root, listPath);
         if (m_pList && details)
             m_pItemDetails = ItemDescriptionPopup::Create(m_pList->GetParent());

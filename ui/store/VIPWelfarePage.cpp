@@ -23,10 +23,8 @@ void VIPWelfarePage::OnCreated()
 {
     BuildRows("Image_8:Image_21:Button_4", "Image_8:Image_21:Image_14:heidiban:Image_22:ListView_1", true);
     CWidget* root = GetNode();
-    if (CWidget* recharge = FindChild<CWidget>(root, "Image_8:Image_21:Image_14:Button_1"))
-        recharge->AddClickEventListener([this](CWidget* sender) { OnRecharge(sender); });
-    if (CWidget* receive = FindChild<CWidget>(root, "Image_8:Image_21:Image_14:Button_1_0"))
-        receive->AddClickEventListener([this](CWidget* sender) { OnReceive(sender); });
+    BindButton(root, "Image_8:Image_21:Image_14:Button_1", [this](CWidget* sender) { OnRecharge(sender); });
+    BindButton(root, "Image_8:Image_21:Image_14:Button_1_0", [this](CWidget* sender) { OnReceive(sender); });
 }
 
 void VIPWelfarePage::Refresh()

@@ -1,5 +1,6 @@
 #include "ui/store/WelfareItem.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/SWelfareData.h"
@@ -33,12 +34,10 @@ void WelfareItem::OnCreated()
     CWidget* root = GetNode();
     m_pText = FindChild<CTextLabel>(root, "Text_1");
     m_pReceived = FindChild<CWidget>(root, "Image_2");
-    m_pReceive = FindChild<CWidget>(root, "Button_1");
+    m_pReceive = BindButton(root, "Button_1", [this](CWidget* sender) { OnReceive(sender); });
     m_pReceiveMark = FindChild<CWidget>(root, "Button_1:Image_1");
     for (int i = 0; i < REWARD_SLOTS; ++i)
         m_pSlots[i] = FindChild<CWidget>(root, SLOT_NAMES[i]);
-    if (m_pReceive)
-        m_pReceive->AddClickEventListener([this](CWidget* sender) { OnReceive(sender); });
 }
 
 void WelfareItem::Refresh(const SWelfareData* row)

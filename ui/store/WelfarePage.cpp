@@ -1,5 +1,6 @@
 #include "ui/store/WelfarePage.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/SWelfareData.h"
@@ -42,8 +43,7 @@ void WelfarePage::OnCreated()
     auto* list = FindChild<CScrollView>(root, "Image_1_0:Image_16:Image_7:Image_4:ScrollView_2");
     if (list)
         list->SetLayoutType(ELayoutType::Vertical);
-    if (CWidget* close = FindChild<CWidget>(root, "Image_1_0:Image_16:Button_5"))
-        close->AddClickEventListener([this](CWidget* sender) { OnHide(sender); });
+    BindButton(root, "Image_1_0:Image_16:Button_5", [this](CWidget* sender) { OnHide(sender); });
     m_Entries.Build(list, ENTRY_LAYOUTS, ENTRIES, m_pLoadContext);
     using Handler = void (WelfarePage::*)(CWidget*);
     const Handler handlers[ENTRIES] = {
@@ -53,11 +53,10 @@ void WelfarePage::OnCreated()
         &WelfarePage::OnShowUpgradeWelfarePage,
         &WelfarePage::OnShowVIPWelfarePage,
     };
-    for (unsigned char n = 0; n < ENTRIES; ++n)
-        if (CWidget* button = m_Entries.GetButton(n)) {
-            const Handler handler = handlers[n];
-            button->AddClickEventListener([this, handler](CWidget* sender) { (this->*handler)(sender); });
-        }
+    for (unsigned char n = 0; n < ENTRIES; ++n) {
+        const Handler handler = handlers[n];
+        BindButton(m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); });
+    }
 }
 
 bool WelfarePage::IsShowReceivePrompt(unsigned char n)
