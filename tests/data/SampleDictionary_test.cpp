@@ -174,6 +174,12 @@ const SKeyCase NOTICES[] = {
     { "Research_finish", 0 },
     { "level_not_enough", 0 },
     { "equip_error_work", 0 },
+    { "Have_received", 0 },
+    { "You_are_not_VIP", 0 },
+    { "You_have_Received", 0 },
+    { "The_package_is_full", 0 },
+    { "huodong_zhineng_mai", 0 },
+    { "huodong_zhineng_mai_cishu", 0 },
 };
 
 // As the formatter reads a template: '%' and one character, "%%" being a literal '%'.

@@ -1,7 +1,6 @@
 #include "ui/store/WelfareScreenFixture.h"
 
 #include "CommonFile/CReference.h"
-#include "engine/CBitmapText.h"
 #include "engine/CListView.h"
 #include "model/CProp.h"
 #include "model/CPropTemplate.h"
@@ -37,13 +36,6 @@ std::vector<int32_t> Values(const std::vector<const SWelfareData*>& rows)
     for (const SWelfareData* row : rows)
         values.push_back(row->ID);
     return values;
-}
-
-// The clickable frame of the icon drawn on a reward slot.
-CWidget* IconFrame(CWidget* slot)
-{
-    CSceneNode* picture = slot ? slot->GetChildByTag(0) : nullptr;
-    return picture ? dynamic_cast<CWidget*>(picture->GetChildren().front()) : nullptr;
 }
 
 class WelfarePagesTest : public WelfareScreenTest
@@ -335,10 +327,8 @@ TEST_F(WelfarePagesTest, ARewardSlotShowsItsItemOrHidesItsButton)
         m_Scene->AddChild(slot);
         EXPECT_EQ(ShowWelfareReward(slot, c.Id, c.Count, nullptr), c.Shown) << c.Id;
         EXPECT_EQ(slot->IsVisible(), c.Shown != EWelfareReward::NONE) << c.Id;
-        CWidget* frame = IconFrame(slot);
-        EXPECT_EQ(frame != nullptr, c.Shown != EWelfareReward::NONE) << c.Id;
-        const auto* count = frame ? dynamic_cast<const CBitmapText*>(frame->GetChildByTag(0)) : nullptr;
-        EXPECT_EQ(count && count->IsVisible() ? count->GetString() : std::string(), c.Label) << c.Id;
+        EXPECT_EQ(IconFrame(slot) != nullptr, c.Shown != EWelfareReward::NONE) << c.Id;
+        EXPECT_EQ(CountLabel(slot), c.Label) << c.Id;
     }
 }
 

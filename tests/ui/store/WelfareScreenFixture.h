@@ -9,6 +9,7 @@
 #include "app/uikit/IMainScreen.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
+#include "engine/CBitmapText.h"
 #include "engine/CFileUtils.h"
 #include "engine/CWidget.h"
 #include "model/DayNumber.h"
@@ -63,6 +64,22 @@ inline std::string Raw(std::initializer_list<int> bytes)
     for (int b : bytes)
         out += static_cast<char>(b);
     return out;
+}
+
+// The clickable frame of the icon drawn on a reward slot; null while it shows nothing.
+inline CWidget* IconFrame(CWidget* slot)
+{
+    CSceneNode* picture = slot ? slot->GetChildByTag(0) : nullptr;
+    return picture && picture->GetChildrenCount() > 0 ? dynamic_cast<CWidget*>(picture->GetChildren().front())
+                                                      : nullptr;
+}
+
+// The count written on a slot's icon; "" when none is shown.
+inline std::string CountLabel(CWidget* slot)
+{
+    CWidget* frame = IconFrame(slot);
+    const auto* label = frame ? dynamic_cast<const CBitmapText*>(frame->GetChildByTag(0)) : nullptr;
+    return label && label->IsVisible() ? label->GetString() : std::string();
 }
 
 // The body of a welfare answer: the kind and value collected, the server's time.
