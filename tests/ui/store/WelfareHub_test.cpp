@@ -2,6 +2,7 @@
 
 #include "engine/CScrollView.h"
 #include "model/CRewardData.h"
+#include "protocol/CurrencyMessages.h"
 #include "ui/store/LimitedPurchaseItem.h"
 #include "ui/store/RichListItem.h"
 #include "ui/store/VIPWelfareItem.h"
@@ -184,4 +185,23 @@ TEST_F(WelfareHubTest, TheNewPlayerGiftIsCollectedOnceAndItsEntryLeavesForGood)
     // The login entry moved up into the gap and still opens its page.
     ASSERT_TRUE(Click(EntryButton(m_pWelfare, 1)));
     EXPECT_TRUE(m_pLogin->IsVisible());
+}
+
+TEST_F(WelfareHubTest, ARechargeThatReachesTheFirstThresholdLightsTheRechargeEntry)
+{
+    SWelfareState state;
+    state.Records = { WelfareRecord(0, 0, Now()), WelfareRecord(1, 1, Now()) };
+    SignInWith(PlayerBlock(), state);
+    BuildScreens();
+    m_pWelfare->Refresh();
+    const auto recharge = [](uint32_t amount) {
+        return CMessageBody(sizeof(CS2C_PlayerRecharge)).Put<uint8_t>(4, 1).Put<uint32_t>(8, amount);
+    };
+    Receive<CS2C_PlayerRecharge>(recharge(60));
+    EXPECT_EQ(Dots(EntryButton(m_pWelfare, 2)), 0);
+    Receive<CS2C_PlayerRecharge>(recharge(40));
+    EXPECT_EQ(Player()->GetChargeAmount(), 100u);
+    EXPECT_EQ(Dots(EntryButton(m_pWelfare, 2)), 1);
+    Receive<CS2C_PlayerRecharge>(recharge(40));
+    EXPECT_EQ(Dots(EntryButton(m_pWelfare, 2)), 1);
 }
