@@ -13,72 +13,48 @@
 #include "data/LocalTime.h"
 #include "data/ECharAttribute.h"
 #include "data/SWorkData.h"
+#include "model/CInventory.h"
+#include "model/CPlayer.h"
+#include "model/CPropEquipment.h"
+#include "model/CPropPet.h"
+#include "model/CPropTemplateEquipment.h"
+#include "model/CSeededDraws.h"
+#include "model/EPropType.h"
 #include "model/SPlayerPackData.h"
-#include "protocol/CPackageCopy.h"
-#include "protocol/FixedText.h"
 #include "protocol/ActivityMessages.h"
+#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
+#include "protocol/FixedText.h"
+#include "protocol/GenericMessages.h"
+#include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/MailMessages.h"
+#include "protocol/OptionMessages.h"
 #include "protocol/SBattleCreateContext.h"
+#include "protocol/SPlayerCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
 #include "testserver/CWelfareDesk.h"
 #include "testserver/ServerMessage.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
 
+constexpr unsigned short START_LEVEL = 1;
 constexpr unsigned char CREATE_RECORD = 0;
 constexpr unsigned char CREATE_ENEMY = 3;
-constexpr uint16_t NO_PET = 0xFFFF;
-constexpr int FIXED_SECTIONS = 7;
-constexpr int EXT_SECTIONS = 4;
 
-// The part of a login block after its fixed sections, which also follows the answer
-// to a character's creation: the first-time flags, the arena, the arena shop and the
-// store left out (each behind an absent marker, so the client keeps its defaults), then
-// the reward and activity parts.
-void WriteExtData(CBufFile& out, const CLoopbackGameServer::SCharacter& character)
-{
-    for (int i = 0; i < EXT_SECTIONS; ++i)
-        out.Write<uint16_t>(0);
-    CWelfareDesk::WriteRewardSection(out, character);
-    CWelfareDesk::WriteActivitySection(out, character);
-}
+// The first victory's piece: a purple weapon of the first level for the profession.
+constexpr unsigned short FIRST_DROP_LEVEL = 1;
+constexpr unsigned char FIRST_DROP_QUALITY = 3;
 
-std::string Bytes(const CBufFile& out)
+// What the model wrote for a player while the server ran it is no one's to see.
+void DropModelLines()
 {
-    return std::string(reinterpret_cast<const char*>(out.GetBuffer()), out.GetBufLen());
-}
-
-// The character's login block: the base record, empty bags, no optional sections
-// (daily battles, boss and fast-battle limits, sky tower, prayer, worship, research),
-// then the rest.
-std::string PlayerBlock(const CLoopbackGameServer::SCharacter& character)
-{
-    auto data = Zeroed<SPlayerPackData>();
-    data.m_nPlayerID = character.PlayerID;
-    data.m_nWorkID = character.WorkID;
-    SetFixedText(data.m_szName, character.Name);
-    data.m_nLevel = character.Level;
-    data.m_nVIPLevel = character.VIPLevel;
-    data.m_nDiamond = character.Diamonds;
-    data.m_nContinuousDays = character.ContinuousDays;
-    CBufFile block;
-    block.Write(data);
-    block.Write<uint16_t>(0); // not used
-    block.Write<uint16_t>(0); // no goods
-    block.Write<uint16_t>(NO_PET);
-    block.Write<uint16_t>(0); // no equipment
-    block.Write<uint8_t>(0); // no statistics
-    for (int i = 0; i < 3; ++i)
-        block.Write<uint8_t>(0); // arena refreshes, challenges and value
-    for (int i = 0; i < FIXED_SECTIONS; ++i)
-        block.Write<uint16_t>(0);
-    WriteExtData(block, character);
-    return Bytes(block);
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
 }
 
 // The fighter record of the character: what the battle start carries. The values are
@@ -89,7 +65,7 @@ void WriteFighterRecord(CBufFile& out, const CLoopbackGameServer::SCharacter& ch
     SetFixedText(name, character.Name);
     out.Write(name, sizeof name);
     out.Write<unsigned short>(character.WorkID);
-    out.Write<unsigned short>(character.Level);
+    out.Write<unsigned short>(START_LEVEL);
     int32_t values[CHAR_ATTR_COUNT] = {};
     values[CHAR_ATTR_HP] = 4000;
     values[CHAR_ATTR_MP] = 100;
@@ -109,6 +85,12 @@ void WriteFighterRecord(CBufFile& out, const CLoopbackGameServer::SCharacter& ch
 }
 
 } // namespace
+
+template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
+{
+    const std::string bytes = Message(record, tail);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 CGameSession::CGameSession(CLoopbackGameServer* server, IConnection* c)
     : CPackageConnHandler(server, c)
@@ -132,13 +114,15 @@ void CGameSession::OnLogin(const void* package)
     if (!account.HasCharacter) {
         answer.m_nAccountKey = account.Key;
         m_pServer->Say("login " + name + ": new account, asked to create a character");
-        const std::string bytes = Message(answer);
-        Send(bytes.data(), static_cast<int>(bytes.size()));
+        SendRecord(answer);
         return;
     }
     m_pServer->Say("login " + name + ": character " + account.Character.Name);
-    const std::string bytes = Message(answer, PlayerBlock(account.Character));
-    Send(bytes.data(), static_cast<int>(bytes.size()));
+    CBufFile block;
+    account.Player->PackData(block, true);
+    CWelfareDesk::WriteExtData(block, *account.Player);
+    DropModelLines();
+    SendRecord(answer, Bytes(block));
     StartPlaying(account);
 }
 
@@ -154,64 +138,109 @@ void CGameSession::OnCreateCharacter(const void* package)
         && request.m_nWorkID <= 6;
     if (!ok) {
         m_pServer->Say("create refused");
-        const std::string bytes = Message(answer);
-        Send(bytes.data(), static_cast<int>(bytes.size()));
+        SendRecord(answer);
         return;
     }
     account->HasCharacter = true;
     account->Character.PlayerID = m_pServer->NextPlayerID();
     account->Character.WorkID = request.m_nWorkID;
     account->Character.Name = name;
-    CWelfareDesk::InitCharacter(account->Character, GetLocalTime());
+    // The character as the client makes it from the answer.
+    SPlayerCreateContext context;
+    context.m_nPlayerID = account->Character.PlayerID;
+    SetFixedText(context.m_szName, name);
+    context.m_nWorkID = request.m_nWorkID;
+    account->Player = std::make_unique<CPlayer>(nullptr);
+    account->Player->Init(context);
+    CWelfareDesk::InitCharacter(*account->Player, GetLocalTime());
+    DropModelLines();
     answer.m_nStatus = 1;
     answer.m_nPlayerID = account->Character.PlayerID;
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
+    // The answer carries the extended part; its counters do not travel with it, so the
+    // starting diamonds follow as a change.
     CBufFile ext;
-    WriteExtData(ext, account->Character);
-    const std::string bytes = Message(answer, Bytes(ext));
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-    // The creation answer carries no counters: the starting diamonds follow as a change.
+    CWelfareDesk::WriteExtData(ext, *account->Player);
+    SendRecord(answer, Bytes(ext));
     auto diamonds = Zeroed<CS2C_ModifyDiamond>();
-    diamonds.m_nDelta = static_cast<int>(account->Character.Diamonds);
-    const std::string gift = Message(diamonds);
-    Send(gift.data(), static_cast<int>(gift.size()));
+    diamonds.m_nDelta = static_cast<int>(account->Player->GetDiamond());
+    SendRecord(diamonds);
     StartPlaying(*account);
+}
+
+void CGameSession::OnOtherRequest(unsigned short type)
+{
+    m_pServer->Say("request " + std::to_string(type));
+}
+
+void CGameSession::OnEquip(const void* package)
+{
+    TPackageCopy<CC2S_Equip> copy(package);
+    const CC2S_Equip& request = copy.Get();
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    CPlayer& player = *m_pAccount->Player;
+    auto* item = dynamic_cast<CPropEquipment*>(
+        player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(request.m_nPos));
+    // A position without a pet means the character itself, as the answer's reader takes it.
+    CPropPet* pet = player.GetPet(request.m_nOwner);
+    const std::string where = "bag slot " + std::to_string(request.m_nPos);
+    const uint32_t reason = item ? player.CanEquip(item, pet != nullptr) : 0;
+    const unsigned int before = player.GetZhanli();
+    if (!item || reason != 0 || !player.Equip(item, pet)) {
+        DropModelLines();
+        auto refusal = Zeroed<CS2C_ResponseMsg>();
+        refusal.m_nRequestType = CC2S_Equip::GetTypeID();
+        refusal.m_nTextID = static_cast<unsigned short>(reason);
+        SendRecord(refusal);
+        m_pServer->Say("equip of " + where + " refused, reason " + std::to_string(reason));
+        return;
+    }
+    DropModelLines();
+    auto answer = Zeroed<CS2C_Equip>();
+    answer.m_nPos = request.m_nPos;
+    answer.m_nPetPos = request.m_nOwner;
+    SendRecord(answer);
+    m_pServer->Say("equipped " + item->GetPropName() + " from " + where + " on "
+        + (pet ? pet->GetPropName() : player.GetPlayerName()) + ": combat power " + std::to_string(before)
+        + " -> " + std::to_string(player.GetZhanli()));
 }
 
 void CGameSession::SendAnswer(const std::string& bytes, const std::string& line)
 {
+    DropModelLines();
     m_pServer->Say(line);
     Send(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void CGameSession::OnReceiveWelfare(const void* package)
 {
-    if (!m_pAccount)
+    if (!m_pAccount || !m_pAccount->Player)
         return;
     TPackageCopy<CC2S_ReceiveWelfare> copy(package);
     std::string line;
-    const std::string bytes = CWelfareDesk::ReceiveWelfare(m_pAccount->Character, copy.Get(), line);
+    const std::string bytes = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), line);
     SendAnswer(bytes, line);
 }
 
 void CGameSession::OnRefreshLimitSale(const void*)
 {
-    if (!m_pAccount)
+    if (!m_pAccount || !m_pAccount->Player)
         return;
     std::string line;
-    const std::string bytes = CWelfareDesk::RefreshLimitSale(m_pAccount->Character, line);
+    const std::string bytes = CWelfareDesk::RefreshLimitSale(*m_pAccount->Player, line);
     SendAnswer(bytes, line);
 }
 
 void CGameSession::OnBuyLimitSale(const void* package)
 {
-    if (!m_pAccount)
+    if (!m_pAccount || !m_pAccount->Player)
         return;
     TPackageCopy<CC2S_BuyLimitSale> copy(package);
     std::string line;
-    const std::string bytes = CWelfareDesk::BuyLimitSale(m_pAccount->Character, copy.Get(), line);
+    const std::string bytes = CWelfareDesk::BuyLimitSale(*m_pAccount->Player, copy.Get(), line);
     SendAnswer(bytes, line);
 }
 
@@ -220,47 +249,95 @@ void CGameSession::OnGetRechargePlayerRanking(const void*)
     if (!m_pAccount)
         return;
     std::string line;
-    const std::string bytes = CWelfareDesk::RechargeRanking(m_pServer->GetCharacters(), line);
+    const std::string bytes = CWelfareDesk::RechargeRanking(m_pServer->GetPlayers(), line);
     SendAnswer(bytes, line);
 }
 
-void CGameSession::OnOtherRequest(unsigned short type)
+void CGameSession::OnIdleOptions(const void* package)
 {
-    m_pServer->Say("request " + std::to_string(type));
+    TPackageCopy<CC2S_GuajiOption> copy(package);
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    PlayerSetting setting = m_pAccount->Player->GetPlayerSetting();
+    std::string sold;
+    for (int q = 0; q < 5; ++q) {
+        setting.m_bAutoSell[q] = copy.Get().m_nQuality[q] != 0;
+        sold += setting.m_bAutoSell[q] ? '1' : '0';
+    }
+    m_pAccount->Player->SetPlayerSetting(setting);
+    m_pServer->Say("idle options: qualities sold on drop " + sold);
 }
 
 void CGameSession::StartPlaying(CLoopbackGameServer::SAccount& account)
 {
     m_pAccount = &account;
-    const CLoopbackGameServer::SCharacter& character = account.Character;
-    m_Character = character;
-    m_bPlaying = true;
-    m_bInBattle = false;
+    m_pBattle = nullptr;
     m_nNextBattle = m_pServer->Now() + CLoopbackGameServer::BATTLE_INTERVAL_MS;
     auto enter = Zeroed<CS2C_EnterScene>();
     enter.m_nSceneID = CLoopbackGameServer::FIRST_SCENE;
-    const std::string bytes = Message(enter);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-    m_pServer->Say("scene " + std::to_string(CLoopbackGameServer::FIRST_SCENE) + " for " + character.Name);
+    SendRecord(enter);
+    m_pServer->Say(
+        "scene " + std::to_string(CLoopbackGameServer::FIRST_SCENE) + " for " + account.Character.Name);
 }
 
 void CGameSession::OnTime(uint64_t now)
 {
-    if (!m_bPlaying)
+    if (!m_pAccount)
         return;
-    if (m_bInBattle && now >= m_nBattleEnd) {
-        m_bInBattle = false;
-        auto result = Zeroed<CS2C_BattleResult>();
-        result.m_nVictory = m_nWinner == 0 ? 1 : 0;
-        const std::string bytes = Message(result);
-        Send(bytes.data(), static_cast<int>(bytes.size()));
-        m_pServer->Say("battle " + std::to_string(m_nBattles) + " result sent: winner camp "
-            + std::to_string(m_nWinner));
-    }
-    if (!m_bInBattle && now >= m_nNextBattle) {
+    if (m_pBattle && now >= m_nBattleEnd)
+        EndBattle();
+    if (!m_pBattle && now >= m_nNextBattle) {
         m_nNextBattle = now + CLoopbackGameServer::BATTLE_INTERVAL_MS;
         StartBattle();
     }
+}
+
+void CGameSession::EndBattle()
+{
+    const bool won = m_nWinner == 0;
+    if (won && !m_pAccount->FirstDropGiven)
+        GiveFirstDrop();
+    // The result carries the seed of its drops and the idle time it covers; the
+    // client rolls the drops from it as we do here.
+    const uint32_t seed = m_pServer->NextSeed();
+    CBufFile tail;
+    tail.Write<uint32_t>(seed);
+    tail.Write<uint32_t>(CLoopbackGameServer::BATTLE_INTERVAL_MS);
+    auto result = Zeroed<CS2C_BattleResult>();
+    result.m_nVictory = won ? 1 : 0;
+    SendRecord(result, Bytes(tail));
+    m_pServer->Say(
+        "battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
+    if (won) {
+        CSeededDraws seeded(seed);
+        m_pBattle->Drop(m_pAccount->Player.get());
+    }
+    DropModelLines();
+    m_pBattle = nullptr;
+}
+
+void CGameSession::GiveFirstDrop()
+{
+    m_pAccount->FirstDropGiven = true;
+    CPlayer& player = *m_pAccount->Player;
+    CPropTemplateEquipment* weapon = CPropTemplateEquipment::GetTemplateByCondition(FIRST_DROP_LEVEL,
+        FIRST_DROP_QUALITY, PROP_TYPE_WEAPON, static_cast<unsigned char>(player.GetWorkID()));
+    if (!weapon) {
+        m_pServer->Say("no weapon to drop for profession " + std::to_string(player.GetWorkID()));
+        return;
+    }
+    CReference<CProp> item(weapon->CreateProp());
+    const bool placed = player.PickUpProp(item, false);
+    DropModelLines();
+    if (!placed) {
+        m_pServer->Say("no room for the first victory's " + weapon->GetPropName());
+        return;
+    }
+    CBufFile record;
+    item->Pack(record);
+    SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
+    m_pServer->Say("first victory: dropped " + weapon->GetPropName() + " into bag slot "
+        + std::to_string(item->GetPosIndex()) + " for " + player.GetPlayerName());
 }
 
 void CGameSession::StartBattle()
@@ -282,7 +359,7 @@ void CGameSession::StartBattle()
     unsigned char count = 1;
     tail.Write<unsigned char>(CREATE_RECORD);
     tail.Write<unsigned char>(0);
-    WriteFighterRecord(tail, m_Character);
+    WriteFighterRecord(tail, m_pAccount->Character);
     for (unsigned char slot = 3; slot < CBattle::SLOT_COUNT; ++slot) {
         auto* enemy = static_cast<CEnemyCharacter*>(enemies.m_pCharacters[slot]);
         if (!enemy)
@@ -320,11 +397,11 @@ void CGameSession::StartBattle()
             CReference<CCharacter> drop(enemy);
         }
     }
-    CReference<CBattle> battle(new CBattle(ctx, 0));
-    battle->BeginBattle();
-    battle->ForceEndBattle();
-    m_nWinner = battle->GetWinCamp();
-    const uint32_t elapsed = battle->GetBattleTime();
+    m_pBattle = CReference<CBattle>(new CBattle(ctx, 0));
+    m_pBattle->BeginBattle();
+    m_pBattle->ForceEndBattle();
+    m_nWinner = m_pBattle->GetWinCamp();
+    const uint32_t elapsed = m_pBattle->GetBattleTime();
     // Its log is the client's to show; the server keeps none of it.
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
 
@@ -332,10 +409,8 @@ void CGameSession::StartBattle()
     start.m_nBattleType = 0;
     start.m_nFighterCount = count;
     start.m_nSeed = seed;
-    const std::string bytes = Message(start, tailBytes);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
+    SendRecord(start, tailBytes);
     ++m_nBattles;
-    m_bInBattle = true;
     m_nBattleEnd = m_pServer->Now() + elapsed;
     m_pServer->Say("battle " + std::to_string(m_nBattles) + " started: seed " + std::to_string(seed) + ", "
         + std::to_string(count - 1) + " enemies; replayed: winner camp " + std::to_string(m_nWinner)

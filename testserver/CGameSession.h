@@ -1,14 +1,17 @@
 #pragma once
 
 #include "CommonFile/CPackageConnHandler.h"
+#include "CommonFile/CReference.h"
 #include "testserver/CLoopbackGameServer.h"
 
 #include <cstdint>
 #include <string>
 
+class CBattle;
+
 // One client's connection to the loopback game server: login, character creation,
-// the scene, the idle battles of the signed-in character, and its welfare, sale and
-// ranking requests. Lock held in every call.
+// the scene, the idle battles of the signed-in character, its equip requests and its
+// welfare, limited-sale and ranking requests. Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -17,6 +20,10 @@ public:
 
     void OnLogin(const void* package);
     void OnCreateCharacter(const void* package);
+    // Puts a piece from the equipment bag on the character or one of its pets.
+    void OnEquip(const void* package);
+    // Which qualities of dropped equipment the character sells at once.
+    void OnIdleOptions(const void* package);
     void OnReceiveWelfare(const void* package);
     void OnRefreshLimitSale(const void* package);
     void OnBuyLimitSale(const void* package);
@@ -30,16 +37,19 @@ public:
 private:
     void StartPlaying(CLoopbackGameServer::SAccount& account);
     void StartBattle();
+    void EndBattle();
+    // The first victory's piece of equipment, dropped into the bag.
+    void GiveFirstDrop();
+    template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
+    // An answer the welfare desk made, with its transcript line.
     void SendAnswer(const std::string& bytes, const std::string& line);
 
     CLoopbackGameServer* m_pServer;
-    // The signed-in account, which outlives the session (the server keeps them all).
+    // The account played on this connection; accounts outlive their sessions.
     CLoopbackGameServer::SAccount* m_pAccount = nullptr;
-    bool m_bPlaying = false;
-    CLoopbackGameServer::SCharacter m_Character;
     uint64_t m_nNextBattle = 0;
-    // The battle running on the client: its end time and its winner.
-    bool m_bInBattle = false;
+    // The battle running on the client: our replay of it, its end time and its winner.
+    CReference<CBattle> m_pBattle;
     uint64_t m_nBattleEnd = 0;
     unsigned char m_nWinner = 0;
     uint32_t m_nBattles = 0;

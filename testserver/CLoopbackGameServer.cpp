@@ -2,10 +2,13 @@
 
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
+#include "model/CPlayer.h"
 #include "data/LocalTime.h"
 #include "protocol/ActivityMessages.h"
+#include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/MailMessages.h"
+#include "protocol/OptionMessages.h"
 #include "testserver/CGameSession.h"
 #include "testserver/CWelfareDesk.h"
 
@@ -24,6 +27,8 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
 {
     RegisterPackageFunc<CC2S_Login>(static_cast<PackageFunc>(&CGameSession::OnLogin));
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
+    RegisterPackageFunc<CC2S_Equip>(static_cast<PackageFunc>(&CGameSession::OnEquip));
+    RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
     RegisterPackageFunc<CC2S_ReceiveWelfare>(static_cast<PackageFunc>(&CGameSession::OnReceiveWelfare));
     RegisterPackageFunc<CC2S_RefreshLimitSale>(static_cast<PackageFunc>(&CGameSession::OnRefreshLimitSale));
     RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
@@ -31,6 +36,10 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
         static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
+
+CLoopbackGameServer::SAccount::SAccount() = default;
+CLoopbackGameServer::SAccount::~SAccount() = default;
+CLoopbackGameServer::SAccount::SAccount(SAccount&&) noexcept = default;
 
 CPackageConnHandler* CLoopbackGameServer::CreateHandler(IConnection* c)
 {
@@ -57,6 +66,15 @@ void CLoopbackGameServer::Advance(uint32_t ms)
             session->OnTime(m_nNow);
 }
 
+std::vector<const CPlayer*> CLoopbackGameServer::GetPlayers() const
+{
+    std::vector<const CPlayer*> players;
+    for (const auto& entry : m_Accounts)
+        if (entry.second.Player)
+            players.push_back(entry.second.Player.get());
+    return players;
+}
+
 CLoopbackGameServer::SAccount& CLoopbackGameServer::AccountFor(const std::string& name)
 {
     SAccount& account = m_Accounts[name];
@@ -71,15 +89,6 @@ CLoopbackGameServer::SAccount* CLoopbackGameServer::AccountByKey(uint64_t key)
         if (entry.second.Key == key)
             return &entry.second;
     return nullptr;
-}
-
-std::vector<const CLoopbackGameServer::SCharacter*> CLoopbackGameServer::GetCharacters() const
-{
-    std::vector<const SCharacter*> characters;
-    for (const auto& entry : m_Accounts)
-        if (entry.second.HasCharacter)
-            characters.push_back(&entry.second.Character);
-    return characters;
 }
 
 void CLoopbackGameServer::Say(const std::string& line)

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "CommonFile/CPackageConnListener.h"
-#include "CommonFile/CReference.h"
-#include "model/CHuoDong.h"
-#include "model/CRewardData.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -14,16 +12,21 @@
 
 class CGameSession;
 class CPackageConnHandler;
+class CPlayer;
 
 // A small game server for the demo and the end-to-end test, on the server-side package
-// listener: it keeps its accounts in memory, answers the login (an account key for a
-// new account, the player data for one with a character), accepts character creation,
-// sends the first scene and then, every 45 s of its game time, an idle battle against
-// enemies of that scene with a fresh seed. It replays each battle itself with the
-// project's battle code and sends the result with the winner its replay gives, once
-// the battle's time has passed. It answers the welfare collections, the limited sale
-// that it runs from its start for two days, and the recharge ranking of its server-wide
-// recharge activity. It writes what it does as lines to its transcript.
+// listener: it keeps its accounts in memory, each character's state in the project's
+// own player model, answers the login (an account key for a new account, the player
+// data for one with a character), accepts character creation, sends the first scene
+// and then, every 45 s of its game time, an idle battle against enemies of that scene
+// with a fresh seed. It replays each battle itself with the project's battle code and
+// sends the result with the winner its replay gives and the seed of its drops, once
+// the battle's time has passed, and rolls the same drops into its copy of the
+// character. A character's first victory also drops a piece of equipment for its
+// profession. Equip requests are checked and applied as the game server does. It
+// answers the welfare collections, the limited sale that it runs from its start for
+// two days, and the recharge ranking of its server-wide recharge activity. It writes
+// what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -41,37 +44,31 @@ public:
     // Advances the server's game clock; battles start and end as it passes their time.
     void Advance(uint32_t ms);
 
-    // What a fresh character starts with, this server's choice.
-    static constexpr uint32_t START_DIAMONDS = 200;
-
     struct SCharacter
     {
         uint32_t PlayerID = 0;
         uint16_t WorkID = 0;
         std::string Name;
-        // What the welfare and activity answers read and change, kept with the model's
-        // own records: the welfare rewards collected and the sale goods bought.
-        uint16_t Level = 1;
-        uint16_t ContinuousDays = 0;
-        uint16_t VIPLevel = 0;
-        uint32_t ChargeAmount = 0;
-        uint32_t Diamonds = START_DIAMONDS;
-        uint64_t CreateTime = 0;
-        CReference<CRewardData> Rewards;
-        CReference<CHuoDong> Activity;
     };
     struct SAccount
     {
+        SAccount();
+        ~SAccount();
+        SAccount(SAccount&&) noexcept;
+
         uint64_t Key = 0;
         bool HasCharacter = false;
         SCharacter Character;
+        // The character's state, from its creation on.
+        std::unique_ptr<CPlayer> Player;
+        bool FirstDropGiven = false;
     };
 
     // From the sessions, lock held.
     SAccount& AccountFor(const std::string& name);
     SAccount* AccountByKey(uint64_t key);
     // Every account's character, in account order.
-    std::vector<const SCharacter*> GetCharacters() const;
+    std::vector<const CPlayer*> GetPlayers() const;
     void Say(const std::string& line);
     uint64_t Now() const { return m_nNow; }
     uint32_t NextSeed();

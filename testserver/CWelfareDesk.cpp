@@ -5,6 +5,9 @@
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
+#include "model/CHuoDong.h"
+#include "model/CPlayer.h"
+#include "model/CRewardData.h"
 #include "model/DayNumber.h"
 #include "model/HuoDongData.h"
 #include "protocol/ActivityMessages.h"
@@ -16,15 +19,46 @@
 
 namespace {
 
-using SCharacter = CLoopbackGameServer::SCharacter;
-
 constexpr uint16_t MARKER = 0xFFFF;
-constexpr uint16_t REWARD_DIAMONDS = 998;
+constexpr uint16_t ABSENT = 0;
+// The first-time flags, the arena, the arena shop and the store.
+constexpr int LEFT_OUT_SECTIONS = 4;
 constexpr uint16_t PURCHASES_PER_PLAYER = 3;
 constexpr uint32_t STOCK = 1000;
-// Sale activity (2) and server-wide recharge activity (1), as the model names them.
+// The model's numbers of the sale (2) and server-wide recharge (1) activities.
 constexpr uint8_t LIMITED_SALE_ACTIVITY = 2;
 constexpr uint8_t RECHARGE_ACTIVITY = 1;
+
+void WriteExt(CBufFile& out, uint32_t charged, const std::map<unsigned char, PlayerWelfareRecord>& records,
+    uint64_t created, CHuoDong* bought)
+{
+    for (int i = 0; i < LEFT_OUT_SECTIONS; ++i)
+        out.Write(ABSENT);
+    out.Write(MARKER);
+    out.Write(charged);
+    out.Write(MARKER);
+    out.Write(static_cast<uint16_t>(records.size()));
+    for (const auto& entry : records) {
+        const PlayerWelfareRecord& record = entry.second;
+        out.Write(record.m_strKey);
+        out.Write(record.m_nWelfareID);
+        out.Write(record.m_nTime);
+        out.Write(record.m_nType);
+    }
+    out.Write(MARKER);
+    out.Write<uint16_t>(0); // no mail
+    out.Write(MARKER);
+    CHuoDong::GetRechargeEvent(out);
+    CHuoDong::GetDoubleRechargeEvent(out);
+    CHuoDong::GetLimitSaleEvent(out);
+    out.Write<uint8_t>(1); // the open-server rewards run from the character's creation
+    out.Write(created);
+    out.Write(created);
+    if (bought)
+        bought->GetBuyCommodityList(out);
+    else
+        out.Write<uint16_t>(0);
+}
 
 bool CollectedToday(const PlayerWelfareRecord& record, bool held)
 {
@@ -44,40 +78,44 @@ bool NextValue(unsigned char kind, bool held, int32_t last, int32_t& next)
     return found;
 }
 
-// Whether the character may collect that row now; row is set for a table row.
-bool MayCollect(const SCharacter& c, unsigned char kind, int32_t value, const SWelfareData*& row)
+// Whether the character may collect that row now: daily kinds once a day, the others
+// one value at a time in ascending order, each within what the character has reached.
+bool MayCollect(const CPlayer& player, unsigned char kind, int32_t value)
 {
+    const CRewardData* rewards = player.GetRewardData();
     PlayerWelfareRecord record;
-    const bool held = c.Rewards->GetWelfareRecordByType(kind, record);
+    const bool held = rewards && rewards->GetWelfareRecordByType(kind, record);
     const auto last = static_cast<int32_t>(record.m_nWelfareID);
     if (kind == WELFARE_NEW_PLAYER)
         return !held && value == 0;
-    row = CFormula::Inst().GetSWelfareData(kind, value);
-    if (!row)
+    if (!CFormula::Inst().GetSWelfareData(kind, value))
         return false;
+    const CHuoDong* activity = player.GetHuoDong();
     int32_t next = 0;
     switch (kind) {
     case WELFARE_LOGIN:
-        return !CollectedToday(record, held) && value == c.ContinuousDays + 1;
+        return !CollectedToday(record, held) && value == player.GetContinuousDays() + 1;
     case WELFARE_RECHARGE:
-        return NextValue(kind, held, last, next) && value == next && static_cast<uint32_t>(value) <= c.ChargeAmount;
+        return NextValue(kind, held, last, next) && value == next
+            && static_cast<uint32_t>(value) <= player.GetChargeAmount();
     case WELFARE_LEVEL:
-        return NextValue(kind, held, last, next) && value == next && value <= static_cast<int32_t>(c.Level);
+        return NextValue(kind, held, last, next) && value == next && value <= static_cast<int32_t>(player.GetLevel());
     case WELFARE_VIP:
-        return c.VIPLevel != 0 && value == c.VIPLevel && !CollectedToday(record, held);
+        return player.GetVIPLevel() != 0 && value == player.GetVIPLevel() && !CollectedToday(record, held);
     case WELFARE_OPEN_SERVICE:
-        return !CollectedToday(record, held)
-            && value == static_cast<int32_t>(DayNumber(GetLocalTime()) - DayNumber(c.CreateTime)) + 1;
+        return activity && activity->HasNewPlayerPackage() && !CollectedToday(record, held)
+            && value == static_cast<int32_t>(DayNumber(GetLocalTime()) - DayNumber(activity->GetCreateTime())) + 1;
     default:
         return false;
     }
 }
 
-std::string BoughtGoods(const SCharacter& c)
+// The character's goods, with the server-wide sold counts brought into its records.
+std::string BoughtGoods(CHuoDong& activity)
 {
     CBufFile goods;
-    c.Activity->GetBuyCommodityList(goods);
-    return std::string(reinterpret_cast<const char*>(goods.GetBuffer()), goods.GetBufLen());
+    activity.GetBuyCommodityList(goods);
+    return Bytes(goods);
 }
 
 } // namespace
@@ -104,91 +142,72 @@ void CWelfareDesk::OpenActivities(uint64_t now)
     CHuoDong::InitSystemHuoDong(in);
 }
 
-void CWelfareDesk::InitCharacter(SCharacter& character, uint64_t now)
+void CWelfareDesk::InitCharacter(CPlayer& player, uint64_t now)
 {
-    character.CreateTime = now;
-    character.Rewards = CReference<CRewardData>(new CRewardData());
-    character.Activity = CReference<CHuoDong>(new CHuoDong());
+    CBufFile ext;
+    WriteExt(ext, 0, {}, now, nullptr);
+    CBufReader in(ext.GetBuffer(), ext.GetBufLen());
+    player.InitExtData(in);
+    player.ModifyDiamond(static_cast<int>(START_DIAMONDS));
 }
 
-void CWelfareDesk::WriteRewardSection(CBufFile& out, const SCharacter& c)
+void CWelfareDesk::WriteExtData(CBufFile& out, const CPlayer& player)
 {
-    out.Write(MARKER);
-    out.Write(c.ChargeAmount);
-    const std::map<unsigned char, PlayerWelfareRecord>& records = c.Rewards->GetWelfareRecords();
-    out.Write(MARKER);
-    out.Write(static_cast<uint16_t>(records.size()));
-    for (const auto& entry : records) {
-        const PlayerWelfareRecord& record = entry.second;
-        out.Write(record.m_strKey);
-        out.Write(record.m_nWelfareID);
-        out.Write(record.m_nTime);
-        out.Write(record.m_nType);
-    }
-    out.Write(MARKER);
-    out.Write<uint16_t>(0); // no mail
+    static const std::map<unsigned char, PlayerWelfareRecord> s_None;
+    const CRewardData* rewards = player.GetRewardData();
+    CHuoDong* activity = player.GetHuoDong();
+    WriteExt(out, player.GetChargeAmount(), rewards ? rewards->GetWelfareRecords() : s_None,
+        activity ? activity->GetCreateTime() : 0, activity);
 }
 
-void CWelfareDesk::WriteActivitySection(CBufFile& out, const SCharacter& c)
-{
-    out.Write(MARKER);
-    CHuoDong::GetRechargeEvent(out);
-    CHuoDong::GetDoubleRechargeEvent(out);
-    CHuoDong::GetLimitSaleEvent(out);
-    out.Write<uint8_t>(1); // the open-server rewards run from the character's creation
-    out.Write(c.CreateTime);
-    out.Write(c.CreateTime);
-    c.Activity->GetBuyCommodityList(out);
-}
-
-std::string CWelfareDesk::ReceiveWelfare(SCharacter& c, const CC2S_ReceiveWelfare& request, std::string& line)
+std::string CWelfareDesk::ReceiveWelfare(CPlayer& player, const CC2S_ReceiveWelfare& request, std::string& line)
 {
     auto answer = Zeroed<CS2C_ReceiveWelfare>();
     answer.m_nType = request.m_nType;
     answer.m_nValue = request.m_nValue;
-    const SWelfareData* row = nullptr;
-    const std::string what = "kind " + std::to_string(request.m_nType) + " value " + std::to_string(request.m_nValue);
-    if (!MayCollect(c, request.m_nType, request.m_nValue, row)) {
-        line = "welfare " + what + " for " + c.Name + ": refused";
+    const std::string what = "welfare kind " + std::to_string(request.m_nType) + " value "
+        + std::to_string(request.m_nValue) + " for " + player.GetPlayerName();
+    CRewardData* rewards = player.GetRewardData();
+    if (!rewards || !MayCollect(player, request.m_nType, request.m_nValue)) {
+        line = what + ": refused";
         return Message(answer);
     }
-    // Of what a reward gives, the server keeps the diamonds, which the sale spends.
-    if (row)
-        for (int i = 0; i < 4; ++i)
-            if (row->RewardID[i] == REWARD_DIAMONDS)
-                c.Diamonds += row->RewardAmount[i];
+    const SWelfareData* row = CFormula::Inst().GetSWelfareData(request.m_nType, request.m_nValue);
+    player.ReceiveWelfare(request.m_nValue, request.m_nType);
     PlayerWelfareRecord record;
     record.m_strKey = std::to_string(request.m_nType) + "_" + std::to_string(request.m_nValue);
     record.m_nWelfareID = static_cast<unsigned int>(request.m_nValue);
     record.m_nTime = GetLocalTime();
     record.m_nType = request.m_nType;
-    c.Rewards->AddWelfareRecord(record);
+    rewards->AddWelfareRecord(record);
     answer.m_nTime = record.m_nTime;
     answer.m_nOk = 1;
-    line = "welfare " + what + " for " + c.Name + ": collected" + (row ? " (" + row->Text + ")" : "");
+    line = what + ": collected" + (row ? " (" + row->Text + ")" : "");
     return Message(answer);
 }
 
-std::string CWelfareDesk::RefreshLimitSale(SCharacter& c, std::string& line)
+std::string CWelfareDesk::RefreshLimitSale(CPlayer& player, std::string& line)
 {
     auto answer = Zeroed<CS2C_RefreshLimitSale>();
-    if (CHuoDong::IsExpired(LIMITED_SALE_ACTIVITY)) {
+    CHuoDong* activity = player.GetHuoDong();
+    if (!activity || CHuoDong::IsExpired(LIMITED_SALE_ACTIVITY)) {
         answer.m_nReason = 1;
-        line = "limited sale for " + c.Name + ": over";
+        line = "limited sale for " + player.GetPlayerName() + ": over";
         return Message(answer);
     }
     answer.m_nOk = 1;
-    line = "limited sale for " + c.Name + ": goods sent";
-    return Message(answer, BoughtGoods(c));
+    line = "limited sale for " + player.GetPlayerName() + ": goods sent";
+    return Message(answer, BoughtGoods(*activity));
 }
 
-std::string CWelfareDesk::BuyLimitSale(SCharacter& c, const CC2S_BuyLimitSale& request, std::string& line)
+std::string CWelfareDesk::BuyLimitSale(CPlayer& player, const CC2S_BuyLimitSale& request, std::string& line)
 {
     auto answer = Zeroed<CS2C_BuyLimitSale>();
-    const std::string item = "item " + std::to_string(request.m_nItemID);
-    if (CHuoDong::IsExpired(LIMITED_SALE_ACTIVITY)) {
+    const std::string what = "limited sale item " + std::to_string(request.m_nItemID) + " for " + player.GetPlayerName();
+    CHuoDong* activity = player.GetHuoDong();
+    if (!activity || CHuoDong::IsExpired(LIMITED_SALE_ACTIVITY)) {
         answer.m_nReason = 1;
-        line = "limited sale " + item + " for " + c.Name + ": over";
+        line = what + ": over";
         return Message(answer);
     }
     // Priced from the table: a request naming another price is refused.
@@ -197,31 +216,30 @@ std::string CWelfareDesk::BuyLimitSale(SCharacter& c, const CC2S_BuyLimitSale& r
         if (sale->RewardID[0] == request.m_nItemID)
             row = sale;
     if (!row || row->ID != request.m_nPrice || row->ID < 0) {
-        line = "limited sale " + item + " for " + c.Name + ": refused, not on sale at that price";
+        line = what + ": refused, not on sale at that price";
         return Message(answer);
     }
-    // The goods list also brings the server-wide counts into the character's records.
-    BoughtGoods(c);
-    const std::map<int, LimitSaleCommodity>& bought = c.Activity->GetBuyCommodity();
+    BoughtGoods(*activity);
+    const std::map<int, LimitSaleCommodity>& bought = activity->GetBuyCommodity();
     const auto found = bought.find(static_cast<int>(request.m_nItemID));
     const uint16_t mine = found != bought.end() ? found->second.m_nBuyCount : 0;
     const uint32_t sold = found != bought.end() ? found->second.m_nSoldCount : 0;
     const auto price = static_cast<uint32_t>(row->ID);
-    if (mine >= PURCHASES_PER_PLAYER || sold >= STOCK || c.Diamonds < price) {
+    if (mine >= PURCHASES_PER_PLAYER || sold >= STOCK || player.GetDiamond() < price) {
         answer.m_nReason = 2;
-        line = "limited sale " + item + " for " + c.Name + ": refused, no purchase or diamonds left";
+        line = what + ": refused, no purchase or diamonds left";
         return Message(answer);
     }
-    c.Diamonds -= price;
-    c.Activity->BuyLimitSale(static_cast<int>(request.m_nItemID));
+    activity->BuyLimitSale(static_cast<int>(request.m_nItemID));
+    player.ReceiveWelfare(row->ID, WELFARE_LIMITED_SALE);
     answer.m_nOk = 1;
     answer.m_nWelfareRow = row->ID;
-    line = "limited sale " + item + " for " + c.Name + ": bought for " + std::to_string(price) + " diamonds, "
-        + std::to_string(c.Diamonds) + " left";
-    return Message(answer, BoughtGoods(c));
+    line = what + ": bought for " + std::to_string(price) + " diamonds, " + std::to_string(player.GetDiamond())
+        + " left";
+    return Message(answer, BoughtGoods(*activity));
 }
 
-std::string CWelfareDesk::RechargeRanking(const std::vector<const SCharacter*>& characters, std::string& line)
+std::string CWelfareDesk::RechargeRanking(const std::vector<const CPlayer*>& players, std::string& line)
 {
     auto answer = Zeroed<CS2C_GetRechargePlayerRanking>();
     if (CHuoDong::IsExpired(RECHARGE_ACTIVITY)) {
@@ -229,23 +247,23 @@ std::string CWelfareDesk::RechargeRanking(const std::vector<const SCharacter*>& 
         line = "recharge ranking: the activity is over";
         return Message(answer);
     }
-    std::vector<const SCharacter*> ranked = characters;
+    std::vector<const CPlayer*> ranked = players;
     std::stable_sort(ranked.begin(), ranked.end(),
-        [](const SCharacter* a, const SCharacter* b) { return a->ChargeAmount > b->ChargeAmount; });
+        [](const CPlayer* a, const CPlayer* b) { return a->GetChargeAmount() > b->GetChargeAmount(); });
     if (ranked.size() > RANKING_LENGTH)
         ranked.resize(RANKING_LENGTH);
     CBufFile tail;
     tail.Write(static_cast<uint16_t>(ranked.size()));
-    for (const SCharacter* c : ranked) {
-        tail.Write(c->PlayerID);
-        tail.Write(c->WorkID);
-        tail.Write(c->Name);
-        tail.Write(c->Level);
-        tail.Write<uint32_t>(0); // combat power, not kept here
-        tail.Write(c->VIPLevel);
-        tail.Write(c->ChargeAmount);
+    for (const CPlayer* p : ranked) {
+        tail.Write(p->GetPlayerID());
+        tail.Write(p->GetWorkID());
+        tail.Write(p->GetPlayerName());
+        tail.Write(p->GetLevel());
+        tail.Write<uint32_t>(0); // combat power, not ranked here
+        tail.Write(p->GetVIPLevel());
+        tail.Write(p->GetChargeAmount());
     }
     answer.m_nOk = 1;
     line = "recharge ranking: " + std::to_string(ranked.size()) + " players";
-    return Message(answer, std::string(reinterpret_cast<const char*>(tail.GetBuffer()), tail.GetBufLen()));
+    return Message(answer, Bytes(tail));
 }

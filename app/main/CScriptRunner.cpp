@@ -9,7 +9,10 @@
 #include "app/uikit/IMainScreen.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
+#include "model/CInventory.h"
+#include "model/CPlayer.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/store/ActivityPage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
@@ -74,6 +77,8 @@ CUIFrame* ScreenByName(const std::string& name)
         return PackageContentsPage::Inst();
     if (name == "ranking")
         return RichList::Inst();
+    if (name == "equipment")
+        return CEquipmentInfoPanel::Inst();
     return nullptr;
 }
 
@@ -251,6 +256,21 @@ bool CScriptRunner::RunLine(const std::string& line)
         m_Transcript.Print("> tab " + args[0]);
         if (!CTouchInput::Inst().Click(button))
             return Fail("the click on tab " + args[0] + " did not reach it");
+        return true;
+    }
+    if (verb == "inspect" && args.size() == 1) {
+        CPlayer* player = CPlayer::GetMainPlayer();
+        CEquipmentInfoPanel* panel = CEquipmentInfoPanel::Inst();
+        char* end = nullptr;
+        const unsigned long slot = std::strtoul(args[0].c_str(), &end, 10);
+        CInventory* bag = player ? player->GetInventory(PLAYER_INVENTORY_EQUIPMENT) : nullptr;
+        auto* item = bag && *end == '\0' && slot < bag->GetSize()
+            ? dynamic_cast<CPropEquipment*>(bag->GetProp(static_cast<unsigned short>(slot)))
+            : nullptr;
+        if (!item || !panel)
+            return Fail("no equipment in bag slot " + args[0]);
+        m_Transcript.Print("> inspect " + args[0] + ": " + item->GetPropName());
+        panel->ShowPropEquipment(item, CEquipmentInfoPanel::OWNER_PLAYER);
         return true;
     }
     return Fail("unknown action: " + verb);

@@ -10,6 +10,7 @@
 #include "app/uikit/RichTextMarkup.h"
 #include "model/CPlayer.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/store/ActivityPage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
@@ -63,6 +64,7 @@ std::string CTranscript::CurrentScreen()
             { LoginWelfarePage::Inst(), "daily login rewards" },
             { NewPlayerWelfarePage::Inst(), "new-player gift" },
             { WelfarePage::Inst(), "welfare hub" },
+            { CEquipmentInfoPanel::Inst(), "equipment detail" },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))
@@ -106,6 +108,7 @@ void CTranscript::OnFrame()
         m_bBattleReported = false;
     }
     ReportBattleEnd();
+    ReportCombatPower();
 
     const std::string screen = CurrentScreen();
     if (screen == m_strScreen)
@@ -121,6 +124,17 @@ void CTranscript::ReportBattleEnd()
         return;
     m_bBattleReported = true;
     Print("battle end: winner camp " + std::to_string(m_pWatchedBattle->GetWinCamp()));
+}
+
+void CTranscript::ReportCombatPower()
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    const long long power = player ? static_cast<long long>(player->GetZhanli()) : -1;
+    if (power == m_nCombatPower)
+        return;
+    m_nCombatPower = power;
+    if (player)
+        Print("combat power: " + std::to_string(power));
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

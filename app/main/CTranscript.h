@@ -9,9 +9,10 @@
 #include <vector>
 
 // What a player would see, as text: a line when the visible screen changes, every
-// notice and battle-log line with its markup stripped, and the winner of each battle
-// the client replayed (so a run can be compared with the server's own replays). Lines are also kept, so the
-// script can wait for one.
+// notice and battle-log line with its markup stripped, the winner of each battle the
+// client replayed (so a run can be compared with the server's own replays) and the
+// character's combat power whenever it changes. Lines are also kept, so the script can
+// wait for one.
 class CTranscript
 {
 public:
@@ -19,8 +20,8 @@ public:
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
     // ("battle page" while its battle tab is shown, "activity hub" while that hub is),
-    // a pop-up over it ("welfare hub", "daily login rewards", "limited sale", ...),
-    // "reconnect dialog", "loading" or "" before the scene exists.
+    // a pop-up over it ("welfare hub", "daily login rewards", "limited sale", "equipment
+    // detail", ...), "reconnect dialog", "loading" or "" before the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
@@ -37,10 +38,13 @@ public:
 private:
     // Reports the watched battle's winner once it is decided.
     void ReportBattleEnd();
+    void ReportCombatPower();
 
     std::ostream& m_Out;
     CReference<CBattle> m_pWatchedBattle;
     bool m_bBattleReported = false;
     std::string m_strScreen;
+    // The combat power last written; none before a character exists.
+    long long m_nCombatPower = -1;
     std::vector<std::string> m_vecLines;
 };
