@@ -429,6 +429,7 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     EXPECT_TRUE(popup->IsVisible());
     const SPoint cell = m_pContents->GetCell(1)->GetPosition();
     EXPECT_EQ(popup->GetBox()->GetPosition(), (SPoint { cell.x - 50.0f, cell.y + 185.0f }));
+    EXPECT_EQ(DescriptionText(popup), "Merit Badge Two thousand military merit. ");
     ASSERT_TRUE(Click(popup->GetNode()));
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_TRUE(TakeSounds().empty());

@@ -346,13 +346,29 @@ TEST_F(WelfarePagesTest, AClickOnARewardShowsItsDescriptionBesideIt)
     // scrolled to the top of a 720-point list placed at (10, 10): (10, 605) in the list's
     // parent, less the page's offset of (40, 140).
     EXPECT_EQ(popup->GetBox()->GetPosition(), (SPoint { -20.0f, 475.0f }));
+    EXPECT_EQ(DescriptionText(popup), "Money Money. ");
     TakeSounds();
     ASSERT_TRUE(Click(popup->GetNode()));
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_TRUE(TakeSounds().empty());
 
-    // The accumulated-recharge rows have no description to show.
+    // A piece of equipment is described from its template values.
     m_pLogin->SetVisible(false);
+    SWelfareState state;
+    state.Records = { WelfareRecord(3, 9, Now()) };
+    SignInWith(PlayerBlock().Level(10), state);
+    m_pUpgrade->Refresh();
+    m_pUpgrade->SetVisible(true);
+    CWidget* piece = m_pUpgrade->GetRows()[0]->GetRewardSlot(1);
+    ASSERT_TRUE(Click(IconFrame(piece)));
+    const auto* icon = dynamic_cast<CPropIcon*>(piece->GetUserObject());
+    ASSERT_TRUE(icon && icon->GetProp() && icon->GetProp()->IsEquip());
+    EXPECT_TRUE(m_pUpgrade->GetItemDetails()->IsVisible());
+    EXPECT_NE(DescriptionText(m_pUpgrade->GetItemDetails()).find(icon->GetProp()->GetPropName()), std::string::npos)
+        << DescriptionText(m_pUpgrade->GetItemDetails());
+    m_pUpgrade->SetVisible(false);
+
+    // The accumulated-recharge rows have no description to show.
     m_pRecharge->Refresh();
     m_pRecharge->SetVisible(true);
     ASSERT_TRUE(Click(IconFrame(m_pRecharge->GetRows()[0]->GetRewardSlot(0))));

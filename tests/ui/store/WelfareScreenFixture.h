@@ -9,7 +9,10 @@
 #include "app/uikit/IMainScreen.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
+#include "app/uikit/CRichTextFormatter.h"
 #include "engine/CBitmapText.h"
+#include "engine/CRichElement.h"
+#include "engine/CRichText.h"
 #include "engine/CFileUtils.h"
 #include "engine/CWidget.h"
 #include "model/DayNumber.h"
@@ -23,6 +26,7 @@
 #include "ui/store/ActivityPage.h"
 #include "ui/store/CStorePage.h"
 #include "ui/store/FullServiceChargePage.h"
+#include "ui/store/ItemDescriptionPopup.h"
 #include "ui/store/LimitedPurchasePage.h"
 #include "ui/store/LoginWelfarePage.h"
 #include "ui/store/NewPlayerWelfarePage.h"
@@ -80,6 +84,16 @@ inline std::string CountLabel(CWidget* slot)
     CWidget* frame = IconFrame(slot);
     const auto* label = frame ? dynamic_cast<const CBitmapText*>(frame->GetChildByTag(0)) : nullptr;
     return label && label->IsVisible() ? label->GetString() : std::string();
+}
+
+// The text a description pop-up shows, without its markup.
+inline std::string DescriptionText(const ItemDescriptionPopup* popup)
+{
+    std::string text;
+    const CRichText* rich = popup && popup->GetFormatter() ? popup->GetFormatter()->GetRichText() : nullptr;
+    for (size_t i = 0; rich && i < rich->GetElementCount(); ++i)
+        text += rich->GetElement(i)->GetText();
+    return text;
 }
 
 // The body of a welfare answer: the kind and value collected, the server's time.
