@@ -2,8 +2,8 @@
 
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
-#include "model/CPlayer.h"
 #include "data/LocalTime.h"
+#include "model/CPlayer.h"
 #include "protocol/ActivityMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"

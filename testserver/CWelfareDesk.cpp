@@ -99,12 +99,14 @@ bool MayCollect(const CPlayer& player, unsigned char kind, int32_t value)
         return NextValue(kind, held, last, next) && value == next
             && static_cast<uint32_t>(value) <= player.GetChargeAmount();
     case WELFARE_LEVEL:
-        return NextValue(kind, held, last, next) && value == next && value <= static_cast<int32_t>(player.GetLevel());
+        return NextValue(kind, held, last, next) && value == next
+            && value <= static_cast<int32_t>(player.GetLevel());
     case WELFARE_VIP:
         return player.GetVIPLevel() != 0 && value == player.GetVIPLevel() && !CollectedToday(record, held);
     case WELFARE_OPEN_SERVICE:
         return activity && activity->HasNewPlayerPackage() && !CollectedToday(record, held)
-            && value == static_cast<int32_t>(DayNumber(GetLocalTime()) - DayNumber(activity->GetCreateTime())) + 1;
+            && value
+            == static_cast<int32_t>(DayNumber(GetLocalTime()) - DayNumber(activity->GetCreateTime())) + 1;
     default:
         return false;
     }
@@ -160,7 +162,8 @@ void CWelfareDesk::WriteExtData(CBufFile& out, const CPlayer& player)
         activity ? activity->GetCreateTime() : 0, activity);
 }
 
-std::string CWelfareDesk::ReceiveWelfare(CPlayer& player, const CC2S_ReceiveWelfare& request, std::string& line)
+std::string CWelfareDesk::ReceiveWelfare(
+    CPlayer& player, const CC2S_ReceiveWelfare& request, std::string& line)
 {
     auto answer = Zeroed<CS2C_ReceiveWelfare>();
     answer.m_nType = request.m_nType;
@@ -203,7 +206,8 @@ std::string CWelfareDesk::RefreshLimitSale(CPlayer& player, std::string& line)
 std::string CWelfareDesk::BuyLimitSale(CPlayer& player, const CC2S_BuyLimitSale& request, std::string& line)
 {
     auto answer = Zeroed<CS2C_BuyLimitSale>();
-    const std::string what = "limited sale item " + std::to_string(request.m_nItemID) + " for " + player.GetPlayerName();
+    const std::string what
+        = "limited sale item " + std::to_string(request.m_nItemID) + " for " + player.GetPlayerName();
     CHuoDong* activity = player.GetHuoDong();
     if (!activity || CHuoDong::IsExpired(LIMITED_SALE_ACTIVITY)) {
         answer.m_nReason = 1;
@@ -234,8 +238,8 @@ std::string CWelfareDesk::BuyLimitSale(CPlayer& player, const CC2S_BuyLimitSale&
     player.ReceiveWelfare(row->ID, WELFARE_LIMITED_SALE);
     answer.m_nOk = 1;
     answer.m_nWelfareRow = row->ID;
-    line = what + ": bought for " + std::to_string(price) + " diamonds, " + std::to_string(player.GetDiamond())
-        + " left";
+    line = what + ": bought for " + std::to_string(price) + " diamonds, "
+        + std::to_string(player.GetDiamond()) + " left";
     return Message(answer, BoughtGoods(*activity));
 }
 

@@ -4,8 +4,8 @@
 // the list at the list's width and the row's frame adopts the clone's first child.
 // Rows are never destroyed; a refresh hides those it does not use. Main thread only.
 #include "app/uikit/CUIFrame.h"
-#include "engine/CLogger.h"
 #include "engine/CListView.h"
+#include "engine/CLogger.h"
 #include "engine/TRetained.h"
 
 #include <cstddef>

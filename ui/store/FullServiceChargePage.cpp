@@ -30,7 +30,8 @@ void FullServiceChargePage::OnCreated()
     CWidget* root = GetNode();
     root->SetVisible(false);
     BindButton(root, "Image_8:Image_21:Button_3", [this](CWidget* sender) { OnHide(sender); });
-    BindButton(root, "Image_8:Image_21:Image_18:Button_1", [this](CWidget* sender) { OnShowRichList(sender); });
+    BindButton(
+        root, "Image_8:Image_21:Image_18:Button_1", [this](CWidget* sender) { OnShowRichList(sender); });
     m_pStages = FindChild<CWidget>(root, "Image_8:Image_21:Image_18:Image_17");
     m_pBar = FindChild<CLoadingBar>(m_pStages, "Image_9:LoadingBar_1");
     m_pMarker = FindChild<CWidget>(m_pBar, "Image_3");
@@ -64,7 +65,8 @@ void FullServiceChargePage::Refresh()
     if (m_pBar)
         m_pBar->SetPercent(percent);
     if (m_pMarker)
-        m_pMarker->SetPosition(static_cast<float>(static_cast<double>(percent * BAR_LENGTH) * 0.01), MARKER_Y);
+        m_pMarker->SetPosition(
+            static_cast<float>(static_cast<double>(percent * BAR_LENGTH) * 0.01), MARKER_Y);
     m_nStage = CFormula::Inst().GetStageByAmount(reached);
     SetTextColor();
 }

@@ -12,7 +12,8 @@ constexpr int RED_DOT_TAG = 0;
 
 CWidget* FirstWidget(const CSceneNode* node)
 {
-    return node && node->GetChildrenCount() > 0 ? dynamic_cast<CWidget*>(node->GetChildren().front()) : nullptr;
+    return node && node->GetChildrenCount() > 0 ? dynamic_cast<CWidget*>(node->GetChildren().front())
+                                                : nullptr;
 }
 
 } // namespace

@@ -70,7 +70,8 @@ void LimitedPurchaseItem::Refresh(const SWelfareData* row)
 
     if (!m_pIconHost)
         return;
-    auto* icon = new CPropIcon(m_pIconHost, [this](CPropIcon* clicked) { OnClickProp(clicked); },
+    auto* icon = new CPropIcon(
+        m_pIconHost, [this](CPropIcon* clicked) { OnClickProp(clicked); },
         CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL);
     CPropTemplate* t = CPropTemplate::GetTemplateByID(itemID);
     if (!t)

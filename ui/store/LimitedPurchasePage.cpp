@@ -62,7 +62,7 @@ void LimitedPurchasePage::RefreshTime()
     }
     const uint64_t left = end - now;
     if (m_pCountdown)
-        m_pCountdown->SetString(std::to_string(left / 3600000) + ":" + std::to_string(left % 3600000 / 60000) + ":"
-            + std::to_string(left % 60000 / 1000));
+        m_pCountdown->SetString(std::to_string(left / 3600000) + ":" + std::to_string(left % 3600000 / 60000)
+            + ":" + std::to_string(left % 60000 / 1000));
     IGameHost::Get().Register(TICK_MS, &m_trgTime);
 }

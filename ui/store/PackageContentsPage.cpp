@@ -46,7 +46,8 @@ void PackageContentsPage::Refresh(const SWelfareData* row)
         CWidget* cell = GetCell(i);
         if (!cell)
             continue;
-        auto* icon = new CPropIcon(cell, [this](CPropIcon* clicked) { OnClickProp(clicked); },
+        auto* icon = new CPropIcon(
+            cell, [this](CPropIcon* clicked) { OnClickProp(clicked); },
             CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL);
         CReference<CProp> item;
         if (static_cast<size_t>(i) < group.Items.size()) {
@@ -54,8 +55,8 @@ void PackageContentsPage::Refresh(const SWelfareData* row)
             if (CPropTemplate* t = CPropTemplate::GetTemplateByID(entry.ID))
                 item = CReference<CProp>(new CProp(t, entry.MaxAmount));
             else
-                CLogger::Inst().Print("gift box %u holds item %u without a template", static_cast<unsigned>(boxID),
-                    static_cast<unsigned>(entry.ID));
+                CLogger::Inst().Print("gift box %u holds item %u without a template",
+                    static_cast<unsigned>(boxID), static_cast<unsigned>(entry.ID));
         }
         icon->InitByProp(item.GetPtr());
     }

@@ -16,7 +16,8 @@ RechargeWelfarePage::RechargeWelfarePage(ILoadContext* ctx, CSceneNode* parent)
 void RechargeWelfarePage::OnCreated()
 {
     BuildRows("Image_8:Image_1:Button_3", "Image_8:Image_1:Image_13:Image_12:Image_4:ListView_2", false);
-    BindButton(GetNode(), "Image_8:Image_1:Image_13:Button_2", [this](CWidget* sender) { OnRecharge(sender); });
+    BindButton(
+        GetNode(), "Image_8:Image_1:Image_13:Button_2", [this](CWidget* sender) { OnRecharge(sender); });
 }
 
 uint32_t RechargeWelfarePage::GetCondition()
@@ -60,7 +61,8 @@ void RechargeWelfarePage::RefreshButton()
         WelfareItem::EState state = WelfareItem::EState::LOCKED;
         if (hasRecord && threshold <= static_cast<int32_t>(record.m_nWelfareID))
             state = WelfareItem::EState::RECEIVED;
-        else if (reached && (hasRecord ? static_cast<uint32_t>(threshold) == next : threshold == FIRST_THRESHOLD))
+        else if (reached
+            && (hasRecord ? static_cast<uint32_t>(threshold) == next : threshold == FIRST_THRESHOLD))
             state = WelfareItem::EState::RECEIVABLE;
         m_Rows[i]->SetState(state);
     }

@@ -28,8 +28,9 @@ void UpgradeWelfarePage::Refresh()
 {
     PlayerWelfareRecord record;
     // In 64 bits: the record's value is the server's and may be anything.
-    const int64_t first
-        = GetWelfareRecord(WELFARE_LEVEL, record) ? static_cast<int64_t>(record.m_nWelfareID) + 1 : FIRST_LEVEL;
+    const int64_t first = GetWelfareRecord(WELFARE_LEVEL, record)
+        ? static_cast<int64_t>(record.m_nWelfareID) + 1
+        : FIRST_LEVEL;
     int64_t next = first;
     std::vector<const SWelfareData*> shown;
     for (const SWelfareData* row : CFormula::Inst().GetSWelfareDataByType(WELFARE_LEVEL)) {

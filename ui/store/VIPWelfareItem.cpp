@@ -11,7 +11,8 @@
 
 namespace {
 
-const char* const SLOT_NAMES[VIPWelfareItem::REWARD_SLOTS] = { "Button_1", "Button_2", "Button_3", "Button_4" };
+const char* const SLOT_NAMES[VIPWelfareItem::REWARD_SLOTS]
+    = { "Button_1", "Button_2", "Button_3", "Button_4" };
 const SPoint VIP_ICON_POSITION { 60.0f, 40.0f };
 
 } // namespace
@@ -47,7 +48,8 @@ void VIPWelfareItem::RefreshVIPIcon(int vipLevel)
         return;
     // One icon at a time: a pooled row shows another level after a refresh.
     m_pIconPanel->RemoveAllChildren();
-    const std::string layout = "VIPchengjiujunxian/viptubiao/VIPwenjian/VIP" + std::to_string(vipLevel) + ".csb";
+    const std::string layout
+        = "VIPchengjiujunxian/viptubiao/VIPwenjian/VIP" + std::to_string(vipLevel) + ".csb";
     if (CWidget* icon = CUIFrame::GetRes(layout.c_str(), m_pLoadContext)) {
         icon->SetPosition(VIP_ICON_POSITION);
         m_pIconPanel->AddChild(icon);

@@ -39,7 +39,8 @@ void VIPWelfarePage::RefreshIcon()
     const bool collected = IsCollectedToday(WELFARE_VIP) && GetWelfareRecord(WELFARE_VIP, record);
     for (size_t i = 0; i < BoundRows(); ++i)
         if (CWidget* mark = m_Rows[i]->GetReceivedMark())
-            mark->SetVisible(collected && static_cast<uint32_t>(GetShownRows()[i]->ID) == record.m_nWelfareID);
+            mark->SetVisible(
+                collected && static_cast<uint32_t>(GetShownRows()[i]->ID) == record.m_nWelfareID);
     WelfarePage::RemoveCollectedPrompts(WELFARE_VIP);
 }
 

@@ -101,7 +101,8 @@ void WelfareItem::OnReceive(CWidget*)
     if (!player || !m_pRow)
         return;
     if (const CInventory* bag = player->GetInventory(PLAYER_INVENTORY_EQUIPMENT)) {
-        if (static_cast<uint32_t>(bag->GetSize()) < static_cast<uint32_t>(bag->GetUseSize()) + m_nEquipmentRewards) {
+        if (static_cast<uint32_t>(bag->GetSize())
+            < static_cast<uint32_t>(bag->GetUseSize()) + m_nEquipmentRewards) {
             WriteNotice("The_package_is_full");
             return;
         }

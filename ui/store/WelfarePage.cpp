@@ -72,7 +72,7 @@ bool WelfarePage::IsShowReceivePrompt(unsigned char n)
     flags[WELFARE_RECHARGE] = threshold != 0 && player->GetChargeAmount() >= threshold;
     PlayerWelfareRecord level;
     flags[WELFARE_LEVEL] = GetWelfareRecord(WELFARE_LEVEL, level) ? player->GetLevel() > level.m_nWelfareID
-                                                                   : player->GetLevel() > 1;
+                                                                  : player->GetLevel() > 1;
     flags[WELFARE_VIP] = player->GetVIPLevel() != 0 && !IsCollectedToday(WELFARE_VIP);
     for (int i = 0; i < ANY_KIND; ++i)
         flags[ANY_KIND] = flags[ANY_KIND] || flags[i];

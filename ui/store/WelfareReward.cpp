@@ -33,7 +33,8 @@ EWelfareReward ShowWelfareReward(CWidget* slot, uint16_t id, uint16_t count, CPr
             item = CReference<CProp>(t->CreateProp());
     }
     if (!item) {
-        CLogger::Inst().Print("welfare reward %u has no template; its slot is hidden", static_cast<unsigned>(id));
+        CLogger::Inst().Print(
+            "welfare reward %u has no template; its slot is hidden", static_cast<unsigned>(id));
         slot->SetVisible(false);
         return EWelfareReward::NONE;
     }

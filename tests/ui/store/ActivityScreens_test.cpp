@@ -41,7 +41,10 @@ CBufFile Goods(std::initializer_list<LimitSaleCommodity> goods)
 // An activity answer of that code with a change and a tail.
 std::string ActivityAnswer(uint8_t code, int32_t amount, const CBufFile& tail = CBufFile())
 {
-    return CMessageBody(sizeof(CS2C_ActivityResponse)).Put<uint8_t>(4, code).Put<int32_t>(8, amount).Tail(tail);
+    return CMessageBody(sizeof(CS2C_ActivityResponse))
+        .Put<uint8_t>(4, code)
+        .Put<int32_t>(8, amount)
+        .Tail(tail);
 }
 
 // The limited sale opened (again) with a new end time.
@@ -255,7 +258,8 @@ TEST_F(ActivityScreensTest, TheServerWideTotalMovesTheBarTheTargetAndTheStage)
         EXPECT_EQ(m_pCharge->GetMarker()->GetPosition(), (SPoint { c.Marker, 17.0f })) << c.TotalText;
         EXPECT_EQ(m_pCharge->GetStage(), c.Stage) << c.TotalText;
         for (int tag = 0; tag < FullServiceChargePage::STAGE_LABELS; ++tag) {
-            const auto* label = dynamic_cast<const CTextLabel*>(m_pCharge->GetStageLabels()->GetChildByTag(tag));
+            const auto* label
+                = dynamic_cast<const CTextLabel*>(m_pCharge->GetStageLabels()->GetChildByTag(tag));
             const SColor expected = tag == c.Stage - 1 ? SColor { 0, 255, 0, 255 } : SColor {};
             EXPECT_EQ(label->GetTextColor(), expected) << c.TotalText << ", label " << tag;
         }
@@ -350,9 +354,9 @@ TEST_F(ActivityScreensTest, SaleRowsShowTheLimitsAndBuyingGoesThroughTheServer)
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
 
     Receive<CS2C_BuyLimitSale>(CMessageBody(sizeof(CS2C_BuyLimitSale))
-            .Put<uint8_t>(8, 1)
-            .Put<int32_t>(12, 188)
-            .Tail(Goods({ Good(802, 2, 1001), Good(801, 1, 1) })));
+                                   .Put<uint8_t>(8, 1)
+                                   .Put<int32_t>(12, 188)
+                                   .Tail(Goods({ Good(802, 2, 1001), Good(801, 1, 1) })));
     EXPECT_EQ(Player()->GetDiamond(), 12u);
     EXPECT_EQ(Player()->GetPropCount(PLAYER_INVENTORY_GOODS, 801), 2);
     EXPECT_EQ(Text(newcomer, "Text_1"), "buy 2 more");

@@ -315,10 +315,8 @@ TEST_F(WelfarePagesTest, ARewardSlotShowsItsItemOrHidesItsButton)
         { 999, 5000, EWelfareReward::ITEM, "X5000" }, // money
         { 998, 50, EWelfareReward::ITEM, "X50" }, // diamonds
         { 1000, 1, EWelfareReward::ITEM, "X1" }, // the cloak
-        { 101, 3, EWelfareReward::ITEM, "X3" },
-        { 1001, 4, EWelfareReward::EQUIPMENT, "" },
-        { 0, 1, EWelfareReward::NONE, "" },
-        { 777, 1, EWelfareReward::NONE, "" }, // no such template
+        { 101, 3, EWelfareReward::ITEM, "X3" }, { 1001, 4, EWelfareReward::EQUIPMENT, "" },
+        { 0, 1, EWelfareReward::NONE, "" }, { 777, 1, EWelfareReward::NONE, "" }, // no such template
         { 9999, 1, EWelfareReward::NONE, "" }, // no such condition
     };
     for (const SCase& c : cases) {
@@ -364,7 +362,8 @@ TEST_F(WelfarePagesTest, AClickOnARewardShowsItsDescriptionBesideIt)
     const auto* icon = dynamic_cast<CPropIcon*>(piece->GetUserObject());
     ASSERT_TRUE(icon && icon->GetProp() && icon->GetProp()->IsEquip());
     EXPECT_TRUE(m_pUpgrade->GetItemDetails()->IsVisible());
-    EXPECT_NE(DescriptionText(m_pUpgrade->GetItemDetails()).find(icon->GetProp()->GetPropName()), std::string::npos)
+    EXPECT_NE(
+        DescriptionText(m_pUpgrade->GetItemDetails()).find(icon->GetProp()->GetPropName()), std::string::npos)
         << DescriptionText(m_pUpgrade->GetItemDetails());
     m_pUpgrade->SetVisible(false);
 

@@ -5,20 +5,20 @@
 // are drawn and can be clicked. The fixture stands in for the main screen and records
 // the full-screen pages shown.
 #include "CommonFile/CBufFile.h"
+#include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/CUIFrame.h"
 #include "app/uikit/IMainScreen.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
-#include "app/uikit/CRichTextFormatter.h"
 #include "engine/CBitmapText.h"
+#include "engine/CFileUtils.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"
-#include "engine/CFileUtils.h"
 #include "engine/CWidget.h"
+#include "model/CPropTemplate.h"
 #include "model/DayNumber.h"
 #include "model/HuoDongData.h"
 #include "model/LimitSaleCommodity.h"
-#include "model/CPropTemplate.h"
 #include "protocol/MailMessages.h"
 #include "protocol/PlayerWelfareRecord.h"
 #include "support/ScreenFixture.h"
@@ -184,7 +184,8 @@ protected:
                     if (!t->GetIconName().empty())
                         icons.insert(t->GetIconName());
             for (const std::string& icon : icons)
-                s_Pictures.Write(icon, R"(<Layout><Node><Image name="Picture" w="80" h="80" ax="0.5" ay="0.5"/></Node></Layout>)");
+                s_Pictures.Write(icon,
+                    R"(<Layout><Node><Image name="Picture" w="80" h="80" ax="0.5" ay="0.5"/></Node></Layout>)");
             return true;
         }();
         (void)s_Drawn;
