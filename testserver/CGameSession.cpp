@@ -36,7 +36,6 @@
 #include "testserver/CWelfareDesk.h"
 #include "testserver/ServerMessage.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -49,13 +48,6 @@ constexpr unsigned char CREATE_ENEMY = 3;
 // The first victory's piece: a purple weapon of the first level for the profession.
 constexpr unsigned short FIRST_DROP_LEVEL = 1;
 constexpr unsigned char FIRST_DROP_QUALITY = 3;
-
-// What the model wrote for a player while the server ran it is no one's to see.
-void DropModelLines()
-{
-    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
-}
 
 // The fighter record of the character: what the battle start carries. The values are
 // this server's choice for a fresh character, its profession's attack skill included.
@@ -85,12 +77,6 @@ void WriteFighterRecord(CBufFile& out, const CLoopbackGameServer::SCharacter& ch
 }
 
 } // namespace
-
-template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
-{
-    const std::string bytes = Message(record, tail);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-}
 
 CGameSession::CGameSession(CLoopbackGameServer* server, IConnection* c)
     : CPackageConnHandler(server, c)
@@ -159,15 +145,12 @@ void CGameSession::OnCreateCharacter(const void* package)
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
-    // The answer carries the extended part; its counters do not travel with it, so the
-    // starting diamonds follow as a change.
+    // The answer carries the extended part: the character's records and activities.
     CBufFile ext;
     CWelfareDesk::WriteExtData(ext, *account->Player);
     SendRecord(answer, Bytes(ext));
-    auto diamonds = Zeroed<CS2C_ModifyDiamond>();
-    diamonds.m_nDelta = static_cast<int>(account->Player->GetDiamond());
-    SendRecord(diamonds);
     StartPlaying(*account);
+    GiveStartingCounters();
 }
 
 void CGameSession::OnOtherRequest(unsigned short type)

@@ -10,6 +10,7 @@
 #include "model/CRewardData.h"
 #include "model/DayNumber.h"
 #include "model/HuoDongData.h"
+#include "model/PlayerOnceProperty.h"
 #include "protocol/ActivityMessages.h"
 #include "protocol/MailMessages.h"
 #include "testserver/ServerMessage.h"
@@ -21,17 +22,19 @@ namespace {
 
 constexpr uint16_t MARKER = 0xFFFF;
 constexpr uint16_t ABSENT = 0;
-// The first-time flags, the arena, the arena shop and the store.
-constexpr int LEFT_OUT_SECTIONS = 4;
+// The arena, the arena shop and the store.
+constexpr int LEFT_OUT_SECTIONS = 3;
 constexpr uint16_t PURCHASES_PER_PLAYER = 3;
 constexpr uint32_t STOCK = 1000;
 // The model's numbers of the sale (2) and server-wide recharge (1) activities.
 constexpr uint8_t LIMITED_SALE_ACTIVITY = 2;
 constexpr uint8_t RECHARGE_ACTIVITY = 1;
 
-void WriteExt(CBufFile& out, uint32_t charged, const std::map<unsigned char, PlayerWelfareRecord>& records,
-    uint64_t created, CHuoDong* bought)
+void WriteExt(CBufFile& out, const PlayerOnceProperty& flags, uint32_t charged,
+    const std::map<unsigned char, PlayerWelfareRecord>& records, uint64_t created, CHuoDong* bought)
 {
+    out.Write(MARKER);
+    out.Write(flags.m_bFlags);
     for (int i = 0; i < LEFT_OUT_SECTIONS; ++i)
         out.Write(ABSENT);
     out.Write(MARKER);
@@ -147,18 +150,18 @@ void CWelfareDesk::OpenActivities(uint64_t now)
 void CWelfareDesk::InitCharacter(CPlayer& player, uint64_t now)
 {
     CBufFile ext;
-    WriteExt(ext, 0, {}, now, nullptr);
+    WriteExt(ext, player.GetPlayerOnceProperty(), 0, {}, now, nullptr);
     CBufReader in(ext.GetBuffer(), ext.GetBufLen());
     player.InitExtData(in);
-    player.ModifyDiamond(static_cast<int>(START_DIAMONDS));
 }
 
-void CWelfareDesk::WriteExtData(CBufFile& out, const CPlayer& player)
+void CWelfareDesk::WriteExtData(CBufFile& out, CPlayer& player)
 {
     static const std::map<unsigned char, PlayerWelfareRecord> s_None;
     const CRewardData* rewards = player.GetRewardData();
     CHuoDong* activity = player.GetHuoDong();
-    WriteExt(out, player.GetChargeAmount(), rewards ? rewards->GetWelfareRecords() : s_None,
+    WriteExt(out, player.GetPlayerOnceProperty(), player.GetChargeAmount(),
+        rewards ? rewards->GetWelfareRecords() : s_None,
         activity ? activity->GetCreateTime() : 0, activity);
 }
 
@@ -173,7 +176,7 @@ std::string CWelfareDesk::ReceiveWelfare(
     CRewardData* rewards = player.GetRewardData();
     if (!rewards || !MayCollect(player, request.m_nType, request.m_nValue)) {
         line = what + ": refused";
-        return Message(answer);
+        return ServerMessage(answer);
     }
     const SWelfareData* row = CFormula::Inst().GetSWelfareData(request.m_nType, request.m_nValue);
     player.ReceiveWelfare(request.m_nValue, request.m_nType);
@@ -186,7 +189,7 @@ std::string CWelfareDesk::ReceiveWelfare(
     answer.m_nTime = record.m_nTime;
     answer.m_nOk = 1;
     line = what + ": collected" + (row ? " (" + row->Text + ")" : "");
-    return Message(answer);
+    return ServerMessage(answer);
 }
 
 std::string CWelfareDesk::RefreshLimitSale(CPlayer& player, std::string& line)
@@ -196,11 +199,11 @@ std::string CWelfareDesk::RefreshLimitSale(CPlayer& player, std::string& line)
     if (!activity || CHuoDong::IsExpired(LIMITED_SALE_ACTIVITY)) {
         answer.m_nReason = 1;
         line = "limited sale for " + player.GetPlayerName() + ": over";
-        return Message(answer);
+        return ServerMessage(answer);
     }
     answer.m_nOk = 1;
     line = "limited sale for " + player.GetPlayerName() + ": goods sent";
-    return Message(answer, BoughtGoods(*activity));
+    return ServerMessage(answer, BoughtGoods(*activity));
 }
 
 std::string CWelfareDesk::BuyLimitSale(CPlayer& player, const CC2S_BuyLimitSale& request, std::string& line)
@@ -212,7 +215,7 @@ std::string CWelfareDesk::BuyLimitSale(CPlayer& player, const CC2S_BuyLimitSale&
     if (!activity || CHuoDong::IsExpired(LIMITED_SALE_ACTIVITY)) {
         answer.m_nReason = 1;
         line = what + ": over";
-        return Message(answer);
+        return ServerMessage(answer);
     }
     // Priced from the table: a request naming another price is refused.
     const SWelfareData* row = nullptr;
@@ -221,7 +224,7 @@ std::string CWelfareDesk::BuyLimitSale(CPlayer& player, const CC2S_BuyLimitSale&
             row = sale;
     if (!row || row->ID != request.m_nPrice || row->ID < 0) {
         line = what + ": refused, not on sale at that price";
-        return Message(answer);
+        return ServerMessage(answer);
     }
     BoughtGoods(*activity);
     const std::map<int, LimitSaleCommodity>& bought = activity->GetBuyCommodity();
@@ -232,7 +235,7 @@ std::string CWelfareDesk::BuyLimitSale(CPlayer& player, const CC2S_BuyLimitSale&
     if (mine >= PURCHASES_PER_PLAYER || sold >= STOCK || player.GetDiamond() < price) {
         answer.m_nReason = 2;
         line = what + ": refused, no purchase or diamonds left";
-        return Message(answer);
+        return ServerMessage(answer);
     }
     activity->BuyLimitSale(static_cast<int>(request.m_nItemID));
     player.ReceiveWelfare(row->ID, WELFARE_LIMITED_SALE);
@@ -240,7 +243,7 @@ std::string CWelfareDesk::BuyLimitSale(CPlayer& player, const CC2S_BuyLimitSale&
     answer.m_nWelfareRow = row->ID;
     line = what + ": bought for " + std::to_string(price) + " diamonds, "
         + std::to_string(player.GetDiamond()) + " left";
-    return Message(answer, BoughtGoods(*activity));
+    return ServerMessage(answer, BoughtGoods(*activity));
 }
 
 std::string CWelfareDesk::RechargeRanking(const std::vector<const CPlayer*>& players, std::string& line)
@@ -249,7 +252,7 @@ std::string CWelfareDesk::RechargeRanking(const std::vector<const CPlayer*>& pla
     if (CHuoDong::IsExpired(RECHARGE_ACTIVITY)) {
         answer.m_nReason = 1;
         line = "recharge ranking: the activity is over";
-        return Message(answer);
+        return ServerMessage(answer);
     }
     std::vector<const CPlayer*> ranked = players;
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -269,5 +272,5 @@ std::string CWelfareDesk::RechargeRanking(const std::vector<const CPlayer*>& pla
     }
     answer.m_nOk = 1;
     line = "recharge ranking: " + std::to_string(ranked.size()) + " players";
-    return Message(answer, Bytes(tail));
+    return ServerMessage(answer, Bytes(tail));
 }

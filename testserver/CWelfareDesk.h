@@ -21,18 +21,16 @@ public:
     // How long the server's activities run from its start.
     static constexpr uint64_t ACTIVITY_MS = 2ull * 24 * 3600 * 1000;
     static constexpr uint16_t RANKING_LENGTH = 10;
-    // What a fresh character has to spend in the sale, this server's choice.
-    static constexpr uint32_t START_DIAMONDS = 200;
 
     // A limited sale and a server-wide recharge activity, from now (wall clock, ms).
     static void OpenActivities(uint64_t now);
-    // A new character's empty records, its open-server day 1 today, and its diamonds.
+    // A new character's empty records, its open-server day 1 today.
     static void InitCharacter(CPlayer& player, uint64_t now);
 
-    // The extended part after the fixed sections: no first-time flags, arena, arena shop
-    // or store, then the recharged amount, the welfare records, no mail, and the
+    // The extended part after the fixed sections: the first-time flags, no arena, arena
+    // shop or store, then the recharged amount, the welfare records, no mail, and the
     // activities with the goods the character bought.
-    static void WriteExtData(CBufFile& out, const CPlayer& player);
+    static void WriteExtData(CBufFile& out, CPlayer& player);
 
     // Each answer as the bytes to send; line says what was done, for the transcript.
     static std::string ReceiveWelfare(CPlayer& player, const CC2S_ReceiveWelfare& request, std::string& line);

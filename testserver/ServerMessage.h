@@ -1,11 +1,19 @@
 #pragma once
-// The loopback server's messages: a record cleared to zero before its fields are set,
-// sent with its length and type covering the tail behind it.
+// The bytes of the server's messages, and what the sessions share to write them.
 #include "CommonFile/CBufFile.h"
 
 #include <cstring>
 #include <string>
 
+// A record whose length and type are set to cover the tail behind it.
+template <class T> std::string ServerMessage(T record, const std::string& tail = std::string())
+{
+    record.m_Header.m_nLength = static_cast<unsigned short>(sizeof(T) - 2 + tail.size());
+    record.m_Header.m_nTypeID = T::GetTypeID();
+    return std::string(reinterpret_cast<const char*>(&record), sizeof(T)) + tail;
+}
+
+// A record with every byte zero, padding included.
 template <class T> T Zeroed()
 {
     T record;
@@ -13,15 +21,10 @@ template <class T> T Zeroed()
     return record;
 }
 
-template <class T> std::string Message(T record, const std::string& tail = std::string())
-{
-    record.m_Header.m_nLength = static_cast<unsigned short>(sizeof(T) - 2 + tail.size());
-    record.m_Header.m_nTypeID = T::GetTypeID();
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(T)) + tail;
-}
-
-// The bytes written so far, as a tail.
 inline std::string Bytes(const CBufFile& buf)
 {
     return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
 }
+
+// What the model wrote for a player while the server ran it is no one's to see.
+void DropModelLines();

@@ -6,13 +6,15 @@
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "app/main/CTranscript.h"
-#include "app/uikit/IMainScreen.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CHomePage.h"
+#include "ui/home/CPray.h"
 #include "ui/store/ActivityPage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
@@ -36,8 +38,6 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr double DEFAULT_WAIT = 60.0;
 // No action may keep the program busy longer than this much game time.
 constexpr double MAX_WAIT = 24.0 * 3600.0;
-// The main screen's background behind the activity hub.
-constexpr unsigned ACTIVITY_BACKGROUND = 6;
 
 CUIFrame* ScreenByName(const std::string& name)
 {
@@ -79,26 +79,13 @@ CUIFrame* ScreenByName(const std::string& name)
         return RichList::Inst();
     if (name == "equipment")
         return CEquipmentInfoPanel::Inst();
+    if (name == "home")
+        return CHomePage::Inst();
+    if (name == "pray")
+        return CPray::Inst();
+    if (name == "achievement")
+        return CAchievement::Inst();
     return nullptr;
-}
-
-// Opens a hub as its entry on the home hub does (the home hub's welfare and activity
-// buttons are not built yet); false for another name or before the hubs exist.
-bool OpenHub(const std::string& name)
-{
-    if (name == "welfare" && WelfarePage::Inst()) {
-        WelfarePage::Inst()->Refresh();
-        WelfarePage::Inst()->SetVisible(true);
-        return true;
-    }
-    if (name == "activity" && ActivityPage::Inst()) {
-        if (IMainScreen* main = IMainScreen::Get())
-            main->SetBackground(ACTIVITY_BACKGROUND);
-        ActivityPage::Inst()->Refresh();
-        ActivityPage::Inst()->ShowFullScreen();
-        return true;
-    }
-    return false;
 }
 
 // A path of names and "#tag" steps below the screen's root.
@@ -242,10 +229,6 @@ bool CScriptRunner::RunLine(const std::string& line)
         field->SetString("");
         field->TypeText(text);
         return true;
-    }
-    if (verb == "open" && args.size() == 1) {
-        m_Transcript.Print("> open " + args[0]);
-        return OpenHub(args[0]) ? true : Fail("no hub " + args[0]);
     }
     if (verb == "tab" && args.size() == 1) {
         CWidget* button = CMainPanel::Inst()

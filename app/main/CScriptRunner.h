@@ -14,15 +14,14 @@ class CTranscript;
 //   click SCREEN PATH            touch the widget's centre (fails when covered)
 //   type SCREEN PATH TEXT...     type into a text field
 //   tab N                        click bottom tab N of the main screen
-//   open HUB                     open the welfare or activity hub as the home hub's
-//                                buttons do (they are not built yet)
 //   inspect SLOT                 open the equipment-bag piece at SLOT in the equipment
 //                                detail panel, as the inventory page does
 //   quit
 // SCREEN is login, reconnect, create, main, settings, prompt, equipment (the equipment
-// detail panel), welfare, welfare-new, welfare-login, welfare-recharge, welfare-level,
-// welfare-vip, activity, open-server, server-recharge, sale, giftbox or ranking; PATH
-// names children separated by ':', a "#N" step is the child with tag N.
+// detail panel), home, pray, achievement, welfare, welfare-new, welfare-login,
+// welfare-recharge, welfare-level, welfare-vip, activity, open-server, server-recharge,
+// sale, giftbox or ranking; PATH names children separated by ':', a "#N" step is the
+// child with tag N.
 class CScriptRunner
 {
 public:

@@ -8,9 +8,13 @@
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "app/uikit/RichTextMarkup.h"
+#include "engine/CTextLabel.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CPray.h"
 #include "ui/store/ActivityPage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
@@ -69,10 +73,18 @@ std::string CTranscript::CurrentScreen()
         for (const auto& popup : popups)
             if (Shown(popup.first))
                 return popup.second;
-        const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
-        if (page && page == CBattlePage::Inst())
-            return "battle page";
-        return page && page == ActivityPage::Inst() ? "activity hub" : "main screen";
+        // The full-screen pages.
+        const std::pair<const CUIFrame*, const char*> pages[] = {
+            { CBattlePage::Inst(), "battle page" },
+            { CPray::Inst(), "prayer page" },
+            { CAchievement::Inst(), "achievement page" },
+            { ActivityPage::Inst(), "activity hub" },
+        };
+        const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
+        for (const auto& page : pages)
+            if (current && current == page.first)
+                return page.second;
+        return "main screen";
     }
     if (Shown(COptionPage::Inst()))
         return "settings";
@@ -109,6 +121,8 @@ void CTranscript::OnFrame()
     }
     ReportBattleEnd();
     ReportCombatPower();
+    ReportPrizes();
+    ReportTitle();
 
     const std::string screen = CurrentScreen();
     if (screen == m_strScreen)
@@ -124,6 +138,44 @@ void CTranscript::ReportBattleEnd()
         return;
     m_bBattleReported = true;
     Print("battle end: winner camp " + std::to_string(m_pWatchedBattle->GetWinCamp()));
+}
+
+void CTranscript::ReportPrizes()
+{
+    const CPray* pray = CPray::Inst();
+    if (!pray)
+        return;
+    // Held, so a later draw's icons cannot take the address of these.
+    CPropIcon* one = pray->GetPrizeIcon();
+    if (one && one != m_pPrize.Get()) {
+        m_pPrize = one;
+        Print("prize: " + PrizeName(one));
+    }
+    CPropIcon* first = pray->GetPrizeTenIcon(0);
+    if (first && first != m_pPrizeTen.Get()) {
+        m_pPrizeTen = first;
+        std::string names;
+        for (int i = 0; i < CPray::TEN; ++i)
+            if (CPropIcon* icon = pray->GetPrizeTenIcon(i))
+                names += (names.empty() ? "" : ", ") + PrizeName(icon);
+        Print("prizes: " + names);
+    }
+}
+
+std::string CTranscript::PrizeName(const CPropIcon* icon)
+{
+    const CPropTemplate* t = CPropTemplate::GetTemplateByID(icon->GetID());
+    return t ? t->GetPropName() : "item " + std::to_string(icon->GetID());
+}
+
+void CTranscript::ReportTitle()
+{
+    const CAchievement* titles = CAchievement::Inst();
+    const CTextLabel* name = titles && titles->IsVisible() ? titles->GetTrack().GetNameLabel() : nullptr;
+    if (!name || name->GetString() == m_strTitle)
+        return;
+    m_strTitle = name->GetString();
+    Print("achievement title: " + m_strTitle);
 }
 
 void CTranscript::ReportCombatPower()

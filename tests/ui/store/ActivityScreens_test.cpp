@@ -134,17 +134,16 @@ TEST_F(ActivityScreensTest, EntriesOfActivitiesAbsentOrOverLeaveTheListForTheRun
     m_pActivity->SetVisible(true);
     TakeSounds();
     ASSERT_TRUE(Click(Entry(2)));
-    EXPECT_EQ(m_pFullScreen, m_pStore);
+    EXPECT_EQ(FullScreenPage(), m_pStore);
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
     m_pActivity->Refresh();
     EXPECT_EQ(Dots(Entry(2)), 0);
 
     // The last entry only announces: a tap does nothing.
-    m_pFullScreen = nullptr;
     ASSERT_TRUE(Click(Entry(4)));
     EXPECT_TRUE(TakeSounds().empty());
     EXPECT_TRUE(SentBytes().empty());
-    EXPECT_EQ(m_pFullScreen, nullptr);
+    EXPECT_EQ(FullScreenPage(), m_pStore);
 }
 
 TEST_F(ActivityScreensTest, TheSaleEntryAsksTheServerAndTheAnswerOpensTheSale)

@@ -169,14 +169,14 @@ TEST_F(WelfarePagesTest, TheRechargeButtonsCloseTheWelfareScreensAndOpenTheStore
         { m_pVIP, "Image_8:Image_21:Image_14:Button_1" },
     };
     for (const SCase& c : cases) {
-        m_pFullScreen = nullptr;
+        m_pMain->ShowFullScreenPage(nullptr);
         m_pWelfare->SetVisible(true);
         c.Page->SetVisible(true);
         TakeSounds();
         ASSERT_TRUE(Click(c.Page, c.Button)) << c.Button;
         EXPECT_FALSE(c.Page->IsVisible());
         EXPECT_FALSE(m_pWelfare->IsVisible());
-        EXPECT_EQ(m_pFullScreen, m_pStore);
+        EXPECT_EQ(FullScreenPage(), m_pStore);
         // The button's own sound, then both closings as if their buttons were pressed.
         EXPECT_EQ(TakeSounds(), std::vector<std::string>(3, "music/AllButton.wav"));
         EXPECT_TRUE(SentBytes().empty());
@@ -294,8 +294,8 @@ TEST_F(WelfarePagesTest, AVipRowShowsTheIconOfItsLevelOnceWhateverTheRefreshes)
         const CWidget* panel = m_pVIP->GetRows()[i]->GetIconPanel();
         ASSERT_EQ(panel->GetChildrenCount(), 1u) << i;
         const CSceneNode* icon = panel->GetChildren().front();
-        // The sample icon of level n carries the tag n.
-        EXPECT_EQ(icon->GetTag(), static_cast<int>(i + 1));
+        // The sample icon of level n is named after it.
+        EXPECT_EQ(icon->GetName(), "VIP" + std::to_string(i + 1));
         EXPECT_EQ(icon->GetPosition(), (SPoint { 60.0f, 40.0f }));
     }
     // The fourth reward is shown on the VIP rows.

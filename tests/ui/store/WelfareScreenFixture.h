@@ -2,12 +2,10 @@
 // The welfare and activity screens, built as the main screen builds them (in its order,
 // on the running scene), for a main player whose reward and activity parts a test sets
 // (SWelfareState). Every item the sample templates name has a picture, so reward icons
-// are drawn and can be clicked. The fixture stands in for the main screen and records
-// the full-screen pages shown.
+// are drawn and can be clicked. A recording main screen takes the full-screen pages.
 #include "CommonFile/CBufFile.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/CUIFrame.h"
-#include "app/uikit/IMainScreen.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
 #include "engine/CBitmapText.h"
@@ -21,6 +19,7 @@
 #include "model/LimitSaleCommodity.h"
 #include "protocol/MailMessages.h"
 #include "protocol/PlayerWelfareRecord.h"
+#include "support/RecordingMainScreen.h"
 #include "support/ScreenFixture.h"
 #include "support/TempDir.h"
 #include "ui/store/ActivityPage.h"
@@ -39,6 +38,7 @@
 #include "ui/store/WelfarePage.h"
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -169,7 +169,7 @@ inline std::string WelfareTail(const SWelfareState& s)
     return Body(out);
 }
 
-class WelfareScreenTest : public ScreenFixture, public IMainScreen
+class WelfareScreenTest : public ScreenFixture
 {
 protected:
     void SetUp() override
@@ -192,12 +192,12 @@ protected:
         std::vector<std::string> roots = CFileUtils::Inst().GetSearchRoots();
         roots.insert(roots.begin() + 1, s_Pictures.Path());
         CFileUtils::Inst().SetSearchRoots(roots);
-        IMainScreen::Install(this);
+        m_pMain = std::make_unique<CRecordingMainScreen>(m_Scene.Get());
     }
 
     void TearDown() override
     {
-        IMainScreen::Uninstall(this);
+        m_pMain.reset();
         ScreenFixture::TearDown();
     }
 
@@ -241,17 +241,10 @@ protected:
     // A time of the day before today's day number.
     static uint64_t Yesterday() { return (Now() / MS_PER_DAY) * MS_PER_DAY - 60000; }
 
-    // IMainScreen, as far as these screens use it.
-    void SetPage(unsigned) override { }
-    CUIFrame* GetCurPage() const override { return m_pFullScreen; }
-    void SetBackground(unsigned) override { }
-    void ShowFullScreenPage(CUIFrame* frame) override { m_pFullScreen = frame; }
-    CSceneNode* GetBlackPanel() const override { return nullptr; }
-    void ShowBlackPanel(unsigned) override { }
-    void ShowCommonBuy(BuyCallback, const char*) override { }
-    void ShowBattlePrompt() override { }
+    // The page the recording main screen shows full screen now.
+    CUIFrame* FullScreenPage() const { return m_pMain->GetCurPage(); }
 
-    CUIFrame* m_pFullScreen = nullptr;
+    std::unique_ptr<CRecordingMainScreen> m_pMain;
     CStorePage* m_pStore = nullptr;
     WelfarePage* m_pWelfare = nullptr;
     NewPlayerWelfarePage* m_pNewPlayer = nullptr;
