@@ -3,6 +3,7 @@
 #include "engine/CScrollView.h"
 #include "model/CRewardData.h"
 #include "protocol/CurrencyMessages.h"
+#include "ui/home/CHomePage.h"
 #include "ui/store/LimitedPurchaseItem.h"
 #include "ui/store/RichListItem.h"
 #include "ui/store/VIPWelfareItem.h"
@@ -207,4 +208,34 @@ TEST_F(WelfareHubTest, ARechargeThatReachesTheFirstThresholdLightsTheRechargeEnt
     EXPECT_EQ(Dots(EntryButton(m_pWelfare, 2)), 1);
     Receive<CS2C_PlayerRecharge>(recharge(40));
     EXPECT_EQ(Dots(EntryButton(m_pWelfare, 2)), 1);
+}
+
+TEST_F(WelfareHubTest, TheHomeDotsFollowWhatIsLeftToCollect)
+{
+    // Everything collected but today's login reward and today's open-server reward.
+    SWelfareState state;
+    state.Records = { WelfareRecord(0, 0, Now()), WelfareRecord(1, 1, Yesterday()) };
+    state.CreateTime = Now();
+    PlayerBlock block;
+    block.Record().m_nContinuousDays = 1;
+    SignInWith(block, state);
+    auto* home = new CHomePage(nullptr, m_Scene.Get());
+    BuildScreens();
+    home->ReInit();
+    const auto homeDots = [home](const char* button) {
+        return Dots(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(home->GetNode(), button)));
+    };
+    ASSERT_EQ(homeDots("Panel_1:Button_9"), 1);
+    ASSERT_EQ(homeDots("Panel_1:Button_6"), 1);
+
+    m_pLogin->Refresh();
+    m_pLogin->SetVisible(true);
+    ASSERT_TRUE(Click(m_pLogin->GetRows()[1]->GetReceiveButton()));
+    Receive<CS2C_ReceiveWelfare>(WelfareAnswer(1, 2, Now()));
+    EXPECT_EQ(homeDots("Panel_1:Button_9"), 0);
+    EXPECT_EQ(homeDots("Panel_1:Button_6"), 1);
+
+    Receive<CS2C_ReceiveWelfare>(WelfareAnswer(5, 1, Now()));
+    EXPECT_EQ(homeDots("Panel_1:Button_6"), 0);
+    TakeNotices();
 }
