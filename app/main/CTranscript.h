@@ -22,9 +22,10 @@ public:
     explicit CTranscript(std::ostream& out);
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
-    // ("battle page", "prayer page" or "achievement page" while that page is shown,
-    // "equipment detail" while a piece of equipment is shown over it), "reconnect
-    // dialog", "loading" or "" before the scene exists.
+    // ("battle page", "prayer page", "achievement page" or "activity hub" while that
+    // page is shown), a pop-up over it ("welfare hub", "daily login rewards", "limited
+    // sale", "equipment detail", ...), "reconnect dialog", "loading" or "" before the
+    // scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
