@@ -1,8 +1,8 @@
 // The enemy tables and the scene list are outside data: the first byte chooses one,
 // the rest is its text. Reading must neither crash nor touch memory out of bounds,
 // and a battle against an idle-battle enemy group drawn from a scene that was read
-// runs to its end. (A battle has no round limit; the hero strikes hard enough to end
-// it whatever the rows say.)
+// runs to its end. (The hero strikes hard enough to end it quickly whatever the rows
+// say; a battle nobody can end stops at the round cap.)
 #include "CommonFile/CReference.h"
 #include "CommonFile/SRand.h"
 #include "app/CGame.h"

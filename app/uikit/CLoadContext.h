@@ -9,8 +9,9 @@
 
 // A pooled load: a load function running in its own coroutine, passed back and
 // forth between the worker queue and the completion queue of CLoadManager as a
-// job. The pool is main-thread only; contexts are never deleted.
-class CLoadContext : public IJob, public ILoadContext
+// job. The pool is main-thread only; pooled contexts are never deleted, only
+// those whose load is abandoned at the end.
+class CLoadContext final : public IJob, public ILoadContext
 {
 public:
     using LoadFunc = void (*)(void* arg, ILoadContext* ctx);
@@ -21,6 +22,9 @@ public:
     static CLoadContext* Get();
     // Main thread: hands a finished context back.
     static void Free(CLoadContext* ctx);
+    // Main thread, no thread running the load: deletes a context whose load will
+    // never go on; its coroutine's stack is unwound.
+    static void Abandon(CLoadContext* ctx);
     // Free contexts waiting in the pool.
     static size_t GetPoolSize();
 

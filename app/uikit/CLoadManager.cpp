@@ -15,8 +15,18 @@ CLoadManager::CLoadManager()
 
 CLoadManager::~CLoadManager()
 {
+    Shutdown();
+}
+
+void CLoadManager::Shutdown()
+{
     m_pJobQueue->StopAllThreads();
     m_pJobQueue->Join();
+    // Only contexts travel through these queues.
+    for (IJob* job : m_pJobQueue->TakeLeft())
+        CLoadContext::Abandon(static_cast<CLoadContext*>(job));
+    for (IJob* job : m_pCompleteQueue->TakeLeft())
+        CLoadContext::Abandon(static_cast<CLoadContext*>(job));
 }
 
 void CLoadManager::AsyncLoad(CLoadContext::LoadFunc fn, void* arg)
