@@ -58,7 +58,8 @@ function(qv_tests)
 endfunction()
 
 # Every fuzz/<name>.cpp defines LLVMFuzzerTestOneInput. With QV_FUZZ it is a libFuzzer
-# program; otherwise it is linked to a driver that feeds it fuzz/corpus/<name>/, as a test.
+# program over libraries built with coverage; otherwise it is linked to a driver that
+# feeds it fuzz/corpus/<name>/, as a test.
 function(qv_fuzz_targets)
   file(GLOB targets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
   list(FILTER targets EXCLUDE REGEX "corpus_driver\\.cpp$")
@@ -67,7 +68,6 @@ function(qv_fuzz_targets)
     add_executable(fuzz_${name} ${t})
     qv_link_all(fuzz_${name})
     if(QV_FUZZ)
-      target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
       target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     else()
       target_sources(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/corpus_driver.cpp)

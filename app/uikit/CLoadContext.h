@@ -3,6 +3,7 @@
 #include "CommonFile/ICoroutine.h"
 #include "CommonFile/IJob.h"
 #include "engine/ILoadContext.h"
+#include "engine/TLiveCount.h"
 
 #include <cstddef>
 #include <memory>
@@ -11,7 +12,7 @@
 // forth between the worker queue and the completion queue of CLoadManager as a
 // job. The pool is main-thread only; pooled contexts are never deleted, only
 // those whose load is abandoned at the end.
-class CLoadContext final : public IJob, public ILoadContext
+class CLoadContext final : public IJob, public ILoadContext, public TLiveCount<CLoadContext>
 {
 public:
     using LoadFunc = void (*)(void* arg, ILoadContext* ctx);
@@ -25,7 +26,7 @@ public:
     // Main thread, no thread running the load: deletes a context whose load will
     // never go on; its coroutine's stack is unwound.
     static void Abandon(CLoadContext* ctx);
-    // Free contexts waiting in the pool.
+    // Free contexts waiting in the pool; the other live ones carry a running load.
     static size_t GetPoolSize();
 
     // Binds fn(arg) to this context with a fresh coroutine; nothing runs yet.

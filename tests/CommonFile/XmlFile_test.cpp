@@ -175,6 +175,26 @@ TEST(XmlLoadTest, DeepNestingIsRefusedWithoutCrashing)
     }
 }
 
+// A UTF-8 lead byte promises up to three more bytes, and the parser steps over them
+// without looking: a file that ends in one must not make it read past the text.
+TEST(XmlLoadTest, AFileEndingInACutCharacterIsReadWithinItsText)
+{
+    // Read as UTF-8: declared so, or marked by a byte-order mark.
+    const std::string declared = "<?xml version=\"1.0\"?>";
+    const std::string marked = "\xEF\xBB\xBF";
+    const std::string endings[] = { declared + "<root name=\"value\">some text\xF0",
+        declared + "<root name=\"value\"><element\xF4", declared + "<root name=\"value\" other=\"\xEF",
+        declared + "<root name=\"value\"><!-- a comment \xF0", declared + "<root name=\"value\">text</root>\xE2",
+        marked + "<root name=\"value\">some text\xF0", marked + "<root name=\"value\"/>  \xC3" };
+    CAssetRoot root;
+    for (const std::string& text : endings) {
+        SCOPED_TRACE(text);
+        root.Write("cut.xml", text);
+        TiXmlDocument doc;
+        LoadXmlFile(doc, "cut.xml");
+    }
+}
+
 TEST(XmlLoadTest, ByteOrderMarkIsAccepted)
 {
     CAssetRoot root;
