@@ -122,10 +122,12 @@ void CBattle::OnTurn()
         return;
     }
     if (m_nRoundCount > MAX_ROUNDS) {
-        CLogger::Inst().Print("battle of type %u, parameters %u %u %u %u, seed %u: no winner after %u rounds, "
-                              "ended as a defeat",
-            static_cast<unsigned>(m_nType), static_cast<unsigned>(m_nParam[0]), static_cast<unsigned>(m_nParam[1]),
-            static_cast<unsigned>(m_nParam[2]), static_cast<unsigned>(m_nParam[3]), static_cast<unsigned>(m_nSeed),
+        CLogger::Inst().Print(
+            "battle of type %u, parameters %u %u %u %u, seed %u: no winner after %u rounds, "
+            "ended as a defeat",
+            static_cast<unsigned>(m_nType), static_cast<unsigned>(m_nParam[0]),
+            static_cast<unsigned>(m_nParam[1]), static_cast<unsigned>(m_nParam[2]),
+            static_cast<unsigned>(m_nParam[3]), static_cast<unsigned>(m_nSeed),
             static_cast<unsigned>(MAX_ROUNDS));
         m_nWinner = 1;
         return;

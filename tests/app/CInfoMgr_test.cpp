@@ -2,9 +2,9 @@
 #include "engine/SceneFixture.h"
 
 #include "app/uikit/CInfoMgr.h"
+#include "engine/CLogger.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"
-#include "engine/CLogger.h"
 #include "engine/CSceneNode.h"
 
 #include <string>

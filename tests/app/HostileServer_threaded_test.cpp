@@ -193,8 +193,8 @@ protected:
         }));
         ASSERT_TRUE(m_Peer.Send(LoginAnswerBytes(0, 0, PlayerBlockBytes(id, 1, "Target", START_MONEY))));
         ASSERT_TRUE(Pump([id] {
-            return CPlayer::GetMainPlayer() && CPlayer::GetMainPlayer()->GetPlayerID() == id && CMainPanel::Inst()
-                && CMainPanel::Inst()->IsVisible();
+            return CPlayer::GetMainPlayer() && CPlayer::GetMainPlayer()->GetPlayerID() == id
+                && CMainPanel::Inst() && CMainPanel::Inst()->IsVisible();
         }));
         m_Longest = Clock::duration::zero();
     }
@@ -235,9 +235,9 @@ TEST_P(HostileServer, EndsInTimeWithinTheFrameBudgetAndTheClientLogsInAgain)
     ASSERT_TRUE(applied) << scenario.Name << ": not applied in time";
     ASSERT_TRUE(ended) << scenario.Name << ": the client still holds the connection";
     EXPECT_LT(Clock::now() - begin, SCENARIO_LIMIT) << scenario.Name;
-    EXPECT_LT(m_Longest, FrameBudget()) << scenario.Name << ": longest frame "
-                                       << std::chrono::duration_cast<std::chrono::milliseconds>(m_Longest).count()
-                                       << " ms";
+    EXPECT_LT(m_Longest, FrameBudget())
+        << scenario.Name << ": longest frame "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(m_Longest).count() << " ms";
     EXPECT_LE(shown, CInfoMgr::MAX_SHOWN);
     EXPECT_LE(queued, CInfoMgr::MAX_QUEUED);
     EXPECT_LT(grown, MEMORY_GROWTH) << scenario.Name;
@@ -278,7 +278,9 @@ std::vector<SScenario> Scenarios()
         bytes += static_cast<char>(length & 0xFF);
         bytes += static_cast<char>(length >> 8);
         bytes += RandomBytes(rng, 64);
-        all.push_back({ length == 0 ? "LengthZero" : length == 1 ? "LengthOne" : "Length65535",
+        all.push_back({ length == 0 ? "LengthZero"
+                : length == 1       ? "LengthOne"
+                                    : "Length65535",
             Bytes(bytes), nullptr });
     }
 
@@ -317,7 +319,8 @@ std::vector<SScenario> Scenarios()
 
     const std::string half = Money(3).substr(0, 5);
     all.push_back({ "CloseMidPackage", Bytes(Money(3) + half), [] { return MoneyIs(START_MONEY + 3); } });
-    all.push_back({ "ResetMidPackage", Bytes(Money(4) + half), [] { return MoneyIs(START_MONEY + 4); }, true });
+    all.push_back(
+        { "ResetMidPackage", Bytes(Money(4) + half), [] { return MoneyIs(START_MONEY + 4); }, true });
 
     // Two fighters who cannot act: the battle would never end, and takes no time.
     all.push_back({ "ANeverEndingBattle", Bytes(NeverEndingBattle()), BattleCapLogged });

@@ -311,7 +311,8 @@ TEST(BattleTest, ABattleNobodyCanEndStopsAtTheRoundCapAsADefeat)
         EXPECT_EQ(battle->GetBattleTime(), CBattle::FINAL_PAUSE) << paced;
         const std::vector<std::string> lines = CLogger::Inst().Lines();
         ASSERT_EQ(lines.size(), 1u) << paced;
-        EXPECT_NE(lines[0].find("battle of type 0, parameters 0 0 0 0, seed 606: no winner after 1000 rounds"),
+        EXPECT_NE(
+            lines[0].find("battle of type 0, parameters 0 0 0 0, seed 606: no winner after 1000 rounds"),
             std::string::npos)
             << lines[0];
     }

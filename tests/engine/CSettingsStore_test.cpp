@@ -49,7 +49,8 @@ extern "C" int fsync(int fd)
 
 extern "C" int rename(const char* from, const char* to) noexcept
 {
-    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    static const auto real
+        = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
     if (s_Recording)
         s_Calls.push_back(std::string("rename ") + from + " " + to);
     return real(from, to);
