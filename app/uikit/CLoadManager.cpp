@@ -15,13 +15,18 @@ CLoadManager::CLoadManager()
 
 CLoadManager::~CLoadManager()
 {
-    Shutdown();
+    StopWorker();
+}
+
+void CLoadManager::StopWorker()
+{
+    m_pJobQueue->StopAllThreads();
+    m_pJobQueue->Join();
 }
 
 void CLoadManager::Shutdown()
 {
-    m_pJobQueue->StopAllThreads();
-    m_pJobQueue->Join();
+    StopWorker();
     // Only contexts travel through these queues.
     for (IJob* job : m_pJobQueue->TakeLeft())
         CLoadContext::Abandon(static_cast<CLoadContext*>(job));

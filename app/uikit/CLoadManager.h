@@ -34,9 +34,12 @@ public:
 
 private:
     CLoadManager();
-    // Shuts down, so no load is half-way through a step on the worker when the
-    // queues go.
+    // Stops the worker once the jobs queued before are done, and joins it, so no
+    // load is half-way through a step on the worker when the queues go. Loads left
+    // waiting are not touched this late: the program's end has freed them already.
     ~CLoadManager();
+
+    void StopWorker();
 
     std::unique_ptr<CJobQueue> m_pJobQueue;
     std::unique_ptr<CJobCompleteQueue> m_pCompleteQueue;

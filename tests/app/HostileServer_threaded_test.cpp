@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -128,6 +129,12 @@ struct SScenario
     // The server's end: a reset instead of an orderly close.
     bool Reset = false;
 };
+
+// Test names and failures show the scenario by its name.
+void PrintTo(const SScenario& scenario, std::ostream* out)
+{
+    *out << scenario.Name;
+}
 
 bool MoneyIs(unsigned money)
 {
