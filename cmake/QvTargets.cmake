@@ -13,9 +13,10 @@ function(qv_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# Tests, fuzz targets and benchmarks may use any layer: they link the top one.
+# Tests, fuzz targets and benchmarks may use any layer: they link the top one and the
+# program's parts.
 function(qv_link_all target)
-  target_link_libraries(${target} PRIVATE quorvale_game)
+  target_link_libraries(${target} PRIVATE quorvale_program)
 endfunction()
 
 # One test program per source folder under tests/; files named *_threaded_test.cpp

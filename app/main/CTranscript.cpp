@@ -1,51 +1,23 @@
 #include "app/main/CTranscript.h"
 
-#include "app/CLoading.h"
-#include "app/CLoginPanel.h"
-#include "app/CLogoFrame.h"
 #include "app/CMainPanel.h"
-#include "app/COptionPage.h"
-#include "app/CReLoginPanel.h"
-#include "app/CSelectCharPanel.h"
+#include "app/main/CShownText.h"
+#include "app/main/CWidgetPath.h"
 #include "app/uikit/RichTextMarkup.h"
+#include "engine/CWidget.h"
 #include "model/CPlayer.h"
-#include "ui/battle/CBattlePage.h"
-
-#include <string>
+#include "ui/battle/NewPlayerPrompt.h"
 
 namespace {
 
-bool Shown(const CUIFrame* frame)
-{
-    return frame && frame->IsVisible();
-}
+// The bottom tabs' pages, in tab order.
+const char* const TAB_NAMES[CMainPanel::TABS] = { "home", "skills", "battle", "equipment", "pets", "inventory" };
 
 } // namespace
 
 CTranscript::CTranscript(std::ostream& out)
     : m_Out(out)
 {
-}
-
-std::string CTranscript::CurrentScreen()
-{
-    if (Shown(CReLoginPanel::Inst()))
-        return "reconnect dialog";
-    if (Shown(CLoading::Inst()))
-        return "loading";
-    if (CLogoFrame::Inst())
-        return "splash";
-    if (Shown(COptionPage::Inst()))
-        return "settings";
-    if (Shown(CMainPanel::Inst())) {
-        const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
-        return page && page == CBattlePage::Inst() ? "battle page" : "main screen";
-    }
-    if (Shown(CSelectCharPanel::Inst()))
-        return "character creation";
-    if (Shown(CLoginPanel::Inst()))
-        return "login";
-    return "";
 }
 
 std::string CTranscript::PlainText(const char* markup)
@@ -61,7 +33,7 @@ std::string CTranscript::PlainText(const char* markup)
     return text;
 }
 
-void CTranscript::OnFrame()
+void CTranscript::Observe()
 {
     // The result message may end the battle and let it go within one frame, so the
     // battle is held here until its winner has been written.
@@ -73,13 +45,9 @@ void CTranscript::OnFrame()
         m_bBattleReported = false;
     }
     ReportBattleEnd();
-
-    const std::string screen = CurrentScreen();
-    if (screen == m_strScreen)
-        return;
-    m_strScreen = screen;
-    if (!screen.empty())
-        Print("screen: " + screen);
+    ReportScreen();
+    ReportPage();
+    ReportDialogs();
 }
 
 void CTranscript::ReportBattleEnd()
@@ -90,21 +58,96 @@ void CTranscript::ReportBattleEnd()
     Print("battle end: winner camp " + std::to_string(m_pWatchedBattle->GetWinCamp()));
 }
 
+void CTranscript::ReportScreen()
+{
+    const char* screen = CScreenNames::OnTop();
+    if (screen == m_pScreen)
+        return;
+    m_pScreen = screen;
+    if (*screen != '\0')
+        Print(std::string("screen: ") + screen);
+}
+
+void CTranscript::ReportPage()
+{
+    const CMainPanel* main = CMainPanel::Inst();
+    const CUIFrame* page = main ? main->GetCurPage() : nullptr;
+    if (page == m_pPage)
+        return;
+    m_pPage = page;
+    if (!page)
+        return;
+    for (unsigned tab = 0; tab < CMainPanel::TABS; ++tab) {
+        if (main->GetPage(tab) == page) {
+            Print("tab: " + std::to_string(tab) + " " + TAB_NAMES[tab]);
+            return;
+        }
+    }
+    // A page without a tab, by its path below the main screen.
+    Print("page: " + CWidgetPath::From(main->GetNode(), page->GetNode()));
+}
+
+void CTranscript::ReportDialogs()
+{
+    for (SDialog& dialog : m_Dialogs) {
+        const CSceneNode* root = CScreenNames::RootAt(dialog.Index);
+        const bool shown = CScreenNames::IsShown(root);
+        uint8_t kind = 0;
+        if (shown && dialog.HasKind && CMainPanel::Inst() && CMainPanel::Inst()->GetPrompt())
+            kind = CMainPanel::Inst()->GetPrompt()->GetKind();
+        if (shown && (!dialog.Shown || kind != dialog.Kind))
+            Print(std::string("dialog ") + dialog.Name + ": " + CShownText::Below(root));
+        dialog.Shown = shown;
+        dialog.Kind = kind;
+    }
+}
+
 void CTranscript::OnLine(EChannel channel, const char* markup)
 {
     Print(std::string(channel == CHANNEL_NOTICE ? "notice: " : "battle: ") + PlainText(markup));
 }
 
-void CTranscript::Print(const std::string& line)
+void CTranscript::OnConnectEvent(
+    CGameClient::EConnectEvent event, const std::string& where, const std::string& reason)
 {
-    m_vecLines.push_back(line);
-    m_Out << line << std::endl;
+    switch (event) {
+    case CGameClient::CONNECT_STARTED:
+        Print("connecting to " + where);
+        break;
+    case CGameClient::CONNECT_DONE:
+        Print("connected to " + where + ", waiting for the login answer");
+        break;
+    case CGameClient::CONNECT_FAILED:
+        Print("connect to " + where + " failed: " + reason);
+        break;
+    case CGameClient::CONNECTION_LOST:
+        Print("connection to " + where + " lost");
+        break;
+    }
 }
 
-bool CTranscript::HasLineSince(size_t from, const std::string& text) const
+void CTranscript::Print(const std::string& line)
 {
-    for (size_t i = from; i < m_vecLines.size(); ++i)
-        if (m_vecLines[i].find(text) != std::string::npos)
+    std::string shown = line;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    m_Out << shown << std::endl;
+    m_Lines.push_back(std::move(shown));
+    if (m_Lines.size() > KEPT_LINES) {
+        m_Lines.pop_front();
+        ++m_nFirstKept;
+    }
+}
+
+bool CTranscript::FindLine(size_t& from, const std::string& text) const
+{
+    for (size_t i = from > m_nFirstKept ? from - m_nFirstKept : 0; i < m_Lines.size(); ++i) {
+        if (m_Lines[i].find(text) != std::string::npos) {
+            from = m_nFirstKept + i + 1;
             return true;
+        }
+    }
+    from = GetLineCount();
     return false;
 }
