@@ -1,5 +1,7 @@
 #include "CommonFile/CJobCompleteQueue.h"
 
+#include "CommonFile/CLockGuard.h"
+
 CJobCompleteQueue::CJobCompleteQueue()
     : m_Lock(ILock::CreateLock())
     , m_Head(nullptr)
@@ -11,9 +13,8 @@ void CJobCompleteQueue::Finish(IJob* job)
 {
     if (!job)
         return;
-    m_Lock->Lock();
+    const CLockGuard guard(*m_Lock);
     m_Sentinel.InsertBefore_Job(job);
-    m_Lock->Unlock();
 }
 
 void CJobCompleteQueue::Update()
@@ -21,13 +22,14 @@ void CJobCompleteQueue::Update()
     // The lock is held only to cut the whole batch off at once; the jobs run
     // without it, so they may finish jobs (themselves included) again.
     IJob* batch = nullptr;
-    m_Lock->Lock();
-    if (m_Head != &m_Sentinel) {
-        m_Sentinel.RemoveFrom_Job();
-        m_Head->Transplant_Job(batch);
-        m_Sentinel.InsertTo_Job(m_Head);
+    {
+        const CLockGuard guard(*m_Lock);
+        if (m_Head != &m_Sentinel) {
+            m_Sentinel.RemoveFrom_Job();
+            m_Head->Transplant_Job(batch);
+            m_Sentinel.InsertTo_Job(m_Head);
+        }
     }
-    m_Lock->Unlock();
 
     while (batch) {
         IJob* job = batch;

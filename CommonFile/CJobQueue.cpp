@@ -1,5 +1,7 @@
 #include "CommonFile/CJobQueue.h"
 
+#include "CommonFile/CLockGuard.h"
+
 CJobQueue::CJobQueue(unsigned n)
     : CThreadMgr(n)
     , m_Lock(ILock::CreateLock())
@@ -20,9 +22,10 @@ void CJobQueue::Produce(IJob* job)
 {
     if (!job)
         return;
-    m_Lock->Lock();
-    m_Sentinel.InsertBefore_Job(job);
-    m_Lock->Unlock();
+    {
+        const CLockGuard guard(*m_Lock);
+        m_Sentinel.InsertBefore_Job(job);
+    }
     m_Semaphore->Release();
 }
 
@@ -35,13 +38,12 @@ void CJobQueue::StopAllThreads()
 IJob* CJobQueue::Consume()
 {
     m_Semaphore->Wait();
-    m_Lock->Lock();
+    const CLockGuard guard(*m_Lock);
     IJob* job = nullptr;
     if (m_Head != &m_Sentinel) {
         job = m_Head;
         job->RemoveFrom_Job();
     }
-    m_Lock->Unlock();
     return job;
 }
 

@@ -1,5 +1,6 @@
 #include "CommonFile/CPackageConn.h"
 
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/IConnection.h"
 #include "CommonFile/ILock.h"
 #include "engine/CLogger.h"
@@ -28,10 +29,7 @@ CPackageConn::CPackageConn(unsigned short count)
 {
 }
 
-CPackageConn::~CPackageConn()
-{
-    delete m_Lock;
-}
+CPackageConn::~CPackageConn() = default;
 
 bool CPackageConn::Send(const void* data, int len)
 {
@@ -45,19 +43,19 @@ bool CPackageConn::Send(const void* data, int len)
 
 void CPackageConn::FlushSendBuf()
 {
-    Lock();
+    const CLockGuard guard(*this);
     if (m_Conn != nullptr && m_SendBuf.GetBufLen() > 0)
         m_Conn->Send(m_SendBuf.GetBuffer(), static_cast<int>(m_SendBuf.GetBufLen()));
     m_SendBuf.Clear();
-    Unlock();
 }
 
 void CPackageConn::Update()
 {
-    Lock();
-    std::swap(m_Processing, m_Incoming);
-    m_Incoming->Clear();
-    Unlock();
+    {
+        const CLockGuard guard(*this);
+        std::swap(m_Processing, m_Incoming);
+        m_Incoming->Clear();
+    }
     HandleAllPackages();
 }
 
@@ -116,35 +114,33 @@ void CPackageConn::OnClose()
 
 void CPackageConn::Close()
 {
-    Lock();
-    ++m_CloseCount;
-    IConnection* conn = std::exchange(m_Conn, nullptr);
-    if (conn != nullptr) {
-        conn->Disconnect();
-        OnPackage(nullptr, 0);
-        Unlock();
-        return;
+    {
+        const CLockGuard guard(*this);
+        ++m_CloseCount;
+        IConnection* conn = std::exchange(m_Conn, nullptr);
+        if (conn != nullptr) {
+            conn->Disconnect();
+            OnPackage(nullptr, 0);
+            return;
+        }
     }
-    Unlock();
     // May destroy this object.
     OnDisconnected();
 }
 
 IConnectionHandler* CPackageConn::Accept(IConnection* c)
 {
-    Lock();
+    const CLockGuard guard(*this);
     if (c == nullptr) {
         char report[ConnectFailedSize] = { static_cast<char>(0xFF), static_cast<char>(0xFF) };
         std::memcpy(report + 2, &m_CloseCount, sizeof m_CloseCount);
         m_Incoming->Write(report, sizeof report);
-        Unlock();
         return nullptr;
     }
     m_Conn = c;
     // A new stream: a partial package of an earlier connection must not prefix it.
     m_Reassembler.Reset();
     OnPackage(nullptr, 1);
-    Unlock();
     return this;
 }
 

@@ -6,6 +6,8 @@
 #include "CommonFile/IConnectionHandler.h"
 #include "CommonFile/TPackageFuncTable.h"
 
+#include <memory>
+
 class IConnection;
 class ILock;
 
@@ -84,7 +86,7 @@ protected:
     void OnPackage(const char* data, int len);
 
 private:
-    ILock* m_Lock;
+    std::unique_ptr<ILock> m_Lock;
     // Null while not connected: the one connection state.
     IConnection* m_Conn;
     CBufFile m_RecvA;

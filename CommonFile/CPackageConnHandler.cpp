@@ -16,9 +16,7 @@ void CPackageConnHandler::Close()
 {
     // This object may be gone before the lock is released.
     CPackageConnListener* listener = m_Listener;
-    const bool take = !listener->IsLockedByCaller();
-    if (take)
-        listener->Lock();
+    const auto held = listener->LockUnlessHeld();
     if (m_Conn != nullptr) {
         IConnection* conn = m_Conn;
         m_Conn = nullptr;
@@ -28,20 +26,12 @@ void CPackageConnHandler::Close()
         m_ReleasePending = false;
         Release();
     }
-    if (take)
-        listener->Unlock();
 }
 
 bool CPackageConnHandler::Send(const void* data, int len)
 {
-    CPackageConnListener* listener = m_Listener;
-    const bool take = !listener->IsLockedByCaller();
-    if (take)
-        listener->Lock();
-    const bool sent = m_Conn != nullptr && m_Conn->Send(data, len);
-    if (take)
-        listener->Unlock();
-    return sent;
+    const auto held = m_Listener->LockUnlessHeld();
+    return m_Conn != nullptr && m_Conn->Send(data, len);
 }
 
 void CPackageConnHandler::OnRecv(const char* data, int len)

@@ -13,10 +13,7 @@ CPackageConnListener::CPackageConnListener(unsigned short count)
 {
 }
 
-CPackageConnListener::~CPackageConnListener()
-{
-    delete m_Lock;
-}
+CPackageConnListener::~CPackageConnListener() = default;
 
 IConnectionHandler* CPackageConnListener::Accept(IConnection* c)
 {
@@ -24,10 +21,11 @@ IConnectionHandler* CPackageConnListener::Accept(IConnection* c)
         CLogger::Inst().Print("package listener: connect failed, nothing to serve");
         return nullptr;
     }
-    Lock();
-    CPackageConnHandler* h = CreateHandler(c);
+    CPackageConnHandler* h = nullptr;
     bool open = false;
     {
+        const CLockGuard guard(*this);
+        h = CreateHandler(c);
         // Keeps h alive even if its Init closes it.
         CReference<CPackageConnHandler> keep(h);
         h->AddRef();
@@ -36,7 +34,6 @@ IConnectionHandler* CPackageConnListener::Accept(IConnection* c)
         if (open)
             AddConn(h);
     }
-    Unlock();
     return open ? h : nullptr;
 }
 
@@ -50,6 +47,13 @@ void CPackageConnListener::Unlock()
 {
     m_Owner = std::thread::id();
     m_Lock->Unlock();
+}
+
+std::optional<CLockGuard<CPackageConnListener>> CPackageConnListener::LockUnlessHeld()
+{
+    if (IsLockedByCaller())
+        return std::nullopt;
+    return std::optional<CLockGuard<CPackageConnListener>>(std::in_place, *this);
 }
 
 void CPackageConnListener::OnPackage(CPackageConnHandler* h, const char* data, int len)
@@ -103,15 +107,11 @@ void CPackageConnListener::RemoveConn(CPackageConnHandler* h)
 
 void CPackageConnListener::CloseAllConn()
 {
-    const bool take = !IsLockedByCaller();
-    if (take)
-        Lock();
+    const auto held = LockUnlessHeld();
     // Each Close takes its handler off the list, and so may the handlers' own reactions:
     // always take the head again instead of keeping a cursor.
     while (m_Head != nullptr) {
         CReference<CPackageConnHandler> h(m_Head);
         h->Close();
     }
-    if (take)
-        Unlock();
 }

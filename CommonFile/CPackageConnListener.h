@@ -1,9 +1,12 @@
 #pragma once
 
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/IConnectionAcceptHandler.h"
 #include "CommonFile/TPackageFuncTable.h"
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
 
 class CPackageConnHandler;
@@ -45,6 +48,9 @@ public:
     void Lock() override;
     void Unlock() override;
     bool IsLockedByCaller() const { return m_Owner.load() == std::this_thread::get_id(); }
+    // The lock for the caller's scope, taken only when the calling thread does not hold
+    // it already (empty then).
+    [[nodiscard]] std::optional<CLockGuard<CPackageConnListener>> LockUnlessHeld();
 
     // Lock held. A null data delivers the connected (len not 0) or the closed (len 0)
     // marker; the closed marker first takes h off the list.
@@ -59,7 +65,7 @@ public:
     void CloseAllConn();
 
 private:
-    ILock* m_Lock;
+    std::unique_ptr<ILock> m_Lock;
     std::atomic<std::thread::id> m_Owner;
     TPackageFuncTable<PackageFunc> m_Funcs;
     CPackageConnHandler* m_Head;

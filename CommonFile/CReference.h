@@ -2,13 +2,17 @@
 
 #include "CommonFile/CReferenceObject.h"
 
-// Owning holder of a CReferenceObject. Plain T* taken from it own nothing.
+#include <utility>
+
+// Owning holder of a CReferenceObject. Plain T* taken from it own nothing; taking
+// ownership of one is spelled out (the constructor is explicit), so a plain pointer
+// never becomes an owner unnoticed.
 template <class T> class CReference
 {
 public:
     CReference() = default;
 
-    CReference(T* p)
+    explicit CReference(T* p)
         : m_pObj(p)
     {
         if (m_pObj) {
@@ -18,6 +22,12 @@ public:
 
     CReference(const CReference<T>& other)
         : CReference(other.m_pObj)
+    {
+    }
+
+    // Takes over other's reference; other is left empty.
+    CReference(CReference<T>&& other) noexcept
+        : m_pObj(std::exchange(other.m_pObj, nullptr))
     {
     }
 
@@ -46,6 +56,18 @@ public:
     }
 
     CReference<T>& operator=(const CReference<T>& other) { return *this = other.m_pObj; }
+
+    // As above, the new pointer is stored before the old object is released.
+    CReference<T>& operator=(CReference<T>&& other) noexcept
+    {
+        if (this != &other) {
+            T* old = std::exchange(m_pObj, std::exchange(other.m_pObj, nullptr));
+            if (old) {
+                old->Release();
+            }
+        }
+        return *this;
+    }
 
     operator T*() const { return m_pObj; }
     T* GetPtr() const { return m_pObj; }

@@ -19,14 +19,11 @@ public:
 
     void AddRef() { ++m_nRefCount; }
 
-    // Disposes the object when the count returns to exactly 0; a Release without a
-    // matching AddRef only drives the count negative.
-    void Release()
-    {
-        if (--m_nRefCount == 0) {
-            Dispose();
-        }
-    }
+    // Disposes the object when the count returns to 0. A Release without a matching
+    // AddRef is the caller's fault and is caught here, where it happens: it asserts in
+    // debug builds; in release builds it is logged and refused, so the count never goes
+    // below 0 and the object is not disposed twice.
+    void Release();
 
     virtual void Dispose() { delete this; }
 

@@ -1,5 +1,7 @@
 #include "CommonFile/CStringHelper.h"
 
+#include "CommonFile/Utf8.h"
+
 std::string CStringHelper::Trim(const std::string& s)
 {
     size_t first = s.find_first_not_of(' ');
@@ -51,11 +53,5 @@ std::string CStringHelper::Replace(const std::string& text, const std::string& f
 
 std::string CStringHelper::CutUtf8(const std::string& text, size_t maxBytes)
 {
-    if (text.size() <= maxBytes)
-        return text;
-    size_t cut = maxBytes;
-    // Back over continuation bytes to the start of the character that does not fit.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return text.substr(0, cut);
+    return text.substr(0, Utf8PrefixLength(text, maxBytes));
 }

@@ -20,6 +20,6 @@ public:
     static std::string Replace(const std::string& text, const std::string& from, const std::string& to);
 
     // At most maxBytes bytes of UTF-8 text, cut before the first character that would
-    // not fit whole, so a cut never leaves a broken sequence behind.
+    // not fit whole, so a cut never leaves a broken sequence behind (Utf8PrefixLength).
     static std::string CutUtf8(const std::string& text, size_t maxBytes);
 };

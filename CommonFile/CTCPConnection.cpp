@@ -1,5 +1,6 @@
 #include "CommonFile/CTCPConnection.h"
 
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/IConnectionAcceptHandler.h"
 #include "CommonFile/IConnectionHandler.h"
 #include "engine/CLogger.h"
@@ -80,10 +81,11 @@ void CTCPConnection::Run()
 
     IConnectionHandler* handler = m_AcceptHandler->Accept(this);
     // The accept handler may already have disconnected us from inside Accept.
-    m_AcceptHandler->Lock();
-    if (!m_Disconnected)
-        m_Handler = handler;
-    m_AcceptHandler->Unlock();
+    {
+        const CLockGuard guard(*m_AcceptHandler);
+        if (!m_Disconnected)
+            m_Handler = handler;
+    }
 
     while (m_Handler.load() != nullptr) {
         if (!WaitReadable())
@@ -93,16 +95,16 @@ void CTCPConnection::Run()
             continue;
         if (n <= 0)
             break;
-        m_AcceptHandler->Lock();
+        const CLockGuard guard(*m_AcceptHandler);
         if (IConnectionHandler* h = m_Handler.load())
             h->OnRecv(m_RecvBuf, static_cast<int>(n));
-        m_AcceptHandler->Unlock();
     }
 
-    m_AcceptHandler->Lock();
-    if (IConnectionHandler* h = m_Handler.load())
-        h->OnClose();
-    m_AcceptHandler->Unlock();
+    {
+        const CLockGuard guard(*m_AcceptHandler);
+        if (IConnectionHandler* h = m_Handler.load())
+            h->OnClose();
+    }
     ::close(m_Socket);
 }
 

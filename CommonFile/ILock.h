@@ -2,7 +2,8 @@
 
 // A plain mutual-exclusion lock. It is not recursive: a thread that locks it
 // twice blocks for ever, so every holder unlocks before calling anything that
-// may take it again.
+// may take it again. Hold it through a CLockGuard, which gives it back on every
+// path out of the critical section.
 class ILock
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "app/CGame.h"
 #include "app/uikit/CFxManager.h"
+#include "app/uikit/FindChild.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 
@@ -17,8 +18,8 @@ void CLoading::OnCreated()
 {
     CWidget* root = GetNode();
     root->SetVisible(false);
-    m_pText = dynamic_cast<CTextLabel*>(GetChildByPath(root, "Image_1:Text_1"));
-    if (CSceneNode* host = GetChildByPath(root, "Image_1:Panel_1"))
+    m_pText = FindChild<CTextLabel>(root, "Image_1:Text_1");
+    if (CSceneNode* host = FindChild<CSceneNode>(root, "Image_1:Panel_1"))
         m_pFx = CFxManager::Inst()->PlayFx("Loading/jiazhai/jiazhai.csb", host, -1, m_pLoadContext);
     if (m_pFx)
         m_pFx->Pause();

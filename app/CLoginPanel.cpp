@@ -3,7 +3,9 @@
 #include "app/CGame.h"
 #include "app/CGameClient.h"
 #include "app/JniUtil.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
+#include "app/uikit/FindChild.h"
 #include "app/uikit/KeyboardMove.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextField.h"
@@ -27,21 +29,20 @@ void CLoginPanel::OnCreated()
     CWidget* root = GetNode();
     root->SetVisible(false);
 
-    if (CSceneNode* host = GetChildByPath(root, "Panel_1:Panel_1")) {
+    if (CSceneNode* host = FindChild<CSceneNode>(root, "Panel_1:Panel_1")) {
         CSceneNode* fx = CFxManager::Inst()->PlayFx("dengru/dengrufx.csb", host, -1, nullptr);
-        if (auto* version = dynamic_cast<CTextLabel*>(GetChildByPath(fx, "Panel_1:Text_1")))
+        if (CTextLabel* version = FindChild<CTextLabel>(fx, "Panel_1:Text_1"))
             version->SetString("Ver 0.6 bate");
     }
-    if (CSceneNode* host = GetChildByPath(root, "Panel_1:tongdi:Panel_2"))
+    if (CSceneNode* host = FindChild<CSceneNode>(root, "Panel_1:tongdi:Panel_2"))
         CFxManager::Inst()->PlayFx("dengru/dengrulogo.csb", host, -1, nullptr);
-    if (auto* login = dynamic_cast<CWidget*>(GetChildByPath(root, "Panel_1:Button_2")))
-        login->AddClickEventListener([this](CWidget* sender) { OnLogin(sender); });
+    BindButton(root, "Panel_1:Button_2", [this](CWidget* sender) { OnLogin(sender); });
 
-    m_pInput = dynamic_cast<CWidget*>(GetChildByPath(root, "Panel_1:Image_4"));
+    m_pInput = FindChild<CWidget>(root, "Panel_1:Image_4");
     if (m_pInput) {
         m_fInputY = m_pInput->GetPositionY();
-        m_pAccount = dynamic_cast<CTextField*>(GetChildByPath(m_pInput, "TextField_2"));
-        m_pPassword = dynamic_cast<CTextField*>(GetChildByPath(m_pInput, "TextField_3"));
+        m_pAccount = FindChild<CTextField>(m_pInput, "TextField_2");
+        m_pPassword = FindChild<CTextField>(m_pInput, "TextField_3");
         const CTextField::EventListener move = MakeKeyboardMove(m_pInput, KEYBOARD_Y, KEYBOARD_MOVE_SECONDS);
         if (m_pAccount)
             m_pAccount->AddEventListener(move);

@@ -2,6 +2,7 @@
 
 #include "app/CGame.h"
 #include "app/COptionPage.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
@@ -113,7 +114,8 @@ const Builder TAB_PAGES[CMainPanel::TABS] = {
     &Build<CInventoryPage>,
 };
 
-// Every other screen, in build order (also the drawing order).
+// Every other screen, in build order (also the drawing order): a new screen adds its
+// line here and its include above.
 const Builder SCREENS[] = {
     &Build<CRonglianPanel>,
     &Build<CPropInfoDialog>,
@@ -169,7 +171,6 @@ const Builder SCREENS[] = {
     &Build<BattleGroupPage>,
     &Build<HeavenRoad>,
 };
-static_assert(sizeof SCREENS / sizeof SCREENS[0] == 53, "every feature screen once");
 
 // A plain frame of a layout under parent, hidden; its root node.
 CSceneNode* BuildHidden(ILoadContext* ctx, const char* layout, CSceneNode* parent)
@@ -184,12 +185,6 @@ CSceneNode* BuildHidden(ILoadContext* ctx, const char* layout, CSceneNode* paren
     }
     root->SetVisible(false);
     return root;
-}
-
-void Bind(CSceneNode* root, const char* path, std::function<void(CWidget*)> handler)
-{
-    if (CWidget* button = FindChild<CWidget>(root, path))
-        button->AddClickEventListener(std::move(handler));
 }
 
 int OnceIndex(const char* flag)
@@ -236,9 +231,11 @@ void CMainPanel::OnCreated()
     m_bMainMusic = false;
     m_bBattleMusic = false;
 
-    m_pTabs = dynamic_cast<CWidget*>(root->GetChildByName("Image_2"));
+    m_pTabs = FindChild<CWidget>(root, "Image_2");
     for (int i = 1; i <= static_cast<int>(TABS); ++i)
-        Bind(m_pTabs, ("Button_" + std::to_string(i)).c_str(), [this](CWidget* tab) { OnClick(tab); });
+        BindButton(
+            m_pTabs, ("Button_" + std::to_string(i)).c_str(), [this](CWidget* tab) { OnClick(tab); },
+            EClickSound::Play);
     m_pExpBar = FindChild<CLoadingBar>(m_pTabs, "LoadingBar_2");
     m_pExpText = FindChild<CTextLabel>(m_pExpBar, "Text_1");
 
@@ -268,13 +265,20 @@ void CMainPanel::OnCreated()
         build(m_pLoadContext, root);
 
     m_pBuyDialog = BuildHidden(m_pLoadContext, "Layer7.csb", root);
-    Bind(m_pBuyDialog, "Panel_1:Image_2:Button_1", [this](CWidget* w) { OnHideCommonBuyDialog(w); });
-    Bind(m_pBuyDialog, "Panel_1:Image_2:Image_3:Button_4", [this](CWidget* w) { OnHideCommonBuyDialog(w); });
-    Bind(m_pBuyDialog, "Panel_1:Image_2:Image_3:Button_4_0", [this](CWidget* w) { OnCommonBuyDialogOK(w); });
+    BindButton(
+        m_pBuyDialog, "Panel_1:Image_2:Button_1", [this](CWidget* w) { OnHideCommonBuyDialog(w); },
+        EClickSound::Play);
+    BindButton(
+        m_pBuyDialog, "Panel_1:Image_2:Image_3:Button_4", [this](CWidget* w) { OnHideCommonBuyDialog(w); },
+        EClickSound::Play);
+    BindButton(
+        m_pBuyDialog, "Panel_1:Image_2:Image_3:Button_4_0", [this](CWidget* w) { OnCommonBuyDialogOK(w); },
+        EClickSound::Play);
 
     m_pBlackPanel = BuildHidden(m_pLoadContext, "black.csb", root);
-    if (auto* back = m_pBlackPanel ? dynamic_cast<CWidget*>(m_pBlackPanel->GetFirstChild()) : nullptr)
-        back->AddClickEventListener([this](CWidget* w) { OnClickBlackBack(w); });
+    if (m_pBlackPanel)
+        BindButton(dynamic_cast<CWidget*>(m_pBlackPanel->GetFirstChild()),
+            [this](CWidget* w) { OnClickBlackBack(w); });
 
     BindExp();
     if (CBattlePage::Inst())
@@ -428,14 +432,12 @@ void CMainPanel::ShowCommonBuy(BuyCallback callback, const char* text)
 
 void CMainPanel::OnHideCommonBuyDialog(CWidget*)
 {
-    PlayClickSound();
     if (m_pBuyDialog)
         m_pBuyDialog->SetVisible(false);
 }
 
 void CMainPanel::OnCommonBuyDialogOK(CWidget* sender)
 {
-    PlayClickSound();
     if (m_pBuyDialog)
         m_pBuyDialog->SetVisible(false);
     // A copy: a confirm that opens the next buy dialog replaces the kept callable
@@ -478,7 +480,6 @@ void CMainPanel::RefreshExp()
 
 void CMainPanel::OnClick(CWidget* tab)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     // Under the reconnect dialog there is no player: the tabs do nothing.
     if (!player || !tab)
@@ -542,12 +543,12 @@ void CMainPanel::ShowBattlePrompt()
         return;
     m_pBattlePrompt->SetVisible(true);
     GetNode()->AddChild(m_pBattlePrompt.Get());
-    if (CSceneNode* host = GetChildByPath(m_pBattlePrompt.Get(), "Panel_1:Button_9_0:Panel_2")) {
+    if (CSceneNode* host = FindChild<CSceneNode>(m_pBattlePrompt.Get(), "Panel_1:Button_9_0:Panel_2")) {
         CFxManager::Inst()->PlayFx("xinshouyindao/donghua.csb", host, -1, nullptr);
         if (CSceneNode* fx = host->GetFirstChild())
             fx->SetPosition(62.0f, 38.0f);
     }
-    Bind(m_pBattlePrompt.Get(), "Panel_1:Button_9_0", [this](CWidget* w) { OnShowBattlePage(w); });
+    BindButton(m_pBattlePrompt.Get(), "Panel_1:Button_9_0", [this](CWidget* w) { OnShowBattlePage(w); });
 }
 
 void CMainPanel::OnShowBattlePage(CWidget*)

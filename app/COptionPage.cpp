@@ -2,7 +2,9 @@
 
 #include "app/CGame.h"
 #include "app/CMainPanel.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
+#include "app/uikit/FindChild.h"
 #include "engine/CCheckBox.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CSettingsStore.h"
@@ -29,13 +31,13 @@ const char* const PAGE = "Panel_1_0:Image_23";
 
 CCheckBox* VoiceBox(CSceneNode* root)
 {
-    return dynamic_cast<CCheckBox*>(CUIFrame::GetChildByPath(root, "Panel_1_0:Image_23:Image_27:CheckBox_1"));
+    return FindChild<CCheckBox>(root, "Panel_1_0:Image_23:Image_27:CheckBox_1");
 }
 
 CCheckBox* QualityBox(CSceneNode* dialog, int quality)
 {
     const std::string path = "Image_32:CheckBox_" + std::to_string(quality + 1);
-    return dynamic_cast<CCheckBox*>(CUIFrame::GetChildByPath(dialog, path.c_str()));
+    return FindChild<CCheckBox>(dialog, path.c_str());
 }
 
 CWidget* ByTags(CSceneNode* page, int group, int tag)
@@ -73,22 +75,22 @@ void COptionPage::OnCreated()
     sound.PreloadEffect("music/AllButton.wav");
 
     CWidget* root = GetNode();
-    CSceneNode* page = GetChildByPath(root, PAGE);
+    CSceneNode* page = FindChild<CSceneNode>(root, PAGE);
     const struct
     {
         CWidget* button;
         void (COptionPage::*handler)(CWidget*);
+        EClickSound sound;
     } buttons[] = {
-        { dynamic_cast<CWidget*>(GetChildByPath(page, "Button_7")), &COptionPage::OnClose },
-        { ByTags(page, 485, 487), &COptionPage::SwitchAccount },
-        { ByTags(page, 485, 488), &COptionPage::GuajiOption },
-        { ByTags(page, 485, 484), &COptionPage::GMoption },
-        { VoiceBox(root), &COptionPage::VoiceSwitch },
+        { FindChild<CWidget>(page, "Button_7"), &COptionPage::OnClose, EClickSound::Play },
+        { ByTags(page, 485, 487), &COptionPage::SwitchAccount, EClickSound::Play },
+        { ByTags(page, 485, 488), &COptionPage::GuajiOption, EClickSound::Play },
+        { ByTags(page, 485, 484), &COptionPage::GMoption, EClickSound::None },
+        { VoiceBox(root), &COptionPage::VoiceSwitch, EClickSound::Play },
     };
     for (const auto& b : buttons)
-        if (b.button)
-            b.button->AddClickEventListener(
-                [this, handler = b.handler](CWidget* sender) { (this->*handler)(sender); });
+        BindButton(
+            b.button, [this, handler = b.handler](CWidget* sender) { (this->*handler)(sender); }, b.sound);
     ReadVoiceSet();
     if (CCheckBox* box = VoiceBox(root))
         m_bVoiceOff = box->IsSelected();
@@ -130,14 +132,12 @@ void COptionPage::WriteSetting(PlayerSetting& setting)
 
 void COptionPage::OnClose(CWidget*)
 {
-    PlayClickSound();
     GetNode()->SetVisible(false);
     WriteVoiceSet();
 }
 
 void COptionPage::VoiceSwitch(CWidget* sender)
 {
-    PlayClickSound();
     // The box flips itself after this handler: the new flag is the opposite of its state.
     auto* box = dynamic_cast<CCheckBox*>(sender);
     m_bVoiceOff = box ? !box->IsSelected() : !m_bVoiceOff;
@@ -157,7 +157,6 @@ void COptionPage::VoiceSwitch(CWidget* sender)
 
 void COptionPage::SwitchAccount(CWidget*)
 {
-    PlayClickSound();
     CGame::Inst()->Stop();
     GetNode()->SetVisible(false);
     CSoundPlayer::Inst().PlayBackgroundMusic(LOGIN_MUSIC, true);
@@ -165,7 +164,6 @@ void COptionPage::SwitchAccount(CWidget*)
 
 void COptionPage::GuajiOption(CWidget*)
 {
-    PlayClickSound();
     if (m_pGuajiNode) {
         // One dialog at a time: a closed one is dropped before the next opens.
         m_pGuajiNode->RemoveFromParent();
@@ -179,8 +177,9 @@ void COptionPage::GuajiOption(CWidget*)
     loaded->RemoveChild(dialog, false);
     GetNode()->AddChild(dialog);
     m_pGuajiNode = dialog;
-    if (auto* close = dynamic_cast<CWidget*>(GetChildByPath(dialog, "Image_32:Button_21")))
-        close->AddClickEventListener([this](CWidget* sender) { OnGuajiNodeClose(sender); });
+    BindButton(
+        dialog, "Image_32:Button_21", [this](CWidget* sender) { OnGuajiNodeClose(sender); },
+        EClickSound::Play);
     ReadSetting();
     for (int i = 0; i < QUALITIES; ++i)
         if (CCheckBox* box = QualityBox(dialog, i))
@@ -191,7 +190,6 @@ void COptionPage::GMoption(CWidget*) { }
 
 void COptionPage::OnGuajiNodeClose(CWidget*)
 {
-    PlayClickSound();
     if (!m_pGuajiNode)
         return;
     m_pGuajiNode->SetVisible(false);

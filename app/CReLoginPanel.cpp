@@ -1,6 +1,7 @@
 #include "app/CReLoginPanel.h"
 
 #include "app/HelloWorld.h"
+#include "app/uikit/BindWidget.h"
 #include "engine/CWidget.h"
 
 CReLoginPanel::CReLoginPanel(ILoadContext* ctx, CSceneNode* parent)
@@ -16,8 +17,7 @@ void CReLoginPanel::OnCreated()
     // that miss its buttons.
     root->SetTouchEnabled(true);
     for (const char* path : { "Panel_1:Image_9:Image_4:Button_2", "Panel_1:Image_9:Button_3" })
-        if (auto* button = dynamic_cast<CWidget*>(GetChildByPath(root, path)))
-            button->AddClickEventListener([this](CWidget* sender) { OnReLogin(sender); });
+        BindButton(root, path, [this](CWidget* sender) { OnReLogin(sender); });
 }
 
 void CReLoginPanel::OnReLogin(CWidget*)

@@ -3,6 +3,7 @@
 #include "CommonFile/CStringHelper.h"
 #include "app/CGame.h"
 #include "app/CGameClient.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/KeyboardMove.h"
@@ -55,8 +56,8 @@ void CSelectCharPanel::OnCreated()
     CWidget* root = GetNode();
     root->SetVisible(false);
     m_pPageView = FindChild<CPageView>(root, "Image_9:fanyerongqi");
-    CSceneNode* descHost = GetChildByPath(root, "Image_9:Image_2:Panel_3_0");
-    CSceneNode* pictureHost = GetChildByPath(root, "Image_9:Image_3:Image_5:Panel_2");
+    CSceneNode* descHost = FindChild<CSceneNode>(root, "Image_9:Image_2:Panel_3_0");
+    CSceneNode* pictureHost = FindChild<CSceneNode>(root, "Image_9:Image_3:Image_5:Panel_2");
 
     for (int i = 0; i < PROFESSIONS; ++i) {
         const SWorkData* data = CFormula::Inst().GetWorkDataByID(static_cast<unsigned short>(i + 1));
@@ -83,7 +84,7 @@ void CSelectCharPanel::OnCreated()
         m_pDescPanel->SetSizePercent({ 1.0f, 1.0f });
 
     m_pName = FindChild<CTextField>(root, "Image_9:Image_3:TextField_1");
-    if (CSceneNode* frame = GetChildByPath(root, "Image_9"); frame && m_pName)
+    if (CSceneNode* frame = FindChild<CSceneNode>(root, "Image_9"); frame && m_pName)
         m_pName->AddEventListener(MakeKeyboardMove(frame, KEYBOARD_Y, KEYBOARD_MOVE_SECONDS));
 
     OnSwitchPage(nullptr);
@@ -100,9 +101,7 @@ void CSelectCharPanel::OnCreated()
         { "Image_9:Panel_1:Button_5", &CSelectCharPanel::OnSwitchDesc },
     };
     for (const auto& b : buttons)
-        if (CWidget* button = FindChild<CWidget>(root, b.path))
-            button->AddClickEventListener(
-                [this, handler = b.handler](CWidget* sender) { (this->*handler)(sender); });
+        BindButton(root, b.path, [this, handler = b.handler](CWidget* sender) { (this->*handler)(sender); });
     if (m_pPageView)
         m_pPageView->AddEventListener([this](CPageView* view, EPageViewEvent) { OnSwitchPage(view); });
 }

@@ -103,7 +103,7 @@ void CBattle::OnTurn()
     // Only the fighter is held for the turn. A hold of the battle here would live on
     // the suspended coroutine's stack: a released battle would then never be
     // destroyed, or be destroyed from inside its own coroutine once the loop ends.
-    CReference<CCharacter> fighter = GetNextCharacter();
+    CReference<CCharacter> fighter(GetNextCharacter());
     if (!fighter) {
         m_nWinner = WINNER_NOBODY;
         return;

@@ -61,7 +61,7 @@ void BM_IdleBattleReplayForcedEnd(benchmark::State& state)
             ctx.m_pCharacters[0] = Hero(static_cast<unsigned short>(1 + seed % 6), level);
             ctx.m_pCharacters[1] = Hero(static_cast<unsigned short>(1 + (seed + 3) % 6), level);
             scene->CreateEnemiesForBattle(ctx);
-            CReference<CBattle> battle = new CBattle(ctx, 0);
+            CReference<CBattle> battle(new CBattle(ctx, 0));
             battle->BeginBattle();
             battle->ForceEndBattle();
             battleMs += battle->GetBattleTime();

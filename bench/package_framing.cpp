@@ -1,6 +1,7 @@
 // Package framing throughput: a stream of packages of one size, fed to the package
 // connection in reads of 1024 bytes as the network thread does, against a plain memcpy
 // of the same reads into a buffer.
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageConn.h"
 #include "tests/support/PackageBytes.h"
 
@@ -34,9 +35,8 @@ public:
     }
     void Receive(const char* data, int len)
     {
-        Lock();
+        const CLockGuard guard(*this);
         OnRecv(data, len);
-        Unlock();
     }
 };
 

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         c->AddSpecialState(SPECIAL_STATE_ALWAYS_HIT);
         ctx.m_pCharacters[0] = c;
         scene->CreateEnemiesForBattle(ctx);
-        CReference<CBattle> battle = new CBattle(ctx, 0);
+        CReference<CBattle> battle(new CBattle(ctx, 0));
         battle->BeginBattle();
         battle->ForceEndBattle();
         CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A heap copy of exactly the input, so any read past it is caught.
     std::vector<char> bytes(data, data + size);
     CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    CReference<CCharacter> c = CCharacter::CreateCharacterFromBuf(0, in);
+    CReference<CCharacter> c(CCharacter::CreateCharacterFromBuf(0, in));
     Check(c, "no fighter for create type 0");
     Check(in.GetBytesLeft() <= bytes.size(), "reader passed the end");
     Check(std::strlen(c->GetName()) <= 22, "name longer than 22 characters");
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CBufFile out;
     c->Pack(out);
     CBufReader again(out.GetBuffer(), out.GetBufLen());
-    CReference<CCharacter> copy = CCharacter::CreateCharacterFromBuf(0, again);
+    CReference<CCharacter> copy(CCharacter::CreateCharacterFromBuf(0, again));
     Check(again.GetBytesLeft() == 0, "a packed record did not read whole");
     Check(SkillIds(copy) == ids, "skills changed on the way back");
     Check(std::strcmp(copy->GetName(), c->GetName()) == 0, "name changed on the way back");

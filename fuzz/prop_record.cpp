@@ -63,7 +63,7 @@ void CheckReadsBack(const std::string& packed)
     std::memcpy(copy.get(), packed.data(), packed.size());
     CBufReader again(copy.get(), static_cast<unsigned int>(packed.size()));
     EPropReadResult result = PROP_READ_NONE;
-    CReference<CProp> prop = CProp::CreatePropFromBuf(again, &result);
+    CReference<CProp> prop(CProp::CreatePropFromBuf(again, &result));
     Check(result == PROP_READ_OK && prop, "a written record does not read back");
     Check(again.GetBytesLeft() == 0, "a written record reads back to another length");
     Check(Pack(*prop) == packed, "a written record reads back to other bytes");
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (result == PROP_READ_OK || result == PROP_READ_NONE) {
         const unsigned int before = reader.GetBytesLeft();
         const char* start = reader.GetCurBuffer();
-        CReference<CProp> prop = CProp::CreatePropFromBuf(reader, &result);
+        CReference<CProp> prop(CProp::CreatePropFromBuf(reader, &result));
         const unsigned int used = before - reader.GetBytesLeft();
         Check(reader.GetBytesLeft() <= before, "the reader moved back");
         Check(result == PROP_READ_TRUNCATED || used >= 2, "a record read without its id");

@@ -3,6 +3,7 @@
 // Input: a run of (u8 type id, taken modulo the table's 95 slots; u16 body length, cut to
 // what is left; body). The login answers 1 and 2 are among them, so answers arriving
 // while a player exists, refusals and broken player data are reached too.
+#include "CommonFile/CLockGuard.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "model/CPlayer.h"
@@ -76,9 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // As the network thread delivers it, then the frame's dispatch and flush.
-    conn.Lock();
-    conn.OnRecv(stream.data(), static_cast<int>(stream.size()));
-    conn.Unlock();
+    {
+        const CLockGuard guard(conn);
+        conn.OnRecv(stream.data(), static_cast<int>(stream.size()));
+    }
     conn.Update();
     conn.FlushSendBuf();
 

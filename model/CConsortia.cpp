@@ -153,7 +153,7 @@ void CConsortia::CreateWuping(int row)
     if (!t)
         return;
     // Made for its draws and its id and type; never kept.
-    CReference<CProp> item = t->CreateProp();
+    CReference<CProp> item(t->CreateProp());
     m_vecShopOffers.push_back(MakeCommodity(*item, data->Price, 0, 1.0f));
 }
 
@@ -161,8 +161,8 @@ CReference<CProp> CConsortia::BuySingle(unsigned short id)
 {
     CPropTemplate* t = CPropTemplate::GetTemplateByID(id);
     if (!t)
-        return nullptr;
-    CReference<CProp> item = t->CreateProp();
+        return {};
+    CReference<CProp> item(t->CreateProp());
     RemoveFirstOffer(m_vecShopOffers, id);
     return item;
 }

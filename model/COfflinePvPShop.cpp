@@ -36,7 +36,7 @@ void COfflinePvPShop::CreateZhuangbei(unsigned short level)
         return;
     // The mark stays on the template: every later item of it is special too.
     t->SetSpecial(true);
-    CReference<CProp> item = t->CreateProp();
+    CReference<CProp> item(t->CreateProp());
     m_vecOffers.push_back(MakeCommodity(*item, OFFER_PRICE, 0, 1.0f));
 }
 
@@ -44,10 +44,10 @@ CReference<CProp> COfflinePvPShop::BuySingle(unsigned short id)
 {
     CPropTemplate* t = CPropTemplate::GetTemplateByID(id);
     if (!t)
-        return nullptr;
+        return {};
     if (auto* equipment = dynamic_cast<CPropTemplateEquipment*>(t))
         equipment->SetSpecial(true);
-    CReference<CProp> item = t->CreateProp();
+    CReference<CProp> item(t->CreateProp());
     RemoveFirstOffer(m_vecOffers, id);
     return item;
 }

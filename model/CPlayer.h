@@ -303,7 +303,7 @@ public:
     const CReference<CPropEquipment>* GetAllEquipments() const { return m_pEquipments; }
     CPropEquipment* GetEquipment(unsigned char slot) const
     {
-        return slot < EQUIP_SLOT_COUNT ? m_pEquipments[slot] : nullptr;
+        return slot < EQUIP_SLOT_COUNT ? m_pEquipments[slot].GetPtr() : nullptr;
     }
     unsigned int GetSkillCount() const { return static_cast<unsigned int>(m_vecSkills.size()); }
     CSkill* GetSkill(unsigned char index) const;
@@ -338,6 +338,10 @@ private:
     };
     // False for a wearer that is not a pet, or one without a fighter.
     bool GetWearer(CProp* pet, SWearer& out);
+    // What Equip and UnEquip both check first: the item as equipment, with its slot and
+    // its wearer (pet, or the player for null); null when it is no equipment of a known
+    // slot or the wearer is not found.
+    CPropEquipment* GetEquipTarget(CProp* item, CProp* pet, unsigned int& slot, SWearer& w);
     uint16_t SkillIndex(const CSkill* skill) const;
     void GiveWelfareReward(uint16_t id, uint16_t amount);
     void PickUpAll(std::vector<CReference<CProp>>& props);

@@ -148,7 +148,7 @@ void CPlayer::SetLevel(unsigned short level)
     const CInventory& pets = m_Inventories[PLAYER_INVENTORY_PET];
     for (unsigned short i = 0; i < pets.GetSize(); ++i) {
         // Held across the event, whose triggers may release the pet.
-        CReference<CPropPet> pet = GetPet(i);
+        CReference<CPropPet> pet(GetPet(i));
         if (!pet)
             continue;
         pet->SetLevel(level);

@@ -73,7 +73,7 @@ void CPlayer::GiveWelfareReward(uint16_t id, uint16_t amount)
         CLogger::Inst().Print("welfare reward %u names no item", id);
         return;
     }
-    CReference<CProp> prop = t->CreateProp();
+    CReference<CProp> prop(t->CreateProp());
     if (id < REWARD_FIRST_UNUSED)
         prop->SetStackCount(amount);
     PickUpProp(prop, false);
@@ -86,7 +86,7 @@ void CPlayer::ReceiveWelfare(int value, unsigned char type)
         if (t == nullptr)
             return;
         CPropOperationScope mode(*this);
-        CReference<CProp> prop = t->CreateProp();
+        CReference<CProp> prop(t->CreateProp());
         PickUpProp(prop, false);
         return;
     }
@@ -141,7 +141,7 @@ void CPlayer::ReceiveWelfare(int value, unsigned char type)
         CPropTemplate* t = CPropTemplate::GetTemplateByID(row->RewardID[0]);
         if (t == nullptr)
             return;
-        CReference<CProp> prop = t->CreateProp();
+        CReference<CProp> prop(t->CreateProp());
         prop->SetStackCount(row->RewardAmount[0]);
         PickUpProp(prop, false);
         return;

@@ -206,7 +206,7 @@ void CPlayer::ReadInventorySection(IBufReader& reader)
             if (slot == END_OF_SLOTS)
                 break;
             EPropReadResult result = PROP_READ_OK;
-            CReference<CProp> prop = CProp::CreatePropFromBuf(reader, &result);
+            CReference<CProp> prop(CProp::CreatePropFromBuf(reader, &result));
             if (result == PROP_READ_NONE)
                 continue;
             if (result != PROP_READ_OK)
@@ -222,7 +222,7 @@ void CPlayer::ReadEquipmentSection(IBufReader& reader)
 {
     for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
         EPropReadResult result = PROP_READ_OK;
-        CReference<CProp> prop = CProp::CreatePropFromBuf(reader, &result);
+        CReference<CProp> prop(CProp::CreatePropFromBuf(reader, &result));
         if (result == PROP_READ_NONE)
             continue;
         if (result != PROP_READ_OK)

@@ -125,7 +125,7 @@ bool CPlayer::DestroyProp(unsigned char inventory, uint16_t slot, bool test)
     if (inventory >= PLAYER_INVENTORY_COUNT)
         return false;
     CInventory& inv = m_Inventories[inventory];
-    CReference<CProp> item = inv.GetProp(slot);
+    CReference<CProp> item(inv.GetProp(slot));
     if (!item)
         return false;
     if (test)
@@ -173,7 +173,7 @@ uint16_t CPlayer::ConsumeProp(unsigned char inventory, uint16_t templateID, uint
     // The bound is re-read: a deletion in the goods bag moves its last item into
     // the freed slot and shortens the row, and that moved item is not visited.
     for (unsigned short i = 0; i < inv.GetSize() && remaining > 0; ++i) {
-        CReference<CProp> item = inv.GetProp(i);
+        CReference<CProp> item(inv.GetProp(i));
         if (!item || item->GetID() != templateID)
             continue;
         uint32_t take = std::min(remaining, item->GetStackCount());
@@ -235,17 +235,25 @@ bool CPlayer::GetWearer(CProp* pet, SWearer& out)
     return out.Character != nullptr;
 }
 
-bool CPlayer::Equip(CProp* item, CProp* pet)
+CPropEquipment* CPlayer::GetEquipTarget(CProp* item, CProp* pet, unsigned int& slot, SWearer& w)
 {
     if (item == nullptr || !item->IsEquip())
-        return false;
-    unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
+        return nullptr;
+    slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
     if (slot >= EQUIP_SLOT_COUNT)
-        return false;
-    SWearer w;
+        return nullptr;
     if (!GetWearer(pet, w))
+        return nullptr;
+    return static_cast<CPropEquipment*>(item);
+}
+
+bool CPlayer::Equip(CProp* item, CProp* pet)
+{
+    unsigned int slot = 0;
+    SWearer w;
+    CPropEquipment* equip = GetEquipTarget(item, pet, slot, w);
+    if (equip == nullptr)
         return false;
-    auto* equip = static_cast<CPropEquipment*>(item);
     CReference<CPropEquipment> old = w.Slots[slot];
     if (old.GetPtr() == equip)
         return false;
@@ -287,15 +295,11 @@ bool CPlayer::Equip(uint16_t bagSlot, uint16_t petSlot)
 
 bool CPlayer::UnEquip(CProp* item, CProp* pet)
 {
-    if (item == nullptr || !item->IsEquip())
-        return false;
-    unsigned int slot = item->GetType() - static_cast<unsigned int>(PROP_TYPE_WEAPON);
-    if (slot >= EQUIP_SLOT_COUNT)
-        return false;
+    unsigned int slot = 0;
     SWearer w;
-    if (!GetWearer(pet, w))
+    CPropEquipment* equip = GetEquipTarget(item, pet, slot, w);
+    if (equip == nullptr)
         return false;
-    auto* equip = static_cast<CPropEquipment*>(item);
     if (w.Slots[slot].GetPtr() != equip)
         return false;
     CReference<CPropPet> holdPet(w.Pet);

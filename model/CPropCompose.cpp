@@ -63,7 +63,7 @@ bool CProp::ComposeArtifact(CPlayer* player)
         CLogger::Inst().Print("no artifact piece of level %u to compose", pieceLevel);
         return false;
     }
-    CReference<CProp> piece = t->CreateProp();
+    CReference<CProp> piece(t->CreateProp());
     player->PickUpProp(piece, false);
     return true;
 }

@@ -51,7 +51,7 @@ CReference<CPropEquipment> CPropEquipment::Advance(
 {
     // The check draws a template, and the apply draws again, as the server does.
     if (!CheckAdvance(player, items))
-        return nullptr;
+        return {};
     const unsigned short level = items[0]->GetLevel();
     const unsigned char quality = items[0]->GetQuality();
     CPropTemplateEquipment* t
@@ -62,7 +62,7 @@ CReference<CPropEquipment> CPropEquipment::Advance(
         player->DestroyProp(
             PLAYER_INVENTORY_EQUIPMENT, static_cast<uint16_t>(items[i]->GetPosIndex()), false);
     }
-    CReference<CPropEquipment> made = static_cast<CPropEquipment*>(t->CreateProp());
+    CReference<CPropEquipment> made(static_cast<CPropEquipment*>(t->CreateProp()));
     player->PickUpProp(made, false);
     return made;
 }

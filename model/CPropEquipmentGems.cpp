@@ -35,7 +35,7 @@ void CPropEquipment::InlayGem(CPlayer* player, unsigned short gemID, unsigned ch
     CReference<CProp> self(this);
     CPropOperationScope mode(*player);
     if (CPropTemplateGem* old = GemTemplateOf(m_nGemID[hole])) {
-        CReference<CProp> back = old->CreateProp();
+        CReference<CProp> back(old->CreateProp());
         if (!player->PickUpProp(back, false))
             return; // the hole keeps its gem and the new one stays in the bag
     }
@@ -53,7 +53,7 @@ void CPropEquipment::TakeOffGem(CPlayer* player)
     CPropOperationScope mode(*player);
     for (int i = 0; i < HOLE_COUNT; ++i) {
         if (CPropTemplateGem* gem = GemTemplateOf(m_nGemID[i])) {
-            CReference<CProp> back = gem->CreateProp();
+            CReference<CProp> back(gem->CreateProp());
             player->PickUpProp(back, false);
         }
     }

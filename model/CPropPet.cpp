@@ -91,7 +91,7 @@ bool CPropPet::UnPack(IBufReader& in)
         if (NextIsPet(in))
             return false;
         EPropReadResult result = PROP_READ_OK;
-        CReference<CProp> prop = CProp::CreatePropFromBuf(in, &result);
+        CReference<CProp> prop(CProp::CreatePropFromBuf(in, &result));
         if (result != PROP_READ_OK && result != PROP_READ_NONE)
             return false; // no longer at a record boundary
         // Only equipment of this very slot may sit in it; anything else would be

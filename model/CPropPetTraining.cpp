@@ -143,10 +143,10 @@ void CPropPet::SelectAura(CPlayer* player, unsigned short aura, unsigned char po
     player->ConsumeProp(PLAYER_INVENTORY_GOODS, aura, 1, false);
     const unsigned short oldID = m_nAuraID[position];
     if (CPropTemplatePetAura* oldAura = AuraTemplate(oldID)) {
-        CReference<CProp> old = oldAura->CreateProp();
+        CReference<CProp> old(oldAura->CreateProp());
         if (!player->PickUpProp(old, false)) {
             // The bag has no room for the old aura: the new one goes back.
-            CReference<CProp> back = newAura->CreateProp();
+            CReference<CProp> back(newAura->CreateProp());
             player->PickUpProp(back, false);
             return;
         }

@@ -24,7 +24,7 @@ void CPropTemplate::CreateProps(unsigned short count, std::vector<CReference<CPr
 {
     if (m_nMaxStack < 2) {
         for (unsigned short i = 0; i < count; ++i)
-            out.push_back(CreateProp());
+            out.push_back(CReference<CProp>(CreateProp()));
         return;
     }
     for (auto& prop : out) {
@@ -33,7 +33,7 @@ void CPropTemplate::CreateProps(unsigned short count, std::vector<CReference<CPr
             return;
         }
     }
-    out.push_back(new CProp(this, count));
+    out.push_back(CReference<CProp>(new CProp(this, count)));
 }
 
 bool CPropTemplate::IsEquip() const

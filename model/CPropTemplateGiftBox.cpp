@@ -31,7 +31,7 @@ void CPropTemplateGiftBox::ReadXml(const TiXmlElement* e)
 CReference<CProp> CPropTemplateGiftBox::Open(CPlayer* player, CProp* box)
 {
     if (!player)
-        return nullptr;
+        return {};
     CReference<CProp> holdBox(box);
     std::vector<CReference<CProp>> drops;
     m_DropGroup.Drop(drops, player, 0);

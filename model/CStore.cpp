@@ -59,7 +59,7 @@ void CreateItemOffer(int row, std::vector<Commodity>& out)
     if (!t)
         return;
     // Made for its draws and its id and type; never kept.
-    CReference<CProp> item = t->CreateProp();
+    CReference<CProp> item(t->CreateProp());
     // The factor's draw comes after the item's.
     float factor = SaleFactor(*data);
     out.push_back(MakeCommodity(*item, data->Price, data->PriceUnit, factor));
@@ -253,7 +253,7 @@ void CStore::CreateZhuangbei(int row, int level)
         static_cast<unsigned short>(equipLevel), quality, typeFilter, 0);
     if (!t)
         return;
-    CReference<CProp> item = t->CreateProp();
+    CReference<CProp> item(t->CreateProp());
     m_vecEquipment.push_back(
         MakeCommodity(*item, priceRule(quality, playerLevel, step), data->PriceUnit, 1.0f));
 }
@@ -304,11 +304,11 @@ void CStore::RefreshCailiao()
 CReference<CProp> CStore::StoreBuySingle(int page, unsigned short id)
 {
     if (page != 0 && page != 1)
-        return nullptr;
+        return {};
     CPropTemplate* t = CPropTemplate::GetTemplateByID(id);
     if (!t)
-        return nullptr;
-    CReference<CProp> item = t->CreateProp();
+        return {};
+    CReference<CProp> item(t->CreateProp());
     if (page == 0)
         RemoveFirstOffer(m_vecGoods, id);
     else

@@ -22,14 +22,16 @@ std::string EscapeChatMessage(const std::string& text)
             out += c;
             continue;
         }
-        // The icon escape reads the whole run of digits: a third digit makes another icon.
+        // The icon escape reads the whole run of digits as one number, leading zeros
+        // included ("#015" is icon 15); past 15 the value no longer matters.
         size_t digits = 0;
         int value = 0;
-        while (i + 1 + digits < text.size() && IsDigit(text[i + 1 + digits]) && digits < 3) {
-            value = value * 10 + (text[i + 1 + digits] - '0');
+        while (i + 1 + digits < text.size() && IsDigit(text[i + 1 + digits])) {
+            if (value <= 15)
+                value = value * 10 + (text[i + 1 + digits] - '0');
             ++digits;
         }
-        if (digits >= 1 && digits <= 2 && value >= 1 && value <= 15)
+        if (digits >= 1 && value >= 1 && value <= 15)
             out += '#';
         else
             out += "##";

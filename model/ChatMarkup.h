@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-// Every '#' becomes "##" except '#' followed by a run of one or two digits naming an
-// icon of 1 to 15.
+// Every '#' becomes "##" except '#' followed by a run of digits naming an icon of 1 to
+// 15, as the markup reads the run (so leading zeros count for nothing).
 std::string EscapeChatMessage(const std::string& text);
 // '&', which would end the name button early, is dropped. A name button takes its
 // bytes as they stand up to the '&', so a '#' inside is shown and asked for as it is;

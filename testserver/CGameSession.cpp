@@ -12,14 +12,26 @@
 #include "data/CFormula.h"
 #include "data/ECharAttribute.h"
 #include "data/SWorkData.h"
+#include "model/CInventory.h"
+#include "model/CPlayer.h"
+#include "model/CPropEquipment.h"
+#include "model/CPropPet.h"
+#include "model/CPropTemplateEquipment.h"
+#include "model/CSeededDraws.h"
+#include "model/EPropType.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/FixedText.h"
+#include "protocol/GenericMessages.h"
+#include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/OptionMessages.h"
 #include "protocol/SBattleCreateContext.h"
+#include "protocol/SPlayerCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -43,14 +55,20 @@ template <class T> T Zeroed()
     return record;
 }
 
-std::string PlayerBlock(const CLoopbackGameServer::SCharacter& character)
+// The first victory's piece: a purple weapon of the first level for the profession.
+constexpr unsigned short FIRST_DROP_LEVEL = 1;
+constexpr unsigned char FIRST_DROP_QUALITY = 3;
+
+std::string Bytes(const CBufFile& buf)
 {
-    auto data = Zeroed<SPlayerPackData>();
-    data.m_nPlayerID = character.PlayerID;
-    data.m_nWorkID = character.WorkID;
-    SetFixedText(data.m_szName, character.Name);
-    data.m_nLevel = START_LEVEL;
-    return std::string(reinterpret_cast<const char*>(&data), sizeof data);
+    return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
+}
+
+// What the model wrote for a player while the server ran it is no one's to see.
+void DropModelLines()
+{
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
 }
 
 // The fighter record of the character: what the battle start carries. The values are
@@ -82,6 +100,12 @@ void WriteFighterRecord(CBufFile& out, const CLoopbackGameServer::SCharacter& ch
 
 } // namespace
 
+template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
+{
+    const std::string bytes = Message(record, tail);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 CGameSession::CGameSession(CLoopbackGameServer* server, IConnection* c)
     : CPackageConnHandler(server, c)
     , m_pServer(server)
@@ -104,14 +128,15 @@ void CGameSession::OnLogin(const void* package)
     if (!account.HasCharacter) {
         answer.m_nAccountKey = account.Key;
         m_pServer->Say("login " + name + ": new account, asked to create a character");
-        const std::string bytes = Message(answer);
-        Send(bytes.data(), static_cast<int>(bytes.size()));
+        SendRecord(answer);
         return;
     }
     m_pServer->Say("login " + name + ": character " + account.Character.Name);
-    const std::string bytes = Message(answer, PlayerBlock(account.Character));
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-    StartPlaying(account.Character);
+    CBufFile block;
+    account.Player->PackData(block, true);
+    DropModelLines();
+    SendRecord(answer, Bytes(block));
+    StartPlaying(account);
 }
 
 void CGameSession::OnCreateCharacter(const void* package)
@@ -126,22 +151,28 @@ void CGameSession::OnCreateCharacter(const void* package)
         && request.m_nWorkID <= 6;
     if (!ok) {
         m_pServer->Say("create refused");
-        const std::string bytes = Message(answer);
-        Send(bytes.data(), static_cast<int>(bytes.size()));
+        SendRecord(answer);
         return;
     }
     account->HasCharacter = true;
     account->Character.PlayerID = m_pServer->NextPlayerID();
     account->Character.WorkID = request.m_nWorkID;
     account->Character.Name = name;
+    // The character as the client makes it from the answer.
+    SPlayerCreateContext context;
+    context.m_nPlayerID = account->Character.PlayerID;
+    SetFixedText(context.m_szName, name);
+    context.m_nWorkID = request.m_nWorkID;
+    account->Player = std::make_unique<CPlayer>(nullptr);
+    account->Player->Init(context);
+    DropModelLines();
     answer.m_nStatus = 1;
     answer.m_nPlayerID = account->Character.PlayerID;
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
-    const std::string bytes = Message(answer);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-    StartPlaying(account->Character);
+    SendRecord(answer);
+    StartPlaying(*account);
 }
 
 void CGameSession::OnOtherRequest(unsigned short type)
@@ -149,36 +180,124 @@ void CGameSession::OnOtherRequest(unsigned short type)
     m_pServer->Say("request " + std::to_string(type));
 }
 
-void CGameSession::StartPlaying(const CLoopbackGameServer::SCharacter& character)
+void CGameSession::OnEquip(const void* package)
 {
-    m_Character = character;
-    m_bPlaying = true;
-    m_bInBattle = false;
+    TPackageCopy<CC2S_Equip> copy(package);
+    const CC2S_Equip& request = copy.Get();
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    CPlayer& player = *m_pAccount->Player;
+    auto* item = dynamic_cast<CPropEquipment*>(
+        player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(request.m_nPos));
+    // A position without a pet means the character itself, as the answer's reader takes it.
+    CPropPet* pet = player.GetPet(request.m_nOwner);
+    const std::string where = "bag slot " + std::to_string(request.m_nPos);
+    const uint32_t reason = item ? player.CanEquip(item, pet != nullptr) : 0;
+    const unsigned int before = player.GetZhanli();
+    if (!item || reason != 0 || !player.Equip(item, pet)) {
+        DropModelLines();
+        auto refusal = Zeroed<CS2C_ResponseMsg>();
+        refusal.m_nRequestType = CC2S_Equip::GetTypeID();
+        refusal.m_nTextID = static_cast<unsigned short>(reason);
+        SendRecord(refusal);
+        m_pServer->Say("equip of " + where + " refused, reason " + std::to_string(reason));
+        return;
+    }
+    DropModelLines();
+    auto answer = Zeroed<CS2C_Equip>();
+    answer.m_nPos = request.m_nPos;
+    answer.m_nPetPos = request.m_nOwner;
+    SendRecord(answer);
+    m_pServer->Say("equipped " + item->GetPropName() + " from " + where + " on "
+        + (pet ? pet->GetPropName() : player.GetPlayerName()) + ": combat power " + std::to_string(before)
+        + " -> " + std::to_string(player.GetZhanli()));
+}
+
+void CGameSession::OnIdleOptions(const void* package)
+{
+    TPackageCopy<CC2S_GuajiOption> copy(package);
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    PlayerSetting setting = m_pAccount->Player->GetPlayerSetting();
+    std::string sold;
+    for (int q = 0; q < 5; ++q) {
+        setting.m_bAutoSell[q] = copy.Get().m_nQuality[q] != 0;
+        sold += setting.m_bAutoSell[q] ? '1' : '0';
+    }
+    m_pAccount->Player->SetPlayerSetting(setting);
+    m_pServer->Say("idle options: qualities sold on drop " + sold);
+}
+
+void CGameSession::StartPlaying(CLoopbackGameServer::SAccount& account)
+{
+    m_pAccount = &account;
+    m_pBattle = nullptr;
     m_nNextBattle = m_pServer->Now() + CLoopbackGameServer::BATTLE_INTERVAL_MS;
     auto enter = Zeroed<CS2C_EnterScene>();
     enter.m_nSceneID = CLoopbackGameServer::FIRST_SCENE;
-    const std::string bytes = Message(enter);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-    m_pServer->Say("scene " + std::to_string(CLoopbackGameServer::FIRST_SCENE) + " for " + character.Name);
+    SendRecord(enter);
+    m_pServer->Say(
+        "scene " + std::to_string(CLoopbackGameServer::FIRST_SCENE) + " for " + account.Character.Name);
 }
 
 void CGameSession::OnTime(uint64_t now)
 {
-    if (!m_bPlaying)
+    if (!m_pAccount)
         return;
-    if (m_bInBattle && now >= m_nBattleEnd) {
-        m_bInBattle = false;
-        auto result = Zeroed<CS2C_BattleResult>();
-        result.m_nVictory = m_nWinner == 0 ? 1 : 0;
-        const std::string bytes = Message(result);
-        Send(bytes.data(), static_cast<int>(bytes.size()));
-        m_pServer->Say("battle " + std::to_string(m_nBattles) + " result sent: winner camp "
-            + std::to_string(m_nWinner));
-    }
-    if (!m_bInBattle && now >= m_nNextBattle) {
+    if (m_pBattle && now >= m_nBattleEnd)
+        EndBattle();
+    if (!m_pBattle && now >= m_nNextBattle) {
         m_nNextBattle = now + CLoopbackGameServer::BATTLE_INTERVAL_MS;
         StartBattle();
     }
+}
+
+void CGameSession::EndBattle()
+{
+    const bool won = m_nWinner == 0;
+    if (won && !m_pAccount->FirstDropGiven)
+        GiveFirstDrop();
+    // The result carries the seed of its drops and the idle time it covers; the
+    // client rolls the drops from it as we do here.
+    const uint32_t seed = m_pServer->NextSeed();
+    CBufFile tail;
+    tail.Write<uint32_t>(seed);
+    tail.Write<uint32_t>(CLoopbackGameServer::BATTLE_INTERVAL_MS);
+    auto result = Zeroed<CS2C_BattleResult>();
+    result.m_nVictory = won ? 1 : 0;
+    SendRecord(result, Bytes(tail));
+    m_pServer->Say(
+        "battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
+    if (won) {
+        CSeededDraws seeded(seed);
+        m_pBattle->Drop(m_pAccount->Player.get());
+    }
+    DropModelLines();
+    m_pBattle = nullptr;
+}
+
+void CGameSession::GiveFirstDrop()
+{
+    m_pAccount->FirstDropGiven = true;
+    CPlayer& player = *m_pAccount->Player;
+    CPropTemplateEquipment* weapon = CPropTemplateEquipment::GetTemplateByCondition(FIRST_DROP_LEVEL,
+        FIRST_DROP_QUALITY, PROP_TYPE_WEAPON, static_cast<unsigned char>(player.GetWorkID()));
+    if (!weapon) {
+        m_pServer->Say("no weapon to drop for profession " + std::to_string(player.GetWorkID()));
+        return;
+    }
+    CReference<CProp> item(weapon->CreateProp());
+    const bool placed = player.PickUpProp(item, false);
+    DropModelLines();
+    if (!placed) {
+        m_pServer->Say("no room for the first victory's " + weapon->GetPropName());
+        return;
+    }
+    CBufFile record;
+    item->Pack(record);
+    SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
+    m_pServer->Say("first victory: dropped " + weapon->GetPropName() + " into bag slot "
+        + std::to_string(item->GetPosIndex()) + " for " + player.GetPlayerName());
 }
 
 void CGameSession::StartBattle()
@@ -200,7 +319,7 @@ void CGameSession::StartBattle()
     unsigned char count = 1;
     tail.Write<unsigned char>(CREATE_RECORD);
     tail.Write<unsigned char>(0);
-    WriteFighterRecord(tail, m_Character);
+    WriteFighterRecord(tail, m_pAccount->Character);
     for (unsigned char slot = 3; slot < CBattle::SLOT_COUNT; ++slot) {
         auto* enemy = static_cast<CEnemyCharacter*>(enemies.m_pCharacters[slot]);
         if (!enemy)
@@ -238,11 +357,11 @@ void CGameSession::StartBattle()
             CReference<CCharacter> drop(enemy);
         }
     }
-    CReference<CBattle> battle = new CBattle(ctx, 0);
-    battle->BeginBattle();
-    battle->ForceEndBattle();
-    m_nWinner = battle->GetWinCamp();
-    const uint32_t elapsed = battle->GetBattleTime();
+    m_pBattle = CReference<CBattle>(new CBattle(ctx, 0));
+    m_pBattle->BeginBattle();
+    m_pBattle->ForceEndBattle();
+    m_nWinner = m_pBattle->GetWinCamp();
+    const uint32_t elapsed = m_pBattle->GetBattleTime();
     // Its log is the client's to show; the server keeps none of it.
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
 
@@ -250,10 +369,8 @@ void CGameSession::StartBattle()
     start.m_nBattleType = 0;
     start.m_nFighterCount = count;
     start.m_nSeed = seed;
-    const std::string bytes = Message(start, tailBytes);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
+    SendRecord(start, tailBytes);
     ++m_nBattles;
-    m_bInBattle = true;
     m_nBattleEnd = m_pServer->Now() + elapsed;
     m_pServer->Say("battle " + std::to_string(m_nBattles) + " started: seed " + std::to_string(seed) + ", "
         + std::to_string(count - 1) + " enemies; replayed: winner camp " + std::to_string(m_nWinner)

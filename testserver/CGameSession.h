@@ -1,13 +1,17 @@
 #pragma once
 
 #include "CommonFile/CPackageConnHandler.h"
+#include "CommonFile/CReference.h"
 #include "testserver/CLoopbackGameServer.h"
 
 #include <cstdint>
 #include <string>
 
+class CBattle;
+
 // One client's connection to the loopback game server: login, character creation,
-// the scene, and the idle battles of the signed-in character. Lock held in every call.
+// the scene, the idle battles of the signed-in character and its equip requests. Lock
+// held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -16,6 +20,10 @@ public:
 
     void OnLogin(const void* package);
     void OnCreateCharacter(const void* package);
+    // Puts a piece from the equipment bag on the character or one of its pets.
+    void OnEquip(const void* package);
+    // Which qualities of dropped equipment the character sells at once.
+    void OnIdleOptions(const void* package);
     // Any other request: named in the transcript, not answered.
     void OnOtherRequest(unsigned short type);
 
@@ -23,15 +31,19 @@ public:
     void OnTime(uint64_t now);
 
 private:
-    void StartPlaying(const CLoopbackGameServer::SCharacter& character);
+    void StartPlaying(CLoopbackGameServer::SAccount& account);
     void StartBattle();
+    void EndBattle();
+    // The first victory's piece of equipment, dropped into the bag.
+    void GiveFirstDrop();
+    template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
 
     CLoopbackGameServer* m_pServer;
-    bool m_bPlaying = false;
-    CLoopbackGameServer::SCharacter m_Character;
+    // The account played on this connection; accounts outlive their sessions.
+    CLoopbackGameServer::SAccount* m_pAccount = nullptr;
     uint64_t m_nNextBattle = 0;
-    // The battle running on the client: its end time and its winner.
-    bool m_bInBattle = false;
+    // The battle running on the client: our replay of it, its end time and its winner.
+    CReference<CBattle> m_pBattle;
     uint64_t m_nBattleEnd = 0;
     unsigned char m_nWinner = 0;
     uint32_t m_nBattles = 0;

@@ -1,5 +1,6 @@
 #include "testserver/CLoopbackAcceptor.h"
 
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/IConnection.h"
 #include "CommonFile/IConnectionAcceptHandler.h"
 #include "CommonFile/IConnectionHandler.h"
@@ -58,10 +59,11 @@ private:
     void Serve()
     {
         IConnectionHandler* handler = m_pAccept->Accept(this);
-        m_pAccept->Lock();
-        if (!m_bDisconnected)
-            m_pHandler = handler;
-        m_pAccept->Unlock();
+        {
+            const CLockGuard guard(*m_pAccept);
+            if (!m_bDisconnected)
+                m_pHandler = handler;
+        }
         char buf[1024];
         while (m_pHandler.load() != nullptr) {
             const ssize_t n = ::recv(m_nFd, buf, sizeof buf, 0);
@@ -69,15 +71,13 @@ private:
                 continue;
             if (n <= 0)
                 break;
-            m_pAccept->Lock();
+            const CLockGuard guard(*m_pAccept);
             if (IConnectionHandler* h = m_pHandler.load())
                 h->OnRecv(buf, static_cast<int>(n));
-            m_pAccept->Unlock();
         }
-        m_pAccept->Lock();
+        const CLockGuard guard(*m_pAccept);
         if (IConnectionHandler* h = m_pHandler.exchange(nullptr))
             h->OnClose();
-        m_pAccept->Unlock();
     }
 
     IConnectionAcceptHandler* m_pAccept;

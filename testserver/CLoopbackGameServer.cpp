@@ -1,7 +1,11 @@
 #include "testserver/CLoopbackGameServer.h"
 
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
+#include "model/CPlayer.h"
+#include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/OptionMessages.h"
 #include "testserver/CGameSession.h"
 
 #include <vector>
@@ -19,7 +23,13 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
 {
     RegisterPackageFunc<CC2S_Login>(static_cast<PackageFunc>(&CGameSession::OnLogin));
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
+    RegisterPackageFunc<CC2S_Equip>(static_cast<PackageFunc>(&CGameSession::OnEquip));
+    RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
 }
+
+CLoopbackGameServer::SAccount::SAccount() = default;
+CLoopbackGameServer::SAccount::~SAccount() = default;
+CLoopbackGameServer::SAccount::SAccount(SAccount&&) noexcept = default;
 
 CPackageConnHandler* CLoopbackGameServer::CreateHandler(IConnection* c)
 {
@@ -37,14 +47,13 @@ void CLoopbackGameServer::HandlePackage(CPackageConnHandler* h, const char* data
 
 void CLoopbackGameServer::Advance(uint32_t ms)
 {
-    Lock();
+    const CLockGuard guard(*this);
     m_nNow += ms;
     // A copy: a session may end while it is told.
     const std::vector<CGameSession*> sessions(m_Sessions.begin(), m_Sessions.end());
     for (CGameSession* session : sessions)
         if (m_Sessions.count(session) != 0)
             session->OnTime(m_nNow);
-    Unlock();
 }
 
 CLoopbackGameServer::SAccount& CLoopbackGameServer::AccountFor(const std::string& name)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -11,14 +12,19 @@
 
 class CGameSession;
 class CPackageConnHandler;
+class CPlayer;
 
 // A small game server for the demo and the end-to-end test, on the server-side package
-// listener: it keeps its accounts in memory, answers the login (an account key for a
-// new account, the player data for one with a character), accepts character creation,
-// sends the first scene and then, every 45 s of its game time, an idle battle against
-// enemies of that scene with a fresh seed. It replays each battle itself with the
-// project's battle code and sends the result with the winner its replay gives, once
-// the battle's time has passed. It writes what it does as lines to its transcript.
+// listener: it keeps its accounts in memory, each character's state in the project's
+// own player model, answers the login (an account key for a new account, the player
+// data for one with a character), accepts character creation, sends the first scene
+// and then, every 45 s of its game time, an idle battle against enemies of that scene
+// with a fresh seed. It replays each battle itself with the project's battle code and
+// sends the result with the winner its replay gives and the seed of its drops, once
+// the battle's time has passed, and rolls the same drops into its copy of the
+// character. A character's first victory also drops a piece of equipment for its
+// profession. Equip requests are checked and applied as the game server does. It
+// writes what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -44,9 +50,16 @@ public:
     };
     struct SAccount
     {
+        SAccount();
+        ~SAccount();
+        SAccount(SAccount&&) noexcept;
+
         uint64_t Key = 0;
         bool HasCharacter = false;
         SCharacter Character;
+        // The character's state, from its creation on.
+        std::unique_ptr<CPlayer> Player;
+        bool FirstDropGiven = false;
     };
 
     // From the sessions, lock held.

@@ -10,6 +10,7 @@
 #include "engine/CWidget.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ enum EScreen
     CREATE,
     MAIN,
     BATTLE,
+    EQUIPMENT,
     SETTINGS,
     PROMPT,
     BUY,
@@ -53,6 +55,7 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "create", [] { return RootOf(CSelectCharPanel::Inst()); } },
     { "main", [] { return RootOf(CMainPanel::Inst()); } },
     { "battle", [] { return RootOf(CBattlePage::Inst()); } },
+    { "equipment", [] { return RootOf(CEquipmentInfoPanel::Inst()); } },
     { "settings", [] { return RootOf(COptionPage::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
@@ -104,6 +107,8 @@ const char* CScreenNames::OnTop()
     if (Shown(COptionPage::Inst()))
         return SCREENS[SETTINGS].Name;
     if (Shown(CMainPanel::Inst())) {
+        if (Shown(CEquipmentInfoPanel::Inst()))
+            return SCREENS[EQUIPMENT].Name;
         const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
         return page && page == CBattlePage::Inst() ? SCREENS[BATTLE].Name : SCREENS[MAIN].Name;
     }

@@ -7,7 +7,8 @@ class CSceneNode;
 // The one set of screen names of the program: the transcript's "screen:" and "dialog"
 // lines print them, and every action takes them.
 //   splash, loading, login, reconnect, create, main, battle (the main screen's battle
-//   tab), settings: screens, one of which is on top;
+//   tab), equipment (the equipment detail panel over the main screen), settings:
+//   screens, one of which is on top;
 //   prompt (the new-player guide's dialog), buy (the shared buy dialog): dialogs over
 //   the main screen.
 class CScreenNames

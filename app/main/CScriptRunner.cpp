@@ -9,16 +9,21 @@
 #include "app/main/CWidgetTree.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
+#include "model/CInventory.h"
+#include "model/CPlayer.h"
+#include "model/CPropEquipment.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
-const char* const ACTIONS = "wait, waitfor, waitline, click, type, tab, tree or quit";
+const char* const ACTIONS = "wait, waitfor, waitline, click, type, tab, tree, inspect or quit";
 
 // "SCREEN PATH (Kind)" of a node, for messages about what a touch reaches.
 std::string Describe(const CSceneNode* node)
@@ -280,6 +285,30 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
             return false;
         CWidgetTree::Print(node, args.size() == 2 ? args[0] + " " + args[1] : args[0],
             [this](const std::string& line) { m_Transcript.Print("  " + line); });
+        return true;
+    }
+    if (verb == "inspect") {
+        long slot = 0;
+        std::string error;
+        if (args.size() != 1)
+            return Fail("usage: inspect SLOT");
+        if (!CArgumentValue::ReadWhole("inspect", args[0], 0, UINT16_MAX, slot, error))
+            return Fail(error);
+        CEquipmentInfoPanel* panel = CEquipmentInfoPanel::Inst();
+        if (!panel)
+            return Fail("inspect " + args[0] + ": the main screen is not there yet");
+        CPlayer* player = CPlayer::GetMainPlayer();
+        CInventory* bag = player ? player->GetInventory(PLAYER_INVENTORY_EQUIPMENT) : nullptr;
+        if (!bag)
+            return Fail("inspect " + args[0] + ": no character is logged in");
+        if (slot >= bag->GetSize())
+            return Fail("inspect " + args[0] + ": past the equipment bag's " + std::to_string(bag->GetSize())
+                + " slots (the first is 0)");
+        auto* item = dynamic_cast<CPropEquipment*>(bag->GetProp(static_cast<unsigned short>(slot)));
+        if (!item)
+            return Fail("inspect " + args[0] + ": no equipment in that slot of the equipment bag");
+        m_Transcript.Print("> inspect " + args[0] + ": " + item->GetPropName());
+        panel->ShowPropEquipment(item, CEquipmentInfoPanel::OWNER_PLAYER);
         return true;
     }
     return Fail("unknown action \"" + verb + "\" (expected " + ACTIONS + ")");

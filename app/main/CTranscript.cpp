@@ -48,6 +48,7 @@ void CTranscript::Observe()
     ReportScreen();
     ReportPage();
     ReportDialogs();
+    ReportCombatPower();
 }
 
 void CTranscript::ReportBattleEnd()
@@ -100,6 +101,17 @@ void CTranscript::ReportDialogs()
         dialog.Shown = shown;
         dialog.Kind = kind;
     }
+}
+
+void CTranscript::ReportCombatPower()
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    const long long power = player ? static_cast<long long>(player->GetZhanli()) : -1;
+    if (power == m_nCombatPower)
+        return;
+    m_nCombatPower = power;
+    if (player)
+        Print("combat power: " + std::to_string(power));
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

@@ -21,6 +21,8 @@ class CUIFrame;
 //   notice: / battle: TEXT     every notice and battle-log line, markup stripped
 //   battle end: winner camp N  the winner of each battle the client replayed, so a run
 //                              can be compared with the server's own replays
+//   combat power: N            the character's combat power, when it first shows and
+//                              whenever it changes
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
 // The latest lines are also kept, so the script can wait for one. Control characters
 // of outside texts are printed as spaces.
@@ -52,6 +54,7 @@ private:
     void ReportScreen();
     void ReportPage();
     void ReportDialogs();
+    void ReportCombatPower();
 
     struct SDialog
     {
@@ -70,6 +73,8 @@ private:
     const char* m_pScreen = "";
     const CUIFrame* m_pPage = nullptr;
     SDialog m_Dialogs[3] = { { "reconnect", false }, { "prompt", true }, { "buy", false } };
+    // The combat power last written; none before a character exists.
+    long long m_nCombatPower = -1;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };

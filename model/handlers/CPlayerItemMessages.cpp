@@ -30,7 +30,7 @@ constexpr uint16_t NO_ITEM = 0xffff;
 template <> void CPlayer::OnPackage(const CS2C_AddProp* msg)
 {
     CBufReader tail = GetMessageTail(*msg);
-    CReference<CProp> prop = CProp::CreatePropFromBuf(tail);
+    CReference<CProp> prop(CProp::CreatePropFromBuf(tail));
     if (prop)
         PickUpProp(prop, false);
 }
@@ -69,7 +69,7 @@ template <> void CPlayer::OnPackage(const CS2C_Compose* msg)
 
 template <> void CPlayer::OnPackage(const CS2C_ComposeArtifact* msg)
 {
-    CReference<CProp> item = m_Inventories[PLAYER_INVENTORY_GOODS].GetProp(msg->m_nPos);
+    CReference<CProp> item(m_Inventories[PLAYER_INVENTORY_GOODS].GetProp(msg->m_nPos));
     if (!item)
         return;
     CSeededDraws seeded(msg->m_nSeed);
@@ -97,7 +97,7 @@ template <> void CPlayer::OnPackage(const CS2C_Append* msg)
 
 template <> void CPlayer::OnPackage(const CS2C_Foster* msg)
 {
-    CReference<CPropEquipment> item = GetEquipmentByPropID(msg->m_PropID);
+    CReference<CPropEquipment> item(GetEquipmentByPropID(msg->m_PropID));
     if (!item)
         return;
     CSeededDraws seeded(msg->m_nSeed);
@@ -123,15 +123,15 @@ template <> void CPlayer::OnPackage(const CS2C_Advance* msg)
 
 template <> void CPlayer::OnPackage(const CS2C_Inherit* msg)
 {
-    CReference<CPropEquipment> target = GetEquipmentByPropID(msg->m_TargetID);
-    CReference<CPropEquipment> source = GetEquipmentByPropID(msg->m_SourceID);
+    CReference<CPropEquipment> target(GetEquipmentByPropID(msg->m_TargetID));
+    CReference<CPropEquipment> source(GetEquipmentByPropID(msg->m_SourceID));
     if (target && source)
         target->Inherit(this, source, msg->m_nFlags);
 }
 
 template <> void CPlayer::OnPackage(const CS2C_Decompose* msg)
 {
-    CReference<CPropEquipment> item = GetEquipmentByPropID(msg->m_PropID);
+    CReference<CPropEquipment> item(GetEquipmentByPropID(msg->m_PropID));
     if (!item)
         return;
     CSeededDraws seeded(msg->m_nSeed);
@@ -155,7 +155,7 @@ template <> void CPlayer::OnPackage(const CS2C_UnSummonPet*)
 
 template <> void CPlayer::OnPackage(const CS2C_FosterPet* msg)
 {
-    CReference<CPropPet> pet = GetPet(msg->m_nPetPos);
+    CReference<CPropPet> pet(GetPet(msg->m_nPetPos));
     if (!pet)
         return;
     CSeededDraws seeded(msg->m_nSeed);
@@ -204,7 +204,7 @@ template <> void CPlayer::OnPackage(const CS2C_OpenHole* msg)
 
 template <> void CPlayer::OnPackage(const CS2C_ArtifactDevour* msg)
 {
-    CReference<CPropEquipment> target = GetEquipmentByPropID(msg->m_PropID);
+    CReference<CPropEquipment> target(GetEquipmentByPropID(msg->m_PropID));
     if (!target)
         return;
     CPropEquipment* materials[CPropEquipment::DEVOUR_ITEMS] = {};
@@ -233,7 +233,7 @@ template <> void CPlayer::OnPackage(const CS2C_AttributeChange* msg)
 
 template <> void CPlayer::OnPackage(const CS2C_OpenGiftBox* msg)
 {
-    CReference<CProp> box = m_Inventories[PLAYER_INVENTORY_GOODS].GetProp(msg->m_nPos);
+    CReference<CProp> box(m_Inventories[PLAYER_INVENTORY_GOODS].GetProp(msg->m_nPos));
     auto* giftBox = box ? dynamic_cast<CPropTemplateGiftBox*>(box->GetTemplate()) : nullptr;
     if (giftBox == nullptr)
         return;

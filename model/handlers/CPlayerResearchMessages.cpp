@@ -38,7 +38,7 @@ template <> void CPlayer::OnPackage(const CS2C_NewResearch* record)
         CPropTemplate::GetTemplateByID(static_cast<unsigned short>(m_InstituteData.m_nEquipTemplateID)));
     if (!equipment)
         return;
-    CReference<CProp> item = equipment->CreateProp();
+    CReference<CProp> item(equipment->CreateProp());
     static_cast<CPropEquipment*>(item.GetPtr())->SetGemID(gems);
     if (CMainPanel* main = CMainPanel::Inst())
         main->SetPage(0);

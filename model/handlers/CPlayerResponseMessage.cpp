@@ -207,7 +207,7 @@ void CPlayer::OnStartOfflinePvPAnswer(IBufReader& body)
         --m_nOfflinePvPChallengeCount;
         WriteConsumedProp(CFormula::Inst().GetPvPMaterial());
     }
-    CReference<CPlayerCharacter> opponent = new CPlayerCharacter();
+    CReference<CPlayerCharacter> opponent(new CPlayerCharacter());
     opponent->UnPack(body);
     SetOfflinePvPTarget(opponent);
     CGame::Inst()->Log(CHANNEL_NOTICE)

@@ -141,7 +141,7 @@ template <> void CPlayer::OnPackage(const CS2C_StartBattle* msg)
     for (unsigned int i = 0; i < msg->m_nFighterCount && tail.GetBytesLeft() > 0; ++i) {
         const unsigned char createType = tail.Read<unsigned char>();
         const unsigned char slot = tail.Read<unsigned char>();
-        CReference<CCharacter> fighter = CreateBattleFighter(createType, tail);
+        CReference<CCharacter> fighter(CreateBattleFighter(createType, tail));
         if (slot < CBattle::SLOT_COUNT)
             fighters[slot] = fighter;
     }
@@ -180,7 +180,7 @@ template <> void CPlayer::OnPackage(const CS2C_StartBattle* msg)
         }
     }
 
-    CReference<CBattle> battle = new CBattle(ctx, 0);
+    CReference<CBattle> battle(new CBattle(ctx, 0));
     // A battle whose result never came is ended before it goes.
     DropBattle();
     m_pBattle = battle;

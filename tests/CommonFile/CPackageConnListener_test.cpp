@@ -1,3 +1,4 @@
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CPackageConnListener.h"
 #include "CommonFile/CReference.h"
@@ -90,15 +91,13 @@ public:
     // Stands in for the transport's network thread.
     void Receive(IConnectionHandler* h, const std::string& bytes)
     {
-        Lock();
+        const CLockGuard guard(*this);
         h->OnRecv(bytes.data(), static_cast<int>(bytes.size()));
-        Unlock();
     }
     void PeerCloses(IConnectionHandler* h)
     {
-        Lock();
+        const CLockGuard guard(*this);
         h->OnClose();
-        Unlock();
     }
 
     Events Log;

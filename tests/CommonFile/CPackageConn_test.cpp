@@ -1,3 +1,4 @@
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageConn.h"
 #include "engine/CLogger.h"
 #include "protocol/CPackageCopy.h"
@@ -54,15 +55,13 @@ public:
     // Stands in for the network thread, which calls these with the lock held.
     void Receive(const std::string& bytes)
     {
-        Lock();
+        const CLockGuard guard(*this);
         OnRecv(bytes.data(), static_cast<int>(bytes.size()));
-        Unlock();
     }
     void PeerCloses()
     {
-        Lock();
+        const CLockGuard guard(*this);
         OnClose();
-        Unlock();
     }
 
     void OnConnected() override { Events.push_back("connected"); }
@@ -307,9 +306,10 @@ TEST(PackageConn, DispatchTouchesNothingAfterTheNoticeThatMayDestroyIt)
     CFakeConnection transport;
     CSelfDestroyingConn* closed = new CSelfDestroyingConn(&notices);
     closed->Accept(&transport);
-    closed->Lock();
-    closed->OnClose();
-    closed->Unlock();
+    {
+        const CLockGuard guard(*closed);
+        closed->OnClose();
+    }
     closed->Update();
     EXPECT_EQ(notices, 1);
 

@@ -1,7 +1,15 @@
 #include "CommonFile/CReference.h"
 #include "CommonFile/CReferenceObject.h"
+#include "engine/CLogger.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +27,10 @@ public:
 private:
     int* m_pDeaths;
 };
+
+// Taking ownership of a plain pointer is spelled out; it never happens by conversion.
+static_assert(std::is_constructible_v<CReference<CTracked>, CTracked*>);
+static_assert(!std::is_convertible_v<CTracked*, CReference<CTracked>>);
 
 TEST(Reference, DefaultHolderIsNull)
 {
@@ -92,15 +104,54 @@ private:
     CReferenceObject** m_ppSeen;
 };
 
+// Each form of assignment: a plain pointer, a copied holder, a moved holder.
 TEST(Reference, OldObjectIsReleasedAfterTheNewPointerIsStored)
 {
-    CReferenceObject* seen = nullptr;
-    CReference<CReferenceObject> holder;
-    holder = new CWatcher(&holder, &seen);
+    using Holder = CReference<CReferenceObject>;
+    using Assign = void (*)(Holder&, CReferenceObject*);
+    const Assign forms[] = {
+        [](Holder& h, CReferenceObject* p) { h = p; },
+        [](Holder& h, CReferenceObject* p) {
+            const Holder copy(p);
+            h = copy;
+        },
+        [](Holder& h, CReferenceObject* p) { h = Holder(p); },
+    };
+    for (size_t i = 0; i < std::size(forms); ++i) {
+        CReferenceObject* seen = nullptr;
+        Holder holder;
+        holder = new CWatcher(&holder, &seen);
+        int deaths = 0;
+        CTracked* next = new CTracked(&deaths);
+        forms[i](holder, next);
+        EXPECT_EQ(seen, next) << i;
+    }
+}
+
+TEST(Reference, MovingHandsTheReferenceOverWithoutCountingIt)
+{
     int deaths = 0;
-    CTracked* next = new CTracked(&deaths);
-    holder = next;
-    EXPECT_EQ(seen, next);
+    CReference<CTracked> source(new CTracked(&deaths));
+    CTracked* obj = source;
+    CReference<CTracked> moved(std::move(source));
+    EXPECT_FALSE(source);
+    EXPECT_EQ(moved.GetPtr(), obj);
+
+    // Moving onto a holder releases what it held; moving a holder onto itself keeps it.
+    int otherDeaths = 0;
+    CReference<CTracked> target(new CTracked(&otherDeaths));
+    target = std::move(moved);
+    EXPECT_EQ(otherDeaths, 1);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(target.GetPtr(), obj);
+    CReference<CTracked>& same = target;
+    target = std::move(same);
+    EXPECT_EQ(target.GetPtr(), obj);
+
+    // Still exactly one reference: had a move counted, the object would outlive it.
+    EXPECT_EQ(deaths, 0);
+    target = nullptr;
+    EXPECT_EQ(deaths, 1);
 }
 
 class CPooled : public CReferenceObject
@@ -119,10 +170,37 @@ TEST(ReferenceObject, ReleaseDisposesOnlyWhenTheCountReturnsToZero)
     EXPECT_EQ(obj.disposals, 0);
     obj.Release();
     EXPECT_EQ(obj.disposals, 1);
-    // Misuse: a Release without a reference goes below zero and disposes nothing.
+}
+
+// A Release without a matching AddRef is caught where it happens, both on an object
+// never held and on one whose last reference is already gone.
+#ifndef NDEBUG
+TEST(ReferenceObjectDeathTest, AReleaseWithoutAReferenceStopsADebugBuild)
+{
+    CPooled never;
+    EXPECT_DEATH(never.Release(), "released while nobody holds it");
+    CPooled dropped;
+    dropped.AddRef();
+    dropped.Release();
+    EXPECT_DEATH(dropped.Release(), "released while nobody holds it");
+}
+#else
+TEST(ReferenceObject, AReleaseWithoutAReferenceIsLoggedAndRefused)
+{
+    CLogger::Inst().Clear();
+    CPooled obj;
+    obj.AddRef();
+    obj.Release();
     obj.Release();
     EXPECT_EQ(obj.disposals, 1);
+    const std::vector<std::string> lines = CLogger::Inst().Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "counted object released while nobody holds it"), 1);
+    // The count did not go below 0: one reference taken now is again the only one.
+    obj.AddRef();
+    obj.Release();
+    EXPECT_EQ(obj.disposals, 2);
 }
+#endif
 
 TEST(ReferenceObject, ACopyStartsUnheld)
 {

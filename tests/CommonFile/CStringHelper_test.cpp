@@ -83,6 +83,11 @@ TEST(StringHelper, CutUtf8KeepsWholeCharactersOnly)
         { "ab\xC3\xA9", 3, "ab" }, // the two-byte character does not fit whole
         { "ab\xC3\xA9", 4, "ab\xC3\xA9" },
         { "\xE4\xB8\xAD\xE6\x96\x87", 5, "\xE4\xB8\xAD" },
+        // Cut exactly where a character ends: that character stays.
+        { "\xE4\xB8\xAD\xE6\x96\x87", 3, "\xE4\xB8\xAD" },
+        { "\xC3\xA9\xC3\xA9", 2, "\xC3\xA9" },
+        { "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 4, "\xF0\x9F\x98\x80" },
+        { "\xC3\xA9\x80", 2, "\xC3\xA9" }, // a stray byte after it takes nothing with it
         { "\xF0\x9F\x98\x80x", 3, "" },
         { "", 0, "" },
     };

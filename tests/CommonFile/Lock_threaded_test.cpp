@@ -1,3 +1,4 @@
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/ILock.h"
 #include "CommonFile/IThread.h"
 
@@ -17,10 +18,9 @@ void AddManyTimes(void* arg)
 {
     SCounter* counter = static_cast<SCounter*>(arg);
     for (int i = 0; i < 20000; ++i) {
-        counter->Lock->Lock();
+        const CLockGuard guard(*counter->Lock);
         long seen = counter->Value;
         counter->Value = seen + 1;
-        counter->Lock->Unlock();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/CTCPConnection.h"
 #include "CommonFile/CTCPConnectionMgr.h"
 #include "CommonFile/IConnectionAcceptHandler.h"
@@ -32,14 +33,12 @@ public:
         : m_Lock(ILock::CreateLock())
     {
     }
-    ~CRecorder() override { delete m_Lock; }
 
     IConnectionHandler* Accept(IConnection* c) override
     {
-        Lock();
+        const CLockGuard guard(*this);
         m_Conn = c;
         m_Events.push_back(c != nullptr ? "accept" : "accept null");
-        Unlock();
         return c != nullptr ? this : nullptr;
     }
     void Lock() override { m_Lock->Lock(); }
@@ -61,10 +60,8 @@ public:
 
     template <class F> auto Locked(F fn) -> decltype(fn())
     {
-        Lock();
-        auto copy = fn();
-        Unlock();
-        return copy;
+        const CLockGuard guard(*this);
+        return fn();
     }
     Events GetEvents()
     {
@@ -82,10 +79,9 @@ public:
     // Runs fn(connection) under the lock while the connection is still the layer's.
     template <class F> void WithConnection(F fn)
     {
-        Lock();
+        const CLockGuard guard(*this);
         if (m_Conn != nullptr)
             fn(m_Conn);
-        Unlock();
     }
     void Disconnect()
     {
@@ -96,7 +92,7 @@ public:
     }
 
 private:
-    ILock* m_Lock;
+    std::unique_ptr<ILock> m_Lock;
     IConnection* m_Conn = nullptr;
     Events m_Events;
     std::string m_Bytes;

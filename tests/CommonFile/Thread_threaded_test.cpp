@@ -1,3 +1,4 @@
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/CThreadMgr.h"
 #include "CommonFile/ILock.h"
 #include "CommonFile/IThread.h"
@@ -43,11 +44,10 @@ public:
 protected:
     void ThreadFunc() override
     {
-        m_Lock->Lock();
+        const CLockGuard guard(*m_Lock);
         ++m_Runs;
         if (std::this_thread::get_id() == m_Caller)
             m_RanOnCaller = true;
-        m_Lock->Unlock();
     }
 
 private:

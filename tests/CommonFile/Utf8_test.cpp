@@ -28,6 +28,11 @@ TEST(Utf8, PrefixNeverSplitsACharacter)
           "b",
             4, 4 },
         { "\xf0\x9f\x98\x80\xf0\x9f\x98\x80", 7, 4 },
+        // A budget that ends exactly where a character ends keeps that character.
+        { "\xc3\xa9\xe4\xb8\xad", 2, 2 },
+        { "\xe4\xb8\xad\xe6\x96\x87", 3, 3 },
+        { "\xf0\x9f\x98\x80\xf0\x9f\x98\x80", 4, 4 },
+        { "\xc3\xa9\x80", 2, 2 }, // the stray byte after it is what goes
         { "\xc3\xa9", 1, 0 },
         { "", 0, 0 },
         // Not UTF-8: a stray continuation run or a lone lead byte is cut as bytes.

@@ -4,8 +4,7 @@
 #include "app/CGame.h"
 #include "app/HelloWorld.h"
 #include "app/LogStreams.h"
-
-#include <gtest/gtest.h>
+#include "support/ScreenFixture.h"
 
 #include <string>
 
@@ -18,11 +17,21 @@ public:
     int m_nCount = 0;
 };
 
-class HelloWorldFrame : public ::testing::Test
+class HelloWorldFrame : public ScreenFixture
 {
 protected:
-    void SetUp() override { HelloWorld::Shutdown(); }
-    void TearDown() override { HelloWorld::Shutdown(); }
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        // The frame step before any login.
+        SignOut();
+        HelloWorld::Shutdown();
+    }
+    void TearDown() override
+    {
+        HelloWorld::Shutdown();
+        ScreenFixture::TearDown();
+    }
 };
 
 TEST_F(HelloWorldFrame, FramesOf16Point7MsAdvanceTheWheel16Then17Then17)
@@ -53,7 +62,7 @@ TEST_F(HelloWorldFrame, ABattleLogLineWithoutAPlayerIsDroppedAndLaterLinesStillA
 
     // The drain left its end mark; the reset lets the next frame read a new line.
     CGame::Inst()->Log(CHANNEL_NOTICE) << "second" << '\n';
-    EXPECT_EQ(CGame::Inst()->TakeLog(CHANNEL_NOTICE), "second\n");
+    EXPECT_EQ(TakeNotices(), "second\n");
 }
 
 TEST_F(HelloWorldFrame, AnEmptyLineEndsTheFramesDrainAndTheRestWaits)

@@ -3,6 +3,7 @@
 // screen or the main screen over loopback, and the connection is lost, refused and
 // stopped from the background while screens are built. Every click goes through the hit
 // test, so a dialog that covers a button makes the click fail.
+#include "CommonFile/CLockGuard.h"
 #include "app/CAppDelegate.h"
 #include "app/CGameClient.h"
 #include "app/CLoading.h"
@@ -28,12 +29,11 @@
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
-#include "engine/CTouchInput.h"
 #include "model/CPlayer.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/connection/CServerConnection.h"
 #include "support/AcceptedConnection.h"
-#include "support/ScopedSettingsStore.h"
+#include "support/ScreenFixture.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TempDir.h"
 #include "ui/battle/NewPlayerPrompt.h"
@@ -101,16 +101,17 @@ struct SSession
 
 const char* const BRIDGE = "org/vorn/sdk/jni/SdkJniHelper";
 
-class ClientFlow : public ::testing::Test
+class ClientFlow : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
+        ScreenFixture::SetUp();
+        // The application runs its own scene, and its login makes the main player.
+        SignOut();
         CFrameDriver::Inst().Reset();
-        CSoundPlayer::Inst().Reset();
         CJavaRegistry::Inst().Clear();
         CLogger::Inst().Clear();
-        CGame::Inst()->TakeLog(CHANNEL_NOTICE);
         m_Client->SetServerAdress("127.0.0.1");
         UseSession(*m_Session);
     }
@@ -124,6 +125,7 @@ protected:
         CFrameDriver::Inst().Reset();
         CJavaRegistry::Inst().Clear();
         CJavaEnv::Inst().Reset();
+        ScreenFixture::TearDown();
     }
 
     void UseSession(SSession& session) { m_Client->SetServerPort(session.Transport.Port()); }
@@ -146,15 +148,8 @@ protected:
     template <class F> auto Server(SSession& session, F f) { return session.Server.Locked(f); }
     template <class F> auto Recorded(SSession& session, F f)
     {
-        session.Server.Lock();
-        auto result = f(session.Server);
-        session.Server.Unlock();
-        return result;
-    }
-
-    static CWidget* Widget(CUIFrame* frame, const char* path)
-    {
-        return frame ? dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(frame->GetNode(), path)) : nullptr;
+        const CLockGuard guard(session.Server);
+        return f(session.Server);
     }
 
     // Launches and waits for the login panel, with an SDK that answers from its own thread.
@@ -177,12 +172,13 @@ protected:
         ASSERT_TRUE(Pump([] {
             return CLogoFrame::Inst() == nullptr && CLoginPanel::Inst() && CLoginPanel::Inst()->IsVisible();
         }));
+        ExpectLayoutComplete();
     }
 
     // Presses login and lets the session accept the connection.
     void Login(SSession& session)
     {
-        ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CLoginPanel::Inst(), "Panel_1:Button_2")));
+        ASSERT_TRUE(Click(CLoginPanel::Inst(), "Panel_1:Button_2"));
         ASSERT_TRUE(session.Transport.Accept());
     }
 
@@ -196,9 +192,9 @@ protected:
         });
         Login(session);
         ASSERT_TRUE(Pump([] { return CMainPanel::Inst() && CMainPanel::Inst()->IsVisible(); }));
+        ExpectLayoutComplete();
     }
 
-    CScopedSettingsStore m_Settings;
     CGameClient* m_Client = CGameClient::Inst();
     std::unique_ptr<SSession> m_Session = std::make_unique<SSession>();
 };
@@ -223,6 +219,7 @@ TEST_F(ClientFlow, ANewAccountGoesFromTheSplashThroughCreationToTheMainScreen)
     });
     Login(*m_Session);
     ASSERT_TRUE(Pump([] { return CSelectCharPanel::Inst() && CSelectCharPanel::Inst()->IsVisible(); }));
+    ExpectLayoutComplete();
     EXPECT_FALSE(CLoginPanel::Inst()->IsVisible());
     EXPECT_FALSE(CLoading::Inst()->IsVisible());
     const SLoginSeen login = Server(*m_Session, [](CScriptedGameServer& s) { return s.Logins.at(0); });
@@ -234,17 +231,16 @@ TEST_F(ClientFlow, ANewAccountGoesFromTheSplashThroughCreationToTheMainScreen)
 
     // Three steps right: profession 4; the left arrow at the first page did nothing.
     CSelectCharPanel* create = CSelectCharPanel::Inst();
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_3")));
+    ASSERT_TRUE(Click(create, "Image_9:Button_3"));
     EXPECT_EQ(create->GetPageView()->GetCurrentPageIndex(), 0u);
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_3_0")));
+        ASSERT_TRUE(Click(create, "Image_9:Button_3_0"));
     EXPECT_EQ(create->GetPageView()->GetCurrentPageIndex(), 3u);
-    auto* name = dynamic_cast<CTextField*>(Widget(create, "Image_9:Image_3:TextField_1"));
-    ASSERT_NE(name, nullptr);
-    name->TypeText("Hero");
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_2")));
+    ASSERT_TRUE(Type(create, "Image_9:Image_3:TextField_1", "Hero"));
+    ASSERT_TRUE(Click(create, "Image_9:Button_2"));
 
     ASSERT_TRUE(Pump([] { return CMainPanel::Inst() && CMainPanel::Inst()->IsVisible(); }));
+    ExpectLayoutComplete();
     const SCreateSeen seen = Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0); });
     EXPECT_EQ(seen.Size, 48);
     EXPECT_EQ(seen.Key, 0x1122334455667788ull);
@@ -271,12 +267,12 @@ TEST_F(ClientFlow, TheGuideLeadsFromTheWelcomeToTheBattleTabAndTabsShowTheirProm
     ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
     CMainPanel* main = CMainPanel::Inst();
     NewPlayerPrompt* prompt = main->GetPrompt();
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(prompt, "Button_1")));
+    ASSERT_TRUE(Click(prompt, "Button_1"));
     EXPECT_FALSE(prompt->IsVisible());
     ASSERT_NE(main->GetBattlePrompt(), nullptr) << "closing the welcome shows the battle prompt";
 
     // The prompt's button lies over the battle tab: only it can be reached there.
-    ASSERT_TRUE(CTouchInput::Inst().Click(
+    ASSERT_TRUE(Click(
         dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(main->GetBattlePrompt(), "Panel_1:Button_9_0"))));
     EXPECT_EQ(main->GetBattlePrompt(), nullptr);
     EXPECT_EQ(main->GetCurPage(), main->GetPage(2));
@@ -284,17 +280,17 @@ TEST_F(ClientFlow, TheGuideLeadsFromTheWelcomeToTheBattleTabAndTabsShowTheirProm
     EXPECT_TRUE(main->m_bBattleMusic);
     EXPECT_TRUE(prompt->IsVisible());
     EXPECT_EQ(prompt->GetKind(), 1);
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(prompt, "Button_1")));
+    ASSERT_TRUE(Click(prompt, "Button_1"));
 
     // The skills tab: its prompt and flag the first time only; the main music again.
-    ASSERT_TRUE(CTouchInput::Inst().Click(main->GetTabButton(1)));
+    ASSERT_TRUE(Click(main->GetTabButton(1)));
     EXPECT_EQ(main->GetCurPage(), main->GetPage(1));
     EXPECT_EQ(CSoundPlayer::Inst().GetBackgroundMusic(), "music/main.mp3");
     EXPECT_TRUE(prompt->IsVisible());
     EXPECT_EQ(prompt->GetKind(), 2);
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(prompt, "Button_1")));
-    ASSERT_TRUE(CTouchInput::Inst().Click(main->GetTabButton(0)));
-    ASSERT_TRUE(CTouchInput::Inst().Click(main->GetTabButton(1)));
+    ASSERT_TRUE(Click(prompt, "Button_1"));
+    ASSERT_TRUE(Click(main->GetTabButton(0)));
+    ASSERT_TRUE(Click(main->GetTabButton(1)));
     EXPECT_FALSE(prompt->IsVisible());
     // Only the chosen tab carries the marker effect.
     for (unsigned tab = 0; tab < CMainPanel::TABS; ++tab)
@@ -303,7 +299,7 @@ TEST_F(ClientFlow, TheGuideLeadsFromTheWelcomeToTheBattleTabAndTabsShowTheirProm
     EXPECT_FALSE(main->GetBackgroundLayer(0)->IsVisible());
 
     // No pet: the pets tab only says so.
-    ASSERT_TRUE(CTouchInput::Inst().Click(main->GetTabButton(4)));
+    ASSERT_TRUE(Click(main->GetTabButton(4)));
     EXPECT_EQ(main->GetCurPage(), main->GetPage(1));
     ASSERT_TRUE(
         Pump([&] { return Recorded(*m_Session, [](CRecordingServer& s) { return s.Flags.size(); }) == 2u; }));
@@ -316,14 +312,14 @@ TEST_F(ClientFlow, AKickOutShowsAModalReconnectDialogAndItsButtonLogsInAgain)
     ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
     CMainPanel* main = CMainPanel::Inst();
     CWidget* home = main->GetTabButton(0);
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(main->GetPrompt(), "Button_1")));
+    ASSERT_TRUE(Click(main->GetPrompt(), "Button_1"));
 
     m_Session->Server.CloseAllConn();
     ASSERT_TRUE(Pump([] { return CReLoginPanel::Inst()->IsVisible(); }));
     EXPECT_EQ(m_Client->GetConn(), nullptr);
     EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
     EXPECT_TRUE(main->IsVisible()) << "the main screen stays under the dialog";
-    EXPECT_FALSE(CTouchInput::Inst().Click(home)) << "the dialog swallows every touch beneath it";
+    EXPECT_FALSE(Click(home)) << "the dialog swallows every touch beneath it";
 
     SSession second;
     UseSession(second);
@@ -331,7 +327,7 @@ TEST_F(ClientFlow, AKickOutShowsAModalReconnectDialogAndItsButtonLogsInAgain)
         s.LoginAnswers.push_back(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 99)));
         return 0;
     });
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CReLoginPanel::Inst(), "Panel_1:Image_9:Button_3")));
+    ASSERT_TRUE(Click(CReLoginPanel::Inst(), "Panel_1:Image_9:Button_3"));
     EXPECT_TRUE(CLoading::Inst()->IsVisible());
     ASSERT_TRUE(second.Transport.Accept());
     ASSERT_TRUE(Pump([] { return CPlayer::GetMainPlayer() && !CLoading::Inst()->IsVisible(); }));
@@ -346,7 +342,7 @@ TEST_F(ClientFlow, AReconnectThatFindsNoCharacterShowsTheCreationScreenAlone)
 {
     ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
     CMainPanel* main = CMainPanel::Inst();
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(main->GetPrompt(), "Button_1")));
+    ASSERT_TRUE(Click(main->GetPrompt(), "Button_1"));
     m_Session->Server.CloseAllConn();
     ASSERT_TRUE(Pump([] { return CReLoginPanel::Inst()->IsVisible(); }));
 
@@ -357,19 +353,21 @@ TEST_F(ClientFlow, AReconnectThatFindsNoCharacterShowsTheCreationScreenAlone)
         s.LoginAnswers.push_back(LoginAnswerBytes(0, 0x5100000000000001ull, std::string()));
         return 0;
     });
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CReLoginPanel::Inst(), "Panel_1:Image_9:Button_3")));
+    ASSERT_TRUE(Click(CReLoginPanel::Inst(), "Panel_1:Image_9:Button_3"));
     ASSERT_TRUE(restarted.Transport.Accept());
     ASSERT_TRUE(Pump([] { return CSelectCharPanel::Inst() && CSelectCharPanel::Inst()->IsVisible(); }));
     EXPECT_FALSE(main->IsVisible()) << "the main screen is no longer shown under the creation screen";
     EXPECT_FALSE(CLoginPanel::Inst()->IsVisible());
     EXPECT_FALSE(CLoading::Inst()->IsVisible());
     EXPECT_FALSE(CReLoginPanel::Inst()->IsVisible());
-    EXPECT_TRUE(CTouchInput::Inst().Click(Widget(CSelectCharPanel::Inst(), "Image_9:Button_3_0")));
+    EXPECT_TRUE(Click(CSelectCharPanel::Inst(), "Image_9:Button_3_0"));
     m_Client->Stop();
 }
 
 TEST_F(ClientFlow, TheScriptReachesTheBattlePageByPathsAndSaysWhatCoversAClick)
 {
+    // The guide's title and the buy dialog's question, for their dialog lines.
+    AddTexts({ { "new_player_prompt", "Guide" }, { "buy_fast_battle", "Spend 30 diamonds?" } });
     ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
     std::ostringstream printed;
     CTranscript transcript(printed);
@@ -404,9 +402,9 @@ TEST_F(ClientFlow, TheScriptReachesTheBattlePageByPathsAndSaysWhatCoversAClick)
                     "quit\n"))
         << printed.str();
     const std::string text = printed.str();
-    for (const char* line : { "\nscreen: battle\n", "\ntab: 2 battle\n", "\ndialog prompt: \"",
+    for (const char* line : { "\nscreen: battle\n", "\ntab: 2 battle\n", "\ndialog prompt: \"Guide\"",
              "\n    CheckBox_1_1 CheckBox touch\n", "\n    Button_4_0 Button touch [Fast]\n",
-             "\ndialog buy: [X] \"" })
+             "\ndialog buy: [X] \"Spend 30 diamonds?\"" })
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     auto* drops = dynamic_cast<CCheckBox*>(CUIFrame::GetChildByPath(CMainPanel::Inst()->GetPage(2)->GetNode(),
         "Panel_1:Image_7:CheckBox_1_1"));
@@ -421,7 +419,7 @@ TEST_F(ClientFlow, ARefusedLoginShowsItsNoticeAndLeavesTheLoginPanel)
     auto* account = CLoginPanel::Inst()->GetAccountField();
     account->TypeText("bob");
     // Password empty: refused on the spot, nothing connects.
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CLoginPanel::Inst(), "Panel_1:Button_2")));
+    ASSERT_TRUE(Click(CLoginPanel::Inst(), "Panel_1:Button_2"));
     EXPECT_EQ(m_Client->GetConn(), nullptr);
     EXPECT_NE(
         CGame::Inst()->TakeLog(CHANNEL_NOTICE).find("Please input account or password."), std::string::npos);
@@ -486,37 +484,35 @@ TEST_F(ClientFlow, GoingToTheBackgroundWhileTheMainScreenIsBuiltBuildsItOnceOnRe
 TEST_F(ClientFlow, TheSettingsPageStoresTheSoundAndSendsTheIdleOptions)
 {
     ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(CMainPanel::Inst()->GetPrompt(), "Button_1")));
+    ASSERT_TRUE(Click(CMainPanel::Inst()->GetPrompt(), "Button_1"));
     COptionPage* options = COptionPage::Inst();
     ASSERT_NE(options, nullptr);
     EXPECT_FALSE(options->m_bVoiceOff);
     options->OnShowOptionPage();
 
-    const size_t clicks = CSoundPlayer::Inst().GetEffects().size();
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(options, "Panel_1_0:Image_23:Image_27:CheckBox_1")));
+    TakeSounds();
+    ASSERT_TRUE(Click(options, "Panel_1_0:Image_23:Image_27:CheckBox_1"));
     EXPECT_TRUE(options->m_bVoiceOff);
     EXPECT_FALSE(CSoundPlayer::Inst().IsBackgroundMusicPlaying());
     EXPECT_FALSE(CMainPanel::Inst()->m_bMainMusic);
-    EXPECT_EQ(CSoundPlayer::Inst().GetEffects().size(), clicks + 1) << "switching off still clicks";
+    EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" })
+        << "switching off still clicks";
     EXPECT_FALSE(CSettingsStore::Inst().HasKey("Voice")) << "stored only when the page closes";
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(options, "Panel_1_0:Image_23:Button_7")));
+    ASSERT_TRUE(Click(options, "Panel_1_0:Image_23:Button_7"));
     EXPECT_TRUE(CSettingsStore::Inst().GetBool("Voice", false));
-    EXPECT_EQ(CSoundPlayer::Inst().GetEffects().size(), clicks + 1) << "muted";
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>()) << "muted";
 
     options->OnShowOptionPage();
     CSceneNode* page = CUIFrame::GetChildByPath(options->GetNode(), "Panel_1_0:Image_23");
-    ASSERT_TRUE(
-        CTouchInput::Inst().Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(488))));
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(488))));
     CWidget* dialog = options->GetGuajiNode();
     ASSERT_NE(dialog, nullptr);
     for (int box = 1; box <= 5; ++box)
         EXPECT_FALSE(dynamic_cast<CCheckBox*>(
             CUIFrame::GetChildByPath(dialog, ("Image_32:CheckBox_" + std::to_string(box)).c_str()))
                          ->IsSelected());
-    ASSERT_TRUE(CTouchInput::Inst().Click(
-        dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:CheckBox_4"))));
-    ASSERT_TRUE(CTouchInput::Inst().Click(
-        dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:Button_21"))));
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:CheckBox_4"))));
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Image_32:Button_21"))));
     EXPECT_FALSE(dialog->IsVisible());
     EXPECT_TRUE(CSettingsStore::Inst().GetBool("ZiSeZhuangBei", false));
     EXPECT_FALSE(CSettingsStore::Inst().GetBool("ChengSeZhuangBei", true));
@@ -529,8 +525,7 @@ TEST_F(ClientFlow, TheSettingsPageStoresTheSoundAndSendsTheIdleOptions)
     EXPECT_EQ(Recorded(*m_Session, [](CRecordingServer& s) { return s.Options.at(1); }), "00010");
 
     // Switching account: the login screen and its music, whatever the sound switch.
-    ASSERT_TRUE(
-        CTouchInput::Inst().Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(487))));
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(page->GetChildByTag(485)->GetChildByTag(487))));
     EXPECT_EQ(m_Client->GetConn(), nullptr);
     EXPECT_TRUE(CLoginPanel::Inst()->IsVisible());
     EXPECT_FALSE(CMainPanel::Inst()->IsVisible());
@@ -541,7 +536,7 @@ TEST_F(ClientFlow, TheMainScreensOverlaysBackgroundsAndExperienceBar)
 {
     ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
     CMainPanel* main = CMainPanel::Inst();
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(main->GetPrompt(), "Button_1")));
+    ASSERT_TRUE(Click(main->GetPrompt(), "Button_1"));
 
     // Level 1 with no experience: the bar is empty and names the next threshold.
     auto* bar = dynamic_cast<CLoadingBar*>(CUIFrame::GetChildByPath(main->GetNode(), "Image_2:LoadingBar_2"));
@@ -557,12 +552,12 @@ TEST_F(ClientFlow, TheMainScreensOverlaysBackgroundsAndExperienceBar)
     EXPECT_EQ(main->GetBlackPanel()->GetChildrenCount(), 0u);
     // A click closes it at once and cancels its time-out.
     main->ShowBlackPanel(3000);
-    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(main->GetBlackPanel())));
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(main->GetBlackPanel())));
     EXPECT_FALSE(main->GetBlackRoot()->IsVisible());
     main->ShowBlackPanel(0);
     Pump([] { return true; }, 200);
     EXPECT_TRUE(main->GetBlackRoot()->IsVisible()) << "0: stays until clicked";
-    ASSERT_TRUE(CTouchInput::Inst().Click(dynamic_cast<CWidget*>(main->GetBlackPanel())));
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(main->GetBlackPanel())));
 
     // A confirm that opens the next buy dialog leaves that one open.
     int confirmed = 0;
@@ -574,14 +569,14 @@ TEST_F(ClientFlow, TheMainScreensOverlaysBackgroundsAndExperienceBar)
         "first");
     CSceneNode* dialog = main->GetBuyDialog();
     auto* ok = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(dialog, "Panel_1:Image_2:Image_3:Button_4_0"));
-    ASSERT_TRUE(CTouchInput::Inst().Click(ok));
+    ASSERT_TRUE(Click(ok));
     EXPECT_EQ(confirmed, 1);
     EXPECT_TRUE(dialog->IsVisible());
     EXPECT_EQ(
         dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(dialog, "Panel_1:Image_2:Image_3:Image_6:Text_1"))
             ->GetString(),
         "second");
-    ASSERT_TRUE(CTouchInput::Inst().Click(ok));
+    ASSERT_TRUE(Click(ok));
     EXPECT_EQ(confirmed, 11);
     EXPECT_FALSE(dialog->IsVisible());
 
@@ -622,18 +617,17 @@ TEST_F(ClientFlow, TheCreationScreenCutsNamesAtWholeCharactersAndSlidesItsDescri
     auto* desc
         = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(create->GetNode(), "Image_9:Panel_1:Panel_3"));
     ASSERT_NE(desc, nullptr);
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Panel_1:Button_5")));
+    ASSERT_TRUE(Click(create, "Image_9:Panel_1:Button_5"));
     Pump([] { return true; }, 10);
     const float part = desc->GetSizePercent().x;
     EXPECT_GT(part, 0.0f);
     EXPECT_LT(part, 1.0f);
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Panel_1:Button_5")));
+    ASSERT_TRUE(Click(create, "Image_9:Panel_1:Button_5"));
     ASSERT_TRUE(Pump([&] { return desc->GetSizePercent().x == 1.0f; }, 0, 5000));
 
     // 21 ASCII bytes and a two-byte character do not fit the 22 bytes: the character goes.
-    auto* name = dynamic_cast<CTextField*>(Widget(create, "Image_9:Image_3:TextField_1"));
-    name->TypeText(std::string(21, 'a') + "\xC3\xA9");
-    ASSERT_TRUE(CTouchInput::Inst().Click(Widget(create, "Image_9:Button_2")));
+    ASSERT_TRUE(Type(create, "Image_9:Image_3:TextField_1", std::string(21, 'a') + "\xC3\xA9"));
+    ASSERT_TRUE(Click(create, "Image_9:Button_2"));
     ASSERT_TRUE(Pump(
         [&] { return Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.size(); }) == 1u; }));
     EXPECT_EQ(Server(*m_Session, [](CScriptedGameServer& s) { return s.Creates.at(0).Name; }),

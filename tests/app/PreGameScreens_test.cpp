@@ -1,7 +1,7 @@
 // The splash's fades and the loading overlay's ticks, on the client's timing wheel,
 // with their layouts loaded at once (no load context).
 #include "GameFrames.h"
-#include "engine/SceneFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "app/CLoading.h"
 #include "app/CLogoFrame.h"
@@ -14,19 +14,19 @@ namespace {
 
 constexpr float TICK = 0.033f;
 
-class PreGameScreens : public SceneFixture
+class PreGameScreens : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        SceneFixture::SetUp();
+        ScreenFixture::SetUp();
         m_pFrames = std::make_unique<CGameFrames>(m_Scene.Get());
     }
     void TearDown() override
     {
         m_pFrames.reset();
         HelloWorld::Shutdown();
-        SceneFixture::TearDown();
+        ScreenFixture::TearDown();
     }
     void Ticks(int n) { m_pFrames->Run(n, TICK); }
 
@@ -38,6 +38,7 @@ TEST_F(PreGameScreens, TheSplashWaitsAtFullOpacityUntilThePreloadIsDoneThenRemov
     new CLogoFrame(nullptr, m_Scene.Get());
     CLogoFrame* logo = CLogoFrame::Inst();
     ASSERT_NE(logo, nullptr);
+    ExpectLayoutComplete();
     CSceneNode* image = logo->GetNode()->GetFirstChild();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->GetOpacity(), 0);
@@ -66,7 +67,8 @@ TEST_F(PreGameScreens, TheLoadingTextCountsNineDotsThenStartsAgainAndShowTwiceRu
 {
     new CLoading(nullptr, m_Scene.Get());
     CLoading* loading = CLoading::Inst();
-    auto* text = dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(loading->GetNode(), "Image_1:Text_1"));
+    ExpectLayoutComplete();
+    auto* text = Find<CTextLabel>(loading, "Image_1:Text_1");
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(loading->IsVisible());
 

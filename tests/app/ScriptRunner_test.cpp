@@ -1,10 +1,16 @@
 // The program's script: actions arrive without blocking the frames, whether from a file
 // or from a pipe written later, and every mistake is an error line that says what was
-// expected. No scene exists here: no screen is up.
+// expected. No scene exists for those: no screen is up. Last, inspect on a signed-in
+// player's equipment bag.
 #include "app/main/CScriptInput.h"
 #include "app/main/CScriptRunner.h"
 #include "app/main/CTranscript.h"
+#include "model/CInventory.h"
+#include "model/CPropEquipment.h"
+#include "model/CPropTemplate.h"
+#include "support/ScreenFixture.h"
 #include "support/TempDir.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +23,19 @@
 
 namespace {
 
+// Runs the actions of a file written into dir.
+bool RunActions(CScriptRunner& runner, CTempDir& dir, const std::string& text)
+{
+    const int fd = ::open(dir.Write("actions", text).c_str(), O_RDONLY);
+    CScriptInput input(fd, true);
+    return runner.Run(input);
+}
+
 class ScriptRunner : public ::testing::Test
 {
 protected:
     // Runs the actions of a file; each frame calls OnFrame first.
-    bool RunFile(const std::string& text)
-    {
-        const int fd = ::open(m_Dir.Write("actions", text).c_str(), O_RDONLY);
-        CScriptInput input(fd, true);
-        return m_Runner.Run(input);
-    }
+    bool RunFile(const std::string& text) { return RunActions(m_Runner, m_Dir, text); }
 
     std::string Printed() const { return m_Out.str(); }
 
@@ -88,22 +97,26 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "wait 1e9", "wait's seconds takes a number from 0 to 86400, not \"1e9\"" },
         { "wait", "usage: wait SECONDS" },
         { "waitfor nowhere", "unknown screen \"nowhere\" (expected one of: splash, loading, login, reconnect, "
-                             "create, main, battle, settings, prompt, buy)" },
+                             "create, main, battle, equipment, settings, prompt, buy)" },
         { "waitfor main screen", "waitfor's seconds takes a number from 0 to 86400, not \"screen\"" },
         { "waitfor login 0", "no login within 0 s (on top: nothing)" },
         { "waitline", "usage: waitline TEXT... [in SECONDS]" },
         { "waitline a in -1", "waitline's seconds takes a number from 0 to 86400, not \"-1\"" },
         { "click login Panel_1:Button_2", "the login screen is not there yet (on top: nothing)" },
         { "click character Panel_1", "unknown screen \"character\" (expected one of: splash, loading, login, "
-                                     "reconnect, create, main, battle, settings, prompt, buy)" },
+                                     "reconnect, create, main, battle, equipment, settings, prompt, buy)" },
         { "click login", "usage: click SCREEN PATH" },
         { "type login Panel_1", "usage: type SCREEN PATH TEXT..." },
         { "tab 6", "tab takes a whole number from 0 to 5, not \"6\"" },
         { "tab two", "tab takes a whole number from 0 to 5, not \"two\"" },
         { "tab 1", "tab 1: the main screen is not there yet" },
         { "tree", "usage: tree SCREEN [PATH]" },
+        { "inspect", "usage: inspect SLOT" },
+        { "inspect -1", "inspect takes a whole number from 0 to 65535, not \"-1\"" },
+        { "inspect first", "inspect takes a whole number from 0 to 65535, not \"first\"" },
+        { "inspect 0", "inspect 0: the main screen is not there yet" },
         { "frobnicate 3", "unknown action \"frobnicate\" (expected wait, waitfor, waitline, click, type, tab, "
-                          "tree or quit)" },
+                          "tree, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");
@@ -141,6 +154,68 @@ TEST_F(ScriptRunner, AProgramThatEndsEndsTheRun)
     OnFrame = [] { return false; };
     EXPECT_FALSE(RunFile("wait 1\n"));
     EXPECT_EQ(Printed(), "error: the program ended\n");
+}
+
+constexpr uint16_t COPPER_SWORD = 10203;
+
+// The equipment detail panel on the scene and a player whose equipment bag has three
+// slots, the sword in slot 1.
+class ScriptInspect : public ScreenFixture
+{
+protected:
+    PlayerBlock StartingPlayer() const override
+    {
+        return PlayerBlock()
+            .Bag(PLAYER_INVENTORY_EQUIPMENT, 3)
+            .Item(PLAYER_INVENTORY_EQUIPMENT, 1, CPropTemplate::GetTemplateByID(COPPER_SWORD)->CreateProp());
+    }
+
+    bool Run(const std::string& text)
+    {
+        m_Out.str("");
+        return RunActions(m_Runner, m_Dir, text);
+    }
+
+    CTempDir m_Dir;
+    std::ostringstream m_Out;
+    CTranscript m_Transcript { m_Out };
+    CScriptRunner m_Runner { m_Transcript, [] { return true; } };
+};
+
+TEST_F(ScriptInspect, TheCombatPowerIsPrintedWhenItFirstShowsAndNotAgainUnchanged)
+{
+    m_Transcript.Observe();
+    EXPECT_EQ(m_Out.str(), "combat power: " + std::to_string(Player()->GetZhanli()) + "\n");
+    m_Out.str("");
+    m_Transcript.Observe();
+    EXPECT_EQ(m_Out.str(), "");
+}
+
+TEST_F(ScriptInspect, TheSlotsPieceOpensInTheDetailPanelAndASlotWithoutOneIsAnError)
+{
+    auto* panel = new CEquipmentInfoPanel(nullptr, m_Scene.Get());
+    // The first combat power line is not what this test reads.
+    m_Transcript.Observe();
+    auto* sword
+        = dynamic_cast<CPropEquipment*>(Player()->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(1));
+    ASSERT_NE(sword, nullptr);
+    ASSERT_FALSE(panel->GetNode()->IsVisible());
+
+    EXPECT_FALSE(Run("inspect 0\n"));
+    EXPECT_EQ(m_Out.str(), "error: inspect 0: no equipment in that slot of the equipment bag\n");
+    EXPECT_FALSE(Run("inspect 3\n"));
+    EXPECT_EQ(m_Out.str(), "error: inspect 3: past the equipment bag's 3 slots (the first is 0)\n");
+    EXPECT_FALSE(panel->GetNode()->IsVisible());
+
+    EXPECT_TRUE(Run("inspect 1\n"));
+    EXPECT_EQ(m_Out.str(), "> inspect 1: " + sword->GetPropName() + "\n");
+    EXPECT_TRUE(panel->GetNode()->IsVisible());
+    EXPECT_EQ(panel->GetPropEquipment(), sword);
+    EXPECT_EQ(panel->GetOwner(), CEquipmentInfoPanel::OWNER_PLAYER);
+
+    SignOut();
+    EXPECT_FALSE(Run("inspect 1\n"));
+    EXPECT_EQ(m_Out.str(), "error: inspect 1: no character is logged in\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/CFrameDriver.h"
 #include "engine/CJavaEnv.h"
 #include "engine/CLogger.h"
+#include "engine/CMainThreadQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,20 @@ TEST(SdkJniExports, ALoginResultWithoutALoginPanelIsDroppedAndItsTextsReleased)
         env.DeleteLocalRef(account);
     }).join();
     EXPECT_EQ(env.GetOutstandingChars(), 0u);
+    auto dropLines = [] {
+        int n = 0;
+        for (const std::string& line : CLogger::Inst().Lines())
+            n += line.find("dropped") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(dropLines(), 0) << "not from the calling thread";
     CFrameDriver::Inst().Frame();
-    for (const std::string& line : CLogger::Inst().Lines())
+    EXPECT_EQ(dropLines(), 1);
+    EXPECT_EQ(CMainThreadQueue::Inst().RunPending(), 0u) << "nothing kept for a later panel";
+    for (const std::string& line : CLogger::Inst().Lines()) {
         EXPECT_EQ(line.find("tok-123"), std::string::npos) << line;
+        EXPECT_EQ(line.find("bob"), std::string::npos) << line;
+    }
     CFrameDriver::Inst().Reset();
 }
 

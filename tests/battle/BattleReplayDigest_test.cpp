@@ -245,7 +245,7 @@ uint64_t ReplayDigest(const SBattleCase (&battles)[N], EMode mode, std::string* 
         std::vector<CCharacter*> fighters = spec.make();
         for (size_t i = 0; i < fighters.size(); ++i)
             ctx.m_pCharacters[i] = fighters[i];
-        CReference<CBattle> battle = new CBattle(ctx, 0);
+        CReference<CBattle> battle(new CBattle(ctx, 0));
         CReplayRecorder recorder(battle, digest);
         battle->BeginBattle();
         if (mode == PACED) {

@@ -126,7 +126,7 @@ CBattle* DuelOfFive(uint32_t seed)
 
 TEST(BattleTest, ReplaysOnTheWheelToAWinnerWithEveryDrawOnItsOwnGenerator)
 {
-    CReference<CBattle> battle = DuelOfFive(77);
+    CReference<CBattle> battle(DuelOfFive(77));
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     SRand::Inst()->m_State = 4242;
 
@@ -195,7 +195,7 @@ TEST(BattleTest, TurnOrderAndRoundsFollowTheSlots)
         ctx.m_nSeed = 5;
         for (size_t i = 0; i < fighters.size(); ++i)
             ctx.m_pCharacters[i] = fighters[i];
-        CReference<CBattle> battle = new CBattle(ctx, 0);
+        CReference<CBattle> battle(new CBattle(ctx, 0));
         CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
         battle->BeginBattle();
         for (int t = 0; t < 12000; ++t)
@@ -210,7 +210,7 @@ TEST(BattleTest, TurnOrderAndRoundsFollowTheSlots)
 
 TEST(BattleTest, ForceEndFromAnyPointReachesTheSameEndState)
 {
-    CReference<CBattle> paced = DuelOfFive(2024);
+    CReference<CBattle> paced(DuelOfFive(2024));
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     paced->BeginBattle();
     const unsigned int ticks = RunOnWheel(paced);
@@ -219,7 +219,7 @@ TEST(BattleTest, ForceEndFromAnyPointReachesTheSameEndState)
 
     // Right after the start, on a pause's first and last tick, mid-way, in the final second.
     for (unsigned int stop : { 0u, 1u, 599u, 600u, 601u, ticks / 2, ticks - 1000, ticks - 1 }) {
-        CReference<CBattle> battle = DuelOfFive(2024);
+        CReference<CBattle> battle(DuelOfFive(2024));
         battle->BeginBattle();
         for (unsigned int t = 0; t < stop; ++t)
             CGame::Inst()->UpdateTime();
@@ -238,7 +238,7 @@ TEST(BattleTest, ForceEndFromAnyPointReachesTheSameEndState)
 
 TEST(BattleTest, AKeptTriggerFindsTheEndedLoopAndDoesNothing)
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("A", 50), nullptr, nullptr, Sturdy("X", 50) }, 9, 1);
+    CReference<CBattle> battle(NewBattle({ Sturdy("A", 50), nullptr, nullptr, Sturdy("X", 50) }, 9, 1));
     battle->BeginBattle();
     for (int t = 0; t < 700; ++t)
         CGame::Inst()->UpdateTime();
@@ -258,7 +258,7 @@ TEST(BattleTest, WinnerAndEveryFightersResult)
         "A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 50 }, { CHAR_ATTR_ATTACK_MAX, 50 } });
     a->AddSpecialState(SPECIAL_STATE_ALWAYS_HIT);
     CResultFighter* x = MakeResultFighter("X", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_REFLECTION, 100000 } });
-    CReference<CBattle> both = NewBattle({ a, nullptr, nullptr, x }, 3);
+    CReference<CBattle> both(NewBattle({ a, nullptr, nullptr, x }, 3));
     both->BeginBattle();
     both->ForceEndBattle();
     EXPECT_FALSE(a->IsAlive());
@@ -271,7 +271,7 @@ TEST(BattleTest, WinnerAndEveryFightersResult)
     // still takes its last second.
     CResultFighter* d0 = MakeResultFighter("D0", {});
     CResultFighter* d1 = MakeResultFighter("D1", {});
-    CReference<CBattle> none = NewBattle({ d0, nullptr, nullptr, nullptr, d1 }, 3);
+    CReference<CBattle> none(NewBattle({ d0, nullptr, nullptr, nullptr, d1 }, 3));
     none->BeginBattle();
     EXPECT_TRUE(none->IsRunning());
     EXPECT_EQ(RunOnWheel(none), CBattle::FINAL_PAUSE);
@@ -302,12 +302,12 @@ public:
 
 TEST(BattleTest, EndingFromInsideATurnIsRefusedAndTheReplayGoesOn)
 {
-    CReference<CBattle> reference = DuelOfFive(31);
+    CReference<CBattle> reference(DuelOfFive(31));
     reference->BeginBattle();
     reference->ForceEndBattle();
     const SEndState expected = EndState(reference, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG));
 
-    CReference<CBattle> battle = DuelOfFive(31);
+    CReference<CBattle> battle(DuelOfFive(31));
     CEndFromInside inside(battle);
     TClassTrigger<CEndFromInside> trigger(&inside, &CEndFromInside::Run);
     battle->GetCharacter(0)->Register(CHAR_EVENT_USED_SKILL, &trigger);
@@ -334,12 +334,12 @@ public:
 
 TEST(BattleTest, APauseOfNothingGoesOnAtOnce)
 {
-    CReference<CBattle> reference = DuelOfFive(41);
+    CReference<CBattle> reference(DuelOfFive(41));
     reference->BeginBattle();
     RunOnWheel(reference);
     const SEndState expected = EndState(reference, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG));
 
-    CReference<CBattle> battle = DuelOfFive(41);
+    CReference<CBattle> battle(DuelOfFive(41));
     CZeroPause zero(battle);
     TClassTrigger<CZeroPause> trigger(&zero, &CZeroPause::Run);
     battle->GetCharacter(3)->Register(CHAR_EVENT_USED_SKILL, &trigger);
@@ -357,11 +357,11 @@ TEST(BattleTest, ReleasingARunningBattleLogsAndFinishesItWithoutThrowing)
         "A", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
     CResultFighter* x = MakeResultFighter(
         "X", { { CHAR_ATTR_HP, 60 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
-    CReference<CCharacter> holdA = a;
-    CReference<CCharacter> holdX = x;
+    CReference<CCharacter> holdA(a);
+    CReference<CCharacter> holdX(x);
     CLogger::Inst().Clear();
     {
-        CReference<CBattle> battle = NewBattle({ a, nullptr, nullptr, x }, 8);
+        CReference<CBattle> battle(NewBattle({ a, nullptr, nullptr, x }, 8));
         battle->BeginBattle();
         for (int t = 0; t < 1500; ++t)
             CGame::Inst()->UpdateTime();
@@ -403,7 +403,7 @@ TEST(BattleTest, TheMainPlayerHearsOfTheBattleBeforeTheFirstTurn)
     CPlayer* player = CPlayer::CreateMainPlayer(nullptr);
     CBeginWatcher watcher;
     player->Register(PLAYER_EVENT_BATTLE_BEGIN, &watcher);
-    CReference<CBattle> battle = NewBattle({ Sturdy("A", 100), nullptr, nullptr, Sturdy("X", 100) }, 55);
+    CReference<CBattle> battle(NewBattle({ Sturdy("A", 100), nullptr, nullptr, Sturdy("X", 100) }, 55));
     battle->BeginBattle();
     EXPECT_EQ(watcher.m_pBattle, battle.GetPtr());
     EXPECT_TRUE(watcher.m_bRunning);
@@ -422,8 +422,7 @@ TEST(BattleTest, TheMainPlayerHearsOfTheBattleBeforeTheFirstTurn)
 
 TEST(BattleTest, LogLinesCarryTheRound)
 {
-    CReference<CBattle> battle
-        = NewBattle({ Sturdy("A", 100000), nullptr, nullptr, Sturdy("X", 100000) }, 12);
+    CReference<CBattle> battle(NewBattle({ Sturdy("A", 100000), nullptr, nullptr, Sturdy("X", 100000) }, 12));
     battle->BeginBattle();
     while (battle->GetRound() < 12)
         CGame::Inst()->UpdateTime();

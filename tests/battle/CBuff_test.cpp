@@ -21,8 +21,8 @@ const SSubAction kBleed = MakeStep(12, 4, SUB_ACTION_TARGET_TURN, 1, { 10, 0, 0,
 
 TEST(BuffTest, APerTurnBuffActsForItsDurationAndEndsAfterItsLastTurn)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> e = MakeFighter("E", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> e(MakeFighter("E", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a, nullptr, nullptr, e }, 1);
     battle.Run(kBleed, a, e);
     ASSERT_TRUE(e->HasBuff(12, 0));
@@ -38,7 +38,7 @@ TEST(BuffTest, APerTurnBuffActsForItsDurationAndEndsAfterItsLastTurn)
 
 TEST(BuffTest, ABuffAddedInItsHoldersOwnTurnKeepsThatTurn)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a }, 1);
     const SSubAction self = MakeStep(30, 1, SUB_ACTION_TARGET_TURN, 0, {}, Timing(1));
     battle.Run(self, a, a);
@@ -52,7 +52,7 @@ TEST(BuffTest, ABuffAddedInItsHoldersOwnTurnKeepsThatTurn)
 
 TEST(BuffTest, TheLifetimeLimitCountsEveryBuffEverAdded)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a }, 1);
     SSubAction step = MakeStep(0, 1, SUB_ACTION_TARGET_REMOVED, 0, {});
     step.m_pHandler = CountAdded;
@@ -73,7 +73,7 @@ TEST(BuffTest, TheLifetimeLimitCountsEveryBuffEverAdded)
 
 TEST(BuffTest, AnEventBuffEndsAfterItsTriggerCountWithEveryBuffOfItsId)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a }, 1);
     SSubAction counter = MakeStep(40, 13, SUB_ACTION_TARGET_EVENT, 0,
         { CHAR_ATTR_DODGE, 1, ATTR_MODIFY_FLAT, 0 }, Timing(0, 0, CHAR_EVENT_ATTACKED, 3));
@@ -97,8 +97,8 @@ TEST(BuffTest, AnEventBuffEndsAfterItsTriggerCountWithEveryBuffOfItsId)
 
 TEST(BuffTest, ARemovalBuffActsOnceWhenRemoved)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> e = MakeFighter("E", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> e(MakeFighter("E", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a, nullptr, nullptr, e }, 1);
     battle.Run(MakeStep(50, 4, SUB_ACTION_TARGET_REMOVED, 1, { 25, 0, 0, 0 }), a, e);
     e->OnTurn(battle.Get());
@@ -111,7 +111,7 @@ TEST(BuffTest, ARemovalBuffActsOnceWhenRemoved)
 
 TEST(BuffTest, RemoveOneBuffTakesTheNewestOfTheWantedKindWithItsWholeId)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a }, 1);
     // Added C, B, A: the list reads A, B, C. A second buff with C's id sits at the tail.
     SSubAction c2 = MakeStep(3, 1, SUB_ACTION_TARGET_TURN, 0, {}, 0, SUB_ACTION_HARMFUL);
@@ -130,7 +130,7 @@ TEST(BuffTest, RemoveOneBuffTakesTheNewestOfTheWantedKindWithItsWholeId)
 
 TEST(BuffTest, ABuffThatRemovesItselfInItsOwnRunLeavesTheWalkAndItsWritesSafe)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a }, 1);
     // Oldest: an event buff removing the first harmful buff of a friend (itself,
     // once the newest is gone) whenever the HP changes; then a bleed of 5; newest:
@@ -149,7 +149,7 @@ TEST(BuffTest, ABuffThatRemovesItselfInItsOwnRunLeavesTheWalkAndItsWritesSafe)
 
 TEST(BuffTest, SpecialStatesLastAsLongAsTheirBuff)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a }, 1);
     battle.Run(MakeStep(16, 1, SUB_ACTION_TARGET_TURN, 0, {}, Timing(1, 1)), a, a);
     battle.Run(MakeStep(17, 1, SUB_ACTION_TARGET_TURN, 0, {}, Timing(0, 1)), a, a);
@@ -162,7 +162,7 @@ TEST(BuffTest, SpecialStatesLastAsLongAsTheirBuff)
 
 TEST(BuffTest, PausesSwapAfterAddingAndTheBuffFxPausePrecedesEachEffect)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a }, 1);
     SSubAction onTarget = MakeStep(20, 1, SUB_ACTION_TARGET_TURN, 0, {});
     onTarget.m_nEffectPause = 300;
@@ -173,7 +173,7 @@ TEST(BuffTest, PausesSwapAfterAddingAndTheBuffFxPausePrecedesEachEffect)
     a->OnTurn(battle.Get());
     EXPECT_EQ(battle->GetBattleTime(), 300u + 70 + 500);
 
-    CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle other({ b }, 1);
     SSubAction onCaster = MakeStep(21, 1, SUB_ACTION_CASTER_TURN, 0, {});
     onCaster.m_nEffectPause = 300;

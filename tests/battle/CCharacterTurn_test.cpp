@@ -17,8 +17,8 @@ void CountCallback(SMagicEffectContext&)
 
 TEST(DamageTest, AZeroAmountStillFiresTheStartEventsCallsBackAndPauses)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_LIFE_LEECH, 5000 } });
-    CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_LIFE_LEECH, 5000 } }));
+    CReference<CCharacter> t(MakeFighter("T", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a, nullptr, nullptr, t }, 1);
     CEventRecorder rec;
     for (int e : { 1, 7, 8, 15, 42 }) {
@@ -44,8 +44,8 @@ TEST(DamageTest, AZeroAmountStillFiresTheStartEventsCallsBackAndPauses)
 
 TEST(DamageTest, HealWithoutAPositiveAmountOnlyFiresItsStartEventsAndCallsBack)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> t(MakeFighter("T", { { CHAR_ATTR_HP, 100 } }));
     t->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -50;
     CTestBattle battle({ a, t }, 1);
     for (int amount : { 0, -20, 30, 80 }) {
@@ -76,8 +76,8 @@ TEST(DamageTest, HealWithoutAPositiveAmountOnlyFiresItsStartEventsAndCallsBack)
 
 TEST(DamageTest, KillTakesTheWholeHpAndReportsIt)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 70 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> t(MakeFighter("T", { { CHAR_ATTR_HP, 70 } }));
     CTestBattle battle({ a, nullptr, nullptr, t }, 1);
     CEventRecorder rec;
     for (int e : { 1, 15, 42 })
@@ -112,9 +112,9 @@ TEST(TurnTest, RegenerationNeverOverfillsAndComparesUnsigned)
         { 100, 40, 7, 1000, 77 },
     };
     for (const RegenCase& c : cases) {
-        CReference<CCharacter> f = MakeFighter("F",
+        CReference<CCharacter> f(MakeFighter("F",
             { { CHAR_ATTR_HP, c.maxHp }, { CHAR_ATTR_HP_REGEN, c.flat },
-                { CHAR_ATTR_HP_REGEN_PERCENT, c.percent } });
+                { CHAR_ATTR_HP_REGEN_PERCENT, c.percent } }));
         f->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -c.missing;
         CTestBattle battle({ f }, 1);
         f->OnTurn(battle.Get());
@@ -147,9 +147,9 @@ TEST(TurnTest, RotationWalksToTheEndWithoutWrappingAround)
         { "a usable skill after the rotation point is taken", { 3, 4, 2 }, { 4, 4, 4 } },
     };
     for (const Case& c : cases) {
-        CReference<CCharacter> f = MakeFighter("F", { { CHAR_ATTR_HP, 1000 } });
-        CReference<CCharacter> e = MakeFighter("E", { { CHAR_ATTR_HP, 1000000 } });
-        CReference<CSkill> attack = new CSkill(4);
+        CReference<CCharacter> f(MakeFighter("F", { { CHAR_ATTR_HP, 1000 } }));
+        CReference<CCharacter> e(MakeFighter("E", { { CHAR_ATTR_HP, 1000000 } }));
+        CReference<CSkill> attack(new CSkill(4));
         f->AddSkill(attack);
         for (unsigned short id : c.addOrder)
             f->AddSkill(new CSkill(id));
@@ -168,9 +168,9 @@ TEST(TurnTest, RotationWalksToTheEndWithoutWrappingAround)
 
 TEST(TurnTest, AStunnedFighterChoosesNothingButItsBuffsAndRegenerationRun)
 {
-    CReference<CCharacter> f = MakeAttacker("F", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_HP_REGEN, 3 } });
+    CReference<CCharacter> f(MakeAttacker("F", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_HP_REGEN, 3 } }));
     f->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -10;
-    CReference<CCharacter> e = MakeFighter("E", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> e(MakeFighter("E", { { CHAR_ATTR_HP, 100 } }));
     f->AddSpecialState(1);
     CTestBattle battle({ f, nullptr, nullptr, e }, 9);
     CEventRecorder rec;
@@ -183,15 +183,15 @@ TEST(TurnTest, AStunnedFighterChoosesNothingButItsBuffsAndRegenerationRun)
 
 TEST(TurnTest, FightersWithoutAUsableSkillPassTheirTurn)
 {
-    CReference<CCharacter> none = MakeFighter("N", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> unknown = MakeFighter("U", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> none(MakeFighter("N", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> unknown(MakeFighter("U", { { CHAR_ATTR_HP, 100 } }));
     unknown->AddSkill(new CSkill(static_cast<unsigned short>(0)));
     unknown->AddSkill(new CSkill(200));
-    CReference<CCharacter> silenced = MakeFighter("S", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> silenced(MakeFighter("S", { { CHAR_ATTR_HP, 100 } }));
     silenced->AddSkill(new CSkill(200)); // the attack skill has no action
     silenced->AddSkill(new CSkill(2));
     silenced->AddSpecialState(3);
-    CReference<CCharacter> e = MakeAttacker("E", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> e(MakeAttacker("E", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ none, unknown, silenced, e }, 9);
     for (CCharacter* c : { none.GetPtr(), unknown.GetPtr(), silenced.GetPtr() }) {
         c->OnTurn(battle.Get());
@@ -203,10 +203,10 @@ TEST(TurnTest, FightersWithoutAUsableSkillPassTheirTurn)
 
 TEST(SkillTest, DoubleCastRunsTheActionTwiceAroundEvent47)
 {
-    CReference<CCharacter> f = MakeAttacker("F",
+    CReference<CCharacter> f(MakeAttacker("F",
         { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_DOUBLE_CAST, 10000 }, { CHAR_ATTR_ATTACK_MIN, 10 },
-            { CHAR_ATTR_ATTACK_MAX, 10 } });
-    CReference<CCharacter> e = MakeFighter("E", { { CHAR_ATTR_HP, 100 } });
+            { CHAR_ATTR_ATTACK_MAX, 10 } }));
+    CReference<CCharacter> e(MakeFighter("E", { { CHAR_ATTR_HP, 100 } }));
     f->AddSpecialState(4);
     CTestBattle battle({ f, nullptr, nullptr, e }, 9);
     CEventRecorder rec;
@@ -223,9 +223,9 @@ TEST(SkillTest, DoubleCastRunsTheActionTwiceAroundEvent47)
 
 TEST(SkillTest, TargetsSkipEnemiesThatCannotBeChosen)
 {
-    CReference<CCharacter> f = MakeAttacker("F", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> e0 = MakeFighter("E0", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> e1 = MakeFighter("E1", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> f(MakeAttacker("F", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> e0(MakeFighter("E0", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> e1(MakeFighter("E1", { { CHAR_ATTR_HP, 100 } }));
     e0->AddSpecialState(6);
     CTestBattle battle({ f, nullptr, nullptr, e0, e1 }, 9);
     SActionContext ctx;

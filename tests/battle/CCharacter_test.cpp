@@ -38,7 +38,7 @@ TEST(CharacterAttributeTest, ModifyAttrRoutesPseudoAttributesAndFiresTheChangeEv
         { 6, 99, static_cast<EAttributeModifyType>(5), 0, 0, 0, 0, {} }, // no such part
     };
     for (const ModifyCase& c : cases) {
-        CReference<CCharacter> f = MakeFighter("f", {});
+        CReference<CCharacter> f(MakeFighter("f", {}));
         CEventRecorder rec;
         for (int e = 11; e <= 41; ++e)
             rec.Watch(f, e, "c");
@@ -59,7 +59,7 @@ TEST(CharacterAttributeTest, ModifyAttrRoutesPseudoAttributesAndFiresTheChangeEv
 TEST(CharacterAttributeTest, APrimaryChangeMovesTheDerivedAttributesByTheirTruncatedDifference)
 {
     LoadBattleData();
-    CReference<CCharacter> f = MakeFighter("f", { { CHAR_ATTR_PRIMARY_0, 3 } });
+    CReference<CCharacter> f(MakeFighter("f", { { CHAR_ATTR_PRIMARY_0, 3 } }));
     SWorkData work;
     work.Factors[0][0] = 1.5f; // primary 0 to HP
     work.Factors[0][3] = -0.5f; // primary 0 to maximum attack
@@ -81,7 +81,7 @@ TEST(CharacterAttributeTest, APrimaryChangeMovesTheDerivedAttributesByTheirTrunc
 TEST(CharacterAttributeTest, CurrentOffsetIsARawAddOutsideTheCappedChange)
 {
     LoadBattleData();
-    CReference<CCharacter> f = MakeFighter("f", { { CHAR_ATTR_ATTACK_MAX, 100 } });
+    CReference<CCharacter> f(MakeFighter("f", { { CHAR_ATTR_ATTACK_MAX, 100 } }));
     // Skills rely on a positive offset staying: 100 + 5000 reads 5100.
     f->ModifyAttr(CHAR_ATTR_ATTACK_MAX, 5000, ATTR_MODIFY_CUR_OFFSET);
     EXPECT_EQ(f->GetAttr(CHAR_ATTR_ATTACK_MAX), 5100);
@@ -97,7 +97,7 @@ TEST(CharacterAttributeTest, CurrentOffsetIsARawAddOutsideTheCappedChange)
 TEST(CharacterAttributeTest, OrigAttrChangesTheStoredAndTheLiveBase)
 {
     LoadBattleData();
-    CReference<CCharacter> f = MakeFighter("f", { { CHAR_ATTR_DODGE, 40 } });
+    CReference<CCharacter> f(MakeFighter("f", { { CHAR_ATTR_DODGE, 40 } }));
     f->ModifyOrigAttr(CHAR_ATTR_DODGE, 2);
     EXPECT_EQ(f->GetOrigAttrs()[CHAR_ATTR_DODGE], 42);
     EXPECT_EQ(f->GetAttr(CHAR_ATTR_DODGE), 42);
@@ -107,7 +107,7 @@ TEST(CharacterAttributeTest, OrigAttrChangesTheStoredAndTheLiveBase)
 TEST(CharacterStateTest, SpecialStatesCountAndIgnoreOtherNumbers)
 {
     LoadBattleData();
-    CReference<CCharacter> f = MakeFighter("f", {});
+    CReference<CCharacter> f(MakeFighter("f", {}));
     f->AddSpecialState(3);
     f->AddSpecialState(3);
     f->AddSpecialState(9);
@@ -153,7 +153,7 @@ TEST(FighterRecordTest, UnpackKeepsRecordOrderAndPackWritesTheSameBytes)
     const std::string bytes = Record("Rook", 0, 17, { 2, 20, 21 });
     ASSERT_EQ(bytes.size(), 151u + 3 * 2 + 2);
     CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    CReference<CCharacter> c = CCharacter::CreateCharacterFromBuf(0, in);
+    CReference<CCharacter> c(CCharacter::CreateCharacterFromBuf(0, in));
     ASSERT_TRUE(c);
     EXPECT_EQ(in.GetBytesLeft(), 0u);
     EXPECT_STREQ(c->GetName(), "Rook");
@@ -189,7 +189,7 @@ TEST(FighterRecordTest, ReadingStopsAtTheEndOfTheBytes)
         // A copy of exactly the case's bytes, so ASan sees any read past them.
         std::vector<char> heap(c.bytes.begin(), c.bytes.end());
         CBufReader in(heap.data(), static_cast<unsigned int>(heap.size()));
-        CReference<CCharacter> f = CCharacter::CreateCharacterFromBuf(0, in);
+        CReference<CCharacter> f(CCharacter::CreateCharacterFromBuf(0, in));
         ASSERT_TRUE(f) << c.what;
         EXPECT_EQ(SkillIds(f), c.skills) << c.what;
         EXPECT_EQ(in.GetBytesLeft(), c.what == std::string("one byte of a skill id") ? 1u : 0u) << c.what;
@@ -201,7 +201,7 @@ TEST(FighterRecordTest, AnEndlessSkillListIsCapped)
     LoadBattleData();
     const std::string bytes = Record("Many", 0, 1, std::vector<unsigned short>(500, 2));
     CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    CReference<CCharacter> f = CCharacter::CreateCharacterFromBuf(0, in);
+    CReference<CCharacter> f(CCharacter::CreateCharacterFromBuf(0, in));
     EXPECT_EQ(SkillIds(f).size(), CCharacter::MAX_RECORD_SKILLS);
     EXPECT_EQ(in.GetBytesLeft(), 0u); // the rest of the list and its end are read past
 }
@@ -211,7 +211,7 @@ TEST(FighterRecordTest, NamesAreCutTo22CharactersAndUnknownCreateTypesGiveNoFigh
     LoadBattleData();
     std::string bytes = Record("ABCDEFGHIJKLMNOPQRSTUVW", 0, 1, {}); // 23 characters, no NUL
     CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    CReference<CCharacter> f = CCharacter::CreateCharacterFromBuf(0, in);
+    CReference<CCharacter> f(CCharacter::CreateCharacterFromBuf(0, in));
     EXPECT_STREQ(f->GetName(), "ABCDEFGHIJKLMNOPQRSTUV");
     EXPECT_EQ(f->GetAttackSkill(), nullptr);
 
@@ -220,20 +220,20 @@ TEST(FighterRecordTest, NamesAreCutTo22CharactersAndUnknownCreateTypesGiveNoFigh
 
     SCharacterCreateContext ctx;
     std::memset(ctx.m_szName, 'x', sizeof(ctx.m_szName));
-    CReference<CCharacter> g = new CCharacter(ctx);
+    CReference<CCharacter> g(new CCharacter(ctx));
     EXPECT_EQ(std::string(g->GetName()).size(), 22u);
 }
 
 TEST(FighterCopyTest, CloneFoldsBonusesIntoTheBaseAndKeepsTheSkillOrder)
 {
     LoadBattleData();
-    CReference<CCharacter> src = MakeFighter("Src", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_ACCURACY, 50 } });
+    CReference<CCharacter> src(MakeFighter("Src", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_ACCURACY, 50 } }));
     src->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -60;
     src->GetAllAttrs()[CHAR_ATTR_ACCURACY].Percent = 10000;
     src->AddSkill(new CSkill(2));
     src->AddSkill(new CSkill(9));
     src->AddSkill(new CSkill(8));
-    CReference<CCharacter> copy = src->Clone();
+    CReference<CCharacter> copy(src->Clone());
     EXPECT_EQ(copy->GetAttr(CHAR_ATTR_HP), 40);
     EXPECT_EQ(copy->GetMaxHp(), 40);
     EXPECT_EQ(copy->GetAllAttrs()[CHAR_ATTR_ACCURACY].Base, 100);
@@ -245,10 +245,10 @@ TEST(FighterCopyTest, CloneFoldsBonusesIntoTheBaseAndKeepsTheSkillOrder)
 
 TEST(FighterNameTest, NamesAreWrappedInTheCampColourWithTheirMarkupEscaped)
 {
-    CReference<CCharacter> f = MakeFighter("#n12&#]x", {});
+    CReference<CCharacter> f(MakeFighter("#n12&#]x", {}));
     CTestBattle battle({ nullptr, nullptr, nullptr, f }, 1);
     EXPECT_EQ(f->GetNameWithCampColor(), "#[E:##n12&##]x#]");
-    CReference<CCharacter> g = MakeFighter("Ann", {});
+    CReference<CCharacter> g(MakeFighter("Ann", {}));
     CTestBattle other({ g }, 1);
     EXPECT_EQ(g->GetNameWithCampColor(), "#[F:Ann#]");
 }

@@ -106,6 +106,26 @@ TEST(EnemyTableTest, RowsColumnsAndDropEntries)
     EXPECT_TRUE(big->Drops.Items.empty());
 }
 
+TEST(EnemyTableTest, TheTwentiethDropPairIsReadLikeTheFirst)
+{
+    LoadBattleData();
+    CAssetRoot root;
+    std::vector<std::pair<std::string, std::string>> drops(20, { "0", "0" });
+    drops[0] = { "105", "30000" };
+    drops[19] = { "106", "20000" };
+    root.Write("enemies.txt", Table(Row("751\tHoarder\th\t1\t1\t1\t10\t0\t0\t0\t0\t0\t0\t0", drops)));
+    CEnemyCharacter::ReadDataTable("enemies.txt", nullptr);
+    const SEnemyData* hoarder = CEnemyCharacter::GetEnemyDataByID(751);
+    ASSERT_NE(hoarder, nullptr);
+    ASSERT_EQ(hoarder->Drops.Items.size(), 2u);
+    EXPECT_EQ(hoarder->Drops.Items[0].ID, 105);
+    EXPECT_EQ(hoarder->Drops.Items[0].MinAmount, 3u);
+    EXPECT_EQ(hoarder->Drops.Items[1].ID, 106);
+    EXPECT_EQ(hoarder->Drops.Items[1].Rate, 10000);
+    EXPECT_EQ(hoarder->Drops.Items[1].MinAmount, 2u);
+    EXPECT_EQ(hoarder->Drops.Items[1].MaxAmount, 2u);
+}
+
 TEST(EnemyTableTest, IdZeroEndsTheTableAndShortRowsAreNotRead)
 {
     LoadBattleData();
@@ -167,7 +187,7 @@ TEST(EnemyFighterTest, BuiltFromItsRowAndCarriedAsItsId)
     data->Attrs[CHAR_ATTR_ATTACK_MIN] = data->Attrs[CHAR_ATTR_ATTACK_MAX] = 7;
     CEnemyCharacter::AddEnemyData(data);
 
-    CReference<CEnemyCharacter> e = new CEnemyCharacter(741);
+    CReference<CEnemyCharacter> e(new CEnemyCharacter(741));
     EXPECT_EQ(e->GetType(), CEnemyCharacter::TYPE_ENEMY);
     EXPECT_EQ(e->GetEnemyID(), 741);
     EXPECT_EQ(e->GetData(), data);
@@ -185,7 +205,7 @@ TEST(EnemyFighterTest, BuiltFromItsRowAndCarriedAsItsId)
     e->Pack(out);
     ASSERT_EQ(out.GetBufLen(), 2u);
     CBufReader in(out.GetBuffer(), out.GetBufLen());
-    CReference<CCharacter> back = CCharacter::CreateCharacterFromBuf(CEnemyCharacter::TYPE_ENEMY, in);
+    CReference<CCharacter> back(CCharacter::CreateCharacterFromBuf(CEnemyCharacter::TYPE_ENEMY, in));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(static_cast<CEnemyCharacter*>(back.GetPtr())->GetEnemyID(), 741);
     EXPECT_EQ(back->GetAttr(CHAR_ATTR_HP), 80);
@@ -197,7 +217,7 @@ TEST(EnemyFighterTest, BuiltFromItsRowAndCarriedAsItsId)
     const unsigned short unknown = 65000;
     for (unsigned int len : { 2u, 1u, 0u }) {
         CBufReader cut(reinterpret_cast<const char*>(&unknown), len);
-        CReference<CCharacter> none = CCharacter::CreateCharacterFromBuf(CEnemyCharacter::TYPE_ENEMY, cut);
+        CReference<CCharacter> none(CCharacter::CreateCharacterFromBuf(CEnemyCharacter::TYPE_ENEMY, cut));
         ASSERT_NE(none, nullptr) << len;
         EXPECT_FALSE(none->IsAlive()) << len;
         EXPECT_EQ(none->GetType(), CEnemyCharacter::TYPE_ENEMY) << len;
@@ -208,7 +228,7 @@ TEST(EnemyFighterTest, BuiltFromItsRowAndCarriedAsItsId)
 TEST(EnemyFighterTest, AnEnemyWithoutARowNeverActsAndLosesTheBattle)
 {
     LoadBattleData();
-    CReference<CCharacter> hero = MakeAttacker("Hero", { { CHAR_ATTR_HP, 10 } });
+    CReference<CCharacter> hero(MakeAttacker("Hero", { { CHAR_ATTR_HP, 10 } }));
     CTestBattle battle({ hero, nullptr, nullptr, new CEnemyCharacter(65001) }, 6);
     battle->BeginBattle();
     battle->ForceEndBattle();

@@ -66,8 +66,8 @@ TEST(AttackEffectTest, AmountByDamageKindThenCriticalThenBlock)
         { "kind 3 share of the maximum HP", 5, 2500, 0, {}, {}, -200, 0, 250 },
     };
     for (const AmountCase& c : cases) {
-        CReference<CCharacter> a = MakeFighter("A", c.attacker);
-        CReference<CCharacter> t = MakeFighter("T", c.target);
+        CReference<CCharacter> a(MakeFighter("A", c.attacker));
+        CReference<CCharacter> t(MakeFighter("T", c.target));
         t->GetAllAttrs()[CHAR_ATTR_HP] = SAttribute(1000);
         t->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = c.targetHpOffset;
         a->GetAllAttrs()[CHAR_ATTR_HP] = SAttribute(1000);
@@ -82,9 +82,9 @@ TEST(AttackEffectTest, AmountByDamageKindThenCriticalThenBlock)
 
 TEST(AttackEffectTest, DefenceAboveTheRollTakesTheZeroAmountPath)
 {
-    CReference<CCharacter> a = MakeFighter(
-        "A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 } });
-    CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 50 }, { CHAR_ATTR_DEFENCE, 600 } });
+    CReference<CCharacter> a(MakeFighter(
+        "A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 } }));
+    CReference<CCharacter> t(MakeFighter("T", { { CHAR_ATTR_HP, 50 }, { CHAR_ATTR_DEFENCE, 600 } }));
     CTestBattle battle({ a, nullptr, nullptr, t }, 3);
     CEventRecorder rec;
     rec.Watch(t, CHAR_EVENT_HP_CHANGED, "t");
@@ -126,8 +126,8 @@ TEST(AttackEffectTest, SpecialStatesDecideTheHitAndTheDrawIsStillMade)
     };
     for (const HitCase& c : cases) {
         // Accuracy far above dodge: the formula's chance is 1.
-        CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ACCURACY, 100000 } });
-        CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 1000 } });
+        CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ACCURACY, 100000 } }));
+        CReference<CCharacter> t(MakeFighter("T", { { CHAR_ATTR_HP, 1000 } }));
         for (unsigned char s : c.casterStates)
             a->AddSpecialState(s);
         for (unsigned char s : c.targetStates)
@@ -155,9 +155,9 @@ TEST(AttackEffectTest, BasicAttackDrawCounts)
         { "kill: no counter draw", 4, 1, 5 },
     };
     for (const Case& c : cases) {
-        CReference<CCharacter> a = MakeAttacker(
-            "A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } });
-        CReference<CCharacter> t = MakeAttacker("T", { { CHAR_ATTR_HP, c.targetHp } });
+        CReference<CCharacter> a(MakeAttacker(
+            "A", { { CHAR_ATTR_HP, 10 }, { CHAR_ATTR_ATTACK_MIN, 5 }, { CHAR_ATTR_ATTACK_MAX, 9 } }));
+        CReference<CCharacter> t(MakeAttacker("T", { { CHAR_ATTR_HP, c.targetHp } }));
         a->AddSpecialState(c.casterState);
         CTestBattle battle({ a, nullptr, nullptr, t }, 5);
         SActionContext ctx;
@@ -175,8 +175,8 @@ TEST(AttackEffectTest, BasicAttackDrawCounts)
 
 TEST(AttackEffectTest, HealModeReachesTheDeadAndHealsByTheAmount)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 10 } });
-    CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 800 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 10 } }));
+    CReference<CCharacter> t(MakeFighter("T", { { CHAR_ATTR_HP, 800 } }));
     t->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -800;
     ASSERT_FALSE(t->IsAlive());
     CTestBattle battle({ a, nullptr, nullptr, t }, 5);
@@ -211,11 +211,11 @@ TEST(AttackEffectTest, LifeLeechAndReflectionMultiplyBeforeDividing)
         { 900, 0, 0, 1300, 0, 117 }, { 900, 0, 0, -5000, 0, 0 }, // a negative reflection sends nothing back
     };
     for (const LeechCase& c : cases) {
-        CReference<CCharacter> a
-            = MakeFighter("A", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_LIFE_LEECH, c.leechAttr } });
+        CReference<CCharacter> a(
+            MakeFighter("A", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_LIFE_LEECH, c.leechAttr } }));
         a->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = -1000;
-        CReference<CCharacter> t
-            = MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_REFLECTION, c.reflectAttr } });
+        CReference<CCharacter> t(
+            MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_REFLECTION, c.reflectAttr } }));
         CTestBattle battle({ a, nullptr, nullptr, t }, 5);
         CEventRecorder rec;
         rec.Watch(a, CHAR_EVENT_LIFE_LEECH, "a");
@@ -236,8 +236,8 @@ TEST(AttackEffectTest, LifeLeechAndReflectionMultiplyBeforeDividing)
 
 TEST(AttackEffectTest, AReflectedHitIsNotReflectedLeechedOrReportedAgain)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_REFLECTION, 10000 } });
-    CReference<CCharacter> t = MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_REFLECTION, 5000 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_REFLECTION, 10000 } }));
+    CReference<CCharacter> t(MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_REFLECTION, 5000 } }));
     CTestBattle battle({ a, nullptr, nullptr, t }, 5);
     CEventRecorder rec;
     for (int e : { 1, 42, 44, 45 }) {
@@ -252,12 +252,12 @@ TEST(AttackEffectTest, AReflectedHitIsNotReflectedLeechedOrReportedAgain)
 
 TEST(AttackEffectTest, CounterattackOnceAndNeverAgainstACounterattack)
 {
-    CReference<CCharacter> a = MakeAttacker("A",
+    CReference<CCharacter> a(MakeAttacker("A",
         { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 }, { CHAR_ATTR_ATTACK_MIN, 7 },
-            { CHAR_ATTR_ATTACK_MAX, 7 } });
-    CReference<CCharacter> t = MakeAttacker("T",
+            { CHAR_ATTR_ATTACK_MAX, 7 } }));
+    CReference<CCharacter> t(MakeAttacker("T",
         { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 }, { CHAR_ATTR_ATTACK_MIN, 30 },
-            { CHAR_ATTR_ATTACK_MAX, 30 } });
+            { CHAR_ATTR_ATTACK_MAX, 30 } }));
     a->AddSpecialState(4);
     t->AddSpecialState(4);
     CTestBattle battle({ a, nullptr, nullptr, t }, 5);
@@ -274,9 +274,9 @@ TEST(AttackEffectTest, CounterattackOnceAndNeverAgainstACounterattack)
 
 TEST(AttackEffectTest, AFighterWithoutAttackSkillDrawsButDoesNotStrikeBack)
 {
-    CReference<CCharacter> a = MakeAttacker("A", { { CHAR_ATTR_HP, 5000 } });
-    CReference<CCharacter> t
-        = MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 } });
+    CReference<CCharacter> a(MakeAttacker("A", { { CHAR_ATTR_HP, 5000 } }));
+    CReference<CCharacter> t(
+        MakeFighter("T", { { CHAR_ATTR_HP, 5000 }, { CHAR_ATTR_COUNTERATTACK, 10000 } }));
     t->AddSkill(new CSkill(99)); // an id without an action: the attack skill has none
     CTestBattle battle({ a, nullptr, nullptr, t }, 5);
     CEventRecorder rec;

@@ -32,8 +32,8 @@ void RecordRemoval(SMagicEffectContext& ctx)
 
 TEST(BombEffectTest, StoresAShareOfEachHitAndShowsTheTotalWhenItEnds)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 1000 } });
-    CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 1000 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 1000 } }));
+    CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 1000 } }));
     CTestBattle battle({ a, nullptr, nullptr, b }, 1);
     SSubAction bomb = OnDamage(90, 6, { 0, RESULT_WORD_VALUE, 5000, 0 });
     bomb.m_pHandler = RecordRemoval;
@@ -49,8 +49,8 @@ TEST(BombEffectTest, StoresAShareOfEachHitAndShowsTheTotalWhenItEnds)
 
 TEST(BombEffectTest, TheFilterAndTheWordIndexAreChecked)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 1000 } });
-    CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 1000 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 1000 } }));
+    CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 1000 } }));
     CTestBattle battle({ a, nullptr, nullptr, b }, 1);
     battle.Run(OnDamage(91, 6, { 2, RESULT_WORD_VALUE, 10000, 0 }), b, b); // only effect 2
     battle.Run(OnDamage(92, 6, { 0, 7, 10000, 0 }), b, b); // no word 7
@@ -63,8 +63,8 @@ TEST(BombEffectTest, TheFilterAndTheWordIndexAreChecked)
 
 TEST(ShieldEffectTest, AbsorbsUpToItsCapacityThenLetsEverythingThrough)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 1000 } });
-    CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 1000 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 1000 } }));
+    CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 1000 } }));
     CTestBattle battle({ a, nullptr, nullptr, b }, 1);
     battle.Run(OnDamage(22, 8, { 0, RESULT_WORD_VALUE, 100, 0 }), b, b);
     std::vector<int> hp;
@@ -79,6 +79,7 @@ struct ManaShieldCase
 {
     int mp, hit;
     int hpLost, mpLeft;
+    int ratio = 50000;
 };
 
 TEST(ManaShieldEffectTest, SpendsMpForWhatItAbsorbs)
@@ -88,12 +89,16 @@ TEST(ManaShieldEffectTest, SpendsMpForWhatItAbsorbs)
         { 40, 300, 100, 0 }, // cut by 200, all 40 MP spent
         { 0, 300, 300, 0 }, // no MP: nothing absorbed
         { 50000, 300, 0, 49940 }, // MP x ratio passes 32 bits
+        // Half a point per MP: capacity 101 x 5000 / 10000 = 50. A hit of exactly the
+        // capacity is absorbed whole for 100 MP, not cut by it for all 101.
+        { 101, 50, 0, 1, 5000 },
+        { 101, 51, 1, 0, 5000 },
     };
     for (const ManaShieldCase& c : cases) {
-        CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 1000 } });
-        CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_MP, c.mp } });
+        CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 1000 } }));
+        CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_MP, c.mp } }));
         CTestBattle battle({ a, nullptr, nullptr, b }, 1);
-        battle.Run(OnDamage(23, 9, { 0, RESULT_WORD_VALUE, 50000, 0 }), b, b);
+        battle.Run(OnDamage(23, 9, { 0, RESULT_WORD_VALUE, c.ratio, 0 }), b, b);
         CEventRecorder rec;
         rec.Watch(b, CHAR_EVENT_MP_CHANGED, "b");
         Hit(battle, a, b, c.hit);
@@ -105,8 +110,8 @@ TEST(ManaShieldEffectTest, SpendsMpForWhatItAbsorbs)
 
 TEST(ReflectEffectTest, SendsTheShareToTheOtherPartyAndNeverBounces)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 1000 } });
-    CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 1000 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 1000 } }));
+    CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 1000 } }));
     CTestBattle battle({ a, nullptr, nullptr, b }, 1);
     // Target selection 8 on event 8: the other party is the damage's caster.
     battle.Run(OnDamage(19, 10, { 0, RESULT_WORD_VALUE, 10000, 0 }, 8), b, b);
@@ -115,8 +120,8 @@ TEST(ReflectEffectTest, SendsTheShareToTheOtherPartyAndNeverBounces)
     EXPECT_EQ(b->GetAttr(CHAR_ATTR_HP), 1000); // all of it went back
     EXPECT_EQ(a->GetAttr(CHAR_ATTR_HP), 900); // and A's own reflection left it alone
 
-    CReference<CCharacter> c = MakeFighter("C", { { CHAR_ATTR_HP, 1000 } });
-    CReference<CCharacter> d = MakeFighter("D", { { CHAR_ATTR_HP, 1000 } });
+    CReference<CCharacter> c(MakeFighter("C", { { CHAR_ATTR_HP, 1000 } }));
+    CReference<CCharacter> d(MakeFighter("D", { { CHAR_ATTR_HP, 1000 } }));
     CTestBattle other({ c, nullptr, nullptr, d }, 1);
     other.Run(OnDamage(19, 10, { 0, RESULT_WORD_VALUE, 3000, 9000 }, 8), d, d);
     Hit(other, c, d, 333);
@@ -141,8 +146,8 @@ TEST(ExecutionEffectTest, ThresholdMultipliesBeforeDividing)
         { 1000, -5000, 1, 10000, false, 0, 0x3 }, // a negative threshold is 0
     };
     for (const ExecutionCase& c : cases) {
-        CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 1000 } });
-        CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, c.maxHp } });
+        CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 1000 } }));
+        CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, c.maxHp } }));
         b->GetAllAttrs()[CHAR_ATTR_HP].CurOffset = c.hp - c.maxHp;
         CTestBattle battle({ a, nullptr, nullptr, b }, 1);
         SMagicEffectContext ctx;
@@ -165,9 +170,9 @@ TEST(ExecutionEffectTest, ThresholdMultipliesBeforeDividing)
 
 TEST(RemoveBuffEffectTest, AFriendTakesAHarmfulBuffAndAnEnemyABeneficialOne)
 {
-    CReference<CCharacter> friendOf = MakeFighter("F", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> enemy = MakeFighter("E", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> friendOf(MakeFighter("F", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> enemy(MakeFighter("E", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ friendOf, b, nullptr, enemy }, 1);
     battle.Run(MakeStep(31, 1, SUB_ACTION_TARGET_TURN, 0, {}, 0, SUB_ACTION_HARMFUL), b, b);
     battle.Run(MakeStep(32, 1, SUB_ACTION_TARGET_TURN, 0, {}, 0, SUB_ACTION_BENEFICIAL), b, b);
@@ -190,8 +195,8 @@ TEST(RemoveBuffEffectTest, AFriendTakesAHarmfulBuffAndAnEnemyABeneficialOne)
 
 TEST(ModifyAttrEffectTest, ChangesWhileTheBuffLastsAndAnInstantStepChangesNothing)
 {
-    CReference<CCharacter> b = MakeFighter(
-        "B", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 } });
+    CReference<CCharacter> b(MakeFighter(
+        "B", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_ATTACK_MIN, 100 }, { CHAR_ATTR_ATTACK_MAX, 100 } }));
     CTestBattle battle({ b }, 1);
     battle.Run(MakeStep(33, 13, SUB_ACTION_TARGET_TURN, 0, { 32, 10, ATTR_MODIFY_FLAT, 0 }), b, b);
     EXPECT_EQ(b->GetAttr(CHAR_ATTR_ATTACK_MIN), 110);
@@ -220,8 +225,8 @@ TEST(ModifyEffectResultTest, SetsAddsOrScalesTheWatchedWordInSinglePrecision)
         { -100, 1, 90, -100, 0 }, // -10 is below 1: the zero-amount path
     };
     for (const ResultCase& c : cases) {
-        CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 1000 } });
-        CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 1000 } });
+        CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 1000 } }));
+        CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 1000 } }));
         CTestBattle battle({ a, nullptr, nullptr, b }, 1);
         // On event 6, before the attack's damage is dealt.
         battle.Run(MakeStep(35, 14, SUB_ACTION_TARGET_EVENT, 0, { 0, RESULT_WORD_VALUE, c.value, c.mode },
@@ -235,8 +240,8 @@ TEST(ModifyEffectResultTest, SetsAddsOrScalesTheWatchedWordInSinglePrecision)
 
 TEST(ManaRestoreEffectTest, ReportsTheFullShareEvenWhenTheMaximumCutsIt)
 {
-    CReference<CCharacter> b = MakeFighter("B", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_MP, 400 } });
-    CReference<CCharacter> dead = MakeFighter("D", { { CHAR_ATTR_MP, 400 } });
+    CReference<CCharacter> b(MakeFighter("B", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_MP, 400 } }));
+    CReference<CCharacter> dead(MakeFighter("D", { { CHAR_ATTR_MP, 400 } }));
     dead->GetAllAttrs()[CHAR_ATTR_MP].CurOffset = -400;
     CTestBattle battle({ b, dead }, 1);
     SMagicEffectContext ctx;
@@ -255,12 +260,12 @@ TEST(ManaRestoreEffectTest, ReportsTheFullShareEvenWhenTheMaximumCutsIt)
 
 TEST(ReflectActionEffectTest, TurnsAnAttackStepBackOnItsUserAndTheStepGoesOn)
 {
-    CReference<CCharacter> a = MakeAttacker("A",
+    CReference<CCharacter> a(MakeAttacker("A",
         { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 40 }, { CHAR_ATTR_ATTACK_MAX, 40 },
-            { CHAR_ATTR_ACCURACY, 100000 } });
-    CReference<CCharacter> b = MakeAttacker("B",
+            { CHAR_ATTR_ACCURACY, 100000 } }));
+    CReference<CCharacter> b(MakeAttacker("B",
         { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_ATTACK_MIN, 7 }, { CHAR_ATTR_ATTACK_MAX, 7 },
-            { CHAR_ATTR_COUNTERATTACK, 10000 } });
+            { CHAR_ATTR_COUNTERATTACK, 10000 } }));
     a->AddSpecialState(4);
     CTestBattle battle({ a, nullptr, nullptr, b }, 1);
     // Attack steps only (mask 0x1), on event 4.
@@ -285,7 +290,7 @@ TEST(ReflectActionEffectTest, TurnsAnAttackStepBackOnItsUserAndTheStepGoesOn)
 
 TEST(WatchedEffectsTest, EffectsThatNeedAContextIgnoreEventsCarryingANumber)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_MP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 1000 }, { CHAR_ATTR_MP, 100 } }));
     CTestBattle battle({ a }, 1);
     // Event 15 carries the attribute number 4, not a context.
     for (unsigned short effect : { 6, 8, 9, 10, 11, 14 }) {

@@ -150,7 +150,7 @@ TEST(WorldSceneEnemiesTest, BossForOtherTypesAndNoSlotPastTheThird)
         scene.CreateEnemiesForBattle(ctx);
         EXPECT_EQ(SRand::Inst()->m_State, expected) << c.name;
         for (int i = 0; i < 3; ++i) {
-            CReference<CCharacter> held = ctx.m_pCharacters[3 + i];
+            CReference<CCharacter> held(ctx.m_pCharacters[3 + i]);
             auto* e = static_cast<CEnemyCharacter*>(held.GetPtr());
             EXPECT_EQ(e ? e->GetEnemyID() : 0, c.slots[i]) << c.name << " slot " << 3 + i;
         }
@@ -282,7 +282,7 @@ TEST_F(FastBattleTest, BattleDropsCountEveryEnemyWithTheAvatarsBonuses)
     ctx.m_pCharacters[3] = new CEnemyCharacter(851);
     ctx.m_pCharacters[5] = new CEnemyCharacter(852);
     ctx.m_pCharacters[4] = new CEnemyCharacter(65002); // no row: gives nothing
-    CReference<CBattle> battle = new CBattle(ctx, 0);
+    CReference<CBattle> battle(new CBattle(ctx, 0));
     battle->Drop(m_pPlayer.get());
     // (100 + 21) * (10000 + 5000) / 10000 = 181, truncated.
     EXPECT_EQ(m_pPlayer->GetMoney(), money + 181);

@@ -18,9 +18,9 @@ TEST(SubActionTest, ARandomEnemyIsDrawnOnTheBattlesOwnGenerator)
         unsigned char slot;
     } cases[] = { { 0, 3 }, { 5982, 5 } }; // first outputs 38 and 19573 of 32768
     for (const Case& c : cases) {
-        CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-        CReference<CCharacter> e3 = MakeFighter("E3", { { CHAR_ATTR_HP, 100 } });
-        CReference<CCharacter> e5 = MakeFighter("E5", { { CHAR_ATTR_HP, 100 } });
+        CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
+        CReference<CCharacter> e3(MakeFighter("E3", { { CHAR_ATTR_HP, 100 } }));
+        CReference<CCharacter> e5(MakeFighter("E5", { { CHAR_ATTR_HP, 100 } }));
         CTestBattle battle({ a, nullptr, nullptr, e3, nullptr, e5 }, c.seed);
         const uint32_t shared = SRand::Inst()->m_State;
         battle.Run(MakeStep(1, 4, SUB_ACTION_INSTANT, 5, { 10, 0, 0, 0 }), a, nullptr);
@@ -61,10 +61,10 @@ TEST(SubActionTest, TargetSelectionsTakeTheirListsInSlotOrder)
 
 TEST(SubActionTest, HarmfulStepsRollResistanceOncePerFighterPerUse)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> e3
-        = MakeFighter("E3", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_DEBUFF_RESISTANCE, 10000 } });
-    CReference<CCharacter> e4 = MakeFighter("E4", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> e3(
+        MakeFighter("E3", { { CHAR_ATTR_HP, 100 }, { CHAR_ATTR_DEBUFF_RESISTANCE, 10000 } }));
+    CReference<CCharacter> e4(MakeFighter("E4", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a, nullptr, nullptr, e3, e4 }, 1);
     CEventRecorder rec;
     rec.Watch(e3, CHAR_EVENT_TARGETED, "e3");
@@ -93,7 +93,7 @@ void CountAdded(SMagicEffectContext& ctx)
 
 TEST(SubActionTest, ABuffAlreadyBorneIsNeitherAddedNorApplied)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a }, 1);
     SSubAction step = MakeStep(70, 1, SUB_ACTION_TARGET_TURN, 0, {}, Timing(3));
     step.m_pHandler = CountAdded;
@@ -108,8 +108,8 @@ TEST(SubActionTest, ABuffAlreadyBorneIsNeitherAddedNorApplied)
 
 TEST(SubActionTest, BoltTimePausesWithoutAFileAndBigFxPausesWithoutAScreen)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> e = MakeFighter("E", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> e(MakeFighter("E", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a, nullptr, nullptr, e }, 1);
     SSubAction step = MakeStep(1, 1, SUB_ACTION_INSTANT, 3, {});
     step.m_nBoltTime = 400;
@@ -122,9 +122,9 @@ TEST(SubActionTest, BoltTimePausesWithoutAFileAndBigFxPausesWithoutAScreen)
 
 TEST(SubActionTest, ACasterBuffRunsItsStepThroughItsOwnTargetSelectionEachTurn)
 {
-    CReference<CCharacter> a = MakeFighter("A", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> e3 = MakeFighter("E3", { { CHAR_ATTR_HP, 100 } });
-    CReference<CCharacter> e4 = MakeFighter("E4", { { CHAR_ATTR_HP, 100 } });
+    CReference<CCharacter> a(MakeFighter("A", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> e3(MakeFighter("E3", { { CHAR_ATTR_HP, 100 } }));
+    CReference<CCharacter> e4(MakeFighter("E4", { { CHAR_ATTR_HP, 100 } }));
     CTestBattle battle({ a, nullptr, nullptr, e3, e4 }, 1);
     battle.Run(MakeStep(80, 4, SUB_ACTION_CASTER_TURN, 3, { 15, 0, 0, 0 }, Timing(0)), a, nullptr);
     EXPECT_TRUE(a->HasBuff(80, 0));

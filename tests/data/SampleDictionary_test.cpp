@@ -174,6 +174,34 @@ const SKeyCase NOTICES[] = {
     { "Research_finish", 0 },
     { "level_not_enough", 0 },
     { "equip_error_work", 0 },
+    { "Success_zhuangbei", 0 },
+    { "general_info_lack", 0 },
+    { "This_is_not_Artifact", 0 },
+    { "Artifact_is_max_level", 0 },
+    { "AttributeChangeLevel", 0 },
+    { "Only_purple_quality_or", 0 },
+    { "Artifact_has_been_double_attribute", 0 },
+    { "The_package_is_full", 0 },
+};
+
+// The item description templates: each place the description writers fill. The head
+// has a third place for "all_profession", which has none of its own.
+const SKeyCase DESCRIPTION_TEMPLATES[] = {
+    { "equipment_desc_head", 3 },
+    { "equipment_desc_work", 1 },
+    { "all_profession", 0 },
+    { "equipment_desc_score", 1 },
+    { "equipment_desc_strengthen", 1 },
+    { "equipment_desc_attr_1", 2 },
+    { "equipment_desc_attr_2", 2 },
+    { "equipment_desc_attr_3", 2 },
+    { "equipment_desc_append", 1 },
+    { "equipment_desc_super", 1 },
+    { "equipment_desc_special_super", 1 },
+    { "equipment_desc_gem", 3 },
+    { "equipment_desc_properties", 1 },
+    { "attr_atk", 0 },
+    { "attr_all_base", 0 },
 };
 
 // As the formatter reads a template: '%' and one character, "%%" being a literal '%'.
@@ -248,6 +276,11 @@ TEST_F(SampleDictionaryTest, ColourTextsAreColourEscapes)
     }
 }
 
+TEST_F(SampleDictionaryTest, ItemDescriptionTemplatesHaveAPlaceForEveryValue)
+{
+    ExpectTexts(DESCRIPTION_TEMPLATES);
+}
+
 // Attribute change notices find an attribute's name by the id of "attr_str" plus
 // the attribute's number, so the sixteen names sit on consecutive ids.
 TEST_F(SampleDictionaryTest, AttributeNamesSitOnConsecutiveIDs)
@@ -256,6 +289,23 @@ TEST_F(SampleDictionaryTest, AttributeNamesSitOnConsecutiveIDs)
     ASSERT_NE(base, nullptr);
     for (unsigned int n = 0; n < 16; ++n)
         EXPECT_STRNE(m_Dict.GetValueByID(base->ID + n), "") << n;
+}
+
+// Item descriptions name all 31 attributes from "attr_str" on and the detail panel the
+// ten equipment types from "prop_type_weapon" on, each by consecutive ids.
+TEST_F(SampleDictionaryTest, ItemDescriptionNamesSitOnConsecutiveIDs)
+{
+    const struct
+    {
+        const char* First;
+        unsigned int Count;
+    } runs[] = { { "attr_str", 31 }, { "prop_type_weapon", 10 } };
+    for (const auto& run : runs) {
+        const SDictionaryItem* base = m_Dict.GetItemByKey(run.First);
+        ASSERT_NE(base, nullptr) << run.First;
+        for (unsigned int n = 0; n < run.Count; ++n)
+            EXPECT_STRNE(m_Dict.GetValueByID(base->ID + n), "") << run.First << " + " << n;
+    }
 }
 
 TEST_F(SampleDictionaryTest, BuffAndChatLabelsHaveTexts)

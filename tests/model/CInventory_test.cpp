@@ -12,7 +12,10 @@ namespace {
 class InventoryTest : public CItemFixture
 {
 protected:
-    CReference<CProp> Item(unsigned short id) { return CPropTemplate::GetTemplateByID(id)->CreateProp(); }
+    CReference<CProp> Item(unsigned short id)
+    {
+        return CReference<CProp>(CPropTemplate::GetTemplateByID(id)->CreateProp());
+    }
 
     // Slot contents as letters of the items' stack counts ("." for an empty slot).
     static std::string Row(const CInventory& inv)

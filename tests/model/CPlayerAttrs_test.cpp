@@ -93,7 +93,7 @@ TEST(PlayerLifetime, DestroyingThePlayerUnregistersScreenTriggers)
 {
     auto player = MakePlayer();
     CPlayerEventLog log(*player);
-    CReference<CCharacter> fighter = player->GetCharacter();
+    CReference<CCharacter> fighter(player->GetCharacter());
     player.reset();
     // The fighter outlives the player; its changes must no longer reach it.
     fighter->ModifyAttr(CHAR_ATTR_HP, 5, ATTR_MODIFY_FLAT);
@@ -116,13 +116,8 @@ TEST(PlayerLifetime, MainPlayerIsReplacedByTheNextLoginAndGoneAfterDestroy)
 TEST(PlayerLifetime, AProfessionWithoutDataFailsTheLoad)
 {
     LoadPlayerData();
-    SPlayerPackData d = MakeBaseRecord(1);
-    d.m_nWorkID = 9;
-    CBufFile block;
-    block.Write(d);
-    CBufReader reader(block.GetBuffer(), block.GetBufLen());
     CPlayer player(nullptr);
-    EXPECT_FALSE(player.InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING));
+    EXPECT_FALSE(HeroBlock().Work(9).ReadInto(player));
     EXPECT_EQ(player.GetCharacter(), nullptr);
     player.OnLoginOK(); // and still nothing breaks
 }

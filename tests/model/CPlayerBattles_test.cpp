@@ -13,6 +13,7 @@
 #include "model/PlayerDailyData.h"
 #include "model/PlayerGroupBattleInfo.h"
 #include "model/PlayerTimesLimit.h"
+#include "protocol/FixedText.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "support/PlayerWorld.h"
 
@@ -116,49 +117,20 @@ struct SBlock
 std::unique_ptr<CPlayer> MakeBattlePlayer(const SBlock& b)
 {
     LoadBattleWorld();
-    SPlayerPackData d = MakeBaseRecord(b.level);
-    d.m_nWorldSceneID = b.scene;
-    d.m_nMaxWorldSceneID = b.maxScene;
-    d.m_nVIPLevel = b.vip;
-    CBufFile block;
-    block.Write(d);
-    block.Write<uint16_t>(0);
-    if (b.pet) {
-        CBufFile goods;
-        goods.Write<uint16_t>(0);
-        goods.Write(MARKER);
-        goods.Write<uint16_t>(40);
-        goods.Write(MARKER);
-        goods.Write<uint16_t>(10);
-        goods.Write<uint16_t>(0);
-        CReference<CProp> pet = MakeItem(ITEM_PET);
-        pet->Pack(goods);
-        goods.Write(MARKER);
-        block.Write(static_cast<uint16_t>(goods.GetBufLen()));
-        block.Write(goods.GetBuffer(), static_cast<unsigned short>(goods.GetBufLen()));
-        block.Write<uint16_t>(0); // summoned
-    } else {
-        block.Write<uint16_t>(0); // no inventories
-        block.Write<uint16_t>(0xffff); // no pet
-    }
-    block.Write<uint16_t>(0); // no equipment
-    block.Write<uint8_t>(0); // no statistics
-    for (int i = 0; i < 3; ++i)
-        block.Write<uint8_t>(0);
-    block.Write(MARKER);
-    block.Write<uint8_t>(3);
+    PlayerBlock block = HeroBlock(b.level).Scene(b.scene).MaxScene(b.maxScene).Vip(b.vip);
+    if (b.pet)
+        block.Bag(PLAYER_INVENTORY_EQUIPMENT, 40)
+            .Bag(PLAYER_INVENTORY_PET, 10)
+            .Item(PLAYER_INVENTORY_PET, 0, MakeItem(ITEM_PET))
+            .CurPet(0);
     for (int t = 0; t < 3; ++t) {
         PlayerDailyData daily {};
         daily.m_nBought = b.dailyBought;
         daily.m_nProgress = t == 0 ? b.dailyProgress : 0;
         daily.m_nLevel = b.level;
-        block.Write(daily);
+        block.DailyRun(daily);
     }
-    PlayerTimesLimit boss {};
-    boss.m_nCount = b.bossUsed;
-    block.Write(MARKER);
-    block.Write(boss);
-    return MakePlayerFromBlock(block);
+    return MakePlayer(block.BossChallenges(b.bossUsed));
 }
 
 // The tail of a battle result: the seed of the drops and the idle time.
@@ -309,7 +281,7 @@ TEST(PlayerBattleResult, AWonIdleBattleDropsWithTheResultsSeedAndLeavesTheGenera
         for (const auto& p : expected)
             expectedOre += p->GetStackCount();
 
-        CReference<CBattle> battle = Start(*player, 0);
+        CReference<CBattle> battle(Start(*player, 0));
         ASSERT_EQ(EnemyID(battle, 3), IDLE_ENEMY);
         ASSERT_TRUE(battle->IsRunning());
         const uint32_t before = SRand::Inst()->m_State;
@@ -412,7 +384,7 @@ TEST(PlayerBattleResult, TheLastWaveOfATowerFloorPassesItAndGivesItsRewards)
 TEST(PlayerBattleResult, TheServersOwnResultTakesTheBattlesTimeAndEntersThePendingScene)
 {
     auto player = MakeBattlePlayer({ 5, 5 });
-    CReference<CBattle> battle = Start(*player, 1, 5);
+    CReference<CBattle> battle(Start(*player, 1, 5));
     CPlayerEventLog log(*player);
     player->OnBattleResult(battle, true, nullptr);
     EXPECT_FALSE(battle->IsRunning());
@@ -597,17 +569,14 @@ TEST(PlayerBattleStart, NewPlayerBattlesFollowTheTableWithoutAPetOrScene)
 TEST(PlayerBattleStart, AnArenaChallengeFightsTheOpponentsCopyAndBothRecordTheResult)
 {
     auto player = MakeBattlePlayer({ 1, 1 });
-    SPlayerPackData d = MakeBaseRecord(7);
-    d.m_nPlayerID = 777;
-    SetFixedText(d.m_szName, "Rival");
-    auto rival = MakePlayer(d);
+    auto rival = MakePlayer(HeroBlock(7).Id(777).Name("Rival"));
     player->PickUpProp(MakeItem(PVP_MATERIAL), false);
 
     ASSERT_TRUE(player->StartOfflinePvP(rival.get(), true));
     EXPECT_EQ(player->GetPropCount(PLAYER_INVENTORY_GOODS, PVP_MATERIAL), 0);
     EXPECT_EQ(player->GetNextBattleType(), 4);
     player->StartBattle();
-    CReference<CBattle> battle = player->GetBattle();
+    CReference<CBattle> battle(player->GetBattle());
     EXPECT_EQ(battle->GetCharacter(0)->GetType(), CPlayerCharacter::TYPE_PLAYER);
     ASSERT_NE(battle->GetCharacter(3), nullptr);
     EXPECT_EQ(battle->GetCharacter(3)->GetType(), CPlayerCharacter::TYPE_PVP_TARGET);
@@ -656,7 +625,7 @@ TEST(PlayerBattleLifetime, ARunningBattleIsEndedBeforeThePlayerLetsItGo)
     };
     for (const auto& c : cases) {
         auto player = MakeBattlePlayer({ 1, 1 });
-        CReference<CBattle> battle = Start(*player, 0);
+        CReference<CBattle> battle(Start(*player, 0));
         ASSERT_TRUE(battle->IsRunning()) << c.name;
         CLogger::Inst().Clear();
         EXPECT_NO_THROW(c.letGo(player)) << c.name;
@@ -759,14 +728,13 @@ TEST(PlayerShopBlock, APlayerWithoutAStoreWritesEmptyLists)
 
 TEST(PlayerGuildEntry, AMemberEntryCarriesTheSummaryAndTheContribution)
 {
-    SPlayerPackData d = MakeBaseRecord(12);
-    d.m_nVIPLevel = 3;
-    d.m_nContribution = 450;
-    d.m_nZhanli = 1; // stale: the entry computes its own
-    auto player = MakePlayer(d);
+    PlayerBlock block = HeroBlock(12).Vip(3);
+    block.Record().m_nContribution = 450;
+    block.Record().m_nZhanli = 1; // stale: the entry computes its own
+    auto player = MakePlayer(block);
     ConsortiaPlayerData entry;
     player->ToConsortiaPlayerData(entry);
-    EXPECT_EQ(entry.m_Info.m_nPlayerID, d.m_nPlayerID);
+    EXPECT_EQ(entry.m_Info.m_nPlayerID, block.Record().m_nPlayerID);
     EXPECT_EQ(entry.m_Info.m_nWorkID, 1);
     EXPECT_EQ(entry.m_Info.m_strName, "Hero");
     EXPECT_EQ(entry.m_Info.m_nLevel, 12);

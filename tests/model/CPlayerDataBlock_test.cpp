@@ -13,44 +13,18 @@ namespace {
 constexpr uint16_t MARKER = 0xffff;
 constexpr size_t ZHANLI_OFFSET = 108;
 
-void WriteBytes(CBufFile& out, const CBufFile& part)
-{
-    out.Write(part.GetBuffer(), static_cast<unsigned short>(part.GetBufLen()));
-}
-
-void WriteSlot(CBufFile& out, uint16_t slot, CProp* prop)
-{
-    out.Write(slot);
-    prop->Pack(out);
-}
-
 // A block as the server writes it, with every section the writer knows of.
-struct SBlock
-{
-    CBufFile bytes;
-    std::vector<CReference<CProp>> items; // keeps the packed items alive
-};
-
-SBlock BuildFullBlock(uint8_t type = PLAYER_BATTLE_TYPE_PLAYING)
+PlayerBlock FullBlock()
 {
     LoadPlayerData();
-    SBlock block;
-    auto keep = [&](CProp* p) {
-        block.items.emplace_back(p);
-        return p;
-    };
-    SPlayerPackData d = MakeBaseRecord(12);
-    d.m_nExp = 1234;
-    d.m_nVIPLevel = 3;
+    PlayerBlock block = HeroBlock(12).Exp(1234).Vip(3).Money(5000).Diamonds(321).MaxScene(6);
+    SPlayerPackData& d = block.Record();
     d.m_nVipExp = 77;
     d.m_nVIPScore = 88;
-    d.m_nMoney = 5000;
-    d.m_nDiamond = 321;
     d.m_nRonglianzhi = 9;
     d.m_nCloakExp = 15;
     d.m_nCloakLevel = 2;
     d.m_nAmuletLevel = 4;
-    d.m_nMaxWorldSceneID = 6;
     d.m_nAchievement = 11;
     d.m_nMilitary = 12;
     d.m_nAchievementLevel = 1;
@@ -62,58 +36,30 @@ SBlock BuildFullBlock(uint8_t type = PLAYER_BATTLE_TYPE_PLAYING)
     d.m_nContribution = 16;
     d.m_nPetAdvanceCount = 3;
     d.m_nDateTime = 1450000000000ull;
-    for (auto& page : d.m_nSkillPages)
-        for (auto& slot : page)
-            slot = 10; // the skill list's length: empty, as the writer states it
-    d.m_nSkillPages[0][0] = 1;
-    d.m_nSkillPages[2][3] = 0;
-    block.bytes.Write(d);
-    block.bytes.Write<uint16_t>(0);
+    // The skill list's length: empty, as the writer states it.
+    block.SkillSlots(10).SkillSlot(0, 0, 1).SkillSlot(2, 3, 0);
 
-    CBufFile goods;
-    goods.Write<uint16_t>(4);
-    WriteSlot(goods, 0, keep(MakeItem(ITEM_ORE, 99)));
-    WriteSlot(goods, 1, keep(MakeItem(ITEM_HERB, 7)));
-    WriteSlot(goods, 3, keep(MakeItem(ITEM_STONE)));
-    goods.Write<uint16_t>(0xffff);
-    goods.Write<uint16_t>(40);
-    WriteSlot(goods, 2, keep(MakeItem(ITEM_WEAPON)));
-    WriteSlot(goods, 39, keep(MakeItem(ITEM_FOREIGN_HELM)));
-    goods.Write<uint16_t>(0xffff);
-    goods.Write<uint16_t>(10);
-    WriteSlot(goods, 1, keep(MakeItem(ITEM_PET)));
-    goods.Write<uint16_t>(0xffff);
-    block.bytes.Write(static_cast<uint16_t>(goods.GetBufLen()));
-    WriteBytes(block.bytes, goods);
-
-    block.bytes.Write<uint16_t>(1); // the summoned pet
-    CBufFile equipment;
-    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
-        if (slot == 0)
-            keep(MakeItem(ITEM_WEAPON))->Pack(equipment);
-        else if (slot == 4)
-            keep(MakeItem(ITEM_ARTIFACT_BODY))->Pack(equipment);
-        else
-            equipment.Write<uint16_t>(0);
-    }
-    block.bytes.Write(static_cast<uint16_t>(equipment.GetBufLen()));
-    WriteBytes(block.bytes, equipment);
+    block.Bag(PLAYER_INVENTORY_GOODS, 4)
+        .Item(PLAYER_INVENTORY_GOODS, 0, MakeItem(ITEM_ORE, 99))
+        .Item(PLAYER_INVENTORY_GOODS, 1, MakeItem(ITEM_HERB, 7))
+        .Item(PLAYER_INVENTORY_GOODS, 3, MakeItem(ITEM_STONE))
+        .Bag(PLAYER_INVENTORY_EQUIPMENT, 40)
+        .Item(PLAYER_INVENTORY_EQUIPMENT, 2, MakeItem(ITEM_WEAPON))
+        .Item(PLAYER_INVENTORY_EQUIPMENT, 39, MakeItem(ITEM_FOREIGN_HELM))
+        .Bag(PLAYER_INVENTORY_PET, 10)
+        .Item(PLAYER_INVENTORY_PET, 1, MakeItem(ITEM_PET))
+        .CurPet(1)
+        .Wear(0, MakeItem(ITEM_WEAPON))
+        .Wear(4, MakeItem(ITEM_ARTIFACT_BODY));
 
     SBattleStat stat;
     stat.m_nBattleCount = 40;
     stat.m_nTime = 123456789ull;
     stat.m_nMoney = 700;
     stat.m_nChestOpened[2] = 3;
-    block.bytes.Write<uint8_t>(1);
-    block.bytes.Write(stat);
-    if (type == PLAYER_BATTLE_TYPE_STORED)
-        return block;
+    block.Statistics(stat);
 
-    block.bytes.Write<uint8_t>(2);
-    block.bytes.Write<uint8_t>(3);
-    block.bytes.Write<uint8_t>(4);
-    block.bytes.Write(MARKER);
-    block.bytes.Write<uint8_t>(3);
+    block.PvP(2, 3, 4);
     for (int t = 0; t < 3; ++t) {
         PlayerDailyData daily {};
         daily.m_nUsed = static_cast<uint16_t>(t + 1);
@@ -121,28 +67,13 @@ SBlock BuildFullBlock(uint8_t type = PLAYER_BATTLE_TYPE_PLAYING)
         daily.m_nProgress = static_cast<uint16_t>(t);
         daily.m_nLevel = static_cast<uint16_t>(10 + t);
         daily.m_nType = static_cast<uint8_t>(t + 1);
-        block.bytes.Write(daily);
+        block.DailyRun(daily);
     }
-    PlayerTimesLimit boss {};
-    boss.m_nCount = 7;
-    boss.m_nBuyCount = 2;
-    block.bytes.Write(MARKER);
-    block.bytes.Write(boss);
-    PlayerTimesLimit fast {};
-    fast.m_nCount = 5;
-    fast.m_nBuyCount = 300;
-    block.bytes.Write(MARKER);
-    block.bytes.Write(fast);
-    PlayerGroupBattleInfo tower { 8, 1, 20 };
-    block.bytes.Write(MARKER);
-    block.bytes.Write(tower);
-    block.bytes.Write(MARKER);
-    block.bytes.Write<int64_t>(1450000001000ll);
-    block.bytes.Write<int32_t>(-6);
-    block.bytes.Write<uint8_t>(1);
-    block.bytes.Write(MARKER);
-    block.bytes.Write<int32_t>(2);
-    block.bytes.Write(MARKER);
+    block.BossChallenges(7, 2)
+        .FastBattles(5, 300)
+        .Tower(8, 1, 20)
+        .Pray(1450000001000ll, -6, true)
+        .Chongbai(2);
     InstituteData research;
     research.m_nResearchID = 0x1122334455ull;
     research.m_nEquipTemplateID = ITEM_WEAPON;
@@ -152,13 +83,12 @@ SBlock BuildFullBlock(uint8_t type = PLAYER_BATTLE_TYPE_PLAYING)
     research.m_nValue2 = 4;
     research.m_nState = 5;
     research.m_nValue3 = 6;
-    research.ToBuf(block.bytes);
-    return block;
+    return block.Institute(research);
 }
 
 std::string Bytes(const CBufFile& buf)
 {
-    return std::string(buf.GetBuffer(), buf.GetBufLen());
+    return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
 }
 
 std::unique_ptr<CPlayer> Read(const std::string& bytes, EPlayerBattleType type = PLAYER_BATTLE_TYPE_PLAYING)
@@ -172,8 +102,7 @@ std::unique_ptr<CPlayer> Read(const std::string& bytes, EPlayerBattleType type =
 
 TEST(PlayerDataBlock, AFullBlockReadsBackIntoTheSameBytes)
 {
-    SBlock block = BuildFullBlock();
-    std::string original = Bytes(block.bytes);
+    std::string original = FullBlock().Bytes();
     auto player = Read(original);
     CBufFile written;
     player->PackData(written, true);
@@ -185,8 +114,7 @@ TEST(PlayerDataBlock, AFullBlockReadsBackIntoTheSameBytes)
 
 TEST(PlayerDataBlock, EveryFieldLandsWhereItBelongs)
 {
-    SBlock block = BuildFullBlock();
-    auto player = Read(Bytes(block.bytes));
+    auto player = Read(FullBlock().Bytes());
     EXPECT_EQ(player->GetPlayerID(), 4242u);
     EXPECT_EQ(player->GetPlayerName(), "Hero");
     EXPECT_EQ(player->GetLevel(), 12);
@@ -224,8 +152,7 @@ TEST(PlayerDataBlock, EveryFieldLandsWhereItBelongs)
 
 TEST(PlayerDataBlock, AStoredPlayerEndsAfterTheStatistics)
 {
-    SBlock block = BuildFullBlock(PLAYER_BATTLE_TYPE_STORED);
-    std::string original = Bytes(block.bytes);
+    std::string original = FullBlock().Stored().Bytes();
     auto player = Read(original, PLAYER_BATTLE_TYPE_STORED);
     CBufFile written;
     player->PackData(written, true);
@@ -236,24 +163,22 @@ TEST(PlayerDataBlock, AStoredPlayerEndsAfterTheStatistics)
 
 TEST(PlayerDataBlock, EveryCutOfTheBlockReadsSafely)
 {
-    SBlock block = BuildFullBlock();
-    std::string full = Bytes(block.bytes);
     // Extended part: flags and an arena section with its opponent list.
-    CBufFile ext;
-    ext.Write(MARKER);
-    for (int i = 0; i < 11; ++i)
-        ext.Write<uint8_t>(static_cast<uint8_t>(i % 2));
-    ext.Write(MARKER);
-    ext.Write<int32_t>(1);
+    PlayerOnceProperty flags;
+    for (int i = 0; i < PlayerOnceProperty::COUNT; ++i)
+        flags.m_bFlags[i] = static_cast<uint8_t>(i % 2);
+    CBufFile arena;
+    arena.Write(MARKER);
+    arena.Write<int32_t>(1);
     for (int i = 0; i < 24; ++i)
-        ext.Write<uint8_t>(1);
-    ext.Write<uint8_t>(1);
+        arena.Write<uint8_t>(1);
+    arena.Write<uint8_t>(1);
     SOfflinePvPRecord record {};
-    ext.Write(record);
-    ext.Write<uint8_t>(1);
+    arena.Write(record);
+    arena.Write<uint8_t>(1);
     SPlayerInfoData info;
-    ext.Write(info.m_nPlayerID);
-    full += Bytes(ext);
+    arena.Write(info.m_nPlayerID);
+    const std::string full = FullBlock().OnceFlags(flags).ExtendedTail(Bytes(arena)).Bytes();
     for (size_t len = 0; len <= full.size(); ++len) {
         // Exactly len bytes on the heap: a read past them is caught.
         std::unique_ptr<char[]> cut(new char[len > 0 ? len : 1]);
@@ -271,13 +196,10 @@ TEST(PlayerDataBlock, EveryCutOfTheBlockReadsSafely)
 TEST(PlayerDataBlock, AShortBlockKeepsTheBaseRecordAndNeutralFactors)
 {
     LoadPlayerData();
-    SPlayerPackData d = MakeBaseRecord(3);
-    d.m_nMoney = 17;
-    CBufFile block;
-    block.Write(d);
-    block.Write<uint8_t>(0); // one byte of the unused u16
+    // The record and one byte of the unused u16.
+    const std::string block = HeroBlock(3).Money(17).RecordBytes() + std::string(1, '\0');
     auto player = std::make_unique<CPlayer>(nullptr);
-    CBufReader reader(block.GetBuffer(), block.GetBufLen());
+    CBufReader reader(block.data(), static_cast<unsigned int>(block.size()));
     EXPECT_TRUE(player->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING));
     EXPECT_EQ(player->GetMoney(), 17u);
     EXPECT_EQ(player->GetFullServiceChargeBuff().m_nDecomposeRatio, 1);
@@ -286,8 +208,7 @@ TEST(PlayerDataBlock, AShortBlockKeepsTheBaseRecordAndNeutralFactors)
 
 TEST(PlayerDataBlock, AnUnknownItemEndsItsSectionButNotTheBlock)
 {
-    SBlock block = BuildFullBlock();
-    std::string bytes = Bytes(block.bytes);
+    std::string bytes = FullBlock().Bytes();
     // The herb's template id (slot 1 of the goods) becomes unknown.
     size_t herb = sizeof(SPlayerPackData) + 2 + 2 + 2 + 2 + 6 + 2;
     uint16_t id = 0;
@@ -307,33 +228,15 @@ TEST(PlayerDataBlock, AnUnknownItemEndsItsSectionButNotTheBlock)
 TEST(PlayerDataBlock, EquipmentOfAnotherSlotAndItemsInTheWrongBagAreDropped)
 {
     LoadPlayerData();
-    CBufFile block;
-    block.Write(MakeBaseRecord(1));
-    block.Write<uint16_t>(0);
-    CBufFile goods;
-    goods.Write<uint16_t>(2);
-    CReference<CProp> weapon = MakeItem(ITEM_WEAPON);
-    WriteSlot(goods, 0, weapon); // equipment in the goods bag
-    goods.Write<uint16_t>(0xffff);
-    goods.Write<uint16_t>(0);
-    goods.Write<uint16_t>(0xffff);
-    goods.Write<uint16_t>(1);
-    CReference<CProp> ore = MakeItem(ITEM_ORE, 3);
-    WriteSlot(goods, 0, ore); // a material in the pet bag
-    goods.Write<uint16_t>(0xffff);
-    block.Write(static_cast<uint16_t>(goods.GetBufLen()));
-    WriteBytes(block, goods);
-    block.Write<uint16_t>(0); // the material cannot be summoned
-    CBufFile equipment;
-    for (unsigned int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
-        if (slot == 3)
-            weapon->Pack(equipment); // a weapon in the necklace slot
-        else
-            equipment.Write<uint16_t>(0);
-    }
-    block.Write(static_cast<uint16_t>(equipment.GetBufLen()));
-    WriteBytes(block, equipment);
-    auto player = Read(Bytes(block) + std::string(1, '\0'));
+    PlayerBlock block
+        = HeroBlock()
+              .Bag(PLAYER_INVENTORY_GOODS, 2)
+              .Item(PLAYER_INVENTORY_GOODS, 0, MakeItem(ITEM_WEAPON)) // equipment in the goods bag
+              .Bag(PLAYER_INVENTORY_PET, 1)
+              .Item(PLAYER_INVENTORY_PET, 0, MakeItem(ITEM_ORE, 3)) // a material in the pet bag
+              .CurPet(0) // the material cannot be summoned
+              .Wear(3, MakeItem(ITEM_WEAPON)); // a weapon in the necklace slot
+    auto player = Read(block.Bytes());
     EXPECT_EQ(player->GetInventory(PLAYER_INVENTORY_GOODS)->GetUseSize(), 0);
     EXPECT_EQ(player->GetInventory(PLAYER_INVENTORY_PET)->GetUseSize(), 0);
     EXPECT_EQ(player->GetCurPet(), nullptr);

@@ -40,9 +40,9 @@ TEST_F(PlayerItemsTest, StackablesFillAnEmptyGoodsBagOneSlotAtATime)
 TEST_F(PlayerItemsTest, AStackWithRoomIsToppedUpAndTheRestStartsTheNextEmptySlot)
 {
     Goods().Extend(4);
-    CReference<CProp> herb = MakeItem(ITEM_HERB, 5);
-    CReference<CProp> stone = MakeItem(ITEM_STONE);
-    CReference<CProp> ore = MakeItem(ITEM_ORE, 95);
+    CReference<CProp> herb(MakeItem(ITEM_HERB, 5));
+    CReference<CProp> stone(MakeItem(ITEM_STONE));
+    CReference<CProp> ore(MakeItem(ITEM_ORE, 95));
     Goods().AddProp(herb, static_cast<unsigned short>(0));
     Goods().AddProp(stone, static_cast<unsigned short>(1));
     Goods().AddProp(ore, static_cast<unsigned short>(2));
@@ -56,7 +56,7 @@ TEST_F(PlayerItemsTest, AStackWithRoomIsToppedUpAndTheRestStartsTheNextEmptySlot
 TEST_F(PlayerItemsTest, AnEarlierEmptySlotIsFilledBeforeALaterStack)
 {
     Goods().Extend(3);
-    CReference<CProp> stack = MakeItem(ITEM_ORE, 95);
+    CReference<CProp> stack(MakeItem(ITEM_ORE, 95));
     ASSERT_TRUE(Goods().AddProp(stack, static_cast<unsigned short>(2)));
     EXPECT_TRUE(m_Player->PickUpProp(MakeItem(ITEM_ORE, 10), false));
     EXPECT_EQ(Slots(*m_Player, PLAYER_INVENTORY_GOODS), std::vector<std::string>({ "1x10", "-", "1x95" }));
@@ -64,7 +64,7 @@ TEST_F(PlayerItemsTest, AnEarlierEmptySlotIsFilledBeforeALaterStack)
 
 TEST_F(PlayerItemsTest, TheIncomingStackIsNeverStored)
 {
-    CReference<CProp> incoming = MakeItem(ITEM_ORE, 3);
+    CReference<CProp> incoming(MakeItem(ITEM_ORE, 3));
     ASSERT_TRUE(m_Player->PickUpProp(incoming, false));
     EXPECT_EQ(incoming->GetInventory(), nullptr);
     EXPECT_NE(Goods().GetProp(0), incoming.GetPtr());
@@ -228,9 +228,9 @@ TEST(PlayerEquip, CanEquipChecksLevelAndProfession)
 {
     auto player = MakePlayer();
     auto id = [](const char* key) { return CDictionary::Inst().GetItemByKey(key)->ID; };
-    CReference<CProp> weapon = MakeItem(ITEM_WEAPON);
-    CReference<CProp> high = MakeItem(ITEM_HIGH_WEAPON); // level 6 = player 1 + 5
-    CReference<CProp> helm = MakeItem(ITEM_FOREIGN_HELM); // profession 2
+    CReference<CProp> weapon(MakeItem(ITEM_WEAPON));
+    CReference<CProp> high(MakeItem(ITEM_HIGH_WEAPON)); // level 6 = player 1 + 5
+    CReference<CProp> helm(MakeItem(ITEM_FOREIGN_HELM)); // profession 2
     auto eq = [](CProp* p) { return static_cast<CPropEquipment*>(p); };
     EXPECT_EQ(player->CanEquip(eq(weapon), false), 0u);
     EXPECT_EQ(player->CanEquip(eq(high), false), 0u);
@@ -327,8 +327,8 @@ TEST(PlayerEquip, WearingAndTakingOffMovesTheItemAndReportsOnce)
     player->PickUpProp(MakeItem(ITEM_WEAPON), false);
     player->PickUpProp(MakeItem(ITEM_WEAPON), false);
     std::vector<int32_t> bare = Attrs(*player);
-    CReference<CProp> first = bag->GetProp(0);
-    CReference<CProp> second = bag->GetProp(1);
+    CReference<CProp> first(bag->GetProp(0));
+    CReference<CProp> second(bag->GetProp(1));
 
     CPlayerEventLog log(*player);
     EXPECT_TRUE(player->Equip(0, CPlayer::NO_PET));

@@ -1,8 +1,7 @@
-#include "CommonFile/CPackageConn.h"
 #include "engine/CSettingsStore.h"
 #include "protocol/SPlayerCreateContext.h"
-#include "support/FakeConnection.h"
 #include "support/PlayerWorld.h"
+#include "support/RecordedConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +10,11 @@ namespace {
 class PlayerLoginTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        LoadPlayerData();
-        m_Conn.Accept(&m_Transport);
-    }
+    void SetUp() override { LoadPlayerData(); }
     // Everything the player queued, as it would leave at the end of the frame.
-    std::string Sent()
-    {
-        m_Transport.Writes.clear();
-        m_Conn.FlushSendBuf();
-        std::string all;
-        for (const auto& w : m_Transport.Writes)
-            all += w;
-        return all;
-    }
+    std::string Sent() { return m_Requests.SentBytes(); }
 
-    CPackageConn m_Conn { 1 };
-    CFakeConnection m_Transport;
+    CRecordedConnection m_Requests;
 };
 
 TEST_F(PlayerLoginTest, ANewCharacterStartsAtLevelOneAndSendsItsIdleOptions)
@@ -39,7 +25,7 @@ TEST_F(PlayerLoginTest, ANewCharacterStartsAtLevelOneAndSendsItsIdleOptions)
     ctx.m_nPlayerID = 0x100000007ull;
     std::memset(ctx.m_szName, 'n', sizeof(ctx.m_szName)); // no NUL from the server
     ctx.m_nWorkID = 2;
-    CPlayer player(&m_Conn);
+    CPlayer player(&m_Requests.Conn());
     ASSERT_TRUE(player.Init(ctx));
     EXPECT_EQ(player.GetPlayerID(), 7u);
     EXPECT_EQ(player.GetPlayerName(), std::string(22, 'n'));
@@ -56,7 +42,7 @@ TEST_F(PlayerLoginTest, ANewCharacterStartsAtLevelOneAndSendsItsIdleOptions)
 
 TEST_F(PlayerLoginTest, AfterADisconnectNothingIsSent)
 {
-    CPlayer player(&m_Conn);
+    CPlayer player(&m_Requests.Conn());
     player.Send("\x02\x00\x01\x00", 4);
     EXPECT_EQ(Sent().size(), 4u);
     player.OnDisconnect();
@@ -68,7 +54,7 @@ TEST_F(PlayerLoginTest, AProfessionWithoutDataRefusesTheNewCharacter)
 {
     SPlayerCreateContext ctx;
     ctx.m_nWorkID = 0;
-    CPlayer player(&m_Conn);
+    CPlayer player(&m_Requests.Conn());
     EXPECT_FALSE(player.Init(ctx));
     EXPECT_EQ(player.GetCharacter(), nullptr);
 }
@@ -76,19 +62,12 @@ TEST_F(PlayerLoginTest, AProfessionWithoutDataRefusesTheNewCharacter)
 TEST(PlayerInfo, AnotherPlayersDetailsKeepOnlyTheirOwnFields)
 {
     LoadPlayerData();
-    SPlayerPackData d = MakeBaseRecord(8);
-    d.m_nMoney = 33;
-    d.m_nContribution = 44;
-    d.m_nContinuousDays = 5;
-    d.m_nPetAdvanceCount = 6;
-    CBufFile block;
-    block.Write(d);
-    block.Write<uint16_t>(1);
-    CReference<CProp> weapon = MakeItem(ITEM_WEAPON);
-    weapon->Pack(block);
-    for (int slot = 1; slot < EQUIP_SLOT_COUNT; ++slot)
-        block.Write<uint16_t>(0);
-    CBufReader reader(block.GetBuffer(), block.GetBufLen());
+    PlayerBlock block = HeroBlock(8).Money(33).Wear(0, MakeItem(ITEM_WEAPON));
+    block.Record().m_nContribution = 44;
+    block.Record().m_nContinuousDays = 5;
+    block.Record().m_nPetAdvanceCount = 6;
+    const std::string bytes = block.InfoBytes();
+    CBufReader reader(bytes.data(), static_cast<unsigned int>(bytes.size()));
     CPlayer other(nullptr);
     ASSERT_TRUE(other.InitPlayerInfo(reader));
     EXPECT_EQ(reader.GetBytesLeft(), 0u);

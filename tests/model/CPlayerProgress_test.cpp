@@ -1,10 +1,11 @@
 #include "battle/CSkill.h"
 #include "model/PlayerDailyData.h"
-#include "model/PlayerGroupBattleInfo.h"
 #include "model/PlayerTimesLimit.h"
 #include "support/PlayerWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -23,46 +24,65 @@ struct SCounters
 {
     uint16_t dailyUsed = 0;
     uint16_t dailyBought = 0;
+    uint16_t dailyProgress = 1;
+    uint16_t dailyLevel = 0;
     uint16_t bossUsed = 0;
     uint16_t bossBought = 0;
+    uint16_t fastUsed = 0;
+    uint16_t fastBought = 0;
+    uint8_t pvpRefreshes = 0;
     uint8_t pvpUsed = 0;
+    uint8_t pvpThird = 0;
     uint16_t towerPassed = 0;
+    uint16_t towerSweeps = 0;
+    int32_t worships = 0;
 };
 
 // A player whose block carries its daily counters.
-std::unique_ptr<CPlayer> MakePlayerWith(SPlayerPackData d, const SCounters& c)
+std::unique_ptr<CPlayer> MakePlayerWith(PlayerBlock block, const SCounters& c)
 {
-    CBufFile block;
-    block.Write(d);
-    block.Write<uint16_t>(0);
-    block.Write<uint16_t>(0); // no inventories
-    block.Write<uint16_t>(0xffff); // no pet
-    block.Write<uint16_t>(0); // no equipment
-    block.Write<uint8_t>(0); // no statistics
-    block.Write<uint8_t>(0);
-    block.Write(c.pvpUsed);
-    block.Write<uint8_t>(0);
-    block.Write(MARKER);
-    block.Write<uint8_t>(3);
+    block.PvP(c.pvpRefreshes, c.pvpUsed, c.pvpThird)
+        .BossChallenges(c.bossUsed, c.bossBought)
+        .FastBattles(c.fastUsed, c.fastBought)
+        .Tower(c.towerPassed, c.towerSweeps)
+        .Chongbai(c.worships);
     for (int t = 0; t < 3; ++t) {
         PlayerDailyData daily {};
         daily.m_nUsed = c.dailyUsed;
         daily.m_nBought = c.dailyBought;
-        daily.m_nProgress = 1;
-        block.Write(daily);
+        daily.m_nProgress = c.dailyProgress;
+        daily.m_nLevel = c.dailyLevel;
+        block.DailyRun(daily);
     }
-    PlayerTimesLimit boss {};
-    boss.m_nCount = c.bossUsed;
-    boss.m_nBuyCount = c.bossBought;
-    block.Write(MARKER);
-    block.Write(boss);
-    block.Write(MARKER);
-    block.Write(PlayerTimesLimit {});
-    PlayerGroupBattleInfo tower {};
-    tower.m_nMaxLevel = c.towerPassed;
-    block.Write(MARKER);
-    block.Write(tower);
-    return MakePlayerFromBlock(block);
+    return MakePlayer(block);
+}
+
+// The two counters the player shows nowhere, read back from its own block.
+struct SUnshown
+{
+    uint16_t FastBattleBought = 0;
+    uint8_t ArenaThird = 0;
+};
+
+SUnshown ReadUnshown(CPlayer& player)
+{
+    CBufFile out;
+    player.PackData(out, false);
+    CBufReader in(out.GetBuffer(), out.GetBufLen());
+    in.Read(nullptr, sizeof(SPlayerPackData) + 2);
+    in.Read(nullptr, in.Read<uint16_t>()); // inventories
+    in.Read<uint16_t>(); // pet
+    in.Read(nullptr, in.Read<uint16_t>()); // equipment
+    in.Read<uint8_t>(); // no statistics
+    SUnshown s;
+    in.Read<uint8_t>();
+    in.Read<uint8_t>();
+    s.ArenaThird = in.Read<uint8_t>();
+    in.Read(nullptr, 2 + 1 + 3 * sizeof(PlayerDailyData)); // marker, daily runs
+    in.Read(nullptr, 2 + sizeof(PlayerTimesLimit)); // marker, boss challenges
+    EXPECT_EQ(in.Read<uint16_t>(), MARKER);
+    s.FastBattleBought = in.Read<PlayerTimesLimit>().m_nBuyCount;
+    return s;
 }
 
 class PlayerFighterTest : public ::testing::Test
@@ -81,7 +101,7 @@ protected:
 
 TEST_F(PlayerFighterTest, NoSkillsMeansExactlyTwoBasicAttacks)
 {
-    CReference<CCharacter> fighter = m_Player->CreateCharacterForBattle(false, 2);
+    CReference<CCharacter> fighter(m_Player->CreateCharacterForBattle(false, 2));
     EXPECT_EQ(SkillActions(fighter), std::vector<unsigned short>({ m_Basic, m_Basic }));
     EXPECT_EQ(fighter->GetAttackSkill()->GetActionID(), m_Basic);
     EXPECT_EQ(fighter->GetType(), 1);
@@ -91,7 +111,7 @@ TEST_F(PlayerFighterTest, PageSkillsAreAddedFromSlotThreeDown)
 {
     const unsigned char pick[4] = { 0, 1, 2, 3 };
     m_Player->SelectSkill(2, pick);
-    CReference<CCharacter> fighter = m_Player->CreateCharacterForBattle(false, 2);
+    CReference<CCharacter> fighter(m_Player->CreateCharacterForBattle(false, 2));
     // Each is added at the head, so slot 0, added last, leads the list.
     EXPECT_EQ(SkillActions(fighter),
         std::vector<unsigned short>({ Action(0), Action(1), Action(2), Action(3), m_Basic, m_Basic }));
@@ -102,12 +122,12 @@ TEST_F(PlayerFighterTest, AnEmptyArenaPageFallsBackToPageTwo)
 {
     const unsigned char page2[4] = { 4, 5, 200, 200 };
     m_Player->SelectSkill(2, page2);
-    CReference<CCharacter> attack = m_Player->CreateCharacterForBattle(false, 0);
+    CReference<CCharacter> attack(m_Player->CreateCharacterForBattle(false, 0));
     EXPECT_EQ(SkillActions(attack), std::vector<unsigned short>({ Action(4), Action(5), m_Basic, m_Basic }));
 
     const unsigned char page1[4] = { 200, 200, 7, 200 };
     m_Player->SelectSkill(1, page1);
-    CReference<CCharacter> defence = m_Player->CreateCharacterForBattle(true, 1);
+    CReference<CCharacter> defence(m_Player->CreateCharacterForBattle(true, 1));
     EXPECT_EQ(SkillActions(defence), std::vector<unsigned short>({ Action(7), m_Basic, m_Basic }));
     EXPECT_EQ(defence->GetType(), 4);
 }
@@ -115,7 +135,7 @@ TEST_F(PlayerFighterTest, AnEmptyArenaPageFallsBackToPageTwo)
 TEST_F(PlayerFighterTest, TheArenaCopyCarriesTheFightersAttributes)
 {
     m_Player->GetCharacter()->ModifyAttr(CHAR_ATTR_DODGE, 33, ATTR_MODIFY_FLAT);
-    CReference<CCharacter> copy = m_Player->CreateCharacterForBattle(true, 1);
+    CReference<CCharacter> copy(m_Player->CreateCharacterForBattle(true, 1));
     for (int a = 0; a < CHAR_ATTR_COUNT; ++a) {
         auto attr = static_cast<ECharAttribute>(a);
         EXPECT_EQ(copy->GetAttr(attr), m_Player->GetCharacter()->GetAttr(attr)) << a;
@@ -125,31 +145,71 @@ TEST_F(PlayerFighterTest, TheArenaCopyCarriesTheFightersAttributes)
 
 TEST_F(PlayerFighterTest, IconNameDependsOnlyOnTheProfession)
 {
-    const char* icon = m_Player->GetCharacter()->GetIconName();
-    EXPECT_STREQ(icon, CFormula::Inst().GetWorkDataByID(1)->Texts[6].c_str());
-    EXPECT_STREQ(MakePlayer(3)->GetCharacter()->GetIconName(), icon);
+    // The icon column of the sample profession table.
+    EXPECT_STREQ(m_Player->GetCharacter()->GetIconName(), "fighter/work1");
+    EXPECT_STREQ(MakePlayer(3)->GetCharacter()->GetIconName(), "fighter/work1");
+    PlayerBlock priest = HeroBlock(40);
+    priest.Record().m_nWorkID = 2;
+    EXPECT_STREQ(MakePlayer(priest)->GetCharacter()->GetIconName(), "fighter/work2");
 }
 
 TEST(PlayerDaily, ANewDayClearsTheDailyCountersButKeepsPurchases)
 {
+    // Distinct values everywhere, so a counter cleared or kept in another's place shows.
+    PlayerBlock d = HeroBlock(5);
+    d.Record().m_nPetAdvanceCount = 6;
     SCounters c;
-    c.dailyUsed = 2;
-    c.dailyBought = 3;
-    c.bossUsed = 4;
-    c.bossBought = 1;
-    c.pvpUsed = 5;
-    auto player = MakePlayerWith(MakeBaseRecord(5), c);
-    EXPECT_EQ(player->GetCurDailyBattleCount(0), 2 + 3 - 2);
+    c.fastUsed = 4;
+    c.fastBought = 5;
+    c.worships = 7;
+    c.pvpUsed = 8;
+    c.pvpRefreshes = 9;
+    c.pvpThird = 10;
+    c.bossUsed = 11;
+    c.bossBought = 12;
+    c.towerPassed = 3;
+    c.towerSweeps = 13;
+    c.dailyUsed = 14;
+    c.dailyProgress = 15;
+    c.dailyBought = 17;
+    c.dailyLevel = 20;
+    auto player = MakePlayerWith(d, c);
+    struct SCounter
+    {
+        const char* name;
+        std::function<int(CPlayer&)> read;
+        int loaded;
+        int afterNewDay;
+    };
+    std::vector<SCounter> counters = {
+        { "fast battles", [](CPlayer& p) { return p.GetFastBattleCount(); }, 4, 0 },
+        { "second fast-battle counter", [](CPlayer& p) { return ReadUnshown(p).FastBattleBought; }, 5, 5 },
+        { "pet advances", [](CPlayer& p) { return p.GetPetAdvanceCount(); }, 6, 0 },
+        { "worships", [](CPlayer& p) { return p.GetChongbaiCount(); }, 7, 0 },
+        { "arena challenges", [](CPlayer& p) { return p.GetOfflinePvPChallengeCount(); }, 8, 0 },
+        { "arena refreshes", [](CPlayer& p) { return p.GetPvPRefreshCount(); }, 9, 0 },
+        { "third arena counter", [](CPlayer& p) { return ReadUnshown(p).ArenaThird; }, 10, 10 },
+        { "boss challenges", [](CPlayer& p) { return p.GetBossChallengeCount(); }, 11, 0 },
+        { "boss challenges bought", [](CPlayer& p) { return p.GetBossChallengeBuyCount(); }, 12, 0 },
+        { "sky-tower sweeps", [](CPlayer& p) { return p.GetTiankongtaSaodangCount(); }, 13, 0 },
+    };
+    for (unsigned char t = 0; t < 3; ++t) {
+        counters.push_back({ "daily runs used", [t](CPlayer& p) { return p.GetDailyBattleUsed(t); }, 14, 0 });
+        counters.push_back({ "daily wave", [t](CPlayer& p) { return p.GetDailyBattleProgress(t); }, 15, 0 });
+        counters.push_back(
+            { "daily runs bought", [t](CPlayer& p) { return p.GetDailyBattleBought(t); }, 17, 17 });
+        counters.push_back(
+            { "daily run level", [t](CPlayer& p) { return p.GetDailyBattleLevel(t); }, 20, 20 });
+    }
+    for (const SCounter& counter : counters)
+        EXPECT_EQ(counter.read(*player), counter.loaded) << counter.name << " as loaded";
+    EXPECT_EQ(player->GetCurDailyBattleCount(0), 2 + 17 - 14);
     player->OnDateChange();
-    EXPECT_EQ(player->GetDailyBattleUsed(0), 0);
-    EXPECT_EQ(player->GetDailyBattleProgress(1), 0);
-    EXPECT_EQ(player->GetDailyBattleBought(2), 3);
-    EXPECT_EQ(player->GetBossChallengeCount(), 0);
-    EXPECT_EQ(player->GetBossChallengeBuyCount(), 0);
-    EXPECT_EQ(player->GetOfflinePvPChallengeCount(), 0);
+    for (const SCounter& counter : counters)
+        EXPECT_EQ(counter.read(*player), counter.afterNewDay) << counter.name << " after the new day";
     // The free runs of VIP 0 plus the runs bought on earlier days.
     EXPECT_EQ(player->GetMaxDailyBattleCount(0), 2);
-    EXPECT_EQ(player->GetCurDailyBattleCount(0), 5);
+    EXPECT_EQ(player->GetCurDailyBattleCount(0), 2 + 17);
     EXPECT_EQ(player->GetCurDailyBattleCount(9), 0);
 }
 
@@ -169,9 +229,9 @@ TEST(PlayerDaily, BossChallengePurchaseIsRefusedWithItsReason)
         { "allowed", 1, 3, 0, 50, nullptr },
     };
     for (const auto& c : cases) {
-        SPlayerPackData d = MakeBaseRecord(5);
-        d.m_nVIPLevel = c.vip;
-        d.m_nDiamond = static_cast<uint32_t>(c.diamonds);
+        PlayerBlock d = HeroBlock(5);
+        d.Record().m_nVIPLevel = c.vip;
+        d.Record().m_nDiamond = static_cast<uint32_t>(c.diamonds);
         SCounters counters;
         counters.bossUsed = c.used;
         counters.bossBought = c.bought;
@@ -188,8 +248,8 @@ TEST(PlayerDaily, BossChallengePurchaseIsRefusedWithItsReason)
 
 TEST(PlayerDaily, ArenaAndDailyPurchasesCostThirtyDiamonds)
 {
-    SPlayerPackData d = MakeBaseRecord(5);
-    d.m_nDiamond = 60;
+    PlayerBlock d = HeroBlock(5);
+    d.Record().m_nDiamond = 60;
     SCounters c;
     c.pvpUsed = 1;
     c.dailyBought = 1;
@@ -205,9 +265,9 @@ TEST(PlayerDaily, ArenaAndDailyPurchasesCostThirtyDiamonds)
 
 TEST(PlayerDaily, WelfareChecksItsConditionBeforeGiving)
 {
-    SPlayerPackData d = MakeBaseRecord(12);
-    d.m_nContinuousDays = 2;
-    d.m_nVIPLevel = 1;
+    PlayerBlock d = HeroBlock(12);
+    d.Record().m_nContinuousDays = 2;
+    d.Record().m_nVIPLevel = 1;
     auto player = MakePlayer(d);
     player->ReceiveWelfare(2, 1); // login day 2, but the next day is 3
     EXPECT_EQ(player->GetMoney(), 0u);
@@ -226,7 +286,7 @@ TEST(PlayerDaily, WelfareChecksItsConditionBeforeGiving)
 
 TEST(PlayerDaily, AWelfareMoneyRewardIsOneMoneyEvent)
 {
-    SPlayerPackData d = MakeBaseRecord(5);
+    PlayerBlock d = HeroBlock(5);
     auto player = MakePlayer(d);
     CPlayerEventLog log(*player);
     player->ReceiveWelfare(1, 1); // 5000 money and one token
@@ -242,8 +302,8 @@ TEST(PlayerDaily, TheFixedGiftIsPickedUp)
 
 TEST(PlayerDaily, ALimitedPurchaseMayUseEveryDiamond)
 {
-    SPlayerPackData d = MakeBaseRecord(5);
-    d.m_nDiamond = 87;
+    PlayerBlock d = HeroBlock(5);
+    d.Record().m_nDiamond = 87;
     auto player = MakePlayer(d);
     player->ReceiveWelfare(88, 6);
     EXPECT_EQ(player->GetDiamond(), 87u);
@@ -256,7 +316,7 @@ TEST(PlayerDaily, TheSkyTowerSweepGivesEveryPassedFloorOncePerDay)
 {
     SCounters c;
     c.towerPassed = 3;
-    auto player = MakePlayerWith(MakeBaseRecord(5), c);
+    auto player = MakePlayerWith(HeroBlock(5), c);
     CPlayerEventLog log(*player);
     player->StartTiankongtaFastBattle();
     EXPECT_EQ(player->GetTiankongtaSaodangCount(), 1);
@@ -269,7 +329,7 @@ TEST(PlayerDaily, TheSkyTowerSweepGivesEveryPassedFloorOncePerDay)
     player->OnDateChange();
     EXPECT_EQ(player->GetTiankongtaSaodangCount(), 0);
 
-    auto beginner = MakePlayerWith(MakeBaseRecord(5), SCounters {});
+    auto beginner = MakePlayerWith(HeroBlock(5), SCounters {});
     beginner->StartTiankongtaFastBattle(); // no floor passed yet
     EXPECT_EQ(beginner->GetTiankongtaSaodangCount(), 0);
 }

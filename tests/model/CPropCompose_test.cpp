@@ -27,7 +27,7 @@ TEST_F(ComposeTest, TheNumberMadeIsBoundByMoneyMaterialsAndTheRequest)
         { "no rubies", 100000, 0, 5, 0 },
     };
     for (const Case& c : cases) {
-        m_Player = NewPlayer(MakeRecord(30, c.money));
+        m_Player = LoggedInPlayer(ForgeBlock(30, c.money));
         if (c.rubies)
             Give(FORGE_RUBY, c.rubies);
         const uint32_t state = SRand::Inst()->m_State;
@@ -53,9 +53,9 @@ TEST_F(ComposeTest, ArtifactFragmentsBecomeAPieceOfTheLevelRoundedToFive)
     // then the piece's three swaps and its hole draw (it has no added values).
     const Case cases[] = { { 4242, FORGE_RELIC, true }, { 6000, FORGE_CHARM, false } };
     for (const Case& c : cases) {
-        m_Player = NewPlayer(MakeRecord(23));
+        m_Player = LoggedInPlayer(ForgeBlock(23));
         Give(FORGE_FRAGMENT, 12);
-        CReference<CProp> fragments = m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0);
+        CReference<CProp> fragments(m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0));
         SRand::Inst()->m_State = c.seed;
         EXPECT_TRUE(fragments->ComposeArtifact(m_Player.get())) << c.seed;
         EXPECT_EQ(SRand::Inst()->m_State, StateAfter(c.seed, 5)) << c.seed;
@@ -72,14 +72,14 @@ TEST_F(ComposeTest, ArtifactFragmentsBecomeAPieceOfTheLevelRoundedToFive)
 TEST_F(ComposeTest, ArtifactComposeShortOrWithoutAPiece)
 {
     Give(FORGE_FRAGMENT, 9);
-    CReference<CProp> fragments = m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0);
+    CReference<CProp> fragments(m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0));
     EXPECT_FALSE(fragments->ComposeArtifact(m_Player.get()));
     EXPECT_EQ(Count(FORGE_FRAGMENT), 9);
     // Level 4 looks at level 1, where there is no artifact piece: the fragments
     // are used up as the server uses them, and the call reports it.
-    m_Player = NewPlayer(MakeRecord(4));
+    m_Player = LoggedInPlayer(ForgeBlock(4));
     Give(FORGE_FRAGMENT, 10);
-    CReference<CProp> all = m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0);
+    CReference<CProp> all(m_Player->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0));
     EXPECT_FALSE(all->ComposeArtifact(m_Player.get()));
     EXPECT_EQ(Count(FORGE_FRAGMENT), 0);
     EXPECT_EQ(all->GetInventory(), nullptr); // held here, freed by no one else

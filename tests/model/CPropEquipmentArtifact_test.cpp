@@ -73,7 +73,7 @@ TEST_F(ArtifactTest, FuseDestroysThePartnerAndActivatesBothLevels)
     EXPECT_EQ(target->GetArtifactLV2(), 1);
     EXPECT_FALSE(partner->IsValid());
     EXPECT_EQ(m_Player->GetMoney(), 1000000u - 50000u);
-    m_Player = NewPlayer(MakeRecord(30, 49999));
+    m_Player = LoggedInPlayer(ForgeBlock(30, 49999));
     CReference<CPropEquipment> poor = GivePiece(Artifact(0, 0));
     CReference<CPropEquipment> other = GivePiece(Artifact(1, 0));
     poor->ArtifactFuse(m_Player.get(), static_cast<unsigned short>(other->GetPosIndex()));
@@ -128,7 +128,7 @@ TEST_F(RerollTest, LockedValuesStayAndAllLockedOnlyPays)
 
 TEST_F(RerollTest, ShortPaymentChangesNothingAndAnImpossibleSplitEnds)
 {
-    m_Player = NewPlayer(MakeRecord(30, 4999));
+    m_Player = LoggedInPlayer(ForgeBlock(30, 4999));
     CReference<CPropEquipment> item = Piece({ 30, 20, 0, 10 });
     const bool locks[4] = {};
     item->AttributeChange(m_Player.get(), locks, 1);
@@ -150,10 +150,10 @@ protected:
     }
     std::unique_ptr<CPlayer> Cloaked(uint8_t level, uint32_t exp)
     {
-        SPlayerPackData d = MakeRecord(30);
-        d.m_nCloakLevel = level;
-        d.m_nCloakExp = exp;
-        return NewPlayer(d);
+        PlayerBlock block = ForgeBlock(30);
+        block.Record().m_nCloakLevel = level;
+        block.Record().m_nCloakExp = exp;
+        return LoggedInPlayer(block);
     }
 };
 

@@ -61,7 +61,7 @@ TEST_F(GemsTest, AnInlayThatDoesNotFitDoesNothingAndShowsNothing)
         { "none owned", Holes(2), FORGE_EMERALD, 1 },
     };
     for (const Case& c : cases) {
-        m_Player = NewPlayer(MakeRecord(30));
+        m_Player = LoggedInPlayer(ForgeBlock(30));
         CReference<CPropEquipment> item = GivePiece(c.piece);
         Give(FORGE_RUBY, 1);
         Give(FORGE_BIG_RUBY, 1);
@@ -127,7 +127,7 @@ TEST_F(GemsTest, OpeningHoles)
         { "no such hole", 4, 7, 100000, 1, { true, true, true, true, false }, 0, nullptr, false },
     };
     for (const Case& c : cases) {
-        m_Player = NewPlayer(MakeRecord(30, c.money));
+        m_Player = LoggedInPlayer(ForgeBlock(30, c.money));
         CReference<CPropEquipment> item = GivePiece(Holes(c.open));
         if (c.drills)
             Give(FORGE_DRILL, c.drills);

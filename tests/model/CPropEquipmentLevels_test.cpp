@@ -41,7 +41,7 @@ TEST_F(LevelsTest, CheckStrengthenRefusesWithOneLineAndChangesNothing)
         { "top level has no row and no line", 255, 9, 9, 1000000, false, false, nullptr },
     };
     for (const Case& c : cases) {
-        m_Player = NewPlayer(MakeRecord(30, c.money));
+        m_Player = LoggedInPlayer(ForgeBlock(30, c.money));
         SPiece p;
         p.ID = FORGE_BLADE;
         p.Strengthen = c.level;
@@ -161,7 +161,7 @@ TEST_F(LevelsTest, TheServersRollDrawsOnceUnlessAProtectionMaterialGuarantees)
         { "protected", 5, true, 80190, 0, 6 },
     };
     for (const Case& c : cases) {
-        m_Player = NewPlayer(MakeRecord(30));
+        m_Player = LoggedInPlayer(ForgeBlock(30));
         SPiece p;
         p.ID = FORGE_BLADE;
         p.Strengthen = c.level;

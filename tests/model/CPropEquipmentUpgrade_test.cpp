@@ -30,7 +30,7 @@ TEST_F(UpgradeTest, FosterDrawsItsChancesTheOrderAndOneGainPerRaisedValue)
         { 12345, { 0, 0, 0, 4 }, 3 + 3 + 1 },
     };
     for (const Case& c : cases) {
-        m_Player = NewPlayer(MakeRecord(30));
+        m_Player = LoggedInPlayer(ForgeBlock(30));
         CReference<CPropEquipment> item = GivePiece({ FORGE_BLADE });
         Give(FORGE_ESSENCE, 1);
         SRand::Inst()->m_State = c.seed;
@@ -49,7 +49,7 @@ TEST_F(UpgradeTest, FosterRefusalsDrawNothing)
     EXPECT_FALSE(item->Foster(m_Player.get()));
     EXPECT_EQ(TakeLines(), Notice("update_equip_reforg_lack_material"));
     EXPECT_EQ(SRand::Inst()->m_State, state);
-    m_Player = NewPlayer(MakeRecord(30, 4999));
+    m_Player = LoggedInPlayer(ForgeBlock(30, 4999));
     item = GivePiece({ FORGE_BLADE });
     Give(FORGE_ESSENCE, 1);
     state = SRand::Inst()->m_State;
@@ -198,7 +198,7 @@ TEST_F(UpgradeTest, InheritRefusesFlagsOneSideDoesNotOffer)
     EXPECT_EQ(TakeLines(), "");
     EXPECT_FALSE(t->Inherit(m_Player.get(), s, 2));
     EXPECT_EQ(s->GetAppendLevel(), 2);
-    m_Player = NewPlayer(MakeRecord(30, 799));
+    m_Player = LoggedInPlayer(ForgeBlock(30, 799));
     SPiece fresh;
     fresh.ID = FORGE_BLADE;
     CReference<CPropEquipment> s2 = GivePiece(source);
@@ -249,7 +249,7 @@ TEST_F(UpgradeTest, DecomposeReplaysItsChanceTheUpgradeRollAndTheMaterials)
         { 12345, false, {}, 1, 0, 1 + 3, 40 },
     };
     for (const Case& c : cases) {
-        m_Player = NewPlayer(MakeRecord(30));
+        m_Player = LoggedInPlayer(ForgeBlock(30));
         CReference<CPropEquipment> item = GivePiece({ FORGE_BLADE });
         SRand::Inst()->m_State = c.seed;
         EXPECT_TRUE(item->Decompose(m_Player.get())) << c.seed;

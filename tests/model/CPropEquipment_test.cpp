@@ -18,13 +18,13 @@ protected:
     CReference<CProp> Create(unsigned short id, uint32_t seed)
     {
         SRand::Inst()->m_State = seed;
-        return CPropTemplate::GetTemplateByID(id)->CreateProp();
+        return CReference<CProp>(CPropTemplate::GetTemplateByID(id)->CreateProp());
     }
 
     CReference<CProp> Read(const std::string& bytes)
     {
         CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        return CProp::CreatePropFromBuf(in);
+        return CReference<CProp>(CProp::CreatePropFromBuf(in));
     }
 
     static std::array<int, 4> Added(const CPropEquipment& e)

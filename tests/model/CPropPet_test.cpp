@@ -26,10 +26,34 @@ protected:
     static int Percent(CCharacter* c, int attr) { return c->GetAllAttrs()[attr].Percent; }
 };
 
+// Combat power by the weights of the sample table (config/works/zhanli.txt): a running
+// total kept in single precision and cut to an unsigned integer after every attribute.
+uint32_t SampleZhanli(const CCharacter* c)
+{
+    float weights[CHAR_ATTR_COUNT] = {};
+    for (int a : { 0, 1, 2, 3 })
+        weights[a] = 0.5f;
+    weights[4] = 0.2f;
+    weights[5] = 0.1f;
+    weights[6] = weights[7] = 1.0f;
+    weights[8] = weights[9] = 1.5f;
+    for (int a : { 10, 11, 12, 13 })
+        weights[a] = 2.0f;
+    weights[16] = 0.05f;
+    weights[17] = weights[18] = weights[19] = 0.1f;
+    uint32_t total = 0;
+    for (int a = 0; a < CHAR_ATTR_COUNT; ++a) {
+        const float sum = static_cast<float>(total)
+            + weights[a] * static_cast<float>(c->GetAttr(static_cast<ECharAttribute>(a)));
+        total = sum > 0.0f ? static_cast<uint32_t>(sum) : 0u;
+    }
+    return total;
+}
+
 TEST_F(PetTest, ANewPetDrawsFourSkillsAndFightsWithTwoBasicAttacks)
 {
     SRand::Inst()->m_State = 77;
-    CReference<CProp> prop = CPropTemplate::GetTemplateByID(FORGE_FOX)->CreateProp();
+    CReference<CProp> prop(CPropTemplate::GetTemplateByID(FORGE_FOX)->CreateProp());
     EXPECT_EQ(SRand::Inst()->m_State, StateAfter(77, 4));
     auto* pet = static_cast<CPropPet*>(prop.GetPtr());
     for (int i = 0; i < 4; ++i) {
@@ -141,10 +165,7 @@ TEST_F(PetTest, FosterRefusals)
         { "diamonds short", 2, 1000000, 19, 1, CPropPet::FOSTER_LACK_DIAMOND },
     };
     for (const Case& c : cases) {
-        SPlayerPackData d = MakeRecord(30, c.money);
-        d.m_nVIPLevel = c.vip;
-        d.m_nDiamond = c.diamonds;
-        m_Player = NewPlayer(d);
+        m_Player = LoggedInPlayer(ForgeBlock(30, c.money).Vip(c.vip).Diamonds(c.diamonds));
         CReference<CPropPet> pet = GivePet(FoxRecord(0, {}, { 255, 255, 255, 255 }));
         const uint32_t state = SRand::Inst()->m_State;
         EXPECT_EQ(pet->Foster(m_Player.get(), c.mode), c.result) << c.name;
@@ -173,9 +194,9 @@ TEST_F(PetTest, BooksRaiseTheStarWhileTheExperienceCoversTheNextStep)
 
 TEST_F(PetTest, TheEleventhAdvanceOfADayDoesNothing)
 {
-    SPlayerPackData d = MakeRecord(30);
-    d.m_nPetAdvanceCount = 10;
-    m_Player = NewPlayer(d);
+    PlayerBlock block = ForgeBlock(30);
+    block.Record().m_nPetAdvanceCount = 10;
+    m_Player = LoggedInPlayer(block);
     CReference<CPropPet> pet = GivePet(FoxRecord(0, {}, { 255, 255, 255, 255 }));
     Give(FORGE_BOOK, 1);
     const unsigned short books[4] = { FORGE_BOOK, 0, 0, 0 };
@@ -242,7 +263,7 @@ TEST_F(PetTest, AFighterCloneKeepsTheStateAndTheTemplate)
     CReference<CPropPet> pet = ReadPet(FoxRecord(3, { 5, 0, 0, 0 }, { 0, 1, 255, 255 }));
     pet->SetLevel(12);
     EXPECT_EQ(pet->GetLevel(), 12);
-    CReference<CCharacter> copy = pet->GetCharacter()->Clone();
+    CReference<CCharacter> copy(pet->GetCharacter()->Clone());
     auto* petCopy = dynamic_cast<CPetCharacter*>(copy.GetPtr());
     ASSERT_NE(petCopy, nullptr);
     EXPECT_EQ(petCopy->GetPetTemplate(), pet->GetCharacter()->GetPetTemplate());
@@ -252,10 +273,9 @@ TEST_F(PetTest, AFighterCloneKeepsTheStateAndTheTemplate)
             pet->GetCharacter()->GetAttr(static_cast<ECharAttribute>(i)))
             << i;
     EXPECT_EQ(SkillActions(copy), SkillActions(pet->GetCharacter()));
-    EXPECT_EQ(pet->GetZhanli(), CFormula::Inst().CalcCharZhanli(pet->GetCharacter()->GetAllAttrs()));
+    EXPECT_GT(pet->GetZhanli(), 0u);
+    EXPECT_EQ(pet->GetZhanli(), SampleZhanli(pet->GetCharacter()));
 }
-
-constexpr uint16_t END_OF_SLOTS = 0xffff;
 
 class PlayerPetsTest : public PetTest
 {
@@ -474,34 +494,14 @@ protected:
     {
         SPiece blade;
         blade.ID = FORGE_BLADE;
-        CBufFile goods;
-        goods.Write<uint16_t>(0);
-        goods.Write(END_OF_SLOTS);
-        goods.Write<uint16_t>(40);
-        goods.Write(END_OF_SLOTS);
-        goods.Write<uint16_t>(10);
-        const std::string pets[2] = { PlainFox(FORGE_AURA2),
-            FoxRecord(0, {}, { 255, 255, 255, 255 }, PieceRecord(blade), { FORGE_AURA, 0, 0, 0 }) };
-        for (uint16_t slot = 0; slot < 2; ++slot) {
-            goods.Write(slot);
-            goods.Write(pets[slot].data(), static_cast<unsigned short>(pets[slot].size()));
-        }
-        goods.Write(END_OF_SLOTS);
-
-        CBufFile block;
-        block.Write(MakeRecord(30));
-        block.Write<uint16_t>(0);
-        block.Write(static_cast<uint16_t>(goods.GetBufLen()));
-        block.Write(goods.GetBuffer(), static_cast<unsigned short>(goods.GetBufLen()));
-        block.Write(summoned);
-        block.Write<uint16_t>(0); // no equipment
-        block.Write<uint8_t>(0); // no statistics
-        auto player = std::make_unique<CPlayer>(nullptr);
-        CBufReader reader(block.GetBuffer(), block.GetBufLen());
-        EXPECT_TRUE(player->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING));
-        player->OnLoginOK();
-        TakeLines();
-        return player;
+        return LoggedInPlayer(
+            ForgeBlock(30)
+                .Bag(PLAYER_INVENTORY_EQUIPMENT, 40)
+                .Bag(PLAYER_INVENTORY_PET, 10)
+                .Item(PLAYER_INVENTORY_PET, 0, PlainFox(FORGE_AURA2))
+                .Item(PLAYER_INVENTORY_PET, 1,
+                    FoxRecord(0, {}, { 255, 255, 255, 255 }, PieceRecord(blade), { FORGE_AURA, 0, 0, 0 }))
+                .CurPet(summoned));
     }
 };
 

@@ -57,8 +57,8 @@ TEST_F(TemplateTest, ALaterTemplateOfTheSameIdReplacesTheEarlier)
 TEST_F(TemplateTest, CreatePropsStacksOrMakesSeparateItems)
 {
     std::vector<CReference<CProp>> list;
-    list.push_back(new CProp(CPropTemplate::GetTemplateByID(2), 1));
-    list.push_back(new CProp(CPropTemplate::GetTemplateByID(1), 2));
+    list.emplace_back(new CProp(CPropTemplate::GetTemplateByID(2), 1));
+    list.emplace_back(new CProp(CPropTemplate::GetTemplateByID(1), 2));
     CPropTemplate::GetTemplateByID(1)->CreateProps(5, list);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1]->GetStackCount(), 7u);

@@ -69,7 +69,7 @@ TEST_F(PropRecordTest, ReadBackWritesTheSameBytes)
         ASSERT_EQ(c.bytes.size(), c.size) << c.name;
         SExactBytes in(c.bytes);
         EPropReadResult result = PROP_READ_NONE;
-        CReference<CProp> prop = CProp::CreatePropFromBuf(in.Reader, &result);
+        CReference<CProp> prop(CProp::CreatePropFromBuf(in.Reader, &result));
         ASSERT_TRUE(prop) << c.name;
         EXPECT_EQ(result, PROP_READ_OK) << c.name;
         EXPECT_EQ(in.Reader.GetBytesLeft(), 0u) << c.name;
@@ -132,7 +132,7 @@ TEST_F(PropRecordTest, ReadingOnAfterAnExhaustedBlockEnds)
     int reads = 0;
     EPropReadResult result = PROP_READ_OK;
     while (result == PROP_READ_OK || result == PROP_READ_NONE) {
-        CReference<CProp> prop = CProp::CreatePropFromBuf(in.Reader, &result);
+        CReference<CProp> prop(CProp::CreatePropFromBuf(in.Reader, &result));
         ASSERT_LT(++reads, 10);
     }
     EXPECT_EQ(result, PROP_READ_TRUNCATED);
@@ -160,7 +160,7 @@ TEST_F(PropRecordTest, PetSlotsKeepOnlyEquipmentOfTheirOwnSlot)
         const std::string bytes = PetWith(c.slot0);
         SExactBytes in(bytes);
         EPropReadResult result = PROP_READ_NONE;
-        CReference<CProp> prop = CProp::CreatePropFromBuf(in.Reader, &result);
+        CReference<CProp> prop(CProp::CreatePropFromBuf(in.Reader, &result));
         EXPECT_EQ(result, c.result) << c.name;
         if (c.result != PROP_READ_OK)
             continue;
@@ -179,7 +179,7 @@ TEST_F(PropRecordTest, PetEquipmentIsWornByThePet)
 {
     const std::string bytes = PetWith(EquipmentRecord(30, 0, 0, NO_GEMS));
     SExactBytes in(bytes);
-    CReference<CProp> prop = CProp::CreatePropFromBuf(in.Reader);
+    CReference<CProp> prop(CProp::CreatePropFromBuf(in.Reader));
     auto* pet = dynamic_cast<CPropPet*>(prop.GetPtr());
     ASSERT_NE(pet, nullptr);
     CPropEquipment* weapon = pet->GetAllEquipments()[0];
@@ -193,8 +193,8 @@ TEST_F(PropRecordTest, PetEquipmentIsWornByThePet)
 
 TEST_F(PropRecordTest, AddressFollowsWhereTheItemIs)
 {
-    CReference<CProp> stone = CPropTemplate::GetTemplateByID(1)->CreateProp();
-    CReference<CProp> blade = CPropTemplate::GetTemplateByID(30)->CreateProp();
+    CReference<CProp> stone(CPropTemplate::GetTemplateByID(1)->CreateProp());
+    CReference<CProp> blade(CPropTemplate::GetTemplateByID(30)->CreateProp());
     auto* equip = static_cast<CPropEquipment*>(blade.GetPtr());
     CInventory bag;
     bag.SetID(2);
@@ -236,7 +236,7 @@ TEST_F(PropRecordTest, AddressFollowsWhereTheItemIs)
 TEST_F(PropRecordTest, NewPetDrawsItsFourSkills)
 {
     SRand::Inst()->m_State = 0;
-    CReference<CProp> prop = CPropTemplate::GetTemplateByID(50)->CreateProp();
+    CReference<CProp> prop(CPropTemplate::GetTemplateByID(50)->CreateProp());
     auto* pet = static_cast<CPropPet*>(prop.GetPtr());
     EXPECT_EQ(SRand::Inst()->m_State, StateAfter(0, 4));
     for (int i = 0; i < 4; ++i) {
@@ -248,9 +248,9 @@ TEST_F(PropRecordTest, NewPetDrawsItsFourSkills)
 
 TEST_F(PropRecordTest, KindDecidesThePlayerInventoryAndPrice)
 {
-    CReference<CProp> stone = new CProp(CPropTemplate::GetTemplateByID(1), 4);
-    CReference<CProp> blade = CPropTemplate::GetTemplateByID(30)->CreateProp();
-    CReference<CProp> fox = CPropTemplate::GetTemplateByID(50)->CreateProp();
+    CReference<CProp> stone(new CProp(CPropTemplate::GetTemplateByID(1), 4));
+    CReference<CProp> blade(CPropTemplate::GetTemplateByID(30)->CreateProp());
+    CReference<CProp> fox(CPropTemplate::GetTemplateByID(50)->CreateProp());
     EXPECT_EQ(stone->GetPlayerInventoryID(), 0);
     EXPECT_EQ(blade->GetPlayerInventoryID(), 1);
     EXPECT_EQ(fox->GetPlayerInventoryID(), 2);

@@ -96,7 +96,7 @@ protected:
     {
         CItemFixture::SetUp();
         SRand::Inst()->m_State = 1;
-        m_Player = NewPlayer(MakeRecord(30));
+        m_Player = LoggedInPlayer(ForgeBlock(30));
     }
     void TearDown() override
     {
@@ -168,26 +168,10 @@ protected:
             "<item id=\"101\" rate=\"1\"/></treasurechest></treasurechests>");
     }
 
-    static SPlayerPackData MakeRecord(unsigned short level, uint32_t money = 1000000)
+    // A player of that level with money and 1000 diamonds.
+    static PlayerBlock ForgeBlock(unsigned short level, uint32_t money = 1000000)
     {
-        SPlayerPackData d = MakeBaseRecord(level);
-        d.m_nMoney = money;
-        d.m_nDiamond = 1000;
-        return d;
-    }
-
-    // A logged-in player with that base record; its login lines are drained.
-    static std::unique_ptr<CPlayer> NewPlayer(const SPlayerPackData& d)
-    {
-        CBufFile block;
-        block.Write(d);
-        block.Write<uint16_t>(0);
-        auto player = std::make_unique<CPlayer>(nullptr);
-        CBufReader reader(block.GetBuffer(), block.GetBufLen());
-        player->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING);
-        player->OnLoginOK();
-        TakeLines();
-        return player;
+        return HeroBlock(level).Money(money).Diamonds(1000);
     }
 
     CProp* Make(unsigned short id, unsigned int count = 1)
@@ -205,7 +189,7 @@ protected:
     // A new piece in the equipment bag, held.
     CReference<CPropEquipment> GiveEquipment(unsigned short id)
     {
-        CReference<CPropEquipment> item = static_cast<CPropEquipment*>(Make(id));
+        CReference<CPropEquipment> item(static_cast<CPropEquipment*>(Make(id)));
         m_Player->PickUpProp(item, false);
         TakeLines();
         return item;
@@ -215,7 +199,7 @@ protected:
     {
         const std::string bytes = PieceRecord(p);
         CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        CReference<CPropEquipment> item = static_cast<CPropEquipment*>(CProp::CreatePropFromBuf(in));
+        CReference<CPropEquipment> item(static_cast<CPropEquipment*>(CProp::CreatePropFromBuf(in)));
         m_Player->PickUpProp(item, false);
         TakeLines();
         return item;
@@ -253,7 +237,7 @@ protected:
     static CReference<CPropPet> ReadPet(const std::string& bytes)
     {
         CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        return static_cast<CPropPet*>(CProp::CreatePropFromBuf(in));
+        return CReference<CPropPet>(static_cast<CPropPet*>(CProp::CreatePropFromBuf(in)));
     }
     // The pet read from its record, picked up into the pet bag.
     CReference<CPropPet> GivePet(const std::string& bytes)

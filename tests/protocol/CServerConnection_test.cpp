@@ -3,6 +3,7 @@
 // writes is read back from a recording connection.
 #include "protocol/connection/CServerConnection.h"
 
+#include "CommonFile/CLockGuard.h"
 #include "app/CGameClient.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
@@ -47,10 +48,11 @@ protected:
     // One frame: the bytes arrive, are dispatched, and the frame's sends go out.
     void Frame(const std::string& bytes = std::string())
     {
-        m_Conn.Lock();
-        if (!bytes.empty())
-            m_Conn.OnRecv(bytes.data(), static_cast<int>(bytes.size()));
-        m_Conn.Unlock();
+        {
+            const CLockGuard guard(m_Conn);
+            if (!bytes.empty())
+                m_Conn.OnRecv(bytes.data(), static_cast<int>(bytes.size()));
+        }
         m_Conn.Update();
         m_Conn.FlushSendBuf();
     }

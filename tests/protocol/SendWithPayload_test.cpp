@@ -91,4 +91,32 @@ TEST(SendWithPayload, PackageTooLargeToFrameIsNotSent)
     }
 }
 
+TEST(SendWithPayload, APackageOfExactlyTheLargestLengthIsSent)
+{
+    // The 24-byte mail record counts 22 after its length field: 65,511 payload bytes make
+    // the largest length, 65,533, a package of 65,535 bytes.
+    struct SCase
+    {
+        unsigned int m_nPayload;
+        bool m_bSent;
+    };
+    for (SCase c : { SCase { 65510, true }, SCase { 65511, true }, SCase { 65512, false } }) {
+        SCOPED_TRACE(c.m_nPayload);
+        CBufFile payload;
+        const std::vector<char> bytes(c.m_nPayload, 'x');
+        payload.Write(bytes.data(), static_cast<unsigned short>(bytes.size()));
+        ASSERT_EQ(payload.GetBufLen(), c.m_nPayload);
+        CC2S_ReceiveOrDeleteEmail msg;
+        CRecordingSender sender;
+        EXPECT_EQ(SendWithPayload(sender, msg, payload), c.m_bSent);
+        if (c.m_bSent) {
+            EXPECT_EQ(sender.m_vecCalls, (std::vector<int> { 24, static_cast<int>(c.m_nPayload) }));
+            EXPECT_EQ(msg.m_Header.m_nLength, 22 + c.m_nPayload);
+            EXPECT_EQ(sender.m_vecBytes.size(), 2 + msg.m_Header.m_nLength);
+        } else {
+            EXPECT_TRUE(sender.m_vecCalls.empty());
+        }
+    }
+}
+
 } // namespace

@@ -169,8 +169,8 @@ TEST(ConsortiaRankingData, ReadsBothTextsAndTheNumbersAroundThem)
     CBufFile buf;
     buf.Write<unsigned int>(88);
     buf.Write(std::string("Iron Wolves"));
-    buf.Write<unsigned int>(1);
-    buf.Write<unsigned int>(2);
+    buf.Write<unsigned int>(0x01020304);
+    buf.Write<unsigned int>(0xA0B0C0D0);
     buf.Write(std::string("Chief"));
     buf.Write<unsigned char>(4);
     buf.Write<unsigned char>(17);
@@ -180,6 +180,8 @@ TEST(ConsortiaRankingData, ReadsBothTextsAndTheNumbersAroundThem)
     ConsortiaRankingData guild(reader);
     EXPECT_EQ(guild.m_nConsortiaID, 88u);
     EXPECT_EQ(guild.m_strName, "Iron Wolves");
+    EXPECT_EQ(guild.m_nValue1, 0x01020304u);
+    EXPECT_EQ(guild.m_nValue2, 0xA0B0C0D0u);
     EXPECT_EQ(guild.m_strText, "Chief");
     EXPECT_EQ(guild.m_nLevel, 4);
     EXPECT_EQ(guild.m_nPopulation, 17);

@@ -2,6 +2,7 @@
 // The server's end of a loopback connection for tests: a loopback peer whose accepted
 // connection is served to an accept handler (a package listener) from its own thread, the
 // way the transport serves an outgoing connection. Every wait is bounded.
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/IConnection.h"
 #include "CommonFile/IConnectionAcceptHandler.h"
 #include "CommonFile/IConnectionHandler.h"
@@ -58,10 +59,11 @@ private:
     void Serve()
     {
         IConnectionHandler* handler = m_AcceptHandler->Accept(this);
-        m_AcceptHandler->Lock();
-        if (!m_Disconnected)
-            m_Handler = handler;
-        m_AcceptHandler->Unlock();
+        {
+            const CLockGuard guard(*m_AcceptHandler);
+            if (!m_Disconnected)
+                m_Handler = handler;
+        }
         char buf[1024];
         while (m_Handler.load() != nullptr) {
             const ssize_t n = ::recv(m_Peer.Socket(), buf, sizeof buf, 0);
@@ -69,15 +71,15 @@ private:
                 continue;
             if (n <= 0)
                 break;
-            m_AcceptHandler->Lock();
+            const CLockGuard guard(*m_AcceptHandler);
             if (IConnectionHandler* h = m_Handler.load())
                 h->OnRecv(buf, static_cast<int>(n));
-            m_AcceptHandler->Unlock();
         }
-        m_AcceptHandler->Lock();
-        if (IConnectionHandler* h = m_Handler.load())
-            h->OnClose();
-        m_AcceptHandler->Unlock();
+        {
+            const CLockGuard guard(*m_AcceptHandler);
+            if (IConnectionHandler* h = m_Handler.load())
+                h->OnClose();
+        }
         m_Ended = true;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game data a player needs, loaded once: the sample rule tables, a small
 // dictionary whose texts show every value, and a few item templates. Also a
-// recorder of player events and helpers to build players from a base record.
+// recorder of player events and helpers to build players from a data block.
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/CTabFile.h"
@@ -15,12 +15,10 @@
 #include "model/CPropTemplate.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/CPropTemplatePet.h"
-#include "model/SPlayerPackData.h"
 #include "model/SPropChangeEvent.h"
-#include "protocol/FixedText.h"
+#include "support/PlayerBlock.h"
 #include "support/TempDir.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,48 +129,29 @@ inline CProp* MakeItem(unsigned short id, unsigned int count = 1)
     return prop;
 }
 
-// A base record of profession 1 at the given level.
-inline SPlayerPackData MakeBaseRecord(unsigned short level)
+// The block of a profession-1 player at the given level who has reached scene 1.
+inline PlayerBlock HeroBlock(unsigned short level = 1)
 {
-    SPlayerPackData d;
-    std::memset(&d, 0, sizeof(d));
-    d.m_nPlayerID = 4242;
-    d.m_nWorkID = 1;
-    SetFixedText(d.m_szName, "Hero");
-    d.m_nLevel = level;
-    d.m_nMaxWorldSceneID = 1;
-    for (auto& page : d.m_nSkillPages)
-        for (auto& slot : page)
-            slot = 0xffff;
-    return d;
+    return PlayerBlock().Level(level).MaxScene(1);
 }
 
-// A logged-in player read from a block (at least the base record).
-inline std::unique_ptr<CPlayer> MakePlayerFromBlock(const CBufFile& block)
+// A logged-in player read from the block.
+inline std::unique_ptr<CPlayer> MakePlayer(const PlayerBlock& block)
 {
     LoadPlayerData();
-    auto player = std::make_unique<CPlayer>(nullptr);
-    CBufReader reader(block.GetBuffer(), block.GetBufLen());
-    player->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING);
-    player->OnLoginOK();
-    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
-    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-    return player;
-}
-
-// A logged-in player from just the base record and the unused u16.
-inline std::unique_ptr<CPlayer> MakePlayer(const SPlayerPackData& d)
-{
-    CBufFile block;
-    block.Write(d);
-    block.Write<uint16_t>(0);
-    return MakePlayerFromBlock(block);
+    return LoggedInPlayer(block);
 }
 
 inline std::unique_ptr<CPlayer> MakePlayer(unsigned short level = 1)
 {
+    return MakePlayer(HeroBlock(level));
+}
+
+// A logged-in player read from bytes a player wrote (PackData).
+inline std::unique_ptr<CPlayer> MakePlayerFromBlock(const CBufFile& written)
+{
     LoadPlayerData();
-    return MakePlayer(MakeBaseRecord(level));
+    return LoggedInPlayer(std::string(written.GetBuffer(), written.GetBufLen()));
 }
 
 // Writes down every player event as "slot" or "slot:argument".

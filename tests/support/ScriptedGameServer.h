@@ -2,12 +2,13 @@
 // A game server for loopback tests, on the server-side package listener: it records every
 // login and character creation request it receives and answers each with the next bytes
 // of its script. The script and the records are touched under the listener's lock.
+#include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CPackageConnListener.h"
-#include "model/SPlayerPackData.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/FixedText.h"
 #include "protocol/LoginMessages.h"
+#include "support/PlayerBlock.h"
 
 #include <cstring>
 #include <deque>
@@ -95,10 +96,8 @@ public:
     // Runs f on this server under its lock and gives back what f returns.
     template <class F> auto Locked(F f)
     {
-        Lock();
-        auto result = f(*this);
-        Unlock();
-        return result;
+        const CLockGuard guard(*this);
+        return f(*this);
     }
 
     // Under the lock.
@@ -137,16 +136,10 @@ inline std::string CreateAnswerBytes(
     return MessageBytes(answer, ext);
 }
 
-// A player data block of the base record alone: a level-1 character in no scene.
+// A player data block of the base record alone: a level-1 character in no scene,
+// every skill-page slot naming the first skill.
 inline std::string PlayerBlockBytes(
     unsigned int id, unsigned short work, const char* name, unsigned int money)
 {
-    SPlayerPackData data;
-    std::memset(static_cast<void*>(&data), 0, sizeof data);
-    data.m_nPlayerID = id;
-    data.m_nWorkID = work;
-    SetFixedText(data.m_szName, name);
-    data.m_nLevel = 1;
-    data.m_nMoney = money;
-    return std::string(reinterpret_cast<const char*>(&data), sizeof data);
+    return PlayerBlock().Id(id).Work(work).Name(name).Money(money).SkillSlots(0).RecordBytes();
 }

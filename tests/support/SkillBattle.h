@@ -15,7 +15,7 @@
 // it was not usable.
 inline bool UseSkill(CTestBattle& battle, CCharacter* caster, unsigned short actionId)
 {
-    CReference<CSkill> skill = new CSkill(actionId);
+    CReference<CSkill> skill(new CSkill(actionId));
     SActionContext ctx;
     ctx.m_pBattle = battle.Get();
     ctx.m_pCaster = caster;

@@ -1,5 +1,6 @@
 #include "ui/battle/CBattlePage.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
@@ -98,16 +99,16 @@ void CBattlePage::OnCreated()
     const TabHandler handlers[TABS]
         = { &CBattlePage::OnBattleRecordShow, &CBattlePage::OnBattleStatShow, &CBattlePage::OnDropStatShow };
     for (int i = 0; i < TABS; ++i) {
-        m_pTabs[i] = FindChild<CCheckBox>(lower, TAB_NAMES[i]);
-        if (!m_pTabs[i])
-            continue;
-        m_pTabs[i]->SetSelected(i == 0);
         const TabHandler h = handlers[i];
-        m_pTabs[i]->AddEventListener([this, h](CCheckBox* box, ECheckBoxEvent e) { (this->*h)(box, e); });
+        m_pTabs[i] = BindCheckBox(
+            lower, TAB_NAMES[i], [this, h](CCheckBox* box, ECheckBoxEvent e) { (this->*h)(box, e); },
+            EClickSound::Play);
+        if (m_pTabs[i])
+            m_pTabs[i]->SetSelected(i == 0);
     }
-    m_pStageButton = FindChild<CWidget>(lower, "Button_4_1");
-    if (m_pStageButton)
-        m_pStageButton->AddTouchEventListener([this](CWidget* w, ETouchPhase p) { OnSceneChangeShow(w, p); });
+    m_pStageButton = BindTouch(
+        lower, "Button_4_1", [this](CWidget* w, ETouchPhase p) { OnSceneChangeShow(w, p); },
+        EClickSound::Play);
 
     CSceneNode* tabHost = FindChild<CSceneNode>(lower, "Panel_2");
     m_pBattleRecord = new CBattleRecord(m_pLoadContext, tabHost);
@@ -115,10 +116,10 @@ void CBattlePage::OnCreated()
     m_pDropStat = new CDropStat(m_pLoadContext, tabHost);
     ShowTab(0);
 
-    if (CWidget* group = FindChild<CWidget>(lower, "Button_4"))
-        group->AddClickEventListener([this](CWidget* w) { OnBattleGroup(w); });
-    if (CWidget* fast = FindChild<CWidget>(lower, "Button_4_0"))
-        fast->AddClickEventListener([this](CWidget* w) { OnFastBattle(w); });
+    BindButton(
+        lower, "Button_4", [this](CWidget* w) { OnBattleGroup(w); }, EClickSound::Play);
+    BindButton(
+        lower, "Button_4_0", [this](CWidget* w) { OnFastBattle(w); }, EClickSound::Play);
 
     m_pSceneChange = new CSceneChange(m_pLoadContext, root);
     m_pSceneChange->SetVisible(false);
@@ -154,35 +155,30 @@ void CBattlePage::ShowTab(int index)
 
 void CBattlePage::OnBattleRecordShow(CCheckBox*, ECheckBoxEvent event)
 {
-    PlayClickSound();
     if (event == ECheckBoxEvent::Selected)
         ShowTab(0);
 }
 
 void CBattlePage::OnBattleStatShow(CCheckBox*, ECheckBoxEvent event)
 {
-    PlayClickSound();
     if (event == ECheckBoxEvent::Selected)
         ShowTab(1);
 }
 
 void CBattlePage::OnDropStatShow(CCheckBox*, ECheckBoxEvent event)
 {
-    PlayClickSound();
     if (event == ECheckBoxEvent::Selected)
         ShowTab(2);
 }
 
 void CBattlePage::OnSceneChangeShow(CWidget*, ETouchPhase phase)
 {
-    PlayClickSound();
     if (phase == ETouchPhase::Began && m_pSceneChange)
         m_pSceneChange->SetVisible(true);
 }
 
 void CBattlePage::OnBattleGroup(CWidget*)
 {
-    PlayClickSound();
     IMainScreen* main = IMainScreen::Get();
     if (!main)
         return;
@@ -193,7 +189,6 @@ void CBattlePage::OnBattleGroup(CWidget*)
 
 void CBattlePage::OnFastBattle(CWidget*)
 {
-    PlayClickSound();
     if (IMainScreen* main = IMainScreen::Get())
         main->ShowCommonBuy(
             [this](CWidget* w) { OnFastBattleOK(w); }, CDictionary::Inst().GetValueByKey("buy_fast_battle"));
@@ -400,8 +395,8 @@ void CBattlePage::ShowMapPrompt()
         if (!loaded)
             return;
         m_pMapPrompt = TRetained<CSceneNode>(loaded);
-        if (auto* button = FindChild<CWidget>(loaded, MAP_PROMPT_BUTTON)) {
-            button->AddClickEventListener([this](CWidget* w) { OnShowMapPage(w); });
+        if (CWidget* button = BindButton(
+                loaded, MAP_PROMPT_BUTTON, [this](CWidget* w) { OnShowMapPage(w); }, EClickSound::Play)) {
             if (CSceneNode* host = FindChild<CSceneNode>(button, "Panel_1")) {
                 CFxManager::Inst()->PlayFx(MAP_PROMPT_FX, host, -1, nullptr);
                 if (CSceneNode* first = host->GetFirstChild())
@@ -416,7 +411,6 @@ void CBattlePage::ShowMapPrompt()
 
 void CBattlePage::OnShowMapPage(CWidget*)
 {
-    PlayClickSound();
     if (m_pMapPrompt && m_pMapPrompt->GetParent())
         m_pMapPrompt->RemoveFromParent(false);
     if (!m_pSceneChange)

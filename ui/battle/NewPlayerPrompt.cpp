@@ -1,8 +1,9 @@
 #include "ui/battle/NewPlayerPrompt.h"
 
 #include "CommonFile/FileContent.h"
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CRichTextFormatter.h"
-#include "app/uikit/ClickSound.h"
+#include "app/uikit/FindChild.h"
 #include "app/uikit/IMainScreen.h"
 #include "data/CDictionary.h"
 #include "engine/CTextLabel.h"
@@ -32,15 +33,15 @@ NewPlayerPrompt::NewPlayerPrompt(ILoadContext* ctx, CWidget* widget)
 void NewPlayerPrompt::OnCreated()
 {
     CWidget* root = GetNode();
-    m_pTitle = dynamic_cast<CTextLabel*>(root->GetChildByName("Text_1"));
-    m_pCaption = dynamic_cast<CTextLabel*>(root->GetChildByName("Text_1_0"));
-    m_pBodyLabel = dynamic_cast<CTextLabel*>(root->GetChildByName("Text_1_0_0"));
+    m_pTitle = FindChild<CTextLabel>(root, "Text_1");
+    m_pCaption = FindChild<CTextLabel>(root, "Text_1_0");
+    m_pBodyLabel = FindChild<CTextLabel>(root, "Text_1_0_0");
     // The rich-text area takes the label's place; the widget tree owns it.
     if (m_pBodyLabel)
         m_pBody = new CRichTextFormatter(m_pBodyLabel);
-    m_pPanel = dynamic_cast<CWidget*>(root->GetChildByName("Panel_2"));
-    if (auto* close = dynamic_cast<CWidget*>(root->GetChildByName("Button_1")))
-        close->AddClickEventListener([this](CWidget* sender) { OnHide(sender); });
+    m_pPanel = FindChild<CWidget>(root, "Panel_2");
+    BindButton(
+        root, "Button_1", [this](CWidget* sender) { OnHide(sender); }, EClickSound::Play);
 }
 
 void NewPlayerPrompt::Refresh(uint8_t kind)
@@ -68,7 +69,6 @@ void NewPlayerPrompt::Refresh(uint8_t kind)
 
 void NewPlayerPrompt::OnHide(CWidget*)
 {
-    PlayClickSound();
     if (m_nKind == KIND_WELCOME) {
         if (IMainScreen* main = IMainScreen::Get())
             main->ShowBattlePrompt();

@@ -1,10 +1,35 @@
 #pragma once
-// Stand-in for the item detail dialog until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The dialog that shows one item that is not equipment: its icon and description,
+// and either OK or, for a gift box and for artifact fragments, a use button that
+// opens the box or composes ten fragments on the server. Built once by the main
+// screen, hidden until ShowProp.
+#include "app/uikit/TScreenFrame.h"
+#include "ui/character/CPropInfo.h"
 
-class CPropInfoDialog : public CPlaceholderFrame<CPropInfoDialog>
+class CProp;
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class CPropInfoDialog : public TScreenFrame<CPropInfoDialog, CPropInfo>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    // The fragments that compose into an artifact, and how many one compose takes.
+    static constexpr unsigned short ARTIFACT_FRAGMENT_ID = 35;
+    static constexpr unsigned int ARTIFACT_FRAGMENTS = 10;
+
+    CPropInfoDialog(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    // Shows the dialog for prop (never null).
+    void ShowProp(CProp* prop);
+
+    void OnUse(CWidget* sender);
+    void OnOK(CWidget* sender);
+    void OnCancel(CWidget* sender);
+
+private:
+    CWidget* m_pOK = nullptr;
+    CWidget* m_pUse = nullptr;
 };

@@ -3,8 +3,13 @@
 // main screen and answers the calls others make, but shows nothing.
 #include "app/uikit/CPlaceholderFrame.h"
 
+class CPropEquipment;
+
 class EquipmentContrastPanel : public CPlaceholderFrame<EquipmentContrastPanel>
 {
 public:
     using CPlaceholderFrame::CPlaceholderFrame;
+
+    // Opens the panel for the equipment.
+    void ShowPropEquipment(CPropEquipment*) { }
 };

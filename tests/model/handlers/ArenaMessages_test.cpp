@@ -1,7 +1,5 @@
 #include "data/SDailyBattleData.h"
 #include "model/PlayerDailyData.h"
-#include "model/PlayerGroupBattleInfo.h"
-#include "model/PlayerTimesLimit.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/SceneBattleMessages.h"
@@ -12,8 +10,6 @@
 
 namespace {
 
-constexpr uint16_t MARKER = 0xffff;
-
 class ArenaMessagesTest : public HandlerTest
 {
 public:
@@ -22,34 +18,14 @@ public:
     void LoginWith(uint16_t dailyUsed, uint16_t towerPassed)
     {
         CPlayer::DestroyMainPlayer();
-        CBufFile block;
-        block.Write(HandlerBaseRecord());
-        block.Write<uint16_t>(0);
-        block.Write<uint16_t>(0); // no inventories
-        block.Write<uint16_t>(0xffff); // no pet
-        block.Write<uint16_t>(0); // no equipment
-        block.Write<uint8_t>(0); // no statistics
-        block.Write<uint8_t>(0);
-        block.Write<uint8_t>(0);
-        block.Write<uint8_t>(0);
-        block.Write(MARKER);
-        block.Write<uint8_t>(3);
+        PlayerBlock block = HandlerPlayer().BossChallenges(0).FastBattles(0).Tower(towerPassed);
         for (int t = 0; t < 3; ++t) {
             PlayerDailyData daily {};
             daily.m_nUsed = dailyUsed;
-            block.Write(daily);
+            block.DailyRun(daily);
         }
-        block.Write(MARKER);
-        block.Write(PlayerTimesLimit {});
-        block.Write(MARKER);
-        block.Write(PlayerTimesLimit {});
-        PlayerGroupBattleInfo tower {};
-        tower.m_nMaxLevel = towerPassed;
-        block.Write(MARKER);
-        block.Write(tower);
-        m_pPlayer = CPlayer::CreateMainPlayer(&m_Conn);
-        CBufReader reader(block.GetBuffer(), block.GetBufLen());
-        ASSERT_TRUE(m_pPlayer->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING));
+        m_pPlayer = CPlayer::CreateMainPlayer(&m_Requests.Conn());
+        ASSERT_TRUE(block.ReadInto(*m_pPlayer));
         TakeLines();
     }
 

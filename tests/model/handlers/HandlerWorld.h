@@ -1,10 +1,6 @@
 #pragma once
 // The shipped sample data with a dictionary whose texts name their keys, loaded once for
 // this test program, and a main player on a connection whose sends are recorded.
-#include "CommonFile/CBufFile.h"
-#include "CommonFile/CBufReader.h"
-#include "CommonFile/CPackageConn.h"
-#include "CommonFile/CTrigger.h"
 #include "CommonFile/SRand.h"
 #include "app/CGame.h"
 #include "battle/CWorldScene.h"
@@ -13,16 +9,14 @@
 #include "engine/CFileUtils.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
-#include "model/SPlayerPackData.h"
-#include "protocol/FixedText.h"
-#include "support/FakeConnection.h"
+#include "support/EventData.h"
 #include "support/MessageBody.h"
+#include "support/PlayerBlock.h"
+#include "support/RecordedConnection.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,61 +60,31 @@ inline void LoadHandlerData()
 }
 
 // A profession-1 character standing in scene 1 with scenes up to 3 cleared.
-inline SPlayerPackData HandlerBaseRecord()
+inline PlayerBlock HandlerPlayer()
 {
-    SPlayerPackData d;
-    std::memset(&d, 0, sizeof(d));
-    d.m_nPlayerID = 77;
-    d.m_nWorkID = 1;
-    SetFixedText(d.m_szName, "Hero");
-    d.m_nLevel = 20;
-    d.m_nWorldSceneID = 1;
-    d.m_nMaxWorldSceneID = 3;
-    d.m_nDiamond = 1000;
-    d.m_nMoney = 5000;
-    for (auto& page : d.m_nSkillPages)
-        for (auto& slot : page)
-            slot = 0xffff;
-    return d;
+    return PlayerBlock().Id(77).Level(20).Scene(1).MaxScene(3).Diamonds(1000).Money(5000);
 }
 
-// Records every dispatch of one player event with its data word.
-class CEventData : public CTrigger
-{
-public:
-    void Run(void* data) override { Data.push_back(reinterpret_cast<uintptr_t>(data)); }
-    std::vector<uintptr_t> Data;
-};
-
-// The main player, logged in from a base record over a connection that records sends.
+// The main player, logged in from a block over a connection that records sends.
 class HandlerTest : public ::testing::Test
 {
 public:
     void SetUp() override
     {
         LoadHandlerData();
-        m_Conn.Accept(&m_Transport);
-        Login(HandlerBaseRecord());
+        Login(HandlerPlayer());
     }
     void TearDown() override
     {
-        m_Conn.Close();
+        m_Requests.Conn().Close();
         CPlayer::DestroyMainPlayer();
         TakeLines();
     }
 
-    void Login(const SPlayerPackData& d)
+    void Login(const PlayerBlock& block)
     {
-        CBufFile block;
-        block.Write(d);
-        block.Write<uint16_t>(0);
-        m_pPlayer = CPlayer::CreateMainPlayer(&m_Conn);
-        CBufReader reader(block.GetBuffer(), block.GetBufLen());
-        ASSERT_TRUE(m_pPlayer->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING));
-        m_pPlayer->OnLoginOK();
-        TakeLines();
-        m_Conn.FlushSendBuf();
-        m_Transport.Writes.clear();
+        m_pPlayer = LogInMainPlayer(block, &m_Requests.Conn());
+        m_Requests.SentBytes();
     }
 
     static void TakeLines()
@@ -134,25 +98,8 @@ public:
     template <class T> void Send(const std::string& body) { Deliver<T>(*m_pPlayer, body); }
 
     // Type ids of the requests the handlers queued since the last call.
-    std::vector<unsigned short> SentTypes()
-    {
-        m_Conn.FlushSendBuf();
-        std::vector<unsigned short> types;
-        for (const std::string& write : m_Transport.Writes) {
-            for (size_t pos = 0; pos + 4 <= write.size();) {
-                unsigned short length = 0;
-                unsigned short type = 0;
-                std::memcpy(&length, write.data() + pos, 2);
-                std::memcpy(&type, write.data() + pos + 2, 2);
-                types.push_back(type);
-                pos += 2u + length;
-            }
-        }
-        m_Transport.Writes.clear();
-        return types;
-    }
+    std::vector<unsigned short> SentTypes() { return m_Requests.SentTypes(); }
 
-    CFakeConnection m_Transport;
-    CPackageConn m_Conn { 95 };
+    CRecordedConnection m_Requests;
     CPlayer* m_pPlayer = nullptr;
 };

@@ -41,7 +41,7 @@ public:
     CInventory& Bag() { return *m_pPlayer->GetInventory(PLAYER_INVENTORY_EQUIPMENT); }
     void Give(unsigned short id, unsigned int count)
     {
-        CReference<CProp> prop = CPropTemplate::GetTemplateByID(id)->CreateProp();
+        CReference<CProp> prop(CPropTemplate::GetTemplateByID(id)->CreateProp());
         prop->SetStackCount(count);
         ASSERT_TRUE(m_pPlayer->PickUpProp(prop, false));
     }
@@ -93,7 +93,7 @@ TEST_F(ItemMessagesTest, RemoveAndConsumeActOnTheNamedItems)
 
 TEST_F(ItemMessagesTest, EquipAndUnEquipMoveTheItemBetweenBagAndSlot)
 {
-    CReference<CProp> sword = CPropTemplate::GetTemplateByID(SWORD)->CreateProp();
+    CReference<CProp> sword(CPropTemplate::GetTemplateByID(SWORD)->CreateProp());
     ASSERT_TRUE(m_pPlayer->PickUpProp(sword, false));
     ASSERT_EQ(Bag().GetProp(0), sword.GetPtr());
     Send<CS2C_Equip>(CMessageBody(8).Put<unsigned short>(4, 0).Put<unsigned short>(6, CPlayer::NO_PET));
@@ -109,7 +109,7 @@ TEST_F(ItemMessagesTest, EquipAndUnEquipMoveTheItemBetweenBagAndSlot)
 // is there restores the generator after its draws.
 TEST_F(ItemMessagesTest, SeededAnswersTouchTheGeneratorOnlyInsideTheirWindow)
 {
-    CReference<CProp> sword = CPropTemplate::GetTemplateByID(SWORD)->CreateProp();
+    CReference<CProp> sword(CPropTemplate::GetTemplateByID(SWORD)->CreateProp());
     ASSERT_TRUE(m_pPlayer->PickUpProp(sword, false));
     Give(NEWCOMER_BOX, 1);
     const SPropID swordID = BagAddress(PLAYER_INVENTORY_EQUIPMENT, 0);
@@ -216,7 +216,7 @@ namespace {
 
 TEST_F(ItemMessagesTest, StrengthenAnswersApplyTheServersRollAndAddressOnlyEquipment)
 {
-    CReference<CProp> sword = CPropTemplate::GetTemplateByID(SWORD)->CreateProp();
+    CReference<CProp> sword(CPropTemplate::GetTemplateByID(SWORD)->CreateProp());
     ASSERT_TRUE(m_pPlayer->PickUpProp(sword, false));
     Give(STRENGTHEN_STONE, 50);
     auto* equipment = static_cast<CPropEquipment*>(sword.GetPtr());
@@ -236,7 +236,7 @@ TEST_F(ItemMessagesTest, StrengthenAnswersApplyTheServersRollAndAddressOnlyEquip
 
 TEST_F(ItemMessagesTest, AnAttributeRerollDrawsFromTheGeneratorAsItStands)
 {
-    CReference<CProp> sword = CPropTemplate::GetTemplateByID(ORANGE_SWORD)->CreateProp();
+    CReference<CProp> sword(CPropTemplate::GetTemplateByID(ORANGE_SWORD)->CreateProp());
     ASSERT_TRUE(m_pPlayer->PickUpProp(sword, false));
     const SPropID swordID = BagAddress(PLAYER_INVENTORY_EQUIPMENT, 0);
     SRand::Inst()->m_State = 0x1357;
@@ -246,7 +246,7 @@ TEST_F(ItemMessagesTest, AnAttributeRerollDrawsFromTheGeneratorAsItStands)
     const uint32_t afterAnswer = SRand::Inst()->m_State;
     EXPECT_NE(afterAnswer, 0x1357u);
     // The same reroll run directly from the same state draws the same: no seed, no restore.
-    CReference<CProp> twin = CPropTemplate::GetTemplateByID(ORANGE_SWORD)->CreateProp();
+    CReference<CProp> twin(CPropTemplate::GetTemplateByID(ORANGE_SWORD)->CreateProp());
     SRand::Inst()->m_State = 0x1357;
     const bool locks[CPropEquipment::ADD_ATTR_COUNT] = {};
     static_cast<CPropEquipment*>(twin.GetPtr())->AttributeChange(m_pPlayer, locks, 0);

@@ -48,7 +48,7 @@ public:
     {
         CBufFile body;
         body.Write(material);
-        CReference<CCharacter> fighter = m_pPlayer->CreateCharacterForBattle(true, 1);
+        CReference<CCharacter> fighter(m_pPlayer->CreateCharacterForBattle(true, 1));
         fighter->Pack(body);
         return body;
     }

@@ -116,7 +116,7 @@ TEST_F(SceneBattleMessagesTest, ScriptedIdleFightReplaysTheServersBattle)
     Send<CS2C_StartBattle>(StartBattle(
         0, 0, 99, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
     ASSERT_EQ(m_Begins.Data.size(), 1u);
-    CReference<CBattle> battle = LastBattle();
+    CReference<CBattle> battle(LastBattle());
     ASSERT_TRUE(battle);
     EXPECT_EQ(m_pPlayer->GetBattle(), battle.GetPtr());
     EXPECT_EQ(battle->GetType(), 0);
@@ -152,7 +152,7 @@ TEST_F(SceneBattleMessagesTest, TheArenaTargetFillsItsSlotBeforeItIsLetGo)
     std::strncpy(ctx.m_szName, "Rival", sizeof(ctx.m_szName) - 1);
     ctx.m_nType = 4;
     ctx.m_nLevel = 5;
-    CReference<CCharacter> target = new CCharacter();
+    CReference<CCharacter> target(new CCharacter());
     target->CreateFromContext(ctx);
     m_pPlayer->SetOfflinePvPTarget(target);
     Send<CS2C_StartBattle>(StartBattle(4, 0, 5, { { 1, 0, 0 }, { 4, 3, 0 } }));
@@ -165,7 +165,7 @@ TEST_F(SceneBattleMessagesTest, TheArenaTargetFillsItsSlotBeforeItIsLetGo)
 
 TEST_F(SceneBattleMessagesTest, TheSummonedPetFightsAsACopy)
 {
-    CReference<CProp> fox = CPropTemplate::GetTemplateByID(401)->CreateProp();
+    CReference<CProp> fox(CPropTemplate::GetTemplateByID(401)->CreateProp());
     ASSERT_TRUE(m_pPlayer->PickUpProp(fox, false));
     Send<CS2C_StartBattle>(StartBattle(0, 0, 5, { { 2, 1, 0 } }));
     EXPECT_EQ(LastBattle()->GetCharacter(1), nullptr); // no pet summoned yet
@@ -239,7 +239,7 @@ TEST_F(SceneBattleMessagesTest, ShortOrEmptyFighterListsLeaveSlotsEmpty)
 TEST_F(SceneBattleMessagesTest, ANewStartEndsABattleStillRunning)
 {
     Send<CS2C_StartBattle>(StartBattle(0, 0, 1, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
-    CReference<CBattle> first = LastBattle();
+    CReference<CBattle> first(LastBattle());
     ASSERT_TRUE(first);
     Send<CS2C_StartBattle>(StartBattle(0, 0, 2, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 2 } }));
     EXPECT_FALSE(first->IsRunning());
@@ -297,12 +297,12 @@ TEST_F(SceneBattleMessagesTest, AFastBattleRollsWithTheSeedAndLeavesTheGenerator
     ASSERT_NE(m_pPlayer->GetWorldScene(), nullptr);
     const SOutcome first = run(42, 0xABCD);
     EXPECT_EQ(first.count, 1);
-    EXPECT_GT(first.money, HandlerBaseRecord().m_nMoney);
-    EXPECT_EQ(first.diamonds, HandlerBaseRecord().m_nDiamond - 30);
+    EXPECT_GT(first.money, HandlerPlayer().Record().m_nMoney);
+    EXPECT_EQ(first.diamonds, HandlerPlayer().Record().m_nDiamond - 30);
 
     // The same seed from the same start gives the same gains, whatever the generator held.
     CPlayer::DestroyMainPlayer();
-    Login(HandlerBaseRecord());
+    Login(HandlerPlayer());
     const SOutcome again = run(42, 0x9999);
     EXPECT_EQ(again.money, first.money);
     EXPECT_EQ(again.exp, first.exp);

@@ -72,7 +72,7 @@ uint32_t StateAfter(uint32_t s, int n)
 TEST_F(SelectionBoundTest, GoodsSelectionGivesUpAfterItsPasses)
 {
     CBufReader none(nullptr, 0);
-    CReference<CStore> store = new CStore(none);
+    CReference<CStore> store(new CStore(none));
     SRand::Inst()->m_State = 1;
     store->RefreshWuping();
     EXPECT_LE(store->GetGoodsRows().size(), 3u);
@@ -84,7 +84,7 @@ TEST_F(SelectionBoundTest, GoodsSelectionGivesUpAfterItsPasses)
 TEST_F(SelectionBoundTest, EquipmentRefillEndsWhenTheListEndsAtTheLastRow)
 {
     CBufReader none(nullptr, 0);
-    CReference<CStore> store = new CStore(none);
+    CReference<CStore> store(new CStore(none));
     SRand::Inst()->m_State = 1;
     store->RefreshZhuangBei(10);
     EXPECT_EQ(store->GetEquipmentRows(), (std::vector<int> { 36 }));
@@ -93,7 +93,7 @@ TEST_F(SelectionBoundTest, EquipmentRefillEndsWhenTheListEndsAtTheLastRow)
 
 TEST_F(SelectionBoundTest, GuildShopKeepsTheRowsItCanList)
 {
-    CReference<CConsortia> guild = new CConsortia(1, 2);
+    CReference<CConsortia> guild(new CConsortia(1, 2));
     SRand::Inst()->m_State = 1;
     guild->RefreshWuping();
     EXPECT_EQ(guild->GetShopRows(), (std::vector<int> { 0, 1, 2 }));

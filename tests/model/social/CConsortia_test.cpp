@@ -20,7 +20,7 @@ TEST_F(ConsortiaTest, BlockGivesRolesAndOfficerNamesFromTheMembers)
     const std::vector<SMember> members = { { 33, "Cub", 1 }, { 22, "Vice", 2 }, { 11, "Chief", 3 } };
     CHeapBytes bytes(GuildBlock(&members, 22, true));
     CBufReader in = bytes.Reader();
-    CReference<CConsortia> guild = new CConsortia(in);
+    CReference<CConsortia> guild(new CConsortia(in));
 
     EXPECT_EQ(guild->GetConsortiaID(), 900u);
     EXPECT_EQ(guild->GetConsortiaName(), "Wolves");
@@ -51,7 +51,7 @@ TEST_F(ConsortiaTest, BlockEndingAfterTheCreationTimeHasNoMembersAndKeepsTheShop
     const std::vector<SMember> members = { { 11, "Chief", 3 } };
     CHeapBytes first(GuildBlock(&members, 0, true));
     CBufReader in1 = first.Reader();
-    CReference<CConsortia> guild = new CConsortia(in1);
+    CReference<CConsortia> guild(new CConsortia(in1));
 
     CHeapBytes bare(GuildBlock(nullptr));
     CBufReader in2 = bare.Reader();
@@ -66,7 +66,7 @@ TEST_F(ConsortiaTest, InitAppendsMembersAndRefreshReplacesThem)
     const std::vector<SMember> members = { { 11, "Chief", 3 }, { 33, "Cub", 1 } };
     CHeapBytes bytes(GuildBlock(&members));
     CBufReader in1 = bytes.Reader();
-    CReference<CConsortia> guild = new CConsortia(in1);
+    CReference<CConsortia> guild(new CConsortia(in1));
     CBufReader in2 = bytes.Reader();
     guild->Init(in2);
     EXPECT_EQ(guild->GetPlayerList().size(), 4u);
@@ -82,7 +82,7 @@ TEST_F(ConsortiaTest, AMemberCountBeyondTheDataMakesNoEmptyMembers)
     buf.Write<unsigned int>(44); // one member cut short
     CHeapBytes bytes(buf);
     CBufReader in = bytes.Reader();
-    CReference<CConsortia> guild = new CConsortia(in);
+    CReference<CConsortia> guild(new CConsortia(in));
     ASSERT_EQ(guild->GetPlayerList().size(), 1u);
     EXPECT_EQ(guild->GetPlayerList()[0].m_Info.m_nPlayerID, 44u);
 }
@@ -92,7 +92,7 @@ TEST_F(ConsortiaTest, AppointingAndFiringTheViceChairman)
     const std::vector<SMember> members = { { 11, "Chief", 3 }, { 22, "Vice", 2 }, { 33, "Cub", 1 } };
     CHeapBytes bytes(GuildBlock(&members));
     CBufReader in = bytes.Reader();
-    CReference<CConsortia> guild = new CConsortia(in);
+    CReference<CConsortia> guild(new CConsortia(in));
 
     guild->ModifyViceChairmanID(33); // the earlier vice chairman keeps the role
     EXPECT_EQ(guild->GetViceChairmanName(), "Cub");
@@ -111,7 +111,7 @@ TEST_F(ConsortiaTest, CountersWrapAtTheirWidths)
     const std::vector<SMember> members = { { 11, "Chief", 0xFFFFFFF0u }, { 33, "Cub", 1 } };
     CHeapBytes bytes(GuildBlock(&members));
     CBufReader in = bytes.Reader();
-    CReference<CConsortia> guild = new CConsortia(in);
+    CReference<CConsortia> guild(new CConsortia(in));
 
     guild->ModifyPopulation(-3); // 2 - 3
     EXPECT_EQ(guild->GetPopulation(), 255);
@@ -136,7 +136,7 @@ TEST_F(ConsortiaTest, ShopRefreshRunsTheSelectionOnThePreviousListFirst)
     // Second refresh: a pass on that list adds seven more (1:17 no, 2:53, 4:95, 6:28,
     // 7:45 no), fourteen rows, so it is emptied and run again: 1:19 no, 2:10 no (class 10
     // drawn), 4:43 yes, 6:2 no, 7:43 no, 9:16 yes, row 10 is the seventh.
-    CReference<CConsortia> guild = new CConsortia(11, 900);
+    CReference<CConsortia> guild(new CConsortia(11, 900));
     SRand::Inst()->m_State = 7;
     guild->RefreshWuping();
     EXPECT_EQ(guild->GetShopRows(), (std::vector<int> { 0, 2, 3, 4, 5, 6, 8 }));
@@ -157,7 +157,7 @@ TEST_F(ConsortiaTest, ShopRefreshRunsTheSelectionOnThePreviousListFirst)
 
 TEST_F(ConsortiaTest, ShopBlockOfAnEarlierDayResetsTheCountButKeepsTheOffers)
 {
-    CReference<CConsortia> guild = new CConsortia(11, 900);
+    CReference<CConsortia> guild(new CConsortia(11, 900));
     CBufFile buf;
     buf.Write<unsigned short>(0xFFFF);
     buf.Write<unsigned long long>(GetLocalTime() - MS_PER_DAY);

@@ -67,7 +67,7 @@ TEST_F(HuoDongServerTest, StateIsWrittenAsThePlayerPartsThatClientsRead)
     CHuoDong::GetLimitSaleEvent(part);
     CHeapBytes bytes(part);
     CBufReader in = bytes.Reader();
-    CReference<CHuoDong> player = new CHuoDong();
+    CReference<CHuoDong> player(new CHuoDong());
     player->InitRechargeHuoDong(in);
     player->InitDoubleRechargeHuoDong(in);
     player->InitLimitSaleHuoDong(in);
@@ -119,14 +119,14 @@ TEST_F(HuoDongServerTest, PurchasesCountServerWideAndPerPlayer)
     CBufReader in = statBytes.Reader();
     CHuoDong::InitSystemLimitSaleStat(in);
 
-    CReference<CHuoDong> player = new CHuoDong();
+    CReference<CHuoDong> player(new CHuoDong());
     player->BuyLimitSale(5);
     player->BuyLimitSale(7);
     CBufFile list;
     player->GetBuyCommodityList(list);
     CHeapBytes listBytes(list);
     CBufReader listIn = listBytes.Reader();
-    CReference<CHuoDong> reader = new CHuoDong();
+    CReference<CHuoDong> reader(new CHuoDong());
     reader->InitLimitSaleCommodity(listIn);
     const auto& goods = reader->GetBuyCommodity();
     ASSERT_EQ(goods.size(), 3u);

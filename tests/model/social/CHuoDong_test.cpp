@@ -57,7 +57,7 @@ TEST(HuoDongTest, BlockFillsEverySlotAndSkipsGoodsWithoutAnId)
 {
     CHeapBytes bytes(FullBlock(-5, "2"));
     CBufReader in = bytes.Reader();
-    CReference<CHuoDong> model = new CHuoDong(in);
+    CReference<CHuoDong> model(new CHuoDong(in));
     EXPECT_EQ(in.GetBytesLeft(), 0u);
     ASSERT_TRUE(model->HasCurRechargeEvent());
     EXPECT_EQ(model->GetCurRechargeEvent()->m_strText, "recharge");
@@ -78,7 +78,7 @@ TEST(HuoDongTest, AbsentPartsKeepTheirSlotsAndOnlyCloseEmptiesThem)
 {
     CHeapBytes bytes(FullBlock(100, "2"));
     CBufReader in1 = bytes.Reader();
-    CReference<CHuoDong> model = new CHuoDong(in1);
+    CReference<CHuoDong> model(new CHuoDong(in1));
 
     CBufFile absent;
     absent.Write<unsigned short>(0xFFFF);
@@ -138,7 +138,7 @@ TEST(HuoDongTest, RunningRewardRatioSetsTheBonusOfItsKind)
         WriteActivity(buf, 2, c.kind, c.end);
         CHeapBytes bytes(buf);
         CBufReader in = bytes.Reader();
-        CReference<CHuoDong> model = new CHuoDong();
+        CReference<CHuoDong> model(new CHuoDong());
         model->InitRechargeHuoDong(in);
         FullServiceChargeBuff buff;
         buff.m_fStoreRatio = 0.5f;
@@ -163,7 +163,7 @@ TEST(HuoDongTest, RankingIsReplaced)
         buf.Write<unsigned int>(id * 100);
     }
     CHeapBytes bytes(buf);
-    CReference<CHuoDong> model = new CHuoDong();
+    CReference<CHuoDong> model(new CHuoDong());
     CBufReader in1 = bytes.Reader();
     model->InitRechargePlayerList(in1);
     CBufReader in2 = bytes.Reader();

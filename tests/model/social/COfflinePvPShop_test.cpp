@@ -41,7 +41,7 @@ TEST_F(ArenaShopTest, BlockKeepsTheCountOnlyForToday)
     for (const Case& c : cases) {
         CHeapBytes bytes(ShopBlock(0xFFFF, c.time, 3, 2));
         CBufReader in = bytes.Reader();
-        CReference<COfflinePvPShop> shop = new COfflinePvPShop(in);
+        CReference<COfflinePvPShop> shop(new COfflinePvPShop(in));
         EXPECT_EQ(shop->GetRefreshTimes(), c.expected) << c.name;
         EXPECT_EQ(shop->GetLastRefreshTime(), c.time) << c.name;
         EXPECT_EQ(shop->GetOffers().size(), 2u) << c.name; // offers of an earlier day stay
@@ -53,7 +53,7 @@ TEST_F(ArenaShopTest, BlockWithoutMarkerLeavesTheShopAsItWas)
     const uint64_t now = GetLocalTime();
     CHeapBytes first(ShopBlock(0xFFFF, now, 4, 3));
     CBufReader in1 = first.Reader();
-    CReference<COfflinePvPShop> shop = new COfflinePvPShop(in1);
+    CReference<COfflinePvPShop> shop(new COfflinePvPShop(in1));
 
     CHeapBytes wrong(ShopBlock(0xFFFE, now, 9, 0));
     CBufReader in2 = wrong.Reader();
@@ -68,7 +68,7 @@ TEST_F(ArenaShopTest, PackWritesTheBlockItReads)
     CBufFile original = ShopBlock(0xFFFF, now, 2, 1);
     CHeapBytes bytes(original);
     CBufReader in = bytes.Reader();
-    CReference<COfflinePvPShop> shop = new COfflinePvPShop(in);
+    CReference<COfflinePvPShop> shop(new COfflinePvPShop(in));
     CBufFile packed;
     shop->PackOfflinePvShopData(packed);
     ASSERT_EQ(packed.GetBufLen(), original.GetBufLen());
@@ -84,7 +84,7 @@ TEST_F(ArenaShopTest, RefreshMakesTenSpecialOffersOfLevelThirtyOrange)
 {
     CHeapBytes bytes(ShopBlock(0xFFFF, GetLocalTime(), 1, 0));
     CBufReader in = bytes.Reader();
-    CReference<COfflinePvPShop> shop = new COfflinePvPShop(in);
+    CReference<COfflinePvPShop> shop(new COfflinePvPShop(in));
     SRand::Inst()->m_State = 12345;
     shop->Refresh();
 
@@ -112,7 +112,7 @@ TEST_F(ArenaShopTest, PurchaseRemovesOneOfferAndGivesASpecialItem)
 {
     CHeapBytes bytes(ShopBlock(0xFFFF, GetLocalTime(), 0, 2));
     CBufReader in = bytes.Reader();
-    CReference<COfflinePvPShop> shop = new COfflinePvPShop(in);
+    CReference<COfflinePvPShop> shop(new COfflinePvPShop(in));
     CReference<CProp> item = shop->BuySingle(35);
     ASSERT_TRUE(item);
     EXPECT_TRUE(static_cast<CPropEquipment*>(item.GetPtr())->IsSpecial());

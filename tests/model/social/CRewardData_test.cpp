@@ -57,7 +57,7 @@ TEST_F(RewardDataTest, BlockCountsOfFfffKeepAndZeroClears)
 {
     CHeapBytes first(RewardBlock(2, 3));
     CBufReader in1 = first.Reader();
-    CReference<CRewardData> data = new CRewardData(in1);
+    CReference<CRewardData> data(new CRewardData(in1));
     EXPECT_EQ(data->GetWelfareRecords().size(), 2u);
     ASSERT_EQ(data->GetEmailList().size(), 3u);
     EXPECT_EQ(data->GetEmailList()[2].m_nMailID, 102u);
@@ -110,14 +110,14 @@ TEST_F(RewardDataTest, OnlyAMailIdAboveTheStoredOneRaisesTheNewMailFlag)
             WriteMail(buf, c.id, "");
         CHeapBytes bytes(buf);
         CBufReader in = bytes.Reader();
-        CReference<CRewardData> data = new CRewardData();
+        CReference<CRewardData> data(new CRewardData());
         data->InitEmail(in, c.id != 0 ? 1 : 0);
         EXPECT_EQ(CSettingsStore::Inst().GetBool("hasNewEmail", false), c.raised) << c.id;
         EXPECT_EQ(CSettingsStore::Inst().GetString("maxEmailID", "0"), c.maxAfter) << c.id;
     }
     // A new mail is flushed to the stored file at once.
     CSettingsStore::Inst().Reset();
-    CReference<CRewardData> data = new CRewardData();
+    CReference<CRewardData> data(new CRewardData());
     PlayerEmail mail;
     mail.m_nMailID = 42;
     data->AddEmail(mail);
@@ -148,7 +148,7 @@ CReference<CRewardData> TwoBladeMails()
     WriteMail(buf, 2, "E#31");
     CHeapBytes bytes(buf);
     CBufReader in = bytes.Reader();
-    return new CRewardData(in);
+    return CReference<CRewardData>(new CRewardData(in));
 }
 
 std::string PackedEquipment(CPlayer& player)
@@ -201,7 +201,7 @@ TEST_F(RewardDataTest, ReceiveOfAMissingMailLeavesTheGenerator)
 TEST_F(RewardDataTest, MailboxReceiptAndRemovalCollectIdsInListOrder)
 {
     std::unique_ptr<CPlayer> player = MakeSocialPlayer();
-    CReference<CRewardData> data = new CRewardData();
+    CReference<CRewardData> data(new CRewardData());
     const unsigned char boxes[] = { 1, 2, 1, 2 };
     for (unsigned long long id = 1; id <= 4; ++id) {
         PlayerEmail mail;
@@ -223,7 +223,7 @@ TEST_F(RewardDataTest, MailboxReceiptAndRemovalCollectIdsInListOrder)
 
 TEST_F(RewardDataTest, AWelfareRecordReplacesTheOneOfItsType)
 {
-    CReference<CRewardData> data = new CRewardData();
+    CReference<CRewardData> data(new CRewardData());
     EXPECT_TRUE(data->IsNewPlayer());
     PlayerWelfareRecord out;
     EXPECT_FALSE(data->GetWelfareRecordByType(3, out));

@@ -12,7 +12,7 @@ TEST(SocialTest, EachListAnswerFillsOnlyItsOwnList)
 {
     CHeapBytes friends(RelationList({ 1, 2 }));
     CBufReader in1 = friends.Reader();
-    CReference<CSocial> social = new CSocial(in1, CSocial::FRIENDS);
+    CReference<CSocial> social(new CSocial(in1, CSocial::FRIENDS));
     CHeapBytes black(RelationList({ 7 }));
     CBufReader in2 = black.Reader();
     social->RefreshList(in2, CSocial::BLACKLIST);
@@ -43,7 +43,7 @@ TEST(SocialTest, InitListAppends)
 {
     CHeapBytes friends(RelationList({ 1 }));
     CBufReader in1 = friends.Reader();
-    CReference<CSocial> social = new CSocial(in1, CSocial::VENGEANCE);
+    CReference<CSocial> social(new CSocial(in1, CSocial::VENGEANCE));
     CBufReader in2 = friends.Reader();
     social->InitList(in2, CSocial::VENGEANCE);
     EXPECT_EQ(Ids(social->GetVengeanceList()), (std::vector<unsigned int> { 1, 1 }));
@@ -76,7 +76,7 @@ TEST(SocialTest, RemovalsByIdFirstOnlyOrAllButTheOneAfterEachRemoval)
 
         CHeapBytes empty(RelationList({}));
         CBufReader in = empty.Reader();
-        CReference<CSocial> social = new CSocial(in, CSocial::FRIENDS);
+        CReference<CSocial> social(new CSocial(in, CSocial::FRIENDS));
         for (const SPlayerInfoData& p : list)
             social->AddFriendList(p);
         social->RemoveFriendList(5);
@@ -88,7 +88,7 @@ TEST(SocialTest, PendingAdditionIsTakenOnce)
 {
     CHeapBytes empty(RelationList({}));
     CBufReader in = empty.Reader();
-    CReference<CSocial> social = new CSocial(in, CSocial::FRIENDS);
+    CReference<CSocial> social(new CSocial(in, CSocial::FRIENDS));
     SPlayerInfoData p;
     p.m_nPlayerID = 8;
     social->SetPendingAddition(CSocial::BLACKLIST, p);

@@ -34,7 +34,7 @@ TEST_F(StoreTest, ReadsThreeListsOfRawOffers)
     CHeapBytes bytes(ThreeLists(2, 1, 3));
     CBufReader in = bytes.Reader();
     PlayerTimesLimit limit {};
-    CReference<CStore> store = new CStore(in, limit);
+    CReference<CStore> store(new CStore(in, limit));
     ASSERT_EQ(store->GetGoodsOffers().size(), 2u);
     ASSERT_EQ(store->GetEquipmentOffers().size(), 1u);
     ASSERT_EQ(store->GetMaterialOffers().size(), 3u);
@@ -57,7 +57,7 @@ TEST_F(StoreTest, ACountBeyondTheDataStopsAtTheLastWholeOffer)
     buf.Write<unsigned int>(9); // a cut record
     CHeapBytes bytes(buf);
     CBufReader in = bytes.Reader();
-    CReference<CStore> store = new CStore(in);
+    CReference<CStore> store(new CStore(in));
     ASSERT_EQ(store->GetGoodsOffers().size(), 1u);
     EXPECT_TRUE(store->GetEquipmentOffers().empty());
 }
@@ -67,7 +67,7 @@ TEST_F(StoreTest, ZeroCountsEmptyTheOffersButKeepTheRowLists)
     SRand::Inst()->m_State = 1;
     CHeapBytes first(ThreeLists(1, 1, 1));
     CBufReader in1 = first.Reader();
-    CReference<CStore> store = new CStore(in1);
+    CReference<CStore> store(new CStore(in1));
     store->RefreshWuping();
     std::vector<int> rows = store->GetGoodsRows();
     ASSERT_FALSE(rows.empty());
@@ -102,7 +102,7 @@ TEST_F(StoreTest, ExchangeCountOfAnotherDayIsZeroButBuyCountAndTimeStay)
         limit.m_nTime = c.time;
         CHeapBytes bytes(ThreeLists(0, 0, 0));
         CBufReader in = bytes.Reader();
-        CReference<CStore> store = new CStore(in, limit);
+        CReference<CStore> store(new CStore(in, limit));
         EXPECT_EQ(store->GetGoldCoinExchangeCount(), c.expected) << c.name;
         EXPECT_EQ(store->GetBuyGoldCoinExchangeCount(), 9) << c.name;
         EXPECT_EQ(store->GetGoldCoinExchangeLastTime(), c.time) << c.name;
@@ -159,7 +159,7 @@ TEST_F(StoreTest, GoodsRefreshFollowsTheDrawsOfSelectionItemsAndSaleFactors)
     SRand::Inst()->m_State = 1;
     CHeapBytes bytes(ThreeLists(0, 0, 0));
     CBufReader in = bytes.Reader();
-    CReference<CStore> store = new CStore(in);
+    CReference<CStore> store(new CStore(in));
     store->RefreshWuping();
 
     EXPECT_EQ(store->GetGoodsRows(), (std::vector<int> { 0, 2, 6, 7, 8, 9, 10, 11, 12, 13 }));
@@ -201,7 +201,7 @@ TEST_F(StoreTest, EquipmentRefillWalksFromRowSixAtRowThirtyTwoAndListsRowsTwice)
     SRand::Inst()->m_State = 7;
     CHeapBytes bytes(ThreeLists(0, 0, 0));
     CBufReader in = bytes.Reader();
-    CReference<CStore> store = new CStore(in);
+    CReference<CStore> store(new CStore(in));
     store->RefreshZhuangBei(10);
 
     EXPECT_EQ(store->GetEquipmentRows(), (std::vector<int> { 3, 31, 31, 31, 31, 31, 31, 31, 31, 31 }));
@@ -224,7 +224,7 @@ TEST_F(StoreTest, MaterialsAreTheClassHundredRowsWithoutADraw)
     SRand::Inst()->m_State = 99;
     CHeapBytes bytes(ThreeLists(0, 0, 0));
     CBufReader in = bytes.Reader();
-    CReference<CStore> store = new CStore(in);
+    CReference<CStore> store(new CStore(in));
     store->RefreshCailiao();
     EXPECT_EQ(store->GetMaterialRows(), (std::vector<int> { 38, 40, 42, 44, 46, 48, 50 }));
     ASSERT_EQ(store->GetMaterialOffers().size(), 7u);
@@ -295,7 +295,7 @@ TEST_F(StoreTest, PurchaseRemovesTheFirstOfferOfTheIdOnItsPage)
     buf.Write<unsigned char>(0);
     CHeapBytes bytes(buf);
     CBufReader in = bytes.Reader();
-    CReference<CStore> store = new CStore(in);
+    CReference<CStore> store(new CStore(in));
 
     CReference<CProp> item = store->StoreBuySingle(0, 1);
     ASSERT_TRUE(item);
@@ -321,7 +321,7 @@ TEST_F(StoreTest, ExchangeCountWrapsAtSixteenBits)
     limit.m_nTime = GetLocalTime();
     CHeapBytes bytes(ThreeLists(0, 0, 0));
     CBufReader in = bytes.Reader();
-    CReference<CStore> store = new CStore(in, limit);
+    CReference<CStore> store(new CStore(in, limit));
     store->ModifyGoldCoinExchangeCount(2);
     EXPECT_EQ(store->GetGoldCoinExchangeCount(), 1);
     EXPECT_EQ(DayNumber(store->GetGoldCoinExchangeLastTime()), DayNumber(GetLocalTime()));

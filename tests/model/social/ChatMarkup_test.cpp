@@ -21,6 +21,12 @@ TEST(ChatMarkupTest, MessageKeepsOnlyIconExpressions)
         { "hello", "hello" },
         { "#1 hi #15", "#1 hi #15" },
         { "#05", "#05" },
+        { "#015", "#015" }, // the markup reads 015 as 15
+        { "#00015 x", "#00015 x" },
+        { "#016", "##016" },
+        { "#000", "##000" },
+        { "#0000000000000000000015", "#0000000000000000000015" },
+        { "#1500000000000000000000", "##1500000000000000000000" },
         { "#16", "##16" }, // no such icon
         { "#0", "##0" },
         { "#123", "##123" }, // the escape would read all three digits
@@ -37,7 +43,7 @@ TEST(ChatMarkupTest, MessageKeepsOnlyIconExpressions)
         EXPECT_EQ(EscapeChatMessage(c.in), c.out) << c.in;
 }
 
-TEST(ChatMarkupTest, NameLosesAmpersandsAndEscapesEveryHash)
+TEST(ChatMarkupTest, NameLosesItsAmpersandsAndKeepsItsHashesAsTyped)
 {
     EXPECT_EQ(EscapeChatName("Bob"), "Bob");
     EXPECT_EQ(EscapeChatName("A&#r#5"), "A#r#5");
@@ -117,4 +123,35 @@ TEST(ChatMarkupThroughTheFormatter, NameButtonAndMessageShowWhatWasTyped)
     EXPECT_NE(text.find("#c00ff00hi#nEve&"), std::string::npos) << text;
     EXPECT_EQ(icons, 1);
     EXPECT_EQ(breaks, 0);
+}
+
+// An expression written with a leading zero is the same expression to the markup.
+TEST(ChatMarkupThroughTheFormatter, AnExpressionWithALeadingZeroShowsItsIcon)
+{
+    struct SCase
+    {
+        const char* message;
+        std::vector<uint32_t> icons;
+        std::string text; // the message's part of the text
+    };
+    const SCase cases[] = {
+        { "#015", { 15 }, "" },
+        { "a#07b", { 7 }, "ab" },
+        { "#016", {}, "#016" },
+    };
+    for (const SCase& c : cases) {
+        std::string line = BuildChatLine(3, 0, "Ann", c.message);
+        std::vector<SRichTextElement> elements = RichTextMarkup::Parse(
+            line.c_str(), SRichTextFormat(), [](uint32_t n) { return n >= 1 && n <= 16; });
+        std::vector<uint32_t> icons;
+        std::string text;
+        for (const SRichTextElement& e : elements) {
+            if (e.m_eKind == SRichTextElement::ICON)
+                icons.push_back(e.m_nValue);
+            if (e.m_eKind == SRichTextElement::TEXT)
+                text += e.m_strText;
+        }
+        EXPECT_EQ(icons, c.icons) << c.message;
+        EXPECT_EQ(text.substr(text.rfind(": ") + 2), c.text) << c.message;
+    }
 }

@@ -155,20 +155,7 @@ protected:
         CPropTemplate::InitTemplates();
     }
     // A logged-in player of level 10 with no channel lines pending.
-    std::unique_ptr<CPlayer> MakeSocialPlayer()
-    {
-        SPlayerPackData d = MakeBaseRecord(10);
-        CBufFile block;
-        block.Write(d);
-        block.Write<uint16_t>(0);
-        auto player = std::make_unique<CPlayer>(nullptr);
-        CBufReader reader(block.GetBuffer(), block.GetBufLen());
-        player->InitFromData(reader, PLAYER_BATTLE_TYPE_PLAYING);
-        player->OnLoginOK();
-        Notices();
-        CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-        return player;
-    }
+    std::unique_ptr<CPlayer> MakeSocialPlayer() { return LoggedInPlayer(HeroBlock(10)); }
     // The notice lines written since the last call.
     static std::string Notices() { return CGame::Inst()->TakeLog(CHANNEL_NOTICE); }
 

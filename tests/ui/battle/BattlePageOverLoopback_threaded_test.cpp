@@ -1,19 +1,15 @@
 // The battle page against a scripted game server over loopback: showing the page of a
 // player without a scene asks for the new-player battle, and the server's battle start
 // plays on the page.
-#include "model/handlers/HandlerWorld.h"
-
 #include "CommonFile/CBufFile.h"
 #include "app/CGameClient.h"
 #include "battle/CBattle.h"
-#include "engine/CFrameDriver.h"
-#include "engine/CPanel.h"
+#include "data/CDictionary.h"
 #include "engine/CTextLabel.h"
-#include "engine/TRetained.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/SceneBattleMessages.h"
 #include "support/AcceptedConnection.h"
-#include "support/ScopedSettingsStore.h"
+#include "support/ScreenFixture.h"
 #include "support/ScriptedGameServer.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CBattleRecord.h"
@@ -72,15 +68,14 @@ public:
     std::atomic<int> Requests { 0 };
 };
 
-class BattlePageOverLoopback : public ::testing::Test
+class BattlePageOverLoopback : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        LoadHandlerData();
-        m_Scene = TRetained<CPanel>(new CPanel());
-        m_Scene->SetContentSize(CFrameDriver::Inst().GetVisibleSize());
-        CFrameDriver::Inst().RunScene(m_Scene.Get());
+        ScreenFixture::SetUp();
+        // The login over the loopback makes the main player.
+        SignOut();
         m_Client->SetServerAdress("127.0.0.1");
         m_Client->SetServerPort(m_Transport.Port());
         m_Client->SetAccount("alice");
@@ -90,11 +85,7 @@ protected:
     void TearDown() override
     {
         m_Client->Stop();
-        if (CBattlePage::Inst())
-            CBattlePage::Inst()->GetNode()->RemoveFromParent();
-        CFrameDriver::Inst().Reset();
-        CGame::Inst()->TakeLog(CHANNEL_NOTICE);
-        CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+        ScreenFixture::TearDown();
     }
 
     // Frames of 1/60 s with real time between them until pred holds.
@@ -105,17 +96,15 @@ protected:
             if (std::chrono::steady_clock::now() >= deadline)
                 return false;
             m_Client->Update(16);
-            CFrameDriver::Inst().Frame(1.0f / 60.0f);
+            Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
 
-    CScopedSettingsStore m_Settings;
     CGameClient* m_Client = CGameClient::Inst();
     CNewPlayerBattleServer m_Server;
     CAcceptedConnection m_Transport { &m_Server };
-    TRetained<CPanel> m_Scene;
 };
 
 TEST_F(BattlePageOverLoopback, TheNewPlayerBattleTheServerSendsPlaysOnThePage)
@@ -135,22 +124,14 @@ TEST_F(BattlePageOverLoopback, TheNewPlayerBattleTheServerSendsPlaysOnThePage)
 
     ASSERT_TRUE(Pump([&] { return page->IsBattleBegin(); }));
     EXPECT_EQ(m_Server.Requests.load(), 1);
-    auto name = [&](int slot) {
-        return dynamic_cast<CTextLabel*>(
-            CUIFrame::GetChildByPath(page->GetHeadFrame(slot)->GetNode(), "1:name"))
-            ->GetString();
-    };
+    auto name = [&](int slot) { return LabelText(page->GetHeadFrame(slot), "1:name"); };
     EXPECT_EQ(name(0), "Veteran");
     EXPECT_EQ(name(3), "Training Dummy");
     EXPECT_TRUE(page->GetHeadFrame(3)->GetNode()->IsVisible());
     EXPECT_FALSE(page->GetHeadFrame(4)->GetNode()->IsVisible());
     // The battle runs on the client's wheel; its lines reach the page's log.
     ASSERT_TRUE(Pump([&] {
-        std::string lines = CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-        for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
-            std::string line = lines.substr(start, end - start);
-            CPlayer::GetMainPlayer()->Trigger(PLAYER_EVENT_BATTLE_LOG, const_cast<char*>(line.c_str()));
-        }
+        DrainBattleLog();
         return page->GetBattleRecord()->GetLines().size() > 2;
     }));
 }

@@ -2,11 +2,9 @@
 
 #include "app/uikit/CRichTextFormatter.h"
 #include "data/LocalTime.h"
-#include "engine/CLookupReport.h"
 #include "engine/CRichText.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
-#include "engine/CTouchInput.h"
 #include "protocol/SceneBattleMessages.h"
 #include "ui/battle/CBattleRecord.h"
 #include "ui/battle/CBattleStat.h"
@@ -31,7 +29,7 @@ CCharacter* Sturdy(const char* name)
 // Ann on the player's side, Xan on the enemies', both entered and not begun.
 CReference<CBattle> AnnAgainstXan()
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+    CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
     battle->GetCharacter(0)->OnEnterBattle(battle.GetPtr(), 0);
     battle->GetCharacter(3)->OnEnterBattle(battle.GetPtr(), 3);
     return battle;
@@ -62,13 +60,7 @@ std::vector<std::string> LogTexts(const CBattleRecord* record)
 
 TEST_F(BattlePageTest, TheLayoutsHoldEveryWidgetThePagesLookUp)
 {
-    m_pPage->GetNode()->RemoveFromParent();
-    CLookupReport::Inst().Clear();
-    CLookupReport::Inst().SetStrict(true);
-    m_pPage = new CBattlePage(nullptr, m_Scene.Get());
-    m_pPage->ReInit();
-    CLookupReport::Inst().SetStrict(false);
-    EXPECT_EQ(CLookupReport::Inst().Misses(), std::vector<std::string>());
+    ExpectLayoutComplete();
     for (int i = 0; i < CBattlePage::HEAD_FRAMES; ++i)
         ASSERT_NE(m_pPage->GetHeadFrame(i), nullptr) << i;
     EXPECT_NE(m_pPage->GetBattleRecord()->GetLogView(), nullptr);
@@ -77,8 +69,8 @@ TEST_F(BattlePageTest, TheLayoutsHoldEveryWidgetThePagesLookUp)
 
 TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
 {
-    CReference<CBattle> battle = NewBattle(
-        { Sturdy("Ann"), Sturdy("Bob"), Sturdy("Cid"), Sturdy("Xan"), nullptr, Sturdy("Zed") }, 77);
+    CReference<CBattle> battle(NewBattle(
+        { Sturdy("Ann"), Sturdy("Bob"), Sturdy("Cid"), Sturdy("Xan"), nullptr, Sturdy("Zed") }, 77));
     // Lines before the first battle since the login are dropped.
     CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << "too early\n";
     DrainBattleLog();
@@ -211,7 +203,7 @@ TEST_F(BattlePageTest, TheBigEffectPanelStaysUpForTheEffectsLengthInMilliseconds
     const std::string f100 = WriteEffect(s_Fx, "fx/test_big_100.csb", 100);
     const std::string f0 = WriteEffect(s_Fx, "fx/test_big_0.csb", 0);
 
-    CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+    CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
     battle->GetCharacter(3)->OnEnterBattle(battle.GetPtr(), 3);
     m_pPage->OnBattleBegin(battle.GetPtr());
     CWidget* panel = m_pPage->GetBigFxPanel();
@@ -255,7 +247,7 @@ TEST_F(BattlePageTest, TheBattlesBigEffectHookAlwaysPausesForANamedEffect)
         { nullptr, true, true, 0 },
     };
     for (const SCase& c : cases) {
-        CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+        CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
         if (!c.page && CBattlePage::Inst())
             CBattlePage::Inst()->GetNode()->RemoveFromParent();
         if (c.page && !CBattlePage::Inst()) {
@@ -282,7 +274,7 @@ TEST_F(BattlePageTest, TheBattlesBigEffectHookAlwaysPausesForANamedEffect)
 
 TEST_F(BattlePageTest, TheResultEffectGivesWayToTheWaitingEffectUnlessABattleBeginsFirst)
 {
-    CReference<CBattle> battle = NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5);
+    CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
     m_pPage->OnBattleBegin(battle.GetPtr());
     CWidget* layer = m_pPage->GetStateLayer();
     m_pPage->OnBattleEnd(true);
@@ -344,18 +336,18 @@ TEST_F(BattlePageTest, ShowingThePageWithoutASceneAsksForTheNewPlayerBattleEachT
 {
     const std::string request("\x02\x00\x02\x00", 4);
     m_pPage->SetVisible(false);
-    Sent();
+    SentBytes();
     for (int i = 0; i < 2; ++i) {
         m_pPage->SetVisible(true);
-        EXPECT_EQ(Sent(), request) << i;
+        EXPECT_EQ(SentBytes(), request) << i;
         m_pPage->SetVisible(false);
-        EXPECT_EQ(Sent(), "");
+        EXPECT_EQ(SentBytes(), "");
     }
     // Already visible: the hook does not run again.
     m_pPage->SetVisible(true);
-    Sent();
+    SentBytes();
     m_pPage->SetVisible(true);
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(SentBytes(), "");
 }
 
 TEST_F(BattlePageTest, TheFastBattleConfirmChecksDiamondsThenTheVipLimit)
@@ -376,14 +368,10 @@ TEST_F(BattlePageTest, TheFastBattleConfirmChecksDiamondsThenTheVipLimit)
         { 100, 11, 0, "No fast battles\n" },
     };
     for (const SCase& c : cases) {
-        SPageAccount account;
-        account.Diamonds = c.diamonds;
-        account.VipLevel = c.vip;
-        account.FastBattles = c.used;
-        SignIn(account);
+        SignIn(PlayerBlock().Diamonds(c.diamonds).Vip(c.vip).FastBattles(c.used));
         m_pPage->OnFastBattleOK(nullptr);
         EXPECT_EQ(TakeNotices(), c.notice ? c.notice : "") << c.diamonds << "/" << c.vip << "/" << c.used;
-        EXPECT_EQ(Sent(), c.notice ? std::string() : std::string("\x02\x00\x05\x00", 4));
+        EXPECT_EQ(SentBytes(), c.notice ? std::string() : std::string("\x02\x00\x05\x00", 4));
     }
 }
 
@@ -400,7 +388,7 @@ TEST_F(BattlePageTest, ATabShowsItsPanelAndCannotBeUntickedByTouch)
     expectShown(0);
     for (int tab : { 2, 1, 0 }) {
         CCheckBox* box = m_pPage->GetTab(tab);
-        ASSERT_TRUE(CTouchInput::Inst().Click(box)) << tab;
+        ASSERT_TRUE(Click(box)) << tab;
         expectShown(tab);
     }
 }
@@ -417,7 +405,7 @@ TEST_F(BattlePageTest, TheMapPromptLeadsToTheStagePanelWithItsGuide)
     EXPECT_EQ(host->GetFirstChild()->GetPosition().y, 145.0f);
 
     auto* button = dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(prompt, "Panel_1_0:Button_19_0"));
-    ASSERT_TRUE(CTouchInput::Inst().Click(button));
+    ASSERT_TRUE(Click(button));
     EXPECT_EQ(prompt->GetParent(), nullptr);
     ASSERT_NE(CSceneChange::Inst(), nullptr);
     EXPECT_TRUE(CSceneChange::Inst()->IsVisible());
@@ -447,5 +435,5 @@ TEST_F(BattlePageTest, WithoutAConnectionTheRequestsAreDroppedQuietly)
     m_pPage->OnFastBattle(nullptr);
     m_pPage->OnBattleGroup(nullptr);
     EXPECT_EQ(TakeNotices(), "");
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(SentBytes(), "");
 }

@@ -55,7 +55,7 @@ TEST_F(BattlePageTest, TheLogHearsTheNewMainPlayerAfterALogin)
 {
     m_pPage->OnBattleBegin(nullptr);
     CPlayer::GetMainPlayer()->Trigger(PLAYER_EVENT_BATTLE_LOG, const_cast<char*>("first session"));
-    SignIn(SPageAccount());
+    SignIn(StartingPlayer());
     m_pPage->ReInit();
     CPlayer::GetMainPlayer()->Trigger(PLAYER_EVENT_BATTLE_LOG, const_cast<char*>("second session"));
     ASSERT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), 1u);

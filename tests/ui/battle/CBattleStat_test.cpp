@@ -12,8 +12,7 @@ std::vector<std::string> Labels(CUIFrame* panel, std::initializer_list<const cha
 {
     std::vector<std::string> texts;
     for (const char* p : paths)
-        texts.push_back(
-            dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(panel->GetNode(), p))->GetString());
+        texts.push_back(ScreenFixture::LabelText(panel, p));
     return texts;
 }
 
@@ -44,13 +43,13 @@ TEST_F(BattlePageTest, TheRatesDivideIn64BitsAndShowZeroWithoutBattles)
         { 1, 0, 0, 4000000000u, 2, { "-1570635776", "0", "0.0", "1800000", "0.0" } },
     };
     for (const SCase& c : cases) {
-        SPageAccount account;
-        account.Stat.m_nBattleCount = c.fought;
-        account.Stat.m_nWinCount = c.won;
-        account.Stat.m_nEquipmentCount = c.equipment;
-        account.Stat.m_nMoney = c.money;
-        account.Stat.m_nTime = c.ms;
-        SignIn(account);
+        SBattleStat stat;
+        stat.m_nBattleCount = c.fought;
+        stat.m_nWinCount = c.won;
+        stat.m_nEquipmentCount = c.equipment;
+        stat.m_nMoney = c.money;
+        stat.m_nTime = c.ms;
+        SignIn(StartingPlayer().Statistics(stat));
         m_pPage->ReInit();
         EXPECT_EQ(Rates(m_pPage->GetBattleStat()), c.rates) << c.fought << "/" << c.ms;
     }
@@ -58,13 +57,13 @@ TEST_F(BattlePageTest, TheRatesDivideIn64BitsAndShowZeroWithoutBattles)
 
 TEST_F(BattlePageTest, TheDropsCountOrangeAndQualityFiveTogether)
 {
-    SPageAccount account;
+    SBattleStat stat;
     const uint32_t byQuality[6] = { 1, 2, 3, 4, 5, 6 };
-    std::copy(byQuality, byQuality + 6, account.Stat.m_nEquipmentByQuality);
-    account.Stat.m_nOtherCount = 7;
-    account.Stat.m_nMoney = 800;
-    account.Stat.m_nExp = 900;
-    SignIn(account);
+    std::copy(byQuality, byQuality + 6, stat.m_nEquipmentByQuality);
+    stat.m_nOtherCount = 7;
+    stat.m_nMoney = 800;
+    stat.m_nExp = 900;
+    SignIn(StartingPlayer().Statistics(stat));
     m_pPage->ReInit();
     const std::vector<std::string> expected { "1", "2", "3", "4", "11", "7", "800", "900" };
     auto drops = [&] {

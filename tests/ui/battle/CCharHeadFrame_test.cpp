@@ -79,7 +79,7 @@ TEST_F(CharHeadFrameTest, TheBarsShowTheShareAndTheNumbers)
 
 TEST_F(CharHeadFrameTest, AFighterWithoutMaximumShowsAnEmptyBar)
 {
-    CReference<CBattle> battle = NewBattle({ MakeFighter("Empty", { { CHAR_ATTR_HP, 0 } }) }, 1);
+    CReference<CBattle> battle(NewBattle({ MakeFighter("Empty", { { CHAR_ATTR_HP, 0 } }) }, 1));
     CCharacter* empty = battle->GetCharacter(0);
     Frame(1)->SetCharacter(empty);
     EXPECT_FLOAT_EQ(Bar(Frame(1), "1:hp"), 0.0f);
@@ -182,7 +182,7 @@ TEST_F(CharHeadFrameTest, TheSingleEventEffectsPlayOnTheAnchor)
 TEST_F(CharHeadFrameTest, AReboundFrameNoLongerHearsTheOldFighter)
 {
     CReference<CCharacter> old(m_pBattle->GetCharacter(0));
-    CReference<CBattle> next = NewBattle({ Fighter("New", 300) }, 3);
+    CReference<CBattle> next(NewBattle({ Fighter("New", 300) }, 3));
     next->GetCharacter(0)->OnEnterBattle(next.GetPtr(), 0);
     m_pPage->OnBattleBegin(next.GetPtr());
     // The old battle may go; the frame holds no reference that needs it.

@@ -1,0 +1,52 @@
+#include "app/uikit/BindWidget.h"
+
+#include "app/uikit/ClickSound.h"
+#include "app/uikit/FindChild.h"
+
+#include <utility>
+
+namespace {
+
+// The handler, after the click sound when asked for.
+template <typename... Args>
+std::function<void(Args...)> WithSound(std::function<void(Args...)> handler, EClickSound sound)
+{
+    if (sound == EClickSound::None)
+        return handler;
+    return [handler = std::move(handler)](Args... args) {
+        PlayClickSound();
+        if (handler)
+            handler(args...);
+    };
+}
+
+} // namespace
+
+CWidget* BindButton(CSceneNode* root, const char* path, CWidget::ClickListener handler, EClickSound sound)
+{
+    return BindButton(FindChild<CWidget>(root, path), std::move(handler), sound);
+}
+
+CWidget* BindButton(CWidget* button, CWidget::ClickListener handler, EClickSound sound)
+{
+    if (button)
+        button->AddClickEventListener(WithSound(std::move(handler), sound));
+    return button;
+}
+
+CCheckBox* BindCheckBox(
+    CSceneNode* root, const char* path, CCheckBox::EventListener handler, EClickSound sound)
+{
+    CCheckBox* box = FindChild<CCheckBox>(root, path);
+    if (box)
+        box->AddEventListener(WithSound(std::move(handler), sound));
+    return box;
+}
+
+CWidget* BindTouch(CSceneNode* root, const char* path, CWidget::TouchListener handler, EClickSound sound)
+{
+    CWidget* widget = FindChild<CWidget>(root, path);
+    if (widget)
+        widget->AddTouchEventListener(WithSound(std::move(handler), sound));
+    return widget;
+}
