@@ -11,6 +11,7 @@
 #include "battle/CWorldScene.h"
 #include "data/CFormula.h"
 #include "data/ECharAttribute.h"
+#include "data/LocalTime.h"
 #include "data/SWorkData.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -20,17 +21,21 @@
 #include "model/CSeededDraws.h"
 #include "model/EPropType.h"
 #include "model/SPlayerPackData.h"
+#include "protocol/ActivityMessages.h"
 #include "protocol/CPackageCopy.h"
+#include "protocol/CurrencyMessages.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SBattleCreateContext.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
+#include "testserver/CWelfareDesk.h"
+#include "testserver/ServerMessage.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -40,36 +45,9 @@ constexpr unsigned short START_LEVEL = 1;
 constexpr unsigned char CREATE_RECORD = 0;
 constexpr unsigned char CREATE_ENEMY = 3;
 
-// A record with its length and type set to cover the tail behind it.
-template <class T> std::string Message(T record, const std::string& tail = std::string())
-{
-    record.m_Header.m_nLength = static_cast<unsigned short>(sizeof(T) - 2 + tail.size());
-    record.m_Header.m_nTypeID = T::GetTypeID();
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(T)) + tail;
-}
-
-template <class T> T Zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
-
 // The first victory's piece: a purple weapon of the first level for the profession.
 constexpr unsigned short FIRST_DROP_LEVEL = 1;
 constexpr unsigned char FIRST_DROP_QUALITY = 3;
-
-std::string Bytes(const CBufFile& buf)
-{
-    return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
-}
-
-// What the model wrote for a player while the server ran it is no one's to see.
-void DropModelLines()
-{
-    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
-}
 
 // The fighter record of the character: what the battle start carries. The values are
 // this server's choice for a fresh character, its profession's attack skill included.
@@ -100,12 +78,6 @@ void WriteFighterRecord(CBufFile& out, const CLoopbackGameServer::SCharacter& ch
 
 } // namespace
 
-template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
-{
-    const std::string bytes = Message(record, tail);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-}
-
 CGameSession::CGameSession(CLoopbackGameServer* server, IConnection* c)
     : CPackageConnHandler(server, c)
     , m_pServer(server)
@@ -134,6 +106,7 @@ void CGameSession::OnLogin(const void* package)
     m_pServer->Say("login " + name + ": character " + account.Character.Name);
     CBufFile block;
     account.Player->PackData(block, true);
+    CWelfareDesk::WriteExtData(block, *account.Player);
     DropModelLines();
     SendRecord(answer, Bytes(block));
     StartPlaying(account);
@@ -165,14 +138,19 @@ void CGameSession::OnCreateCharacter(const void* package)
     context.m_nWorkID = request.m_nWorkID;
     account->Player = std::make_unique<CPlayer>(nullptr);
     account->Player->Init(context);
+    CWelfareDesk::InitCharacter(*account->Player, GetLocalTime());
     DropModelLines();
     answer.m_nStatus = 1;
     answer.m_nPlayerID = account->Character.PlayerID;
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
-    SendRecord(answer);
+    // The answer carries the extended part: the character's records and activities.
+    CBufFile ext;
+    CWelfareDesk::WriteExtData(ext, *account->Player);
+    SendRecord(answer, Bytes(ext));
     StartPlaying(*account);
+    GiveStartingCounters();
 }
 
 void CGameSession::OnOtherRequest(unsigned short type)
@@ -211,6 +189,51 @@ void CGameSession::OnEquip(const void* package)
     m_pServer->Say("equipped " + item->GetPropName() + " from " + where + " on "
         + (pet ? pet->GetPropName() : player.GetPlayerName()) + ": combat power " + std::to_string(before)
         + " -> " + std::to_string(player.GetZhanli()));
+}
+
+void CGameSession::SendAnswer(const std::string& bytes, const std::string& line)
+{
+    DropModelLines();
+    m_pServer->Say(line);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void CGameSession::OnReceiveWelfare(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_ReceiveWelfare> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnRefreshLimitSale(const void*)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RefreshLimitSale(*m_pAccount->Player, line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnBuyLimitSale(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_BuyLimitSale> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::BuyLimitSale(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnGetRechargePlayerRanking(const void*)
+{
+    if (!m_pAccount)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RechargeRanking(m_pServer->GetPlayers(), line);
+    SendAnswer(bytes, line);
 }
 
 void CGameSession::OnIdleOptions(const void* package)

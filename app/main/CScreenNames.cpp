@@ -11,6 +11,23 @@
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CHomePage.h"
+#include "ui/home/CPray.h"
+#include "ui/store/ActivityPage.h"
+#include "ui/store/FullServiceChargePage.h"
+#include "ui/store/LimitedPurchasePage.h"
+#include "ui/store/LoginWelfarePage.h"
+#include "ui/store/NewPlayerWelfarePage.h"
+#include "ui/store/OpenServiceActivityPage.h"
+#include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargeWelfarePage.h"
+#include "ui/store/RichList.h"
+#include "ui/store/UpgradeWelfarePage.h"
+#include "ui/store/VIPWelfarePage.h"
+#include "ui/store/WelfarePage.h"
+
+#include <utility>
 
 namespace {
 
@@ -36,6 +53,21 @@ enum EScreen
     BATTLE,
     EQUIPMENT,
     SETTINGS,
+    HOME,
+    PRAY,
+    ACHIEVEMENT,
+    ACTIVITY,
+    WELFARE,
+    WELFARE_NEW,
+    WELFARE_LOGIN,
+    WELFARE_RECHARGE,
+    WELFARE_LEVEL,
+    WELFARE_VIP,
+    OPEN_SERVER,
+    SERVER_RECHARGE,
+    SALE,
+    GIFTBOX,
+    RANKING,
     PROMPT,
     BUY,
     SCREEN_COUNT,
@@ -57,6 +89,21 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "battle", [] { return RootOf(CBattlePage::Inst()); } },
     { "equipment", [] { return RootOf(CEquipmentInfoPanel::Inst()); } },
     { "settings", [] { return RootOf(COptionPage::Inst()); } },
+    { "home", [] { return RootOf(CHomePage::Inst()); } },
+    { "pray", [] { return RootOf(CPray::Inst()); } },
+    { "achievement", [] { return RootOf(CAchievement::Inst()); } },
+    { "activity", [] { return RootOf(ActivityPage::Inst()); } },
+    { "welfare", [] { return RootOf(WelfarePage::Inst()); } },
+    { "welfare-new", [] { return RootOf(NewPlayerWelfarePage::Inst()); } },
+    { "welfare-login", [] { return RootOf(LoginWelfarePage::Inst()); } },
+    { "welfare-recharge", [] { return RootOf(RechargeWelfarePage::Inst()); } },
+    { "welfare-level", [] { return RootOf(UpgradeWelfarePage::Inst()); } },
+    { "welfare-vip", [] { return RootOf(VIPWelfarePage::Inst()); } },
+    { "open-server", [] { return RootOf(OpenServiceActivityPage::Inst()); } },
+    { "server-recharge", [] { return RootOf(FullServiceChargePage::Inst()); } },
+    { "sale", [] { return RootOf(LimitedPurchasePage::Inst()); } },
+    { "giftbox", [] { return RootOf(PackageContentsPage::Inst()); } },
+    { "ranking", [] { return RootOf(RichList::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
 };
@@ -104,14 +151,41 @@ const char* CScreenNames::OnTop()
         return SCREENS[LOADING].Name;
     if (CLogoFrame::Inst())
         return SCREENS[SPLASH].Name;
+    if (Shown(CMainPanel::Inst())) {
+        // The pop-ups over the main screen, the last built (drawn on top) first.
+        const std::pair<const CUIFrame*, EScreen> popups[] = {
+            { RichList::Inst(), RANKING },
+            { PackageContentsPage::Inst(), GIFTBOX },
+            { LimitedPurchasePage::Inst(), SALE },
+            { FullServiceChargePage::Inst(), SERVER_RECHARGE },
+            { OpenServiceActivityPage::Inst(), OPEN_SERVER },
+            { COptionPage::Inst(), SETTINGS },
+            { VIPWelfarePage::Inst(), WELFARE_VIP },
+            { UpgradeWelfarePage::Inst(), WELFARE_LEVEL },
+            { RechargeWelfarePage::Inst(), WELFARE_RECHARGE },
+            { LoginWelfarePage::Inst(), WELFARE_LOGIN },
+            { NewPlayerWelfarePage::Inst(), WELFARE_NEW },
+            { WelfarePage::Inst(), WELFARE },
+            { CEquipmentInfoPanel::Inst(), EQUIPMENT },
+        };
+        for (const auto& popup : popups)
+            if (Shown(popup.first))
+                return SCREENS[popup.second].Name;
+        // The full-screen pages; the home tab and the others are the main screen.
+        const std::pair<const CUIFrame*, EScreen> pages[] = {
+            { CBattlePage::Inst(), BATTLE },
+            { CPray::Inst(), PRAY },
+            { CAchievement::Inst(), ACHIEVEMENT },
+            { ActivityPage::Inst(), ACTIVITY },
+        };
+        const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
+        for (const auto& page : pages)
+            if (current && current == page.first)
+                return SCREENS[page.second].Name;
+        return SCREENS[MAIN].Name;
+    }
     if (Shown(COptionPage::Inst()))
         return SCREENS[SETTINGS].Name;
-    if (Shown(CMainPanel::Inst())) {
-        if (Shown(CEquipmentInfoPanel::Inst()))
-            return SCREENS[EQUIPMENT].Name;
-        const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
-        return page && page == CBattlePage::Inst() ? SCREENS[BATTLE].Name : SCREENS[MAIN].Name;
-    }
     if (Shown(CSelectCharPanel::Inst()))
         return SCREENS[CREATE].Name;
     if (Shown(CLoginPanel::Inst()))
@@ -121,7 +195,8 @@ const char* CScreenNames::OnTop()
 
 bool CScreenNames::IsUp(const std::string& name)
 {
-    if (name == "prompt" || name == "buy")
+    // Parts of the main screen: shown, whatever is over them.
+    if (name == "home" || name == "prompt" || name == "buy")
         return IsShown(Root(name));
     return name == OnTop();
 }

@@ -7,10 +7,13 @@ class CSceneNode;
 // The one set of screen names of the program: the transcript's "screen:" and "dialog"
 // lines print them, and every action takes them.
 //   splash, loading, login, reconnect, create, main, battle (the main screen's battle
-//   tab), equipment (the equipment detail panel over the main screen), settings:
-//   screens, one of which is on top;
-//   prompt (the new-player guide's dialog), buy (the shared buy dialog): dialogs over
-//   the main screen.
+//   tab), pray (the prayer page), achievement (the title page), activity (the activity
+//   hub), equipment (the equipment detail panel over the main screen), settings,
+//   welfare (the welfare hub), welfare-new, welfare-login, welfare-recharge,
+//   welfare-level, welfare-vip (its reward pages), open-server, server-recharge, sale,
+//   giftbox, ranking (the activity hub's pop-ups): screens, one of which is on top;
+//   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
+//   shared buy dialog): parts of the main screen, up while shown.
 class CScreenNames
 {
 public:

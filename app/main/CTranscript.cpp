@@ -4,9 +4,13 @@
 #include "app/main/CShownText.h"
 #include "app/main/CWidgetPath.h"
 #include "app/uikit/RichTextMarkup.h"
+#include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CPray.h"
 
 namespace {
 
@@ -49,6 +53,8 @@ void CTranscript::Observe()
     ReportPage();
     ReportDialogs();
     ReportCombatPower();
+    ReportPrizes();
+    ReportTitle();
 }
 
 void CTranscript::ReportBattleEnd()
@@ -112,6 +118,44 @@ void CTranscript::ReportCombatPower()
     m_nCombatPower = power;
     if (player)
         Print("combat power: " + std::to_string(power));
+}
+
+void CTranscript::ReportPrizes()
+{
+    const CPray* pray = CPray::Inst();
+    if (!pray)
+        return;
+    // Held, so a later draw's icons cannot take the address of these.
+    CPropIcon* one = pray->GetPrizeIcon();
+    if (one && one != m_pPrize.Get()) {
+        m_pPrize = one;
+        Print("prize: " + PrizeName(one));
+    }
+    CPropIcon* first = pray->GetPrizeTenIcon(0);
+    if (first && first != m_pPrizeTen.Get()) {
+        m_pPrizeTen = first;
+        std::string names;
+        for (int i = 0; i < CPray::TEN; ++i)
+            if (CPropIcon* icon = pray->GetPrizeTenIcon(i))
+                names += (names.empty() ? "" : ", ") + PrizeName(icon);
+        Print("prizes: " + names);
+    }
+}
+
+std::string CTranscript::PrizeName(const CPropIcon* icon)
+{
+    const CPropTemplate* t = CPropTemplate::GetTemplateByID(icon->GetID());
+    return t ? t->GetPropName() : "item " + std::to_string(icon->GetID());
+}
+
+void CTranscript::ReportTitle()
+{
+    const CAchievement* titles = CAchievement::Inst();
+    const CTextLabel* name = titles && titles->IsVisible() ? titles->GetTrack().GetNameLabel() : nullptr;
+    if (!name || name->GetString() == m_strTitle)
+        return;
+    m_strTitle = name->GetString();
+    Print("achievement title: " + m_strTitle);
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

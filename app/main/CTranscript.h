@@ -3,7 +3,9 @@
 #include "CommonFile/CReference.h"
 #include "app/CGameClient.h"
 #include "app/main/CScreenNames.h"
+#include "app/uikit/CPropIcon.h"
 #include "battle/CBattle.h"
+#include "engine/TRetained.h"
 #include "model/EChannel.h"
 
 #include <cstdint>
@@ -23,6 +25,8 @@ class CUIFrame;
 //                              can be compared with the server's own replays
 //   combat power: N            the character's combat power, when it first shows and
 //                              whenever it changes
+//   prize: NAME / prizes: NAMES  the prizes the prayer page reveals
+//   achievement title: NAME    the title the achievement page shows
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
 // The latest lines are also kept, so the script can wait for one. Control characters
 // of outside texts are printed as spaces.
@@ -55,6 +59,10 @@ private:
     void ReportPage();
     void ReportDialogs();
     void ReportCombatPower();
+    // The prayer page's prizes once revealed, and the achievement page's title as shown.
+    void ReportPrizes();
+    void ReportTitle();
+    static std::string PrizeName(const CPropIcon* icon);
 
     struct SDialog
     {
@@ -75,6 +83,9 @@ private:
     SDialog m_Dialogs[3] = { { "reconnect", false }, { "prompt", true }, { "buy", false } };
     // The combat power last written; none before a character exists.
     long long m_nCombatPower = -1;
+    TRetained<CPropIcon> m_pPrize;
+    TRetained<CPropIcon> m_pPrizeTen;
+    std::string m_strTitle;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };

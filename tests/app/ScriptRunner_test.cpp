@@ -86,25 +86,27 @@ TEST_F(ScriptRunner, TheEndOfTheActionsEndsTheRunAndALastLineNeedsNoBreak)
 
 TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
 {
+    const std::string ALL_SCREENS = "splash, loading, login, reconnect, create, main, battle, equipment, settings, "
+                                    "home, pray, achievement, activity, welfare, welfare-new, welfare-login, "
+                                    "welfare-recharge, welfare-level, welfare-vip, open-server, server-recharge, "
+                                    "sale, giftbox, ranking, prompt, buy";
     struct SCase
     {
         const char* Line;
-        const char* Error;
+        std::string Error;
     };
     const SCase cases[] = {
         { "wait -5", "wait's seconds takes a number from 0 to 86400, not \"-5\"" },
         { "wait abc", "wait's seconds takes a number from 0 to 86400, not \"abc\"" },
         { "wait 1e9", "wait's seconds takes a number from 0 to 86400, not \"1e9\"" },
         { "wait", "usage: wait SECONDS" },
-        { "waitfor nowhere", "unknown screen \"nowhere\" (expected one of: splash, loading, login, reconnect, "
-                             "create, main, battle, equipment, settings, prompt, buy)" },
+        { "waitfor nowhere", "unknown screen \"nowhere\" (expected one of: " + ALL_SCREENS + ")" },
         { "waitfor main screen", "waitfor's seconds takes a number from 0 to 86400, not \"screen\"" },
         { "waitfor login 0", "no login within 0 s (on top: nothing)" },
         { "waitline", "usage: waitline TEXT... [in SECONDS]" },
         { "waitline a in -1", "waitline's seconds takes a number from 0 to 86400, not \"-1\"" },
         { "click login Panel_1:Button_2", "the login screen is not there yet (on top: nothing)" },
-        { "click character Panel_1", "unknown screen \"character\" (expected one of: splash, loading, login, "
-                                     "reconnect, create, main, battle, equipment, settings, prompt, buy)" },
+        { "click character Panel_1", "unknown screen \"character\" (expected one of: " + ALL_SCREENS + ")" },
         { "click login", "usage: click SCREEN PATH" },
         { "type login Panel_1", "usage: type SCREEN PATH TEXT..." },
         { "tab 6", "tab takes a whole number from 0 to 5, not \"6\"" },
