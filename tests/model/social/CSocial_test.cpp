@@ -91,7 +91,7 @@ TEST(SocialTest, PendingAdditionIsTakenOnce)
     CReference<CSocial> social(new CSocial(in, CSocial::FRIENDS));
     SPlayerInfoData p;
     p.m_nPlayerID = 8;
-    social->SetPendingAddition(CSocial::BLACKLIST, p);
+    social->QueuePendingAddition(CSocial::BLACKLIST, p);
     SPlayerInfoData out;
     EXPECT_FALSE(social->TakePendingAddition(CSocial::FRIENDS, out));
     ASSERT_TRUE(social->TakePendingAddition(CSocial::BLACKLIST, out));
