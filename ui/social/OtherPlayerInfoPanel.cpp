@@ -87,8 +87,10 @@ void OtherPlayerInfoPanel::OnCreated()
     m_pPictureHolder = FindChild<CWidget>(content, "Panel_1");
 
     CWidget* attrs = FindChild<CWidget>(content, "Image_3");
+    // HP and MP stand on their bars instead.
     for (int i = 0; i < ATTRIBUTES; ++i)
-        m_pAttrs[i] = attrs ? dynamic_cast<CTextLabel*>(attrs->GetChildByTag(i)) : nullptr;
+        if (i != CHAR_ATTR_HP && i != CHAR_ATTR_MP)
+            m_pAttrs[i] = attrs ? dynamic_cast<CTextLabel*>(attrs->GetChildByTag(i)) : nullptr;
     m_pSeparator = FindChild<CTextLabel>(content, "Image_3:Text_109");
     m_pAttrs[CHAR_ATTR_HP] = FindChild<CTextLabel>(content, "Image_8:Image_37:LoadingBar_6:Text_86");
     m_pAttrs[CHAR_ATTR_MP] = FindChild<CTextLabel>(content, "Image_8:Image_38:LoadingBar_7:Text_87");
