@@ -15,6 +15,9 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/social/FriendsList.h"
+#include "ui/social/OtherPlayerInfoPanel.h"
+#include "ui/social/QueryPanel.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -49,6 +52,12 @@ CUIFrame* ScreenByName(const std::string& name)
         return CPray::Inst();
     if (name == "achievement")
         return CAchievement::Inst();
+    if (name == "friends")
+        return FriendsList::Inst();
+    if (name == "search")
+        return QueryPanel::Inst();
+    if (name == "details")
+        return OtherPlayerInfoPanel::Inst();
     return nullptr;
 }
 
@@ -141,7 +150,7 @@ bool CScriptRunner::RunLine(const std::string& line)
         // Screen names of two words.
         if (args.size() > 1
             && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"
-                || args[1] == "detail"))
+                || args[1] == "detail" || args[1] == "details" || args[1] == "list" || args[1] == "search"))
             screen += " " + args[next++];
         const double limit = next < args.size() ? ParseSeconds(args[next], DEFAULT_WAIT) : DEFAULT_WAIT;
         for (double t = 0; t <= limit; t += FRAME_SECONDS) {

@@ -17,7 +17,8 @@ class CTranscript;
 //                                detail panel, as the inventory page does
 //   quit
 // SCREEN is login, reconnect, create, main, settings, prompt, equipment (the
-// equipment detail panel), home, pray or achievement; PATH names children separated
+// equipment detail panel), home, pray, achievement, friends, search (the player
+// search) or details (another player's details); PATH names children separated
 // by ':', a "#N" step is the child with tag N.
 class CScriptRunner
 {

@@ -15,6 +15,10 @@
 #include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
+#include "ui/social/COtherPlayerItem.h"
+#include "ui/social/FriendsList.h"
+#include "ui/social/OtherPlayerInfoPanel.h"
+#include "ui/social/QueryPanel.h"
 
 #include <string>
 
@@ -45,6 +49,12 @@ std::string CTranscript::CurrentScreen()
     if (Shown(CMainPanel::Inst())) {
         if (Shown(CEquipmentInfoPanel::Inst()))
             return "equipment detail";
+        if (Shown(OtherPlayerInfoPanel::Inst()))
+            return "player details";
+        if (Shown(QueryPanel::Inst()))
+            return "player search";
+        if (Shown(FriendsList::Inst()))
+            return "friends list";
         const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
         if (page && page == CBattlePage::Inst())
             return "battle page";
@@ -89,6 +99,7 @@ void CTranscript::OnFrame()
     ReportCombatPower();
     ReportPrizes();
     ReportTitle();
+    ReportFriends();
 
     const std::string screen = CurrentScreen();
     if (screen == m_strScreen)
@@ -142,6 +153,25 @@ void CTranscript::ReportTitle()
         return;
     m_strTitle = name->GetString();
     Print("achievement title: " + m_strTitle);
+}
+
+void CTranscript::ReportFriends()
+{
+    const FriendsList* friends = FriendsList::Inst();
+    if (!Shown(friends)) {
+        m_strFriends.clear();
+        return;
+    }
+    std::string names;
+    for (const COtherPlayerItem* row : friends->GetRows())
+        if (row->IsVisible() && row->GetNameLabel())
+            names += (names.empty() ? "" : ", ") + row->GetNameLabel()->GetString();
+    if (names.empty())
+        names = "nobody";
+    if (names == m_strFriends)
+        return;
+    m_strFriends = names;
+    Print("friends: " + names);
 }
 
 void CTranscript::ReportCombatPower()

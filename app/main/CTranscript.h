@@ -14,7 +14,7 @@
 // notice and battle-log line with its markup stripped, the winner of each battle the
 // client replayed (so a run can be compared with the server's own replays), the
 // character's combat power whenever it changes, the prizes the prayer page reveals and
-// the title the achievement page shows. Lines are also kept, so the script can wait for
+// the title the achievement page shows, and the friends list's names. Lines are also kept, so the script can wait for
 // one.
 class CTranscript
 {
@@ -23,7 +23,8 @@ public:
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
     // ("battle page", "prayer page" or "achievement page" while that page is shown,
-    // "equipment detail" while a piece of equipment is shown over it), "reconnect
+    // "equipment detail" while a piece of equipment is shown over it, "player details",
+    // "player search" or "friends list" while that dialog is open over it), "reconnect
     // dialog", "loading" or "" before the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
@@ -45,6 +46,8 @@ private:
     // The prayer page's prizes once revealed, and the achievement page's title as shown.
     void ReportPrizes();
     void ReportTitle();
+    // The names the friends list shows while it is open.
+    void ReportFriends();
     static std::string PrizeName(const CPropIcon* icon);
 
     std::ostream& m_Out;
@@ -56,5 +59,6 @@ private:
     TRetained<CPropIcon> m_pPrize;
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;
+    std::string m_strFriends;
     std::vector<std::string> m_vecLines;
 };

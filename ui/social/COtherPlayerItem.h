@@ -27,6 +27,7 @@ public:
 
     void Refresh(const SPlayerInfoData& player, uint8_t relation);
     uint32_t GetPlayerID() const { return m_nPlayerID; }
+    CTextLabel* GetNameLabel() const { return m_pName; }
     // Shows the mark and keeps the box from reacting, as a tap on it does, but tells
     // no list: a list moving its selection to this row calls it.
     void Select();
