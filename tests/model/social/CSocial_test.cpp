@@ -99,4 +99,22 @@ TEST(SocialTest, PendingAdditionIsTakenOnce)
     EXPECT_FALSE(social->TakePendingAddition(CSocial::BLACKLIST, out));
 }
 
+TEST(SocialTest, PendingAdditionsOfOneTypeAreTakenInTheOrderSent)
+{
+    CReference<CSocial> social(new CSocial());
+    for (unsigned int id : { 5u, 6u, 7u }) {
+        SPlayerInfoData p;
+        p.m_nPlayerID = id;
+        social->QueuePendingAddition(id == 6u ? CSocial::BLACKLIST : CSocial::FRIENDS, p);
+    }
+    SPlayerInfoData out;
+    ASSERT_TRUE(social->TakePendingAddition(CSocial::FRIENDS, out));
+    EXPECT_EQ(out.m_nPlayerID, 5u);
+    ASSERT_TRUE(social->TakePendingAddition(CSocial::FRIENDS, out));
+    EXPECT_EQ(out.m_nPlayerID, 7u);
+    ASSERT_TRUE(social->TakePendingAddition(CSocial::BLACKLIST, out));
+    EXPECT_EQ(out.m_nPlayerID, 6u);
+    EXPECT_FALSE(social->TakePendingAddition(CSocial::FRIENDS, out));
+}
+
 } // namespace

@@ -12,6 +12,11 @@
 #include "support/MessageBody.h"
 #include "support/PlayerBlock.h"
 #include "support/ScreenFixture.h"
+#include "app/uikit/CPropIcon.h"
+#include "model/CProp.h"
+#include "model/CPropEquipment.h"
+#include "model/CPropTemplate.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/social/BlackList.h"
 #include "ui/social/COtherPlayerItem.h"
 #include "ui/social/DeletePanel.h"
@@ -348,6 +353,37 @@ TEST_F(RelationScreensTest, TheDetailsShowThePlayerAndAskForBothLists)
     DetailsAnswer(PlayerBlock().Id(SELF).Name(SELF_NAME).Work(1));
     for (const char* button : { ADD_FRIEND, CHALLENGE, ADD_BLACK })
         EXPECT_FALSE(Find(m_pDetails, button)->IsVisible());
+}
+
+TEST_F(RelationScreensTest, DetailsThatMakeNoCharacterAreNoPlayer)
+{
+    DetailsAnswer(Other(40, "Ivy"));
+    TakeNotices();
+    // A profession no table knows makes no character: the shown player stays.
+    DetailsAnswer(PlayerBlock().Id(41).Name("Bad").Work(99));
+    EXPECT_EQ(TakeNotices(), "no such player\n");
+    ASSERT_NE(m_pDetails->GetPlayer(), nullptr);
+    EXPECT_EQ(m_pDetails->GetPlayer()->GetPlayerID(), 40u);
+}
+
+TEST_F(RelationScreensTest, TheDetailPanelKeepsShowingAnItemAfterItsPlayerIsReplaced)
+{
+    auto* equipment = new CEquipmentInfoPanel(nullptr, m_Scene.Get());
+    CReference<CProp> helm(CPropTemplate::GetTemplateByID(12000)->CreateProp());
+    DetailsAnswer(Other(40, "Ivy").Wear(2, helm.GetPtr()));
+    CPropIcon* icon = m_pDetails->GetIcon(2);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->GetProp(), nullptr);
+    // The sample items have no icon pictures to tap: the icon's callback, as a tap runs it.
+    m_pDetails->OnClickProp(icon);
+    ASSERT_TRUE(equipment->IsVisible());
+    ASSERT_EQ(equipment->GetPropEquipment(), icon->GetProp());
+
+    // Two more players shown while the first one's helm is still looked at.
+    DetailsAnswer(Other(41, "Jon"));
+    DetailsAnswer(Other(42, "Kay"));
+    equipment->Refresh();
+    EXPECT_EQ(equipment->GetPropEquipment()->GetID(), 12000);
 }
 
 TEST_F(RelationScreensTest, AnAmuletLevelWithoutARowLeavesItsSlotEmpty)
