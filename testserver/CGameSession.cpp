@@ -11,6 +11,7 @@
 #include "battle/CWorldScene.h"
 #include "data/CFormula.h"
 #include "data/ECharAttribute.h"
+#include "data/LocalTime.h"
 #include "data/SWorkData.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -20,15 +21,19 @@
 #include "model/CSeededDraws.h"
 #include "model/EPropType.h"
 #include "model/SPlayerPackData.h"
+#include "protocol/ActivityMessages.h"
 #include "protocol/CPackageCopy.h"
+#include "protocol/CurrencyMessages.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SBattleCreateContext.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
+#include "testserver/CWelfareDesk.h"
 #include "testserver/ServerMessage.h"
 
 #include <memory>
@@ -101,6 +106,7 @@ void CGameSession::OnLogin(const void* package)
     m_pServer->Say("login " + name + ": character " + account.Character.Name);
     CBufFile block;
     account.Player->PackData(block, true);
+    CWelfareDesk::WriteExtData(block, *account.Player);
     DropModelLines();
     SendRecord(answer, Bytes(block));
     StartPlaying(account);
@@ -132,13 +138,17 @@ void CGameSession::OnCreateCharacter(const void* package)
     context.m_nWorkID = request.m_nWorkID;
     account->Player = std::make_unique<CPlayer>(nullptr);
     account->Player->Init(context);
+    CWelfareDesk::InitCharacter(*account->Player, GetLocalTime());
     DropModelLines();
     answer.m_nStatus = 1;
     answer.m_nPlayerID = account->Character.PlayerID;
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
-    SendRecord(answer);
+    // The answer carries the extended part: the character's records and activities.
+    CBufFile ext;
+    CWelfareDesk::WriteExtData(ext, *account->Player);
+    SendRecord(answer, Bytes(ext));
     StartPlaying(*account);
     GiveStartingCounters();
 }
@@ -179,6 +189,51 @@ void CGameSession::OnEquip(const void* package)
     m_pServer->Say("equipped " + item->GetPropName() + " from " + where + " on "
         + (pet ? pet->GetPropName() : player.GetPlayerName()) + ": combat power " + std::to_string(before)
         + " -> " + std::to_string(player.GetZhanli()));
+}
+
+void CGameSession::SendAnswer(const std::string& bytes, const std::string& line)
+{
+    DropModelLines();
+    m_pServer->Say(line);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void CGameSession::OnReceiveWelfare(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_ReceiveWelfare> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnRefreshLimitSale(const void*)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RefreshLimitSale(*m_pAccount->Player, line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnBuyLimitSale(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_BuyLimitSale> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::BuyLimitSale(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnGetRechargePlayerRanking(const void*)
+{
+    if (!m_pAccount)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RechargeRanking(m_pServer->GetPlayers(), line);
+    SendAnswer(bytes, line);
 }
 
 void CGameSession::OnIdleOptions(const void* package)

@@ -13,8 +13,8 @@
 class CBattle;
 
 // One client's connection to the loopback game server: login, character creation,
-// the scene, the idle battles of the signed-in character and its equip requests. Lock
-// held in every call.
+// the scene, the idle battles of the signed-in character, its equip requests and its
+// welfare, limited-sale and ranking requests. Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -27,6 +27,10 @@ public:
     void OnEquip(const void* package);
     // Which qualities of dropped equipment the character sells at once.
     void OnIdleOptions(const void* package);
+    void OnReceiveWelfare(const void* package);
+    void OnRefreshLimitSale(const void* package);
+    void OnBuyLimitSale(const void* package);
+    void OnGetRechargePlayerRanking(const void* package);
     // Any other request: named in the transcript, not answered.
     void OnOtherRequest(unsigned short type);
 
@@ -72,6 +76,8 @@ private:
     // The details answer for the character of that account, or a refusal for none.
     void SendPlayerInfo(unsigned short request, CLoopbackGameServer::SAccount* target);
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
+    // An answer the welfare desk made, with its transcript line.
+    void SendAnswer(const std::string& bytes, const std::string& line);
 
     CLoopbackGameServer* m_pServer;
     // The account played on this connection; accounts outlive their sessions.

@@ -2,16 +2,20 @@
 
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
+#include "data/LocalTime.h"
 #include "model/CPlayer.h"
+#include "protocol/ActivityMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/FixedText.h"
+#include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SocialMessages.h"
 #include "testserver/ServerMessage.h"
 #include "testserver/CGameSession.h"
+#include "testserver/CWelfareDesk.h"
 
 #include <vector>
 
@@ -47,6 +51,12 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
         static_cast<PackageFunc>(&CGameSession::OnDeleteRelationPlayer));
     RegisterPackageFunc<CC2S_GetPlayerInfoByID>(static_cast<PackageFunc>(&CGameSession::OnPlayerInfoByID));
     RegisterPackageFunc<CC2S_GetPlayerInfoByName>(static_cast<PackageFunc>(&CGameSession::OnPlayerInfoByName));
+    RegisterPackageFunc<CC2S_ReceiveWelfare>(static_cast<PackageFunc>(&CGameSession::OnReceiveWelfare));
+    RegisterPackageFunc<CC2S_RefreshLimitSale>(static_cast<PackageFunc>(&CGameSession::OnRefreshLimitSale));
+    RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
+    RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
+        static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    CWelfareDesk::OpenActivities(GetLocalTime());
 }
 
 CLoopbackGameServer::SAccount::SAccount() = default;
@@ -76,6 +86,15 @@ void CLoopbackGameServer::Advance(uint32_t ms)
     for (CGameSession* session : sessions)
         if (m_Sessions.count(session) != 0)
             session->OnTime(m_nNow);
+}
+
+std::vector<const CPlayer*> CLoopbackGameServer::GetPlayers() const
+{
+    std::vector<const CPlayer*> players;
+    for (const auto& entry : m_Accounts)
+        if (entry.second.Player)
+            players.push_back(entry.second.Player.get());
+    return players;
 }
 
 CLoopbackGameServer::SAccount& CLoopbackGameServer::AccountFor(const std::string& name)

@@ -24,7 +24,9 @@ class CPlayer;
 // the battle's time has passed, and rolls the same drops into its copy of the
 // character. A character's first victory also drops a piece of equipment for its
 // profession. Equip requests are checked and applied as the game server does. It
-// writes what it does as lines to its transcript.
+// answers the welfare collections, the limited sale that it runs from its start for
+// two days, and the recharge ranking of its server-wide recharge activity. It writes
+// what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -69,6 +71,8 @@ public:
     // player can find; null for none.
     SAccount* AccountByCharacterName(const std::string& name);
     SAccount* AccountByPlayerID(uint32_t id);
+    // Every account's character, in account order.
+    std::vector<const CPlayer*> GetPlayers() const;
     void Say(const std::string& line);
     uint64_t Now() const { return m_nNow; }
     uint32_t NextSeed();

@@ -19,8 +19,21 @@
 #include "ui/social/FriendsList.h"
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
+#include "ui/store/ActivityPage.h"
+#include "ui/store/FullServiceChargePage.h"
+#include "ui/store/LimitedPurchasePage.h"
+#include "ui/store/LoginWelfarePage.h"
+#include "ui/store/NewPlayerWelfarePage.h"
+#include "ui/store/OpenServiceActivityPage.h"
+#include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargeWelfarePage.h"
+#include "ui/store/RichList.h"
+#include "ui/store/UpgradeWelfarePage.h"
+#include "ui/store/VIPWelfarePage.h"
+#include "ui/store/WelfarePage.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -44,26 +57,44 @@ std::string CTranscript::CurrentScreen()
         return "loading";
     if (CLogoFrame::Inst())
         return "splash";
-    if (Shown(COptionPage::Inst()))
-        return "settings";
     if (Shown(CMainPanel::Inst())) {
-        if (Shown(CEquipmentInfoPanel::Inst()))
-            return "equipment detail";
-        if (Shown(OtherPlayerInfoPanel::Inst()))
-            return "player details";
-        if (Shown(QueryPanel::Inst()))
-            return "player search";
-        if (Shown(FriendsList::Inst()))
-            return "friends list";
-        const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
-        if (page && page == CBattlePage::Inst())
-            return "battle page";
-        if (page && page == CPray::Inst())
-            return "prayer page";
-        if (page && page == CAchievement::Inst())
-            return "achievement page";
+        // The pop-ups over the main screen, the last built (drawn on top) first.
+        const std::pair<const CUIFrame*, const char*> popups[] = {
+            { RichList::Inst(), "recharge ranking" },
+            { PackageContentsPage::Inst(), "gift box contents" },
+            { LimitedPurchasePage::Inst(), "limited sale" },
+            { FullServiceChargePage::Inst(), "server-wide recharge" },
+            { OpenServiceActivityPage::Inst(), "open-server rewards" },
+            { COptionPage::Inst(), "settings" },
+            { VIPWelfarePage::Inst(), "daily VIP rewards" },
+            { UpgradeWelfarePage::Inst(), "level-up rewards" },
+            { RechargeWelfarePage::Inst(), "recharge rewards" },
+            { LoginWelfarePage::Inst(), "daily login rewards" },
+            { NewPlayerWelfarePage::Inst(), "new-player gift" },
+            { WelfarePage::Inst(), "welfare hub" },
+            { CEquipmentInfoPanel::Inst(), "equipment detail" },
+            { OtherPlayerInfoPanel::Inst(), "player details" },
+            { QueryPanel::Inst(), "player search" },
+            { FriendsList::Inst(), "friends list" },
+        };
+        for (const auto& popup : popups)
+            if (Shown(popup.first))
+                return popup.second;
+        // The full-screen pages.
+        const std::pair<const CUIFrame*, const char*> pages[] = {
+            { CBattlePage::Inst(), "battle page" },
+            { CPray::Inst(), "prayer page" },
+            { CAchievement::Inst(), "achievement page" },
+            { ActivityPage::Inst(), "activity hub" },
+        };
+        const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
+        for (const auto& page : pages)
+            if (current && current == page.first)
+                return page.second;
         return "main screen";
     }
+    if (Shown(COptionPage::Inst()))
+        return "settings";
     if (Shown(CSelectCharPanel::Inst()))
         return "character creation";
     if (Shown(CLoginPanel::Inst()))

@@ -22,9 +22,9 @@ public:
     explicit CTranscript(std::ostream& out);
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
-    // ("battle page", "prayer page" or "achievement page" while that page is shown,
-    // "equipment detail" while a piece of equipment is shown over it, "player details",
-    // "player search" or "friends list" while that dialog is open over it), "reconnect
+    // ("battle page", "prayer page", "achievement page" or "activity hub" while that
+    // page is shown), a pop-up over it ("welfare hub", "daily login rewards", "limited
+    // sale", "equipment detail", "player details", "friends list", ...), "reconnect
     // dialog", "loading" or "" before the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.

@@ -1,45 +1,59 @@
 #pragma once
-// Pooled list rows: a list keeps the row frames it made and reuses them in order. A
-// refresh makes a row only when there are more entries than rows, fills and shows one
-// row per entry and hides the rest; rows are never destroyed. Each row is owned by its
-// root widget, which the list's container holds, so the pool only points at them.
+// The rows of a list, kept for the screen's life. A row is made only when a refresh
+// needs more rows than were ever made: a clone of the row layout goes to the end of
+// the list at the list's width and the row's frame adopts the clone's first child.
+// Rows are never destroyed; a refresh hides those it does not use. Main thread only.
+#include "app/uikit/CUIFrame.h"
+#include "engine/CListView.h"
+#include "engine/CLogger.h"
+#include "engine/CScrollView.h"
+#include "engine/TRetained.h"
+
 #include <cstddef>
-#include <functional>
 #include <vector>
 
+class ILoadContext;
+
+// Row is a frame constructed from (ILoadContext*, CWidget*) on the widget it adopts.
 template <class Row> class TRowPool
 {
 public:
-    using Maker = std::function<Row*()>;
-    using Filler = std::function<void(size_t, Row&)>;
-
-    // make builds one new row (null when it cannot: the entries left are not shown);
-    // fill fills row i from entry i. Returns the number of rows shown.
-    size_t Refresh(size_t count, const Maker& make, const Filler& fill)
+    // Row i, made (with those before it) when missing; null when the list or the
+    // layout is missing, with a log line.
+    // The list is a list view, or a scroll view whose rows its layout stacks.
+    template <class List> Row* At(size_t i, List* list, const char* layout, ILoadContext* ctx)
     {
-        size_t shown = 0;
-        for (; shown < count; ++shown) {
-            if (shown == m_Rows.size()) {
-                Row* row = make();
-                if (!row)
-                    break;
-                m_Rows.push_back(row);
+        while (m_vecRows.size() <= i) {
+            // Held until the list takes it, so a clone without a row is freed here.
+            TRetained<CWidget> clone(list ? CUIFrame::GetRes(layout, ctx) : nullptr);
+            CWidget* first = clone ? dynamic_cast<CWidget*>(clone->GetFirstChild()) : nullptr;
+            if (!first) {
+                CLogger::Inst().Print("list row not made: %s", layout ? layout : "(null)");
+                return nullptr;
             }
-            Row& row = *m_Rows[shown];
-            fill(shown, row);
-            row.SetVisible(true);
+            clone->SetContentSize({ list->GetContentSize().width, clone->GetContentSize().height });
+            Append(list, clone.Get());
+            m_vecRows.push_back(new Row(ctx, first));
         }
-        for (size_t i = shown; i < m_Rows.size(); ++i)
-            m_Rows[i]->SetVisible(false);
-        m_nShown = shown;
-        return shown;
+        return m_vecRows[i];
     }
 
-    const std::vector<Row*>& Rows() const { return m_Rows; }
-    // The rows now shown are the first ShownCount() rows.
-    size_t ShownCount() const { return m_nShown; }
+    // Hides every row from index n on.
+    void HideFrom(size_t n)
+    {
+        for (size_t i = n; i < m_vecRows.size(); ++i)
+            m_vecRows[i]->SetVisible(false);
+    }
+
+    size_t Size() const { return m_vecRows.size(); }
+    Row* operator[](size_t i) const { return i < m_vecRows.size() ? m_vecRows[i] : nullptr; }
+    typename std::vector<Row*>::const_iterator begin() const { return m_vecRows.begin(); }
+    typename std::vector<Row*>::const_iterator end() const { return m_vecRows.end(); }
 
 private:
-    std::vector<Row*> m_Rows;
-    size_t m_nShown = 0;
+    static void Append(CListView* list, CWidget* row) { list->PushBackItem(row); }
+    static void Append(CScrollView* list, CWidget* row) { list->AddChild(row); }
+
+    // Each row belongs to its widget, which the list holds.
+    std::vector<Row*> m_vecRows;
 };

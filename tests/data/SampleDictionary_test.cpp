@@ -191,6 +191,11 @@ const SKeyCase NOTICES[] = {
     { "Only_purple_quality_or", 0 },
     { "Artifact_has_been_double_attribute", 0 },
     { "The_package_is_full", 0 },
+    { "Have_received", 0 },
+    { "You_are_not_VIP", 0 },
+    { "You_have_Received", 0 },
+    { "huodong_zhineng_mai", 0 },
+    { "huodong_zhineng_mai_cishu", 0 },
 };
 
 // The item description templates: each place the description writers fill. The head

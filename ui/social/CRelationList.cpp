@@ -32,43 +32,28 @@ void CRelationList::Show()
     m_nSelectedID = 0;
 }
 
-COtherPlayerItem* CRelationList::MakeRow()
-{
-    if (!m_pScroll)
-        return nullptr;
-    CWidget* clone = CUIFrame::GetRes(ROW_LAYOUT, m_pLoadContext);
-    CWidget* rowRoot = clone ? dynamic_cast<CWidget*>(clone->GetFirstChild()) : nullptr;
-    if (!rowRoot) {
-        delete clone;
-        return nullptr;
-    }
-    m_pScroll->AddChild(clone);
-    clone->SetContentSize({ m_pScroll->GetContentSize().width, clone->GetContentSize().height });
-    return new COtherPlayerItem(m_pLoadContext, rowRoot);
-}
-
 void CRelationList::Refresh(const std::vector<SPlayerInfoData>& list)
 {
     float height = 0.0f;
-    const uint8_t relation = GetRelation();
-    m_Rows.Refresh(
-        list.size(), [this] { return MakeRow(); },
-        [&](size_t i, COtherPlayerItem& row) {
-            height += row.GetNode()->GetContentSize().height;
-            row.Refresh(list[i], relation);
-        });
+    m_nShown = 0;
+    for (const SPlayerInfoData& entry : list) {
+        COtherPlayerItem* row = m_Rows.At(m_nShown, m_pScroll, ROW_LAYOUT, m_pLoadContext);
+        if (!row)
+            break;
+        height += row->GetNode()->GetContentSize().height;
+        row->Refresh(entry, GetRelation());
+        row->SetVisible(true);
+        ++m_nShown;
+    }
+    m_Rows.HideFrom(m_nShown);
 
     COtherPlayerItem* selected = nullptr;
-    const std::vector<COtherPlayerItem*>& rows = m_Rows.Rows();
-    for (size_t i = 0; i < m_Rows.ShownCount() && m_nSelectedID != 0; ++i) {
-        if (rows[i]->GetPlayerID() == m_nSelectedID) {
-            selected = rows[i];
-            break;
-        }
-    }
+    for (size_t i = 0; i < m_nShown && m_nSelectedID != 0 && !selected; ++i)
+        if (m_Rows[i]->GetPlayerID() == m_nSelectedID)
+            selected = m_Rows[i];
     if (!selected)
         m_nSelectedID = 0;
-    for (COtherPlayerItem* row : rows) {
+    for (COtherPlayerItem* row : m_Rows) {
         if (row == selected)
             row->Select();
         else
@@ -86,15 +71,15 @@ void CRelationList::OnItemSelected(COtherPlayerItem* row)
     if (!row)
         return;
     m_nSelectedID = row->GetPlayerID();
-    for (COtherPlayerItem* other : m_Rows.Rows())
+    for (COtherPlayerItem* other : m_Rows)
         if (other != row)
             other->UnSelect();
 }
 
 uint32_t CRelationList::TakeTarget()
 {
-    if (m_Rows.ShownCount() == 1)
-        m_nSelectedID = m_Rows.Rows().front()->GetPlayerID();
+    if (m_nShown == 1)
+        m_nSelectedID = m_Rows[0]->GetPlayerID();
     if (m_nSelectedID == 0)
         WriteNotice(" No_player_is_selected");
     return m_nSelectedID;

@@ -29,7 +29,7 @@ public:
     void OnHide(CWidget* sender);
 
     uint32_t GetSelectedID() const { return m_nSelectedID; }
-    const std::vector<COtherPlayerItem*>& GetRows() const { return m_Rows.Rows(); }
+    const TRowPool<COtherPlayerItem>& GetRows() const { return m_Rows; }
 
 protected:
     CRelationList() = default;
@@ -45,9 +45,9 @@ protected:
     uint32_t TakeTarget();
 
 private:
-    COtherPlayerItem* MakeRow();
-
     CScrollView* m_pScroll = nullptr;
     TRowPool<COtherPlayerItem> m_Rows;
+    // The rows now shown are the first m_nShown rows.
+    size_t m_nShown = 0;
     uint32_t m_nSelectedID = 0;
 };

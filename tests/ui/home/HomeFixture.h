@@ -8,7 +8,7 @@
 #include "model/PlayerOnceProperty.h"
 #include "support/PlayerBlock.h"
 #include "support/ScreenFixture.h"
-#include "ui/home/RecordingMainScreen.h"
+#include "support/RecordingMainScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -157,14 +157,14 @@ TEST_F(RelationScreensTest, RowsArePooledAndTheInnerHeightFollowsTheShownRows)
     m_pFriends->Show();
     ListAnswer(CSocial::FRIENDS, { { 11, "Ann" }, { 12, "Bob" }, { 13, "Cid" } });
     EXPECT_EQ(ShownIds(*m_pFriends), (std::vector<uint32_t> { 11, 12, 13 }));
-    const std::vector<COtherPlayerItem*> made = m_pFriends->GetRows();
+    const std::vector<COtherPlayerItem*> made(m_pFriends->GetRows().begin(), m_pFriends->GetRows().end());
     auto* scroll = Find<CScrollView>(m_pFriends, "Image_1:Image_10:catu:heidi:Image_15:ScrollView_2");
     EXPECT_EQ(dynamic_cast<CTextLabel*>(made[1]->GetNode()->GetChildByTag(0))->GetString(), "Bob");
     EXPECT_EQ(dynamic_cast<CTextLabel*>(made[1]->GetNode()->GetChildByTag(1))->GetString(), "12");
 
     ListAnswer(CSocial::FRIENDS, { { 14, "Dee" } });
     EXPECT_EQ(ShownIds(*m_pFriends), (std::vector<uint32_t> { 14 }));
-    EXPECT_EQ(m_pFriends->GetRows(), made);
+    EXPECT_EQ(std::vector<COtherPlayerItem*>(m_pFriends->GetRows().begin(), m_pFriends->GetRows().end()), made);
     ListAnswer(CSocial::FRIENDS, {});
     EXPECT_TRUE(ShownIds(*m_pFriends).empty());
     EXPECT_EQ(scroll->GetInnerContainerSize().height, scroll->GetContentSize().height);
@@ -173,7 +173,7 @@ TEST_F(RelationScreensTest, RowsArePooledAndTheInnerHeightFollowsTheShownRows)
     for (uint32_t id = 1; id <= 12; ++id)
         many.push_back({ id, "Many" });
     ListAnswer(CSocial::FRIENDS, many);
-    EXPECT_EQ(m_pFriends->GetRows().size(), 12u);
+    EXPECT_EQ(m_pFriends->GetRows().Size(), 12u);
     EXPECT_EQ(m_pFriends->GetRows()[0], made[0]);
     EXPECT_FLOAT_EQ(scroll->GetInnerContainerSize().height, 12 * 90.0f);
 }
@@ -182,7 +182,7 @@ TEST_F(RelationScreensTest, TheSelectionFollowsItsPlayerAcrossRefreshes)
 {
     m_pFriends->Show();
     ListAnswer(CSocial::FRIENDS, { { 11, "Ann" }, { 12, "Bob" }, { 13, "Cid" } });
-    std::vector<COtherPlayerItem*> rows = m_pFriends->GetRows();
+    std::vector<COtherPlayerItem*> rows(m_pFriends->GetRows().begin(), m_pFriends->GetRows().end());
     ASSERT_TRUE(Click(Box(rows[1])));
     EXPECT_EQ(m_pFriends->GetSelectedID(), 12u);
     EXPECT_FALSE(Box(rows[1])->IsTouchEnabled());

@@ -14,7 +14,7 @@
 #include "protocol/ExchangeMessages.h"
 #include "support/MessageBody.h"
 #include "support/TempDir.h"
-#include "ui/home/RecordingMainScreen.h"
+#include "support/RecordingMainScreen.h"
 
 #include <gtest/gtest.h>
 
