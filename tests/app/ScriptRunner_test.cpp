@@ -89,7 +89,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
     const std::string ALL_SCREENS = "splash, loading, login, reconnect, create, main, battle, equipment, settings, "
                                     "home, pray, achievement, activity, welfare, welfare-new, welfare-login, "
                                     "welfare-recharge, welfare-level, welfare-vip, open-server, server-recharge, "
-                                    "sale, giftbox, ranking, prompt, buy";
+                                    "sale, giftbox, ranking, friends, search, details, prompt, buy";
     struct SCase
     {
         const char* Line;
