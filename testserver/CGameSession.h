@@ -8,10 +8,13 @@
 #include <string>
 
 class CBattle;
+class CProp;
+class CPropEquipment;
+struct SPropID;
 
 // One client's connection to the loopback game server: login, character creation,
-// the scene, the idle battles of the signed-in character and its equip requests. Lock
-// held in every call.
+// the scene, the idle battles of the signed-in character, its equip requests and its
+// inventory and gem requests. Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -24,6 +27,14 @@ public:
     void OnEquip(const void* package);
     // Which qualities of dropped equipment the character sells at once.
     void OnIdleOptions(const void* package);
+    // The inventory's and the gem panels' requests, each applied with the model's rule
+    // and answered as the game server answers it; a refused one is not answered.
+    void OnBatchSell(const void* package);
+    void OnExtendInventory(const void* package);
+    void OnCompose(const void* package);
+    void OnSelectGem(const void* package);
+    void OnTakeOffGem(const void* package);
+    void OnOpenHole(const void* package);
     // Any other request: named in the transcript, not answered.
     void OnOtherRequest(unsigned short type);
 
@@ -34,8 +45,13 @@ private:
     void StartPlaying(CLoopbackGameServer::SAccount& account);
     void StartBattle();
     void EndBattle();
-    // The first victory's piece of equipment, dropped into the bag.
+    // The first victory's loot, dropped into the bags.
     void GiveFirstDrop();
+    // The item picked up into the character's bags and sent to the client; false (and
+    // said) when there is no room.
+    bool GiveItem(CProp* item);
+    // The character's equipment at that address; null (and said) when none is there.
+    CPropEquipment* EquipmentAt(const SPropID& id, const char* request);
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
 
     CLoopbackGameServer* m_pServer;

@@ -3,6 +3,7 @@
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
 #include "model/CPlayer.h"
+#include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/OptionMessages.h"
@@ -25,6 +26,13 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
     RegisterPackageFunc<CC2S_Equip>(static_cast<PackageFunc>(&CGameSession::OnEquip));
     RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
+    RegisterPackageFunc<CC2S_BatchSellProp>(static_cast<PackageFunc>(&CGameSession::OnBatchSell));
+    RegisterPackageFunc<CC2S_ExtendEquipmentInventory>(
+        static_cast<PackageFunc>(&CGameSession::OnExtendInventory));
+    RegisterPackageFunc<CC2S_Compose>(static_cast<PackageFunc>(&CGameSession::OnCompose));
+    RegisterPackageFunc<CC2S_SelectGem>(static_cast<PackageFunc>(&CGameSession::OnSelectGem));
+    RegisterPackageFunc<CC2S_TakeOffGem>(static_cast<PackageFunc>(&CGameSession::OnTakeOffGem));
+    RegisterPackageFunc<CC2S_OpenHole>(static_cast<PackageFunc>(&CGameSession::OnOpenHole));
 }
 
 CLoopbackGameServer::SAccount::SAccount() = default;

@@ -8,10 +8,15 @@
 #include "app/main/CTranscript.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
-#include "model/CInventory.h"
-#include "model/CPlayer.h"
+#include "app/uikit/CPropIcon.h"
+#include "model/CProp.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/CInventoryBatchSell.h"
+#include "ui/character/CInventoryPage.h"
+#include "ui/character/CPropSelectPanel.h"
+#include "ui/character/CShowPropPanel.h"
+#include "ui/character/InlayPanel.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -40,6 +45,14 @@ CUIFrame* ScreenByName(const std::string& name)
         return CMainPanel::Inst() ? CMainPanel::Inst()->GetPrompt() : nullptr;
     if (name == "equipment")
         return CEquipmentInfoPanel::Inst();
+    if (name == "inventory")
+        return CInventoryPage::Inst();
+    if (name == "batchsale")
+        return CInventoryPage::Inst() ? CInventoryPage::Inst()->GetBatchSell() : nullptr;
+    if (name == "inlay")
+        return InlayPanel::Inst();
+    if (name == "picker")
+        return CPropSelectPanel::Inst();
     return nullptr;
 }
 
@@ -132,7 +145,7 @@ bool CScriptRunner::RunLine(const std::string& line)
         // Screen names of two words.
         if (args.size() > 1
             && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"
-                || args[1] == "detail"))
+                || args[1] == "detail" || args[1] == "inlay" || args[1] == "picker" || args[1] == "sale"))
             screen += " " + args[next++];
         const double limit = next < args.size() ? ParseSeconds(args[next], DEFAULT_WAIT) : DEFAULT_WAIT;
         for (double t = 0; t <= limit; t += FRAME_SECONDS) {
@@ -195,19 +208,24 @@ bool CScriptRunner::RunLine(const std::string& line)
             return Fail("the click on tab " + args[0] + " did not reach it");
         return true;
     }
-    if (verb == "inspect" && args.size() == 1) {
-        CPlayer* player = CPlayer::GetMainPlayer();
-        CEquipmentInfoPanel* panel = CEquipmentInfoPanel::Inst();
+    if (verb == "item" && args.size() == 2) {
+        auto* grid = dynamic_cast<CShowPropPanel*>(ScreenByName(args[0]));
         char* end = nullptr;
-        const unsigned long slot = std::strtoul(args[0].c_str(), &end, 10);
-        CInventory* bag = player ? player->GetInventory(PLAYER_INVENTORY_EQUIPMENT) : nullptr;
-        auto* item = bag && *end == '\0' && slot < bag->GetSize()
-            ? dynamic_cast<CPropEquipment*>(bag->GetProp(static_cast<unsigned short>(slot)))
-            : nullptr;
-        if (!item || !panel)
-            return Fail("no equipment in bag slot " + args[0]);
-        m_Transcript.Print("> inspect " + args[0] + ": " + item->GetPropName());
-        panel->ShowPropEquipment(item, CEquipmentInfoPanel::OWNER_PLAYER);
+        const unsigned long index = std::strtoul(args[1].c_str(), &end, 10);
+        std::vector<CPropIcon*> shown;
+        if (grid)
+            for (CPropIcon* icon : grid->GetIcons())
+                if (icon->IsVisible() && icon->GetProp())
+                    shown.push_back(icon);
+        if (!grid || *end != '\0' || index >= shown.size())
+            return Fail("no item " + args[1] + " on " + args[0]);
+        CPropIcon* icon = shown[index];
+        m_Transcript.Print("> item " + args[0] + " " + args[1] + ": " + icon->GetProp()->GetPropName());
+        // The item's quality frame takes the tap.
+        CSceneNode* picture = icon->GetNode()->GetChildByTag(0);
+        auto* frame = picture ? dynamic_cast<CWidget*>(picture->GetFirstChild()) : nullptr;
+        if (!frame || !CTouchInput::Inst().Click(frame))
+            return Fail("the tap on item " + args[1] + " did not reach it");
         return true;
     }
     return Fail("unknown action: " + verb);

@@ -13,12 +13,13 @@ class CTranscript;
 //   click SCREEN PATH            touch the widget's centre (fails when covered)
 //   type SCREEN PATH TEXT...     type into a text field
 //   tab N                        click bottom tab N of the main screen
-//   inspect SLOT                 open the equipment-bag piece at SLOT in the equipment
-//                                detail panel, as the inventory page does
+//   item SCREEN N                tap the item of grid position N (from 0) of an item grid
+//                                (inventory or picker)
 //   quit
-// SCREEN is login, reconnect, create, main, settings, prompt or equipment (the
-// equipment detail panel); PATH names children separated by ':', a "#N" step is the
-// child with tag N.
+// SCREEN is login, reconnect, create, main, settings, prompt, equipment (the equipment
+// detail panel), inventory (the inventory page), batchsale (its batch sale dialog),
+// inlay (the gem inlay panel) or picker (the item picker); PATH names children
+// separated by ':', a "#N" step is the child with tag N.
 class CScriptRunner
 {
 public:

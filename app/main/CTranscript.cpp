@@ -11,6 +11,10 @@
 #include "model/CPlayer.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/CInventoryBatchSell.h"
+#include "ui/character/CInventoryPage.h"
+#include "ui/character/CPropSelectPanel.h"
+#include "ui/character/InlayPanel.h"
 
 #include <string>
 
@@ -39,10 +43,19 @@ std::string CTranscript::CurrentScreen()
     if (Shown(COptionPage::Inst()))
         return "settings";
     if (Shown(CMainPanel::Inst())) {
+        // The dialogs over the pages, the one drawn on top first.
+        if (Shown(CPropSelectPanel::Inst()))
+            return "item picker";
+        if (Shown(InlayPanel::Inst()))
+            return "gem inlay";
         if (Shown(CEquipmentInfoPanel::Inst()))
             return "equipment detail";
         const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
-        return page && page == CBattlePage::Inst() ? "battle page" : "main screen";
+        if (page && page == CBattlePage::Inst())
+            return "battle page";
+        if (page && page == CInventoryPage::Inst())
+            return Shown(CInventoryPage::Inst()->GetBatchSell()) ? "batch sale" : "inventory page";
+        return "main screen";
     }
     if (Shown(CSelectCharPanel::Inst()))
         return "character creation";
