@@ -337,7 +337,8 @@ void CGameSession::OnSelectGem(const void* package)
         return;
     CPlayer& player = *m_pAccount->Player;
     const unsigned int before = player.GetZhanli();
-    const bool free = request.m_nHole < CPropEquipment::HOLE_COUNT && piece->GetGemID(request.m_nHole) != request.m_nGemID;
+    const bool free = request.m_nHole < CPropEquipment::HOLE_COUNT
+        && piece->GetGemID(request.m_nHole) != request.m_nGemID;
     piece->InlayGem(&player, request.m_nGemID, request.m_nHole);
     DropModelLines();
     if (!free || piece->GetGemID(request.m_nHole) != request.m_nGemID) {
@@ -349,9 +350,9 @@ void CGameSession::OnSelectGem(const void* package)
     answer.m_nGemID = request.m_nGemID;
     answer.m_nHole = request.m_nHole;
     SendRecord(answer);
-    m_pServer->Say("inlaid " + CPropTemplate::GetTemplateByID(request.m_nGemID)->GetPropName() + " into socket "
-        + std::to_string(request.m_nHole) + " of " + piece->GetPropName() + ": combat power "
-        + std::to_string(before) + " -> " + std::to_string(player.GetZhanli()));
+    m_pServer->Say("inlaid " + CPropTemplate::GetTemplateByID(request.m_nGemID)->GetPropName()
+        + " into socket " + std::to_string(request.m_nHole) + " of " + piece->GetPropName()
+        + ": combat power " + std::to_string(before) + " -> " + std::to_string(player.GetZhanli()));
 }
 
 void CGameSession::OnTakeOffGem(const void* package)

@@ -33,6 +33,7 @@
 #include "support/ScreenFixture.h"
 #include "support/ScriptedGameServer.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/CInventoryPage.h"
 
 #include <gtest/gtest.h>
 
@@ -330,6 +331,20 @@ TEST_F(ClientFlow, AKickOutShowsAModalReconnectDialogAndItsButtonLogsInAgain)
     EXPECT_EQ(CPlayer::GetMainPlayer()->GetMoney(), 99u);
     EXPECT_EQ(main->GetCurPage(), main->GetPage(0));
     m_Client->Stop();
+}
+
+TEST_F(ClientFlow, ALostConnectionEndsTheWaitForABatchSaleAnswer)
+{
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    CInventoryPage* bag = CInventoryPage::Inst();
+    bag->BatchSell(0);
+    ASSERT_TRUE(bag->IsWaitingForBatchSell());
+
+    m_Session->Server.CloseAllConn();
+    ASSERT_TRUE(Pump([] { return CReLoginPanel::Inst()->IsVisible(); }));
+    EXPECT_FALSE(bag->IsWaitingForBatchSell()) << "the answer can no longer come";
+    bag->BatchSell(0);
+    EXPECT_FALSE(bag->IsWaitingForBatchSell()) << "nothing went out without a connection";
 }
 
 TEST_F(ClientFlow, ARefusedLoginShowsItsNoticeAndLeavesTheLoginPanel)

@@ -146,8 +146,8 @@ void CInventoryPage::BatchSell(uint8_t quality)
     if (player && player->Send(request))
         m_bWaitBatchSell = true;
     else
-        CLogger::Inst().Print("inventory: batch sale of quality %u not sent: no connection",
-            static_cast<unsigned>(quality));
+        CLogger::Inst().Print(
+            "inventory: batch sale of quality %u not sent: no connection", static_cast<unsigned>(quality));
 }
 
 void CInventoryPage::OnAnswerBatchSell()

@@ -22,7 +22,8 @@ CPropIcon* CShowPropPanel::MakeIcon()
     host->SetContentSize({ ICON_SIZE, ICON_SIZE });
     m_pScrollView->AddChild(host);
     auto* icon = new CPropIcon(
-        host, [this](CPropIcon* tapped) { OnClickProp(tapped); }, CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL);
+        host, [this](CPropIcon* tapped) { OnClickProp(tapped); },
+        CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL);
     m_vecIcons.push_back(icon);
     return icon;
 }

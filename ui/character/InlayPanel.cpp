@@ -58,8 +58,10 @@ void InlayPanel::OnCreated()
         }
         BindButton(gemSlot, [this](CWidget* w) { OnSelectGem1(w); });
         BindButton(lockSlot, [this](CWidget* w) { OpenHole1(w); });
-        m_pGems[s] = new CPropIcon(gemSlot, [this](CPropIcon* icon) { OnSelectGem(icon); }, 0);
-        m_pLocks[s] = new CPropIcon(lockSlot, [this](CPropIcon* icon) { OpenHole(icon); }, 0);
+        m_pGems[s] = new CPropIcon(
+            gemSlot, [this](CPropIcon* icon) { OnSelectGem(icon); }, 0);
+        m_pLocks[s] = new CPropIcon(
+            lockSlot, [this](CPropIcon* icon) { OpenHole(icon); }, 0);
     }
     BindButton(
         circle, "Button_7", [this](CWidget* w) { TakeOffGem(w); }, EClickSound::Play);
@@ -84,6 +86,8 @@ int InlayPanel::SocketOf(const CPropIcon* icon)
 
 void InlayPanel::ShowPropEquipment(CPropEquipment* equipment)
 {
+    if (!equipment)
+        return;
     m_pEquipment = equipment;
     if (m_pEquipmentIcon)
         m_pEquipmentIcon->InitByProp(equipment);
@@ -134,7 +138,8 @@ void InlayPanel::OnSelectGem(CPropIcon* icon)
     if (!equipment->IsHoleOpen(socket))
         return;
     if (CPropSelectPanel* picker = CPropSelectPanel::Inst())
-        picker->SelectProp([this](CProp* gem) { OnSelected(gem); }, [this](CProp* item) { return IsGemAllowed(item); });
+        picker->SelectProp(
+            [this](CProp* gem) { OnSelected(gem); }, [this](CProp* item) { return IsGemAllowed(item); });
 }
 
 void InlayPanel::OnSelectGem1(CWidget* sender)

@@ -44,6 +44,8 @@ void OpenHolePanel::OnCreated()
 
 void OpenHolePanel::ShowPropEquipment(CPropEquipment* equipment, uint8_t socket)
 {
+    if (!equipment)
+        return;
     m_pEquipment = equipment;
     m_nSocket = socket;
     Refresh();
@@ -54,7 +56,8 @@ void OpenHolePanel::Refresh()
 {
     m_pRow = CFormula::Inst().GetOpenHoleDataByIndex(m_nSocket);
     if (!m_pRow)
-        CLogger::Inst().Print("socket dialog: no socket table row for socket %u", static_cast<unsigned>(m_nSocket));
+        CLogger::Inst().Print(
+            "socket dialog: no socket table row for socket %u", static_cast<unsigned>(m_nSocket));
     if (m_pPrice)
         m_pPrice->SetString(m_pRow ? std::to_string(m_pRow->Money) : std::string());
     if (m_pNumber)
@@ -67,7 +70,8 @@ void OpenHolePanel::Refresh()
 void OpenHolePanel::OnOK(CWidget*)
 {
     CPlayer* player = CPlayer::GetMainPlayer();
-    if (!player || !m_pRow || !m_pEquipment)
+    // A piece sold meanwhile, or one of an earlier session, has no socket to open.
+    if (!player || !m_pRow || !m_pEquipment || !m_pEquipment->IsValid())
         return;
     if (player->GetMoney() < m_pRow->Money) {
         WriteNotice("general_info_lack_coin");

@@ -124,7 +124,8 @@ TEST_F(InventoryPageTest, TheFilterNarrowsTheEquipmentTabOnly)
     EXPECT_EQ(ShownIDs(m_pPage), (std::vector<uint16_t> { DRILL, AURA, RUBY, STONE, PET_BOOK }))
         << "the goods tab ignores the filter";
     ToEquipmentTab();
-    EXPECT_EQ(ShownIDs(m_pPage), (std::vector<uint16_t> { GREEN_BRONZE_SWORD, GREEN_SWORD, GREEN_SWORD, GREEN_HELM }))
+    EXPECT_EQ(ShownIDs(m_pPage),
+        (std::vector<uint16_t> { GREEN_BRONZE_SWORD, GREEN_SWORD, GREEN_SWORD, GREEN_HELM }))
         << "switching to the equipment tab applies the stored filter";
 
     struct SCase
@@ -157,20 +158,24 @@ TEST_F(InventoryPageTest, ACountChangeRefillsItsIconInPlaceAndANewItemTakesItsPl
     const std::vector<CSceneNode*> before = Pictures();
     CPropIcon* stone = IconOf(m_pPage, At(PLAYER_INVENTORY_GOODS, 0));
     ASSERT_EQ(CountLabel(stone), "X5");
-    Receive<CS2C_ConsumeProp>(
-        CMessageBody(sizeof(CS2C_ConsumeProp)).Put<uint8_t>(4, 0).Put<uint16_t>(6, STONE).Put<uint32_t>(8, 2));
+    Receive<CS2C_ConsumeProp>(CMessageBody(sizeof(CS2C_ConsumeProp))
+                                  .Put<uint8_t>(4, 0)
+                                  .Put<uint16_t>(6, STONE)
+                                  .Put<uint32_t>(8, 2));
     EXPECT_EQ(CountLabel(stone), "X3");
     const std::vector<CSceneNode*> after = Pictures();
     for (size_t i = 0; i < after.size(); ++i)
-        EXPECT_EQ(after[i] == before[i], m_pPage->GetIcons()[i] != stone) << "only the stone's icon is redrawn";
+        EXPECT_EQ(after[i] == before[i], m_pPage->GetIcons()[i] != stone)
+            << "only the stone's icon is redrawn";
 
     ToEquipmentTab();
     CBufFile record;
     CReference<CProp> orange(Piece(ORANGE_SWORD));
     orange->Pack(record);
     Receive<CS2C_AddProp>(Body(record));
-    EXPECT_EQ(ShownIDs(m_pPage), (std::vector<uint16_t> { ARTIFACT_SWORD, ORANGE_SWORD, PURPLE_SWORD,
-                                     GREEN_BRONZE_SWORD, GREEN_SWORD, GREEN_SWORD, GREEN_HELM, WHITE_RING }));
+    EXPECT_EQ(ShownIDs(m_pPage),
+        (std::vector<uint16_t> { ARTIFACT_SWORD, ORANGE_SWORD, PURPLE_SWORD, GREEN_BRONZE_SWORD, GREEN_SWORD,
+            GREEN_SWORD, GREEN_HELM, WHITE_RING }));
 }
 
 TEST_F(InventoryPageTest, ChangesOfTheOtherInventoryOrOfAHiddenPageDoNothing)
@@ -183,7 +188,8 @@ TEST_F(InventoryPageTest, ChangesOfTheOtherInventoryOrOfAHiddenPageDoNothing)
     Receive<CS2C_RemoveProp>(Removal(PLAYER_INVENTORY_GOODS, 1));
     EXPECT_EQ(Pictures(), goods);
     ShowPage();
-    EXPECT_EQ(ShownIDs(m_pPage), (std::vector<uint16_t> { AURA, RUBY, STONE, PET_BOOK })) << "shown again: redrawn";
+    EXPECT_EQ(ShownIDs(m_pPage), (std::vector<uint16_t> { AURA, RUBY, STONE, PET_BOOK }))
+        << "shown again: redrawn";
 }
 
 TEST_F(InventoryPageTest, ABatchSaleFreezesTheGridUntilItsAnswer)
@@ -213,7 +219,8 @@ TEST_F(InventoryPageTest, ABatchSaleFreezesTheGridUntilItsAnswer)
 TEST_F(InventoryPageTest, ASaleThatWentNowhereWaitsForNoAnswer)
 {
     ToEquipmentTab();
-    CPlayer* unconnected = LogInMainPlayer(WithBags().Item(PLAYER_INVENTORY_EQUIPMENT, 0, Piece(GREEN_SWORD)), nullptr);
+    CPlayer* unconnected
+        = LogInMainPlayer(WithBags().Item(PLAYER_INVENTORY_EQUIPMENT, 0, Piece(GREEN_SWORD)), nullptr);
     ASSERT_EQ(Player(), unconnected);
     m_pPage->BatchSell(1);
     EXPECT_FALSE(m_pPage->IsWaitingForBatchSell());
@@ -241,7 +248,8 @@ TEST_F(InventoryPageTest, ADraggedTouchActsWhenItBegins)
     ASSERT_TRUE(Click(m_pPage, "Button_2"));
     TakeSounds();
     CWidget* sell = SellButton(3);
-    const SPoint centre = sell->ToWorld({ sell->GetContentSize().width / 2, sell->GetContentSize().height / 2 });
+    const SPoint centre
+        = sell->ToWorld({ sell->GetContentSize().width / 2, sell->GetContentSize().height / 2 });
     CTouchInput::Inst().Begin(centre);
     EXPECT_EQ(Sent<CC2S_BatchSellProp>().size(), 1u);
     CTouchInput::Inst().Move(centre);

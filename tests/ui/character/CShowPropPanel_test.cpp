@@ -41,7 +41,10 @@ protected:
         }
         return items;
     }
-    static SPoint Centre(const SizedGrid* grid, size_t i) { return grid->GetIcons().at(i)->GetNode()->GetPosition(); }
+    static SPoint Centre(const SizedGrid* grid, size_t i)
+    {
+        return grid->GetIcons().at(i)->GetNode()->GetPosition();
+    }
 
     std::vector<CReference<CProp>> m_Held;
 };

@@ -151,7 +151,10 @@ protected:
     CWidget* GemSlot(int socket) const { return Slot(socket, 0); }
     CWidget* LockSlot(int socket) const { return Slot(socket, 1); }
     // The icon a slot's host carries.
-    static CPropIcon* IconOn(CWidget* slot) { return slot ? dynamic_cast<CPropIcon*>(slot->GetUserObject()) : nullptr; }
+    static CPropIcon* IconOn(CWidget* slot)
+    {
+        return slot ? dynamic_cast<CPropIcon*>(slot->GetUserObject()) : nullptr;
+    }
 
     // What the sockets show: 'g' a gem icon, 'o' an open socket without a gem, 'L' the
     // lock that takes taps, 'l' one that does not.
@@ -198,7 +201,8 @@ TEST_F(InlayPanelTest, SocketsOpenInOrder)
         unsigned char open;
         const char* sockets;
     };
-    for (const SCase& c : { SCase { 0, "Lllll" }, SCase { 2, "ooLll" }, SCase { 4, "ooooL" }, SCase { 5, "ooooo" } }) {
+    for (const SCase& c :
+        { SCase { 0, "Lllll" }, SCase { 2, "ooLll" }, SCase { 4, "ooooL" }, SCase { 5, "ooooo" } }) {
         SCOPED_TRACE(c.sockets);
         OpenOn(c.open);
         EXPECT_TRUE(m_pInlay->IsVisible());
@@ -255,8 +259,7 @@ TEST_F(InlayPanelTest, OpeningASocketNeedsItsPriceAndTheAnswerRedrawsThePanel)
     EXPECT_FALSE(m_pHole->IsVisible());
 
     // The model takes the money and a drill and opens the socket; the panel follows.
-    Receive<CS2C_OpenHole>(
-        CMessageBody(sizeof(CS2C_OpenHole)).Put<uint8_t>(6, 1).Put<uint8_t>(10, 2));
+    Receive<CS2C_OpenHole>(CMessageBody(sizeof(CS2C_OpenHole)).Put<uint8_t>(6, 1).Put<uint8_t>(10, 2));
     EXPECT_EQ(Sockets(), "oooLl");
     EXPECT_EQ(Player()->GetMoney(), 0u);
     EXPECT_EQ(Player()->GetPropCount(PLAYER_INVENTORY_GOODS, DRILL), 2);

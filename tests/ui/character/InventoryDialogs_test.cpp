@@ -62,7 +62,8 @@ protected:
     {
         std::vector<std::string> counts;
         for (int t = 0; t < CInventoryFilter::TYPES; ++t) {
-            CWidget* button = Member(m_pPage->GetFilter(), t >= 1 && t <= 10 ? TYPE_BUTTONS : OTHER_BUTTONS, t);
+            CWidget* button
+                = Member(m_pPage->GetFilter(), t >= 1 && t <= 10 ? TYPE_BUTTONS : OTHER_BUTTONS, t);
             counts.push_back(button ? Text(button->GetChildByTag(0)) : "(no button)");
         }
         return counts;
@@ -81,8 +82,9 @@ TEST_F(InventoryDialogsTest, TheCountsAreThoseOfTheEquipmentBagWhenOpened)
 
     ASSERT_TRUE(Click(m_pPage, "Button_2_0"));
     EXPECT_TRUE(m_pPage->GetFilter()->IsVisible());
-    EXPECT_EQ(FilterCounts(), (std::vector<std::string> { "5", "3", "0", "1", "0", "0", "0", "0", "1", "0", "0",
-                                  "1", "2", "0", "1", "0", "1" }));
+    EXPECT_EQ(FilterCounts(),
+        (std::vector<std::string> {
+            "5", "3", "0", "1", "0", "0", "0", "0", "1", "0", "0", "1", "2", "0", "1", "0", "1" }));
 
     // The counts do not follow the bag while open; the next opening counts again.
     Receive<CS2C_RemoveProp>(CMessageBody(sizeof(CS2C_RemoveProp)).Put<uint8_t>(4, 1).Put<uint16_t>(6, 0));
