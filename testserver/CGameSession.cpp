@@ -11,6 +11,7 @@
 #include "battle/CWorldScene.h"
 #include "data/CFormula.h"
 #include "data/ECharAttribute.h"
+#include "data/LocalTime.h"
 #include "data/SWorkData.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -21,21 +22,21 @@
 #include "model/CSeededDraws.h"
 #include "model/EPropType.h"
 #include "model/SPlayerPackData.h"
+#include "protocol/ActivityMessages.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FixedText.h"
-#include "protocol/ForgeMessages.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SBattleCreateContext.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
+#include "testserver/CWelfareDesk.h"
+#include "testserver/ServerMessage.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,41 +47,12 @@ constexpr unsigned short START_LEVEL = 1;
 constexpr unsigned char CREATE_RECORD = 0;
 constexpr unsigned char CREATE_ENEMY = 3;
 
-// A record with its length and type set to cover the tail behind it.
-template <class T> std::string Message(T record, const std::string& tail = std::string())
-{
-    record.m_Header.m_nLength = static_cast<unsigned short>(sizeof(T) - 2 + tail.size());
-    record.m_Header.m_nTypeID = T::GetTypeID();
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(T)) + tail;
-}
-
-template <class T> T Zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
-
 // The first victory's loot: a purple weapon of the first level for the profession with
 // a gem for it, and a white helm to sell.
 constexpr unsigned short FIRST_DROP_LEVEL = 1;
 constexpr unsigned char FIRST_DROP_QUALITY = 3;
 constexpr unsigned char FIRST_DROP_LOW_QUALITY = 0;
 constexpr unsigned short FIRST_DROP_GEM = 201;
-// What this server pays for a piece sold: per level and quality step.
-constexpr int EQUIPMENT_PRICE = 10;
-
-std::string Bytes(const CBufFile& buf)
-{
-    return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
-}
-
-// What the model wrote for a player while the server ran it is no one's to see.
-void DropModelLines()
-{
-    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
-}
 
 // The fighter record of the character: what the battle start carries. The values are
 // this server's choice for a fresh character, its profession's attack skill included.
@@ -111,12 +83,6 @@ void WriteFighterRecord(CBufFile& out, const CLoopbackGameServer::SCharacter& ch
 
 } // namespace
 
-template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
-{
-    const std::string bytes = Message(record, tail);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-}
-
 CGameSession::CGameSession(CLoopbackGameServer* server, IConnection* c)
     : CPackageConnHandler(server, c)
     , m_pServer(server)
@@ -145,6 +111,7 @@ void CGameSession::OnLogin(const void* package)
     m_pServer->Say("login " + name + ": character " + account.Character.Name);
     CBufFile block;
     account.Player->PackData(block, true);
+    CWelfareDesk::WriteExtData(block, *account.Player);
     DropModelLines();
     SendRecord(answer, Bytes(block));
     StartPlaying(account);
@@ -176,14 +143,19 @@ void CGameSession::OnCreateCharacter(const void* package)
     context.m_nWorkID = request.m_nWorkID;
     account->Player = std::make_unique<CPlayer>(nullptr);
     account->Player->Init(context);
+    CWelfareDesk::InitCharacter(*account->Player, GetLocalTime());
     DropModelLines();
     answer.m_nStatus = 1;
     answer.m_nPlayerID = account->Character.PlayerID;
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
-    SendRecord(answer);
+    // The answer carries the extended part: the character's records and activities.
+    CBufFile ext;
+    CWelfareDesk::WriteExtData(ext, *account->Player);
+    SendRecord(answer, Bytes(ext));
     StartPlaying(*account);
+    GiveStartingCounters();
 }
 
 void CGameSession::OnOtherRequest(unsigned short type)
@@ -224,6 +196,51 @@ void CGameSession::OnEquip(const void* package)
         + " -> " + std::to_string(player.GetZhanli()));
 }
 
+void CGameSession::SendAnswer(const std::string& bytes, const std::string& line)
+{
+    DropModelLines();
+    m_pServer->Say(line);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void CGameSession::OnReceiveWelfare(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_ReceiveWelfare> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnRefreshLimitSale(const void*)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RefreshLimitSale(*m_pAccount->Player, line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnBuyLimitSale(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_BuyLimitSale> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::BuyLimitSale(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnGetRechargePlayerRanking(const void*)
+{
+    if (!m_pAccount)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RechargeRanking(m_pServer->GetPlayers(), line);
+    SendAnswer(bytes, line);
+}
+
 void CGameSession::OnIdleOptions(const void* package)
 {
     TPackageCopy<CC2S_GuajiOption> copy(package);
@@ -237,161 +254,6 @@ void CGameSession::OnIdleOptions(const void* package)
     }
     m_pAccount->Player->SetPlayerSetting(setting);
     m_pServer->Say("idle options: qualities sold on drop " + sold);
-}
-
-CPropEquipment* CGameSession::EquipmentAt(const SPropID& id, const char* request)
-{
-    auto* piece = dynamic_cast<CPropEquipment*>(m_pAccount->Player->GetPropByPropID(id));
-    if (!piece)
-        m_pServer->Say(std::string(request) + " of no equipment refused");
-    return piece;
-}
-
-void CGameSession::OnBatchSell(const void* package)
-{
-    TPackageCopy<CC2S_BatchSellProp> copy(package);
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    CPlayer& player = *m_pAccount->Player;
-    const unsigned char quality = copy.Get().m_nQuality;
-    // The client's tables price equipment at nothing; this server pays its own price.
-    std::vector<uint16_t> sold;
-    int64_t paid = 0;
-    CInventory* bag = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT);
-    for (uint16_t slot = 0; slot < bag->GetSize(); ++slot) {
-        CProp* item = bag->GetProp(slot);
-        if (item && item->GetQuality() == quality) {
-            sold.push_back(slot);
-            paid += int64_t { EQUIPMENT_PRICE } * item->GetLevel() * (quality + 1);
-        }
-    }
-    const uint32_t before = player.GetMoney();
-    player.BatchSellProp(quality);
-    player.ModifyMoney(static_cast<int>(std::min<int64_t>(paid, INT32_MAX)));
-    DropModelLines();
-    for (uint16_t slot : sold) {
-        auto removal = Zeroed<CS2C_RemoveProp>();
-        removal.m_nInventory = PLAYER_INVENTORY_EQUIPMENT;
-        removal.m_nPos = slot;
-        SendRecord(removal);
-    }
-    auto money = Zeroed<CS2C_ModifyMoney>();
-    money.m_nDelta = static_cast<int>(player.GetMoney() - before);
-    if (money.m_nDelta != 0)
-        SendRecord(money);
-    SendRecord(Zeroed<CS2C_AnswerBatchSellProp>());
-    m_pServer->Say("batch sale of quality " + std::to_string(quality) + ": " + std::to_string(sold.size())
-        + " pieces for " + std::to_string(money.m_nDelta) + " money");
-}
-
-void CGameSession::OnExtendInventory(const void*)
-{
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    CPlayer& player = *m_pAccount->Player;
-    const bool extended = player.ExtendEquipmentInventory();
-    DropModelLines();
-    if (!extended) {
-        m_pServer->Say("extension of the equipment bag refused");
-        return;
-    }
-    SendRecord(Zeroed<CS2C_ExtendEquipmentInventory>());
-    m_pServer->Say("equipment bag extended to "
-        + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetSize()) + " slots");
-}
-
-void CGameSession::OnCompose(const void* package)
-{
-    TPackageCopy<CC2S_Compose> copy(package);
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    const CC2S_Compose& request = copy.Get();
-    const uint32_t seed = m_pServer->NextSeed();
-    unsigned short made = 0;
-    {
-        CSeededDraws seeded(seed);
-        made = CProp::Compose(m_pAccount->Player.get(), request.m_nTemplateID, request.m_nCount);
-    }
-    DropModelLines();
-    const std::string what = "compose of " + std::to_string(request.m_nTemplateID);
-    if (made == 0) {
-        m_pServer->Say(what + " refused");
-        return;
-    }
-    auto answer = Zeroed<CS2C_Compose>();
-    answer.m_nTemplateID = request.m_nTemplateID;
-    answer.m_nCount = request.m_nCount;
-    answer.m_nSeed = seed;
-    SendRecord(answer);
-    m_pServer->Say(what + ": " + std::to_string(made) + " made");
-}
-
-void CGameSession::OnSelectGem(const void* package)
-{
-    TPackageCopy<CC2S_SelectGem> copy(package);
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    const CC2S_SelectGem& request = copy.Get();
-    CPropEquipment* piece = EquipmentAt(request.m_PropID, "inlay");
-    if (!piece)
-        return;
-    CPlayer& player = *m_pAccount->Player;
-    const unsigned int before = player.GetZhanli();
-    const bool free = request.m_nHole < CPropEquipment::HOLE_COUNT
-        && piece->GetGemID(request.m_nHole) != request.m_nGemID;
-    piece->InlayGem(&player, request.m_nGemID, request.m_nHole);
-    DropModelLines();
-    if (!free || piece->GetGemID(request.m_nHole) != request.m_nGemID) {
-        m_pServer->Say("inlay of gem " + std::to_string(request.m_nGemID) + " refused");
-        return;
-    }
-    auto answer = Zeroed<CS2C_SelectGem>();
-    answer.m_PropID = request.m_PropID;
-    answer.m_nGemID = request.m_nGemID;
-    answer.m_nHole = request.m_nHole;
-    SendRecord(answer);
-    m_pServer->Say("inlaid " + CPropTemplate::GetTemplateByID(request.m_nGemID)->GetPropName()
-        + " into socket " + std::to_string(request.m_nHole) + " of " + piece->GetPropName()
-        + ": combat power " + std::to_string(before) + " -> " + std::to_string(player.GetZhanli()));
-}
-
-void CGameSession::OnTakeOffGem(const void* package)
-{
-    TPackageCopy<CC2S_TakeOffGem> copy(package);
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    CPropEquipment* piece = EquipmentAt(copy.Get().m_PropID, "gem removal");
-    if (!piece)
-        return;
-    piece->TakeOffGem(m_pAccount->Player.get());
-    DropModelLines();
-    auto answer = Zeroed<CS2C_TakeOffGem>();
-    answer.m_PropID = copy.Get().m_PropID;
-    SendRecord(answer);
-    m_pServer->Say("gems taken off " + piece->GetPropName());
-}
-
-void CGameSession::OnOpenHole(const void* package)
-{
-    TPackageCopy<CC2S_OpenHole> copy(package);
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    const CC2S_OpenHole& request = copy.Get();
-    CPropEquipment* piece = EquipmentAt(request.m_PropID, "socket opening");
-    if (!piece)
-        return;
-    const bool closed = request.m_nHole < CPropEquipment::HOLE_COUNT && !piece->IsHoleOpen(request.m_nHole);
-    piece->OpenHole(m_pAccount->Player.get(), request.m_nHole);
-    DropModelLines();
-    if (!closed || !piece->IsHoleOpen(request.m_nHole)) {
-        m_pServer->Say("opening socket " + std::to_string(request.m_nHole) + " refused");
-        return;
-    }
-    auto answer = Zeroed<CS2C_OpenHole>();
-    answer.m_PropID = request.m_PropID;
-    answer.m_nHole = request.m_nHole;
-    SendRecord(answer);
-    m_pServer->Say("socket " + std::to_string(request.m_nHole) + " of " + piece->GetPropName() + " opened");
 }
 
 void CGameSession::StartPlaying(CLoopbackGameServer::SAccount& account)
@@ -446,9 +308,8 @@ void CGameSession::GiveFirstDrop()
 {
     m_pAccount->FirstDropGiven = true;
     CPlayer& player = *m_pAccount->Player;
-    const auto work = static_cast<unsigned char>(player.GetWorkID());
-    CPropTemplateEquipment* weapon = CPropTemplateEquipment::GetTemplateByCondition(
-        FIRST_DROP_LEVEL, FIRST_DROP_QUALITY, PROP_TYPE_WEAPON, work);
+    CPropTemplateEquipment* weapon = CPropTemplateEquipment::GetTemplateByCondition(FIRST_DROP_LEVEL,
+        FIRST_DROP_QUALITY, PROP_TYPE_WEAPON, static_cast<unsigned char>(player.GetWorkID()));
     // Helms are for every profession.
     CPropTemplateEquipment* helm = CPropTemplateEquipment::GetTemplateByCondition(
         FIRST_DROP_LEVEL, FIRST_DROP_LOW_QUALITY, PROP_TYPE_HEAD, 0);
@@ -457,33 +318,29 @@ void CGameSession::GiveFirstDrop()
         m_pServer->Say("no first victory's loot for profession " + std::to_string(player.GetWorkID()));
         return;
     }
-    CReference<CProp> piece(weapon->CreateProp());
-    // Its rolled values as they came, with the first gem socket open for the gem.
-    auto* sword = static_cast<CPropEquipment*>(piece.GetPtr());
+    std::vector<CReference<CProp>> loot { CReference<CProp>(weapon->CreateProp()),
+        CReference<CProp>(gem->CreateProp()), CReference<CProp>(helm->CreateProp()) };
+    // The weapon's rolled values as they came, with its first gem socket open for the gem.
+    auto* sword = static_cast<CPropEquipment*>(loot.front().GetPtr());
     int32_t rolled[CPropEquipment::ADD_ATTR_COUNT];
     for (int i = 0; i < CPropEquipment::ADD_ATTR_COUNT; ++i)
         rolled[i] = sword->GetAddAttr(i);
     sword->SetRolled(rolled, 1);
-    GiveItem(piece);
-    GiveItem(gem->CreateProp());
-    GiveItem(helm->CreateProp());
+    GiveItems(loot, "first victory");
 }
 
-bool CGameSession::GiveItem(CProp* item)
+void CGameSession::GiveItems(const std::vector<CReference<CProp>>& items, const char* what)
 {
-    CReference<CProp> held(item);
-    CPlayer& player = *m_pAccount->Player;
-    const bool placed = player.PickUpProp(held, false);
-    DropModelLines();
-    if (!placed) {
-        m_pServer->Say("no room for " + held->GetPropName());
-        return false;
+    std::string names;
+    for (const CReference<CProp>& item : items) {
+        names += (names.empty() ? "" : ", ") + item->GetPropName() + " x" + std::to_string(item->GetStackCount());
+        CBufFile record;
+        item->Pack(record);
+        m_pAccount->Player->PickUpProp(item, false);
+        SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
     }
-    CBufFile record;
-    held->Pack(record);
-    SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
-    m_pServer->Say("first victory: dropped " + held->GetPropName() + " for " + player.GetPlayerName());
-    return true;
+    DropModelLines();
+    m_pServer->Say(std::string(what) + ": " + names);
 }
 
 void CGameSession::StartBattle()

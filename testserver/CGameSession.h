@@ -2,19 +2,21 @@
 
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CReference.h"
+#include "model/CProp.h"
 #include "testserver/CLoopbackGameServer.h"
+#include "testserver/ServerMessage.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CBattle;
-class CProp;
 class CPropEquipment;
 struct SPropID;
 
 // One client's connection to the loopback game server: login, character creation,
 // the scene, the idle battles of the signed-in character, its equip requests and its
-// inventory and gem requests. Lock held in every call.
+// inventory, gem, welfare, limited-sale and ranking requests. Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -27,6 +29,10 @@ public:
     void OnEquip(const void* package);
     // Which qualities of dropped equipment the character sells at once.
     void OnIdleOptions(const void* package);
+    void OnReceiveWelfare(const void* package);
+    void OnRefreshLimitSale(const void* package);
+    void OnBuyLimitSale(const void* package);
+    void OnGetRechargePlayerRanking(const void* package);
     // The inventory's and the gem panels' requests, each applied with the model's rule
     // and answered as the game server answers it; a refused one is not answered.
     void OnBatchSell(const void* package);
@@ -38,6 +44,17 @@ public:
     // Any other request: named in the transcript, not answered.
     void OnOtherRequest(unsigned short type);
 
+    // The home screens' requests: the prayer draws, the three promotions and the
+    // first-visit flags. Each is decided on this server's copy of the character, to
+    // which the answer is applied as the client applies it; what the client claims in
+    // a request is not trusted.
+    void OnPrayOne(const void* package);
+    void OnPrayTen(const void* package);
+    void OnPromoteAchievement(const void* package);
+    void OnPromoteMilitary(const void* package);
+    void OnPromoteVip(const void* package);
+    void OnFirstVisit(const void* package);
+
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
 
@@ -47,12 +64,21 @@ private:
     void EndBattle();
     // The first victory's loot, dropped into the bags.
     void GiveFirstDrop();
-    // The item picked up into the character's bags and sent to the client; false (and
-    // said) when there is no room.
-    bool GiveItem(CProp* item);
+    // A new character's gifts: diamonds to pray with and points for the first title.
+    void GiveStartingCounters();
+    // Prizes of the prayer group from a fresh seed; false without the group.
+    bool DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes);
+    // Each item into the bags and sent, with a transcript line naming them after what.
+    void GiveItems(const std::vector<CReference<CProp>>& items, const char* what);
+    // The next tier when the amount reaches its need; the answer carries the tier held.
+    template <class TAnswer>
+    void Promote(const char* track, uint8_t tier, uint32_t amount,
+        bool (*reached)(unsigned short tier, uint32_t amount, std::string& name));
     // The character's equipment at that address; null (and said) when none is there.
     CPropEquipment* EquipmentAt(const SPropID& id, const char* request);
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
+    // An answer the welfare desk made, with its transcript line.
+    void SendAnswer(const std::string& bytes, const std::string& line);
 
     CLoopbackGameServer* m_pServer;
     // The account played on this connection; accounts outlive their sessions.
@@ -64,3 +90,9 @@ private:
     unsigned char m_nWinner = 0;
     uint32_t m_nBattles = 0;
 };
+
+template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
+{
+    const std::string bytes = ServerMessage(record, tail);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}

@@ -27,7 +27,9 @@ class CPlayer;
 // bag extension, compose, gem inlay and removal and socket requests are checked and
 // applied with the model's rules as the game server does (a sale pays this server's
 // own price per level and quality step, the client's tables pricing equipment at
-// nothing). It writes what it does as lines to its transcript.
+// nothing). It answers the welfare collections, the limited sale that it runs from its
+// start for two days, and the recharge ranking of its server-wide recharge activity.
+// It writes what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -68,6 +70,8 @@ public:
     // From the sessions, lock held.
     SAccount& AccountFor(const std::string& name);
     SAccount* AccountByKey(uint64_t key);
+    // Every account's character, in account order.
+    std::vector<const CPlayer*> GetPlayers() const;
     void Say(const std::string& line);
     uint64_t Now() const { return m_nNow; }
     uint32_t NextSeed();

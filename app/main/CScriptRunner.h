@@ -8,7 +8,8 @@ class CTranscript;
 
 // Drives the client from UI actions, one a line ('#' starts a comment):
 //   wait SECONDS                 game time passes
-//   waitfor SCREEN [SECONDS]     until that screen is on top (default 60 s)
+//   waitfor SCREEN [SECONDS]     until that screen is on top (default 60 s); the name
+//                                may have several words ("daily login rewards")
 //   waitline TEXT... [in SECONDS] until a transcript line holds TEXT
 //   click SCREEN PATH            touch the widget's centre (fails when covered)
 //   type SCREEN PATH TEXT...     type into a text field
@@ -18,7 +19,9 @@ class CTranscript;
 //   quit
 // SCREEN is login, reconnect, create, main, settings, prompt, equipment (the equipment
 // detail panel), inventory (the inventory page), batchsale (its batch sale dialog),
-// inlay (the gem inlay panel) or picker (the item picker); PATH names children
+// inlay (the gem inlay panel), picker (the item picker), home, pray, achievement,
+// welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, welfare-vip,
+// activity, open-server, server-recharge, sale, giftbox or ranking; PATH names children
 // separated by ':', a "#N" step is the child with tag N.
 class CScriptRunner
 {
