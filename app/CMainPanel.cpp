@@ -325,6 +325,8 @@ void CMainPanel::ReInit()
         home->ReInit();
     if (CEquipmentPage* equipment = dynamic_cast<CEquipmentPage*>(GetPage(3)))
         equipment->ReInit();
+    if (CInventoryPage* inventory = CInventoryPage::Inst())
+        inventory->ResetBatchSell();
     if (CBattlePage::Inst())
         CBattlePage::Inst()->ReInit();
 }

@@ -18,6 +18,7 @@
 #include "protocol/SBattleStat.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/COfflineBattleInfo.h"
+#include "ui/character/CInventoryPage.h"
 
 #include <memory>
 
@@ -284,6 +285,8 @@ void HelloWorld::OnDisconnected()
     }
     if (CBattlePage::Inst())
         CBattlePage::Inst()->Reset();
+    if (CInventoryPage::Inst())
+        CInventoryPage::Inst()->ResetBatchSell();
 }
 
 void HelloWorld::OnKickOut()

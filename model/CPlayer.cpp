@@ -59,10 +59,9 @@ void CPlayer::DestroyMainPlayer()
     delete player;
 }
 
-void CPlayer::Send(const void* data, int len)
+bool CPlayer::Send(const void* data, int len)
 {
-    if (m_pConn != nullptr)
-        m_pConn->Send(data, len);
+    return m_pConn != nullptr && m_pConn->Send(data, len);
 }
 
 bool CPlayer::Init(const SPlayerCreateContext& ctx)

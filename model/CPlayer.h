@@ -72,9 +72,9 @@ public:
     static CPlayer* GetMainPlayer() { return s_pMainPlayer; }
     static void DestroyMainPlayer();
 
-    // Queues raw bytes on the connection; nothing without one.
-    void Send(const void* data, int len);
-    template <class T> void Send(const T& record) { Send(&record, static_cast<int>(sizeof(T))); }
+    // Queues raw bytes on the connection; false, and nothing queued, without one.
+    bool Send(const void* data, int len);
+    template <class T> bool Send(const T& record) { return Send(&record, static_cast<int>(sizeof(T))); }
 
     // Life cycle.
     // A character just created. False when its profession has no rule data.

@@ -45,6 +45,8 @@ public:
     // level. False when the stack is short (nothing happens) or no such piece
     // exists (the fragments are gone, as on the server).
     bool ComposeArtifact(CPlayer* player);
+    // The attribute a gem template adds; 255 for an id that names no gem.
+    static unsigned char GetGemAttrByID(unsigned short id);
 
     CPropTemplate* GetTemplate() const { return m_pTemplate; }
     unsigned short GetID() const;

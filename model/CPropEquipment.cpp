@@ -153,10 +153,15 @@ unsigned int CPropEquipment::GetAppendAttr() const
     return e ? m_nAppendLevel * e->GetAppendAttrValue() : 0;
 }
 
+unsigned char CProp::GetGemAttrByID(unsigned short id)
+{
+    const CPropTemplateGem* gem = GemTemplate(id);
+    return gem ? gem->GetAttr() : 255;
+}
+
 unsigned char CPropEquipment::GetGemAttrType(int hole) const
 {
-    const CPropTemplateGem* gem = GemTemplate(GetGemID(hole));
-    return gem ? gem->GetAttr() : 255;
+    return GetGemAttrByID(GetGemID(hole));
 }
 
 unsigned int CPropEquipment::GetGemAttrValue(int hole) const

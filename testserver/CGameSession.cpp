@@ -17,6 +17,7 @@
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropPet.h"
+#include "model/CPropTemplate.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/CSeededDraws.h"
 #include "model/EPropType.h"
@@ -38,6 +39,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,9 +47,12 @@ constexpr unsigned short START_LEVEL = 1;
 constexpr unsigned char CREATE_RECORD = 0;
 constexpr unsigned char CREATE_ENEMY = 3;
 
-// The first victory's piece: a purple weapon of the first level for the profession.
+// The first victory's loot: a purple weapon of the first level for the profession with
+// a gem for it, and a white helm to sell.
 constexpr unsigned short FIRST_DROP_LEVEL = 1;
 constexpr unsigned char FIRST_DROP_QUALITY = 3;
+constexpr unsigned char FIRST_DROP_LOW_QUALITY = 0;
+constexpr unsigned short FIRST_DROP_GEM = 201;
 
 // The fighter record of the character: what the battle start carries. The values are
 // this server's choice for a fresh character, its profession's attack skill included.
@@ -305,22 +310,37 @@ void CGameSession::GiveFirstDrop()
     CPlayer& player = *m_pAccount->Player;
     CPropTemplateEquipment* weapon = CPropTemplateEquipment::GetTemplateByCondition(FIRST_DROP_LEVEL,
         FIRST_DROP_QUALITY, PROP_TYPE_WEAPON, static_cast<unsigned char>(player.GetWorkID()));
-    if (!weapon) {
-        m_pServer->Say("no weapon to drop for profession " + std::to_string(player.GetWorkID()));
+    // Helms are for every profession.
+    CPropTemplateEquipment* helm = CPropTemplateEquipment::GetTemplateByCondition(
+        FIRST_DROP_LEVEL, FIRST_DROP_LOW_QUALITY, PROP_TYPE_HEAD, 0);
+    CPropTemplate* gem = CPropTemplate::GetTemplateByID(FIRST_DROP_GEM);
+    if (!weapon || !helm || !gem) {
+        m_pServer->Say("no first victory's loot for profession " + std::to_string(player.GetWorkID()));
         return;
     }
-    CReference<CProp> item(weapon->CreateProp());
-    const bool placed = player.PickUpProp(item, false);
+    std::vector<CReference<CProp>> loot { CReference<CProp>(weapon->CreateProp()),
+        CReference<CProp>(gem->CreateProp()), CReference<CProp>(helm->CreateProp()) };
+    // The weapon's rolled values as they came, with its first gem socket open for the gem.
+    auto* sword = static_cast<CPropEquipment*>(loot.front().GetPtr());
+    int32_t rolled[CPropEquipment::ADD_ATTR_COUNT];
+    for (int i = 0; i < CPropEquipment::ADD_ATTR_COUNT; ++i)
+        rolled[i] = sword->GetAddAttr(i);
+    sword->SetRolled(rolled, 1);
+    GiveItems(loot, "first victory");
+}
+
+void CGameSession::GiveItems(const std::vector<CReference<CProp>>& items, const char* what)
+{
+    std::string names;
+    for (const CReference<CProp>& item : items) {
+        names += (names.empty() ? "" : ", ") + item->GetPropName() + " x" + std::to_string(item->GetStackCount());
+        CBufFile record;
+        item->Pack(record);
+        m_pAccount->Player->PickUpProp(item, false);
+        SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
+    }
     DropModelLines();
-    if (!placed) {
-        m_pServer->Say("no room for the first victory's " + weapon->GetPropName());
-        return;
-    }
-    CBufFile record;
-    item->Pack(record);
-    SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
-    m_pServer->Say("first victory: dropped " + weapon->GetPropName() + " into bag slot "
-        + std::to_string(item->GetPosIndex()) + " for " + player.GetPlayerName());
+    m_pServer->Say(std::string(what) + ": " + names);
 }
 
 void CGameSession::StartBattle()

@@ -11,10 +11,12 @@
 #include <vector>
 
 class CBattle;
+class CPropEquipment;
+struct SPropID;
 
 // One client's connection to the loopback game server: login, character creation,
 // the scene, the idle battles of the signed-in character, its equip requests and its
-// welfare, limited-sale and ranking requests. Lock held in every call.
+// inventory, gem, welfare, limited-sale and ranking requests. Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -31,6 +33,14 @@ public:
     void OnRefreshLimitSale(const void* package);
     void OnBuyLimitSale(const void* package);
     void OnGetRechargePlayerRanking(const void* package);
+    // The inventory's and the gem panels' requests, each applied with the model's rule
+    // and answered as the game server answers it; a refused one is not answered.
+    void OnBatchSell(const void* package);
+    void OnExtendInventory(const void* package);
+    void OnCompose(const void* package);
+    void OnSelectGem(const void* package);
+    void OnTakeOffGem(const void* package);
+    void OnOpenHole(const void* package);
     // Any other request: named in the transcript, not answered.
     void OnOtherRequest(unsigned short type);
 
@@ -61,20 +71,22 @@ private:
     void StartPlaying(CLoopbackGameServer::SAccount& account);
     void StartBattle();
     void EndBattle();
-    // The first victory's piece of equipment, dropped into the bag.
+    // The first victory's loot, dropped into the bags.
     void GiveFirstDrop();
     // A new character's gifts: diamonds to pray with and points for the first title.
     void GiveStartingCounters();
     // Prizes of the prayer group from a fresh seed; false without the group.
     bool DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes);
-    // Each prize into the bag, and sent as an item.
-    void GivePrizes(const std::vector<CReference<CProp>>& prizes);
+    // Each item into the bags and sent, with a transcript line naming them after what.
+    void GiveItems(const std::vector<CReference<CProp>>& items, const char* what);
     // The next tier when the amount reaches its need; the answer carries the tier held.
     template <class TAnswer>
     void Promote(const char* track, uint8_t tier, uint32_t amount,
         bool (*reached)(unsigned short tier, uint32_t amount, std::string& name));
     // The details answer for the character of that account, or a refusal for none.
     void SendPlayerInfo(unsigned short request, CLoopbackGameServer::SAccount* target);
+    // The character's equipment at that address; null (and said) when none is there.
+    CPropEquipment* EquipmentAt(const SPropID& id, const char* request);
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
     // An answer the welfare desk made, with its transcript line.
     void SendAnswer(const std::string& bytes, const std::string& line);

@@ -19,7 +19,6 @@
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/FixedText.h"
-#include "protocol/ItemMessages.h"
 #include "protocol/OptionMessages.h"
 #include "ui/home/CPray.h"
 
@@ -30,11 +29,6 @@ namespace {
 // What a new character gets from this server.
 constexpr int START_DIAMONDS = 1000;
 constexpr int START_ACHIEVEMENT = 120;
-
-std::string PrizeText(const CProp& prize)
-{
-    return prize.GetPropName() + " x" + std::to_string(prize.GetStackCount());
-}
 
 unsigned char AnswerCount(const CProp& prize)
 {
@@ -107,20 +101,6 @@ bool CGameSession::DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes)
     return static_cast<int>(prizes.size()) == draws;
 }
 
-void CGameSession::GivePrizes(const std::vector<CReference<CProp>>& prizes)
-{
-    std::string names;
-    for (const CReference<CProp>& prize : prizes) {
-        names += (names.empty() ? "" : ", ") + PrizeText(*prize);
-        CBufFile record;
-        prize->Pack(record);
-        m_pAccount->Player->PickUpProp(prize, false);
-        SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
-    }
-    DropModelLines();
-    m_pServer->Say("prizes: " + names);
-}
-
 void CGameSession::OnPrayOne(const void*)
 {
     if (!m_pAccount)
@@ -147,7 +127,7 @@ void CGameSession::OnPrayOne(const void*)
         player.OnPackage(&paid);
         SendRecord(paid);
     }
-    GivePrizes(prizes);
+    GiveItems(prizes, "prizes");
     answer.m_nFree = free ? 1 : 0;
     answer.m_nLastFreeTime = free ? now : player.GetLastFreePrayTime();
     answer.m_nTemplateID = prizes.front()->GetID();
@@ -179,7 +159,7 @@ void CGameSession::OnPrayTen(const void*)
     paid.m_nDelta = -static_cast<int>(price);
     player.OnPackage(&paid);
     SendRecord(paid);
-    GivePrizes(prizes);
+    GiveItems(prizes, "prizes");
     for (int i = 0; i < CPray::TEN; ++i) {
         answer.m_nTemplateID[i] = prizes[i]->GetID();
         answer.m_nCount[i] = AnswerCount(*prizes[i]);

@@ -6,6 +6,7 @@
 #include "model/CPlayer.h"
 #include "protocol/ActivityMessages.h"
 #include "protocol/ExchangeMessages.h"
+#include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/FixedText.h"
@@ -38,6 +39,13 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
     RegisterPackageFunc<CC2S_Equip>(static_cast<PackageFunc>(&CGameSession::OnEquip));
     RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
+    RegisterPackageFunc<CC2S_BatchSellProp>(static_cast<PackageFunc>(&CGameSession::OnBatchSell));
+    RegisterPackageFunc<CC2S_ExtendEquipmentInventory>(
+        static_cast<PackageFunc>(&CGameSession::OnExtendInventory));
+    RegisterPackageFunc<CC2S_Compose>(static_cast<PackageFunc>(&CGameSession::OnCompose));
+    RegisterPackageFunc<CC2S_SelectGem>(static_cast<PackageFunc>(&CGameSession::OnSelectGem));
+    RegisterPackageFunc<CC2S_TakeOffGem>(static_cast<PackageFunc>(&CGameSession::OnTakeOffGem));
+    RegisterPackageFunc<CC2S_OpenHole>(static_cast<PackageFunc>(&CGameSession::OnOpenHole));
     RegisterPackageFunc<CC2S_QifuLuckyDrawOne>(static_cast<PackageFunc>(&CGameSession::OnPrayOne));
     RegisterPackageFunc<CC2S_QifuLuckyDrawTen>(static_cast<PackageFunc>(&CGameSession::OnPrayTen));
     RegisterPackageFunc<CC2S_Achievementduihuan>(

@@ -23,10 +23,13 @@ class CPlayer;
 // sends the result with the winner its replay gives and the seed of its drops, once
 // the battle's time has passed, and rolls the same drops into its copy of the
 // character. A character's first victory also drops a piece of equipment for its
-// profession. Equip requests are checked and applied as the game server does. It
-// answers the welfare collections, the limited sale that it runs from its start for
-// two days, and the recharge ranking of its server-wide recharge activity. It writes
-// what it does as lines to its transcript.
+// profession with a gem for its open socket, and a white piece. Equip, batch sale,
+// bag extension, compose, gem inlay and removal and socket requests are checked and
+// applied with the model's rules as the game server does (a sale pays this server's
+// own price per level and quality step, the client's tables pricing equipment at
+// nothing). It answers the welfare collections, the limited sale that it runs from its
+// start for two days, and the recharge ranking of its server-wide recharge activity.
+// It writes what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.

@@ -11,6 +11,10 @@
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/CInventoryBatchSell.h"
+#include "ui/character/CInventoryPage.h"
+#include "ui/character/CPropSelectPanel.h"
+#include "ui/character/InlayPanel.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
@@ -55,6 +59,10 @@ enum EScreen
     MAIN,
     BATTLE,
     EQUIPMENT,
+    INVENTORY,
+    BATCH_SALE,
+    INLAY,
+    PICKER,
     SETTINGS,
     HOME,
     PRAY,
@@ -94,6 +102,10 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "main", [] { return RootOf(CMainPanel::Inst()); } },
     { "battle", [] { return RootOf(CBattlePage::Inst()); } },
     { "equipment", [] { return RootOf(CEquipmentInfoPanel::Inst()); } },
+    { "inventory", [] { return RootOf(CInventoryPage::Inst()); } },
+    { "batch-sale", [] { return CInventoryPage::Inst() ? RootOf(CInventoryPage::Inst()->GetBatchSell()) : nullptr; } },
+    { "inlay", [] { return RootOf(InlayPanel::Inst()); } },
+    { "picker", [] { return RootOf(CPropSelectPanel::Inst()); } },
     { "settings", [] { return RootOf(COptionPage::Inst()); } },
     { "home", [] { return RootOf(CHomePage::Inst()); } },
     { "pray", [] { return RootOf(CPray::Inst()); } },
@@ -175,6 +187,8 @@ const char* CScreenNames::OnTop()
             { LoginWelfarePage::Inst(), WELFARE_LOGIN },
             { NewPlayerWelfarePage::Inst(), WELFARE_NEW },
             { WelfarePage::Inst(), WELFARE },
+            { CPropSelectPanel::Inst(), PICKER },
+            { InlayPanel::Inst(), INLAY },
             { CEquipmentInfoPanel::Inst(), EQUIPMENT },
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
@@ -189,8 +203,12 @@ const char* CScreenNames::OnTop()
             { CPray::Inst(), PRAY },
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
+            { CInventoryPage::Inst(), INVENTORY },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
+        // The inventory page's own dialog over it.
+        if (current && current == CInventoryPage::Inst() && Shown(CInventoryPage::Inst()->GetBatchSell()))
+            return SCREENS[BATCH_SALE].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;

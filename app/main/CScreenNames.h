@@ -8,7 +8,9 @@ class CSceneNode;
 // lines print them, and every action takes them.
 //   splash, loading, login, reconnect, create, main, battle (the main screen's battle
 //   tab), pray (the prayer page), achievement (the title page), activity (the activity
-//   hub), equipment (the equipment detail panel over the main screen), settings,
+//   hub), equipment (the equipment detail panel over the main screen), inventory (the
+//   inventory page), batch-sale (its batch sale dialog), inlay (the gem inlay panel),
+//   picker (the item picker), settings,
 //   welfare (the welfare hub), welfare-new, welfare-login, welfare-recharge,
 //   welfare-level, welfare-vip (its reward pages), open-server, server-recharge, sale,
 //   giftbox, ranking (the activity hub's pop-ups), friends (the friends list), search

@@ -8,11 +8,15 @@
 #include "app/main/CWidgetPath.h"
 #include "app/main/CWidgetTree.h"
 #include "engine/CTextField.h"
+#include "app/uikit/CPropIcon.h"
 #include "engine/CTouchInput.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
+#include "model/CProp.h"
 #include "model/CPropEquipment.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/CInventoryPage.h"
+#include "ui/character/CPropSelectPanel.h"
 
 #include <chrono>
 #include <cmath>
@@ -23,7 +27,7 @@ namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
-const char* const ACTIONS = "wait, waitfor, waitline, click, type, tab, tree, inspect or quit";
+const char* const ACTIONS = "wait, waitfor, waitline, click, type, tab, tree, item, inspect or quit";
 
 // "SCREEN PATH (Kind)" of a node, for messages about what a touch reaches.
 std::string Describe(const CSceneNode* node)
@@ -286,6 +290,39 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         CWidgetTree::Print(node, args.size() == 2 ? args[0] + " " + args[1] : args[0],
             [this](const std::string& line) { m_Transcript.Print("  " + line); });
         return true;
+    }
+    if (verb == "item") {
+        long index = 0;
+        std::string error;
+        if (args.size() != 2)
+            return Fail("usage: item SCREEN N");
+        if (!CArgumentValue::ReadWhole("item", args[1], 0, UINT16_MAX, index, error))
+            return Fail(error);
+        if (!Screen(args[0]))
+            return false;
+        CShowPropPanel* grid = nullptr;
+        if (args[0] == "inventory")
+            grid = CInventoryPage::Inst();
+        else if (args[0] == "picker")
+            grid = CPropSelectPanel::Inst();
+        else
+            return Fail("item " + args[0] + " " + args[1] + ": the " + args[0]
+                + " screen has no item grid (expected inventory or picker)");
+        std::vector<CPropIcon*> shown;
+        for (CPropIcon* icon : grid->GetIcons())
+            if (icon->IsVisible() && icon->GetProp())
+                shown.push_back(icon);
+        const std::string what = "item " + args[0] + " " + args[1];
+        if (static_cast<size_t>(index) >= shown.size())
+            return Fail(what + ": the grid shows " + std::to_string(shown.size()) + " items (the first is 0)");
+        CPropIcon* icon = shown[static_cast<size_t>(index)];
+        m_Transcript.Print("> " + what + ": " + icon->GetProp()->GetPropName());
+        // The item's quality frame takes the tap.
+        CSceneNode* picture = icon->GetNode()->GetChildByTag(0);
+        auto* frame = picture ? dynamic_cast<CWidget*>(picture->GetFirstChild()) : nullptr;
+        if (!frame)
+            return Fail(what + ": its icon has no frame to tap");
+        return Click(what, frame);
     }
     if (verb == "inspect") {
         long slot = 0;

@@ -19,6 +19,8 @@ class CWidget;
 //   type SCREEN PATH TEXT...       type into a text field
 //   tab N                          click bottom tab N (0 to 5) of the main screen
 //   tree SCREEN [PATH]             print the widget tree below the screen or the widget
+//   item SCREEN N                  tap the item at grid position N (from 0) of an item
+//                                  grid: inventory or picker
 //   inspect SLOT                   open the equipment-bag piece at SLOT (from 0) in the
 //                                  equipment detail panel, as the inventory page does
 //   quit

@@ -45,7 +45,11 @@ CCheckBox* BindCheckBox(
 
 CWidget* BindTouch(CSceneNode* root, const char* path, CWidget::TouchListener handler, EClickSound sound)
 {
-    CWidget* widget = FindChild<CWidget>(root, path);
+    return BindTouch(FindChild<CWidget>(root, path), std::move(handler), sound);
+}
+
+CWidget* BindTouch(CWidget* widget, CWidget::TouchListener handler, EClickSound sound)
+{
     if (widget)
         widget->AddTouchEventListener(WithSound(std::move(handler), sound));
     return widget;

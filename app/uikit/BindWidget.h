@@ -27,3 +27,5 @@ CCheckBox* BindCheckBox(CSceneNode* root, const char* path, CCheckBox::EventList
 // Every phase of a touch on the widget.
 CWidget* BindTouch(CSceneNode* root, const char* path, CWidget::TouchListener handler,
     EClickSound sound = EClickSound::None);
+// The same for a widget found otherwise; nothing for null.
+CWidget* BindTouch(CWidget* widget, CWidget::TouchListener handler, EClickSound sound = EClickSound::None);

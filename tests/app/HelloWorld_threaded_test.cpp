@@ -37,6 +37,7 @@
 #include "support/ScriptedGameServer.h"
 #include "support/TempDir.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/CInventoryPage.h"
 
 #include <gtest/gtest.h>
 
@@ -411,6 +412,20 @@ TEST_F(ClientFlow, TheScriptReachesTheBattlePageByPathsAndSaysWhatCoversAClick)
     ASSERT_NE(drops, nullptr);
     EXPECT_TRUE(drops->IsSelected());
     EXPECT_FALSE(CMainPanel::Inst()->GetBuyDialog()->IsVisible()) << "its cancel closed the buy dialog";
+}
+
+TEST_F(ClientFlow, ALostConnectionEndsTheWaitForABatchSaleAnswer)
+{
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    CInventoryPage* bag = CInventoryPage::Inst();
+    bag->BatchSell(0);
+    ASSERT_TRUE(bag->IsWaitingForBatchSell());
+
+    m_Session->Server.CloseAllConn();
+    ASSERT_TRUE(Pump([] { return CReLoginPanel::Inst()->IsVisible(); }));
+    EXPECT_FALSE(bag->IsWaitingForBatchSell()) << "the answer can no longer come";
+    bag->BatchSell(0);
+    EXPECT_FALSE(bag->IsWaitingForBatchSell()) << "nothing went out without a connection";
 }
 
 TEST_F(ClientFlow, ARefusedLoginShowsItsNoticeAndLeavesTheLoginPanel)

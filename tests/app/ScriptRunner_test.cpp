@@ -86,7 +86,8 @@ TEST_F(ScriptRunner, TheEndOfTheActionsEndsTheRunAndALastLineNeedsNoBreak)
 
 TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
 {
-    const std::string ALL_SCREENS = "splash, loading, login, reconnect, create, main, battle, equipment, settings, "
+    const std::string ALL_SCREENS = "splash, loading, login, reconnect, create, main, battle, equipment, inventory, "
+                                    "batch-sale, inlay, picker, settings, "
                                     "home, pray, achievement, activity, welfare, welfare-new, welfare-login, "
                                     "welfare-recharge, welfare-level, welfare-vip, open-server, server-recharge, "
                                     "sale, giftbox, ranking, friends, search, details, prompt, buy";
@@ -113,12 +114,16 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "tab two", "tab takes a whole number from 0 to 5, not \"two\"" },
         { "tab 1", "tab 1: the main screen is not there yet" },
         { "tree", "usage: tree SCREEN [PATH]" },
+        { "item inventory", "usage: item SCREEN N" },
+        { "item inventory -1", "item takes a whole number from 0 to 65535, not \"-1\"" },
+        { "item nowhere 0", "unknown screen \"nowhere\" (expected one of: " + ALL_SCREENS + ")" },
+        { "item picker 0", "the picker screen is not there yet (on top: nothing)" },
         { "inspect", "usage: inspect SLOT" },
         { "inspect -1", "inspect takes a whole number from 0 to 65535, not \"-1\"" },
         { "inspect first", "inspect takes a whole number from 0 to 65535, not \"first\"" },
         { "inspect 0", "inspect 0: the main screen is not there yet" },
         { "frobnicate 3", "unknown action \"frobnicate\" (expected wait, waitfor, waitline, click, type, tab, "
-                          "tree, inspect or quit)" },
+                          "tree, item, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");

@@ -7,4 +7,6 @@ class CPetAdvanceBookPanel : public CPlaceholderFrame<CPetAdvanceBookPanel>
 {
 public:
     using CPlaceholderFrame::CPlaceholderFrame;
+
+    void Show() { }
 };
