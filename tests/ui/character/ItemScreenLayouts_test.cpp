@@ -1,7 +1,6 @@
 // Every widget the item screens look up is in their layout files.
-#include "ui/character/ItemScreenFixture.h"
+#include "ui/character/ItemScreenTest.h"
 
-#include "engine/CLookupReport.h"
 #include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoItem.h"
 #include "ui/character/CEquipmentInfoPanel.h"
@@ -13,8 +12,6 @@ using ItemScreenLayoutTest = ItemScreenTest;
 
 TEST_F(ItemScreenLayoutTest, TheLayoutsHoldEveryWidgetTheScreensLookUp)
 {
-    CLookupReport::Inst().Clear();
-    CLookupReport::Inst().SetStrict(true);
     auto* dialog = new CPropInfoDialog(nullptr, m_Scene.Get());
     auto* panel = new CEquipmentInfoPanel(nullptr, m_Scene.Get());
     auto* picker = new CEquipmentChangePanel(nullptr, m_Scene.Get());
@@ -22,8 +19,7 @@ TEST_F(ItemScreenLayoutTest, TheLayoutsHoldEveryWidgetTheScreensLookUp)
     m_Scene->AddChild(clone);
     auto* row = new CEquipmentInfoItem(nullptr, clone, nullptr);
     panel->DisableButton();
-    CLookupReport::Inst().SetStrict(false);
-    EXPECT_EQ(CLookupReport::Inst().Misses(), std::vector<std::string>());
+    ExpectLayoutComplete();
 
     EXPECT_NE(dialog->GetIcon(), nullptr);
     EXPECT_NE(dialog->GetDescription(), nullptr);
