@@ -182,6 +182,16 @@ const SKeyCase NOTICES[] = {
     { "Only_purple_quality_or", 0 },
     { "Artifact_has_been_double_attribute", 0 },
     { "The_package_is_full", 0 },
+    { "ArtifactLV1_is_max", 0 },
+    { "ArtifactLV2_is_max", 0 },
+    { "update_equip_reforg_5", 0 },
+    { "All_Profession", 0 },
+    { "Only_yuxuezhanshi", 0 },
+    { "Only_jiazhajianji", 0 },
+    { "Only_youlinlieshou", 0 },
+    { "Only_meihuoyaoji", 0 },
+    { "Only_muguangshengnv", 0 },
+    { "Only_hanshuangnvwu", 0 },
 };
 
 // The item description templates: each place the description writers fill. The head

@@ -20,7 +20,6 @@ constexpr uint16_t FOREIGN_SWORD = 10113; // profession 1
 constexpr uint16_t STEEL_SWORD = 10231; // level 30: above level 20 + 5
 constexpr uint16_t COPPER_SWORD = 10203;
 constexpr uint16_t HELM = 12003;
-constexpr uint16_t FOX = 401;
 
 } // namespace
 
@@ -36,23 +35,6 @@ protected:
         return FindChild<CScrollView>(m_pPicker->GetNode(), (std::string(LISTS) + ":ScrollView_1_0").c_str());
     }
     bool Shows() const { return m_pPicker->GetNode()->IsVisible(); }
-
-    // The items of the visible rows, in list order.
-    std::vector<CProp*> Listed() const
-    {
-        std::vector<CProp*> items;
-        for (CEquipmentInfoItem* row : m_pPicker->GetRows())
-            if (row->GetNode()->IsVisible())
-                items.push_back(row->GetProp());
-        return items;
-    }
-    CPropPet* GivePet()
-    {
-        CReference<CProp> fox(CPropTemplate::GetTemplateByID(FOX)->CreateProp());
-        EXPECT_TRUE(Player()->PickUpProp(fox, false));
-        TakeNotices();
-        return static_cast<CPropPet*>(fox.GetPtr());
-    }
 
     // The choose mode's callback records every call.
     CEquipmentChangePanel::Callback Record()

@@ -11,13 +11,16 @@
 #include "engine/CRichText.h"
 #include "model/CInventory.h"
 #include "model/CPropEquipment.h"
+#include "model/CPropPet.h"
 #include "model/CPropTemplate.h"
 #include "support/PropRecordBytes.h"
 #include "support/ScreenFixture.h"
 #include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoItem.h"
+#include "ui/character/CEquipmentInfoPanel.h"
 
 #include <string>
+#include <vector>
 
 class ItemScreenTest : public ScreenFixture
 {
@@ -139,6 +142,15 @@ protected:
         return item.GetPtr();
     }
 
+    // A fox in the pet bag; the bag holds it.
+    static CPropPet* GivePet()
+    {
+        CReference<CProp> fox(CPropTemplate::GetTemplateByID(401)->CreateProp());
+        EXPECT_TRUE(Player()->PickUpProp(fox, false));
+        TakeNotices();
+        return static_cast<CPropPet*>(fox.GetPtr());
+    }
+
     // count of the goods item, stacked into the goods bag; the bag's item.
     static CProp* GiveGoods(unsigned short id, unsigned int count)
     {
@@ -178,15 +190,19 @@ protected:
     }
 };
 
-// The equipment picker on the scene.
+// The equipment picker on the scene, over whatever the fixture builds before it.
 class PickerTest : public ItemScreenTest
 {
 protected:
     void SetUp() override
     {
         ItemScreenTest::SetUp();
+        BuildBelowPicker();
         m_pPicker = new CEquipmentChangePanel(nullptr, m_Scene.Get());
     }
+
+    // The screens the picker is drawn over.
+    virtual void BuildBelowPicker() { }
 
     // A widget of a candidate row, by its path in the row.
     CWidget* RowWidget(size_t row, const char* path) const
@@ -194,5 +210,42 @@ protected:
         return FindChild<CWidget>(m_pPicker->GetRows().at(row)->GetNode(), path);
     }
 
+    // The items of the visible rows, in list order.
+    std::vector<CProp*> Listed() const
+    {
+        std::vector<CProp*> items;
+        for (CEquipmentInfoItem* row : m_pPicker->GetRows())
+            if (row->GetNode()->IsVisible())
+                items.push_back(row->GetProp());
+        return items;
+    }
+
     CEquipmentChangePanel* m_pPicker = nullptr;
+};
+
+// An operation panel of the detail panel, built as the main screen builds them: the
+// detail panel, then the panel, then the picker over both.
+template <class T> class OperationPanelTest : public PickerTest
+{
+protected:
+    void BuildBelowPicker() override
+    {
+        m_pDetail = new CEquipmentInfoPanel(nullptr, m_Scene.Get());
+        m_pPanel = new T(nullptr, m_Scene.Get());
+    }
+
+    bool Shows() const { return m_pPanel->GetNode()->IsVisible(); }
+    std::string Label(const std::string& path) const { return LabelText(m_pPanel, path.c_str()); }
+    bool ClickPanel(const std::string& path) { return Click(m_pPanel, path.c_str()); }
+    // Opens the detail panel for the piece and presses its operation button of that tag.
+    bool OpenFromDetail(CPropEquipment* piece, int operation)
+    {
+        m_pDetail->ShowPropEquipment(piece, CEquipmentInfoPanel::OWNER_PLAYER);
+        auto* button = dynamic_cast<CWidget*>(
+            Find(m_pDetail, "Image_1:Image_36:Image_31:heidi:Image_37")->GetChildByTag(operation));
+        return Click(button);
+    }
+
+    CEquipmentInfoPanel* m_pDetail = nullptr;
+    T* m_pPanel = nullptr;
 };
