@@ -3,6 +3,7 @@
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
 #include "model/CPlayer.h"
+#include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/OptionMessages.h"
@@ -25,6 +26,9 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
     RegisterPackageFunc<CC2S_Equip>(static_cast<PackageFunc>(&CGameSession::OnEquip));
     RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
+    RegisterPackageFunc<CC2S_ArtifactDevour>(static_cast<PackageFunc>(&CGameSession::OnArtifactDevour));
+    RegisterPackageFunc<CC2S_ArtifactFuse>(static_cast<PackageFunc>(&CGameSession::OnArtifactFuse));
+    RegisterPackageFunc<CC2S_AttributeChange>(static_cast<PackageFunc>(&CGameSession::OnAttributeChange));
 }
 
 CLoopbackGameServer::SAccount::SAccount() = default;

@@ -23,8 +23,10 @@ class CPlayer;
 // sends the result with the winner its replay gives and the seed of its drops, once
 // the battle's time has passed, and rolls the same drops into its copy of the
 // character. A character's first victory also drops a piece of equipment for its
-// profession. Equip requests are checked and applied as the game server does. It
-// writes what it does as lines to its transcript.
+// profession, and an artifact kit: artifact weapons to re-roll, fuse and devour, and
+// the money for it. Equip requests, artifact devours and fuses and attribute re-rolls
+// are checked and applied as the game server does. It writes what it does as lines to
+// its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.

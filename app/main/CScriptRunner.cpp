@@ -7,11 +7,17 @@
 #include "app/CSelectCharPanel.h"
 #include "app/main/CTranscript.h"
 #include "engine/CTextField.h"
+#include "engine/CTextLabel.h"
 #include "engine/CTouchInput.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/ArtifactDevourPanel.h"
+#include "ui/character/ArtifactFusePanel.h"
+#include "ui/character/AttributeChangePanel.h"
+#include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/EquipmentContrastPanel.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -40,6 +46,16 @@ CUIFrame* ScreenByName(const std::string& name)
         return CMainPanel::Inst() ? CMainPanel::Inst()->GetPrompt() : nullptr;
     if (name == "equipment")
         return CEquipmentInfoPanel::Inst();
+    if (name == "picker")
+        return CEquipmentChangePanel::Inst();
+    if (name == "devour")
+        return ArtifactDevourPanel::Inst();
+    if (name == "fuse")
+        return ArtifactFusePanel::Inst();
+    if (name == "reroll")
+        return AttributeChangePanel::Inst();
+    if (name == "compare")
+        return EquipmentContrastPanel::Inst();
     return nullptr;
 }
 
@@ -132,7 +148,7 @@ bool CScriptRunner::RunLine(const std::string& line)
         // Screen names of two words.
         if (args.size() > 1
             && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"
-                || args[1] == "detail"))
+                || args[1] == "detail" || args[1] == "panel" || args[1] == "picker"))
             screen += " " + args[next++];
         const double limit = next < args.size() ? ParseSeconds(args[next], DEFAULT_WAIT) : DEFAULT_WAIT;
         for (double t = 0; t <= limit; t += FRAME_SECONDS) {
@@ -168,6 +184,13 @@ bool CScriptRunner::RunLine(const std::string& line)
         m_Transcript.Print("> click " + args[0] + " " + args[1]);
         if (!CTouchInput::Inst().Click(widget))
             return Fail("the click on " + args[1] + " did not reach it");
+        return true;
+    }
+    if (verb == "read" && args.size() == 2) {
+        auto* label = dynamic_cast<CTextLabel*>(FindWidget(args[0], args[1]));
+        if (!label)
+            return Fail("no text label " + args[1] + " on " + args[0]);
+        m_Transcript.Print("> read " + args[0] + " " + args[1] + ": " + label->GetString());
         return true;
     }
     if (verb == "type" && args.size() >= 3) {

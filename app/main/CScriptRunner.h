@@ -12,13 +12,15 @@ class CTranscript;
 //   waitline TEXT... [in SECONDS] until a transcript line holds TEXT
 //   click SCREEN PATH            touch the widget's centre (fails when covered)
 //   type SCREEN PATH TEXT...     type into a text field
+//   read SCREEN PATH             write the text label's text to the transcript
 //   tab N                        click bottom tab N of the main screen
 //   inspect SLOT                 open the equipment-bag piece at SLOT in the equipment
 //                                detail panel, as the inventory page does
 //   quit
-// SCREEN is login, reconnect, create, main, settings, prompt or equipment (the
-// equipment detail panel); PATH names children separated by ':', a "#N" step is the
-// child with tag N.
+// SCREEN is login, reconnect, create, main, settings, prompt, equipment (the
+// equipment detail panel), picker (the equipment picker), devour, fuse, reroll or
+// compare (the detail panel's operation panels); PATH names children separated by ':',
+// a "#N" step is the child with tag N.
 class CScriptRunner
 {
 public:

@@ -10,7 +10,12 @@
 #include "app/uikit/RichTextMarkup.h"
 #include "model/CPlayer.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/character/ArtifactDevourPanel.h"
+#include "ui/character/ArtifactFusePanel.h"
+#include "ui/character/AttributeChangePanel.h"
+#include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/EquipmentContrastPanel.h"
 
 #include <string>
 
@@ -39,6 +44,17 @@ std::string CTranscript::CurrentScreen()
     if (Shown(COptionPage::Inst()))
         return "settings";
     if (Shown(CMainPanel::Inst())) {
+        // Topmost first, as the main screen draws them.
+        if (Shown(CEquipmentChangePanel::Inst()))
+            return "equipment picker";
+        if (Shown(EquipmentContrastPanel::Inst()))
+            return "comparison panel";
+        if (Shown(ArtifactFusePanel::Inst()))
+            return "fuse panel";
+        if (Shown(AttributeChangePanel::Inst()))
+            return "re-roll panel";
+        if (Shown(ArtifactDevourPanel::Inst()))
+            return "devour panel";
         if (Shown(CEquipmentInfoPanel::Inst()))
             return "equipment detail";
         const CUIFrame* page = CMainPanel::Inst()->GetCurPage();

@@ -20,8 +20,9 @@ public:
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
     // ("battle page" while its battle tab is shown, "equipment detail" while a piece of
-    // equipment is shown over it), "reconnect dialog", "loading" or "" before the scene
-    // exists.
+    // equipment is shown over it, and over that "devour panel", "re-roll panel", "fuse
+    // panel", "comparison panel" or "equipment picker"), "reconnect dialog", "loading" or
+    // "" before the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
