@@ -203,6 +203,11 @@ TEST_F(ArtifactDevourPanelTest, TheChoiceFillsTheSlotsInOrderAndTheCostCountsEac
     EXPECT_EQ(Slots(), std::vector<CProp*>(4, nullptr));
     EXPECT_EQ(Cost(), "0");
     EXPECT_EQ(SentBytes(), "");
+
+    // A level past the table's last row costs nothing to feed.
+    m_pPanel->ShowPropEquipment(GiveEquipment(Artifact(SWORD, 9, 2)));
+    m_pPanel->OnSelected({ belt, special });
+    EXPECT_EQ(Cost(), "1500");
 }
 
 TEST_F(ArtifactDevourPanelTest, TheAutomaticChoiceTakesThePlainestFirst)
