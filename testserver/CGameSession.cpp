@@ -9,9 +9,9 @@
 #include "battle/CCharacter.h"
 #include "battle/CEnemyCharacter.h"
 #include "battle/CWorldScene.h"
-#include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/ECharAttribute.h"
+#include "data/LocalTime.h"
 #include "data/SWorkData.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -21,20 +21,21 @@
 #include "model/CSeededDraws.h"
 #include "model/EPropType.h"
 #include "model/SPlayerPackData.h"
+#include "protocol/ActivityMessages.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FixedText.h"
-#include "protocol/ForgeMessages.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SBattleCreateContext.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
+#include "testserver/CWelfareDesk.h"
+#include "testserver/ServerMessage.h"
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -44,76 +45,9 @@ constexpr unsigned short START_LEVEL = 1;
 constexpr unsigned char CREATE_RECORD = 0;
 constexpr unsigned char CREATE_ENEMY = 3;
 
-// A record with its length and type set to cover the tail behind it.
-template <class T> std::string Message(T record, const std::string& tail = std::string())
-{
-    record.m_Header.m_nLength = static_cast<unsigned short>(sizeof(T) - 2 + tail.size());
-    record.m_Header.m_nTypeID = T::GetTypeID();
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(T)) + tail;
-}
-
-template <class T> T Zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
-
 // The first victory's piece: a purple weapon of the first level for the profession.
 constexpr unsigned short FIRST_DROP_LEVEL = 1;
 constexpr unsigned char FIRST_DROP_QUALITY = 3;
-
-std::string Bytes(const CBufFile& buf)
-{
-    return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
-}
-
-// The artifact kit: a purple level-10 weapon with one artifact level (it re-rolls,
-// takes a fuse and devours), two plain artifact pieces to devour and a special one to
-// fuse, and the money for all of it.
-struct SKitPiece
-{
-    unsigned short Level;
-    unsigned char Quality;
-    bool Special;
-};
-constexpr SKitPiece ARTIFACT_KIT[] = { { 10, 3, false }, { 1, 1, false }, { 1, 1, false }, { 1, 2, true } };
-constexpr int KIT_MONEY = 100000;
-
-std::string Record(const CProp& item)
-{
-    CBufFile out;
-    item.Pack(out);
-    return Bytes(out);
-}
-
-std::string AddedValues(const CPropEquipment& item)
-{
-    std::string values;
-    for (int i = 0; i < CPropEquipment::ADD_ATTR_COUNT; ++i)
-        values += (i ? " " : "") + std::to_string(item.GetAddAttr(i));
-    return values;
-}
-
-std::string ArtifactLevels(const CPropEquipment& item)
-{
-    return "first level " + std::to_string(item.GetArtifactLV1()) + " experience "
-        + std::to_string(item.GetArtifactExp1()) + ", second level " + std::to_string(item.GetArtifactLV2())
-        + " experience " + std::to_string(item.GetArtifactExp2());
-}
-
-// The character's piece at an address of a request, or null.
-CPropEquipment* EquipmentAt(CPlayer& player, const SPropID& id)
-{
-    return dynamic_cast<CPropEquipment*>(player.GetPropByPropID(id));
-}
-
-// What the model wrote for a player while the server ran it is no one's to see.
-void DropModelLines()
-{
-    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
-}
 
 // The fighter record of the character: what the battle start carries. The values are
 // this server's choice for a fresh character, its profession's attack skill included.
@@ -144,12 +78,6 @@ void WriteFighterRecord(CBufFile& out, const CLoopbackGameServer::SCharacter& ch
 
 } // namespace
 
-template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
-{
-    const std::string bytes = Message(record, tail);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-}
-
 CGameSession::CGameSession(CLoopbackGameServer* server, IConnection* c)
     : CPackageConnHandler(server, c)
     , m_pServer(server)
@@ -178,6 +106,7 @@ void CGameSession::OnLogin(const void* package)
     m_pServer->Say("login " + name + ": character " + account.Character.Name);
     CBufFile block;
     account.Player->PackData(block, true);
+    CWelfareDesk::WriteExtData(block, *account.Player);
     DropModelLines();
     SendRecord(answer, Bytes(block));
     // The client reads every item of the block into a new one.
@@ -216,14 +145,19 @@ void CGameSession::OnCreateCharacter(const void* package)
     context.m_nWorkID = request.m_nWorkID;
     account->Player = std::make_unique<CPlayer>(nullptr);
     account->Player->Init(context);
+    CWelfareDesk::InitCharacter(*account->Player, GetLocalTime());
     DropModelLines();
     answer.m_nStatus = 1;
     answer.m_nPlayerID = account->Character.PlayerID;
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
-    SendRecord(answer);
+    // The answer carries the extended part: the character's records and activities.
+    CBufFile ext;
+    CWelfareDesk::WriteExtData(ext, *account->Player);
+    SendRecord(answer, Bytes(ext));
     StartPlaying(*account);
+    GiveStartingCounters();
 }
 
 void CGameSession::OnOtherRequest(unsigned short type)
@@ -262,6 +196,51 @@ void CGameSession::OnEquip(const void* package)
     m_pServer->Say("equipped " + item->GetPropName() + " from " + where + " on "
         + (pet ? pet->GetPropName() : player.GetPlayerName()) + ": combat power " + std::to_string(before)
         + " -> " + std::to_string(player.GetZhanli()));
+}
+
+void CGameSession::SendAnswer(const std::string& bytes, const std::string& line)
+{
+    DropModelLines();
+    m_pServer->Say(line);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void CGameSession::OnReceiveWelfare(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_ReceiveWelfare> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnRefreshLimitSale(const void*)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RefreshLimitSale(*m_pAccount->Player, line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnBuyLimitSale(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_BuyLimitSale> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::BuyLimitSale(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnGetRechargePlayerRanking(const void*)
+{
+    if (!m_pAccount)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RechargeRanking(m_pServer->GetPlayers(), line);
+    SendAnswer(bytes, line);
 }
 
 void CGameSession::OnIdleOptions(const void* package)
@@ -344,55 +323,19 @@ void CGameSession::GiveFirstDrop()
         m_pServer->Say("no room for the first victory's " + weapon->GetPropName());
         return;
     }
-    SendItem(*item);
+    CBufFile record;
+    item->Pack(record);
+    SendItem(Bytes(record));
     m_pServer->Say("first victory: dropped " + weapon->GetPropName() + " into bag slot "
         + std::to_string(item->GetPosIndex()) + " for " + player.GetPlayerName());
     GiveArtifactKit();
 }
 
-void CGameSession::GiveArtifactKit()
+void CGameSession::SendItem(const std::string& record)
 {
-    CPlayer& player = *m_pAccount->Player;
-    const auto work = static_cast<unsigned char>(player.GetWorkID());
-    for (const SKitPiece& piece : ARTIFACT_KIT) {
-        CPropTemplateEquipment* t = CPropTemplateEquipment::GetTemplateByCondition(
-            piece.Level, piece.Quality, PROP_TYPE_WEAPON, work);
-        if (!t) {
-            m_pServer->Say("no artifact weapon of level " + std::to_string(piece.Level) + " for profession "
-                + std::to_string(work));
-            continue;
-        }
-        CReference<CProp> item(t->CreateProp());
-        auto* artifact = static_cast<CPropEquipment*>(item.GetPtr());
-        artifact->SetSpecial(piece.Special);
-        artifact->SetArtifactLV(piece.Special);
-        const bool placed = player.PickUpProp(item, false);
-        DropModelLines();
-        if (!placed) {
-            m_pServer->Say("no room for the artifact kit's " + t->GetPropName());
-            continue;
-        }
-        SendItem(*item);
-        m_pServer->Say("artifact kit: " + t->GetPropName() + " (" + ArtifactLevels(*artifact)
-            + "; added values " + AddedValues(*artifact) + ") into bag slot "
-            + std::to_string(item->GetPosIndex()));
-    }
-    player.ModifyMoney(KIT_MONEY);
-    DropModelLines();
-    auto money = Zeroed<CS2C_ModifyMoney>();
-    money.m_nDelta = KIT_MONEY;
-    SendRecord(money);
-    m_pServer->Say(
-        "artifact kit: " + std::to_string(KIT_MONEY) + " money, now " + std::to_string(player.GetMoney()));
-}
-
-void CGameSession::SendItem(const CProp& item)
-{
-    CBufFile record;
-    item.Pack(record);
-    SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
+    SendRecord(Zeroed<CS2C_AddProp>(), record);
     AsTheClientDraws([&record] {
-        CBufReader in(record.GetBuffer(), record.GetBufLen());
+        CBufReader in(record.data(), static_cast<unsigned int>(record.size()));
         CReference<CProp> read(CProp::CreatePropFromBuf(in));
     });
 }
@@ -404,120 +347,6 @@ void CGameSession::AsTheClientDraws(const std::function<void()>& draws)
     draws();
     m_nClientDraws = SRand::Inst()->m_State;
     *SRand::Inst() = saved;
-}
-
-void CGameSession::Refuse(unsigned short requestType)
-{
-    auto refusal = Zeroed<CS2C_ResponseMsg>();
-    refusal.m_nRequestType = requestType;
-    if (const SDictionaryItem* text = CDictionary::Inst().GetItemByKey("Requset_failure"))
-        refusal.m_nTextID = static_cast<unsigned short>(text->ID);
-    SendRecord(refusal);
-    m_pServer->Say("request " + std::to_string(requestType) + " refused: it would change nothing");
-}
-
-void CGameSession::OnArtifactDevour(const void* package)
-{
-    TPackageCopy<CC2S_ArtifactDevour> copy(package);
-    const CC2S_ArtifactDevour& request = copy.Get();
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    CPlayer& player = *m_pAccount->Player;
-    CReference<CPropEquipment> target(EquipmentAt(player, request.m_PropID));
-    CPropEquipment* materials[CPropEquipment::DEVOUR_ITEMS] = {};
-    int count = 0;
-    for (int i = 0; i < CPropEquipment::DEVOUR_ITEMS; ++i) {
-        if (request.m_nPos[i] == 0xFFFF)
-            continue;
-        materials[i] = dynamic_cast<CPropEquipment*>(
-            player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(request.m_nPos[i]));
-        // A position without a piece is not what the client chose.
-        if (!materials[i]) {
-            Refuse(CC2S_ArtifactDevour::GetTypeID());
-            return;
-        }
-        ++count;
-    }
-    const uint32_t money = player.GetMoney();
-    const std::string before = target ? Record(*target) : std::string();
-    const std::string levels = target ? ArtifactLevels(*target) : std::string();
-    if (target)
-        target->ArtifactDevour(&player, materials);
-    DropModelLines();
-    if (!target || (Record(*target) == before && player.GetMoney() == money)) {
-        Refuse(CC2S_ArtifactDevour::GetTypeID());
-        return;
-    }
-    auto answer = Zeroed<CS2C_ArtifactDevour>();
-    answer.m_PropID = request.m_PropID;
-    std::copy(request.m_nPos, request.m_nPos + CPropEquipment::DEVOUR_ITEMS, answer.m_nPos);
-    SendRecord(answer);
-    m_pServer->Say("devoured " + std::to_string(count) + " pieces into " + target->GetPropName() + ": "
-        + levels + " -> " + ArtifactLevels(*target) + "; money " + std::to_string(money) + " -> "
-        + std::to_string(player.GetMoney()));
-}
-
-void CGameSession::OnArtifactFuse(const void* package)
-{
-    TPackageCopy<CC2S_ArtifactFuse> copy(package);
-    const CC2S_ArtifactFuse& request = copy.Get();
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    CPlayer& player = *m_pAccount->Player;
-    CReference<CPropEquipment> target(EquipmentAt(player, request.m_PropID));
-    CReference<CProp> material(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(request.m_nPos));
-    // The model takes whatever lies there; the game server fuses only what the panel offers.
-    auto* piece = dynamic_cast<CPropEquipment*>(material.GetPtr());
-    const uint32_t money = player.GetMoney();
-    if (target && piece && piece != target.GetPtr() && piece->IsSpecial() != target->IsSpecial()
-        && (piece->GetArtifactLV1() != 0 || piece->GetArtifactLV2() != 0)
-        && piece->GetType() == target->GetType())
-        target->ArtifactFuse(&player, request.m_nPos);
-    DropModelLines();
-    if (player.GetMoney() == money) {
-        Refuse(CC2S_ArtifactFuse::GetTypeID());
-        return;
-    }
-    auto answer = Zeroed<CS2C_ArtifactFuse>();
-    answer.m_PropID = request.m_PropID;
-    answer.m_nPos = request.m_nPos;
-    SendRecord(answer);
-    m_pServer->Say("fused " + piece->GetPropName() + " into " + target->GetPropName() + ": "
-        + ArtifactLevels(*target) + "; money " + std::to_string(money) + " -> "
-        + std::to_string(player.GetMoney()));
-}
-
-void CGameSession::OnAttributeChange(const void* package)
-{
-    TPackageCopy<CC2S_AttributeChange> copy(package);
-    const CC2S_AttributeChange& request = copy.Get();
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    CPlayer& player = *m_pAccount->Player;
-    CReference<CPropEquipment> item(EquipmentAt(player, request.m_PropID));
-    bool locks[CPropEquipment::ADD_ATTR_COUNT];
-    for (int i = 0; i < CPropEquipment::ADD_ATTR_COUNT; ++i)
-        locks[i] = request.m_nLock[i] != 0;
-    const uint32_t money = player.GetMoney();
-    const uint32_t diamonds = player.GetDiamond();
-    const std::string values = item ? AddedValues(*item) : std::string();
-    const bool payable = request.m_nPayType == 1 || request.m_nPayType == 2;
-    if (item && payable)
-        AsTheClientDraws(
-            [&] { item->AttributeChange(&player, locks, static_cast<int>(request.m_nPayType)); });
-    DropModelLines();
-    if (player.GetMoney() == money && player.GetDiamond() == diamonds) {
-        Refuse(CC2S_AttributeChange::GetTypeID());
-        return;
-    }
-    auto answer = Zeroed<CS2C_AttributeChange>();
-    answer.m_PropID = request.m_PropID;
-    std::copy(request.m_nLock, request.m_nLock + CPropEquipment::ADD_ATTR_COUNT, answer.m_nLock);
-    answer.m_nPayType = static_cast<int>(request.m_nPayType);
-    SendRecord(answer);
-    m_pServer->Say("re-rolled " + item->GetPropName()
-        + (request.m_nPayType == 1 ? " for money" : " for diamonds") + ": added values " + values + " -> "
-        + AddedValues(*item));
 }
 
 void CGameSession::StartBattle()

@@ -2,18 +2,21 @@
 
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CReference.h"
+#include "model/CProp.h"
 #include "testserver/CLoopbackGameServer.h"
+#include "testserver/ServerMessage.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CBattle;
-class CProp;
 
 // One client's connection to the loopback game server: login, character creation,
 // the scene, the idle battles of the signed-in character, its equip requests and its
-// artifact devours, fuses and attribute re-rolls. Lock held in every call.
+// artifact devours, fuses and attribute re-rolls, and its welfare, limited-sale and
+// ranking requests. Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -32,8 +35,23 @@ public:
     void OnAttributeChange(const void* package);
     // Which qualities of dropped equipment the character sells at once.
     void OnIdleOptions(const void* package);
+    void OnReceiveWelfare(const void* package);
+    void OnRefreshLimitSale(const void* package);
+    void OnBuyLimitSale(const void* package);
+    void OnGetRechargePlayerRanking(const void* package);
     // Any other request: named in the transcript, not answered.
     void OnOtherRequest(unsigned short type);
+
+    // The home screens' requests: the prayer draws, the three promotions and the
+    // first-visit flags. Each is decided on this server's copy of the character, to
+    // which the answer is applied as the client applies it; what the client claims in
+    // a request is not trusted.
+    void OnPrayOne(const void* package);
+    void OnPrayTen(const void* package);
+    void OnPromoteAchievement(const void* package);
+    void OnPromoteMilitary(const void* package);
+    void OnPromoteVip(const void* package);
+    void OnFirstVisit(const void* package);
 
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
@@ -47,13 +65,25 @@ private:
     // With it, artifacts to work on and the money for it.
     void GiveArtifactKit();
     void Refuse(unsigned short requestType);
-    // Sends the item to the client, which reads it into a new item.
-    void SendItem(const CProp& item);
+    // Sends an item's record to the client, which reads it into a new item.
+    void SendItem(const std::string& record);
     // Runs draws as the client makes them on its shared generator: from the state the
     // client's generator has, which then keeps where they leave it; this server's own
     // generator is put back.
     void AsTheClientDraws(const std::function<void()>& draws);
+    // A new character's gifts: diamonds to pray with and points for the first title.
+    void GiveStartingCounters();
+    // Prizes of the prayer group from a fresh seed; false without the group.
+    bool DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes);
+    // Each prize into the bag, and sent as an item.
+    void GivePrizes(const std::vector<CReference<CProp>>& prizes);
+    // The next tier when the amount reaches its need; the answer carries the tier held.
+    template <class TAnswer>
+    void Promote(const char* track, uint8_t tier, uint32_t amount,
+        bool (*reached)(unsigned short tier, uint32_t amount, std::string& name));
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
+    // An answer the welfare desk made, with its transcript line.
+    void SendAnswer(const std::string& bytes, const std::string& line);
 
     CLoopbackGameServer* m_pServer;
     // The account played on this connection; accounts outlive their sessions.
@@ -70,3 +100,9 @@ private:
     // re-roll move it: every other outcome the client replays is seeded and put back.
     uint32_t m_nClientDraws = 0;
 };
+
+template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
+{
+    const std::string bytes = ServerMessage(record, tail);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}

@@ -2,12 +2,17 @@
 
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
+#include "data/LocalTime.h"
 #include "model/CPlayer.h"
+#include "protocol/ActivityMessages.h"
+#include "protocol/ExchangeMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
 #include "testserver/CGameSession.h"
+#include "testserver/CWelfareDesk.h"
 
 #include <vector>
 
@@ -29,6 +34,19 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_ArtifactDevour>(static_cast<PackageFunc>(&CGameSession::OnArtifactDevour));
     RegisterPackageFunc<CC2S_ArtifactFuse>(static_cast<PackageFunc>(&CGameSession::OnArtifactFuse));
     RegisterPackageFunc<CC2S_AttributeChange>(static_cast<PackageFunc>(&CGameSession::OnAttributeChange));
+    RegisterPackageFunc<CC2S_QifuLuckyDrawOne>(static_cast<PackageFunc>(&CGameSession::OnPrayOne));
+    RegisterPackageFunc<CC2S_QifuLuckyDrawTen>(static_cast<PackageFunc>(&CGameSession::OnPrayTen));
+    RegisterPackageFunc<CC2S_Achievementduihuan>(
+        static_cast<PackageFunc>(&CGameSession::OnPromoteAchievement));
+    RegisterPackageFunc<CC2S_Militaryduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteMilitary));
+    RegisterPackageFunc<CC2S_VIPduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteVip));
+    RegisterPackageFunc<CC2S_ChangeOnceProperty>(static_cast<PackageFunc>(&CGameSession::OnFirstVisit));
+    RegisterPackageFunc<CC2S_ReceiveWelfare>(static_cast<PackageFunc>(&CGameSession::OnReceiveWelfare));
+    RegisterPackageFunc<CC2S_RefreshLimitSale>(static_cast<PackageFunc>(&CGameSession::OnRefreshLimitSale));
+    RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
+    RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
+        static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    CWelfareDesk::OpenActivities(GetLocalTime());
 }
 
 CLoopbackGameServer::SAccount::SAccount() = default;
@@ -58,6 +76,15 @@ void CLoopbackGameServer::Advance(uint32_t ms)
     for (CGameSession* session : sessions)
         if (m_Sessions.count(session) != 0)
             session->OnTime(m_nNow);
+}
+
+std::vector<const CPlayer*> CLoopbackGameServer::GetPlayers() const
+{
+    std::vector<const CPlayer*> players;
+    for (const auto& entry : m_Accounts)
+        if (entry.second.Player)
+            players.push_back(entry.second.Player.get());
+    return players;
 }
 
 CLoopbackGameServer::SAccount& CLoopbackGameServer::AccountFor(const std::string& name)

@@ -25,8 +25,10 @@ class CPlayer;
 // character. A character's first victory also drops a piece of equipment for its
 // profession, and an artifact kit: artifact weapons to re-roll, fuse and devour, and
 // the money for it. Equip requests, artifact devours and fuses and attribute re-rolls
-// are checked and applied as the game server does. It writes what it does as lines to
-// its transcript.
+// are checked and applied as the game server does. It answers the welfare collections,
+// the limited sale that it runs from its start for two days, and the recharge ranking
+// of its server-wide recharge activity. It writes what it does as lines to its
+// transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -67,6 +69,8 @@ public:
     // From the sessions, lock held.
     SAccount& AccountFor(const std::string& name);
     SAccount* AccountByKey(uint64_t key);
+    // Every account's character, in account order.
+    std::vector<const CPlayer*> GetPlayers() const;
     void Say(const std::string& line);
     uint64_t Now() const { return m_nNow; }
     uint32_t NextSeed();

@@ -8,7 +8,8 @@ class CTranscript;
 
 // Drives the client from UI actions, one a line ('#' starts a comment):
 //   wait SECONDS                 game time passes
-//   waitfor SCREEN [SECONDS]     until that screen is on top (default 60 s)
+//   waitfor SCREEN [SECONDS]     until that screen is on top (default 60 s); the name
+//                                may have several words ("daily login rewards")
 //   waitline TEXT... [in SECONDS] until a transcript line holds TEXT
 //   click SCREEN PATH            touch the widget's centre (fails when covered)
 //   type SCREEN PATH TEXT...     type into a text field
@@ -17,10 +18,12 @@ class CTranscript;
 //   inspect SLOT                 open the equipment-bag piece at SLOT in the equipment
 //                                detail panel, as the inventory page does
 //   quit
-// SCREEN is login, reconnect, create, main, settings, prompt, equipment (the
-// equipment detail panel), picker (the equipment picker), devour, fuse, reroll or
-// compare (the detail panel's operation panels); PATH names children separated by ':',
-// a "#N" step is the child with tag N.
+// SCREEN is login, reconnect, create, main, settings, prompt, equipment (the equipment
+// detail panel), picker (the equipment picker), devour, fuse, reroll, compare (the
+// detail panel's operation panels), home, pray, achievement, welfare, welfare-new,
+// welfare-login, welfare-recharge, welfare-level, welfare-vip, activity, open-server,
+// server-recharge, sale, giftbox or ranking; PATH names children separated by ':', a
+// "#N" step is the child with tag N.
 class CScriptRunner
 {
 public:

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CommonFile/CReference.h"
+#include "app/uikit/CPropIcon.h"
 #include "battle/CBattle.h"
+#include "engine/TRetained.h"
 #include "model/EChannel.h"
 
 #include <ostream>
@@ -10,19 +12,21 @@
 
 // What a player would see, as text: a line when the visible screen changes, every
 // notice and battle-log line with its markup stripped, the winner of each battle the
-// client replayed (so a run can be compared with the server's own replays) and the
-// character's combat power whenever it changes. Lines are also kept, so the script can
-// wait for one.
+// client replayed (so a run can be compared with the server's own replays), the
+// character's combat power whenever it changes, the prizes the prayer page reveals and
+// the title the achievement page shows. Lines are also kept, so the script can wait for
+// one.
 class CTranscript
 {
 public:
     explicit CTranscript(std::ostream& out);
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
-    // ("battle page" while its battle tab is shown, "equipment detail" while a piece of
-    // equipment is shown over it, and over that "devour panel", "re-roll panel", "fuse
-    // panel", "comparison panel" or "equipment picker"), "reconnect dialog", "loading" or
-    // "" before the scene exists.
+    // ("battle page", "prayer page", "achievement page" or "activity hub" while that
+    // page is shown), a pop-up over it ("welfare hub", "daily login rewards", "limited
+    // sale", "equipment detail", over that "devour panel", "re-roll panel", "fuse panel",
+    // "comparison panel" or "equipment picker", ...), "reconnect dialog", "loading" or ""
+    // before the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
@@ -40,6 +44,10 @@ private:
     // Reports the watched battle's winner once it is decided.
     void ReportBattleEnd();
     void ReportCombatPower();
+    // The prayer page's prizes once revealed, and the achievement page's title as shown.
+    void ReportPrizes();
+    void ReportTitle();
+    static std::string PrizeName(const CPropIcon* icon);
 
     std::ostream& m_Out;
     CReference<CBattle> m_pWatchedBattle;
@@ -47,5 +55,8 @@ private:
     std::string m_strScreen;
     // The combat power last written; none before a character exists.
     long long m_nCombatPower = -1;
+    TRetained<CPropIcon> m_pPrize;
+    TRetained<CPropIcon> m_pPrizeTen;
+    std::string m_strTitle;
     std::vector<std::string> m_vecLines;
 };

@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelNumber.h"
 #include "data/CFormula.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CSoundPlayer.h"
@@ -77,7 +78,7 @@ void ArtifactDevourPanel::OnCreated()
         if (m_pBar[i])
             m_pBar[i]->SetPercent(0.0f);
     }
-    SetText(m_pCost, "0");
+    SetLabelNumber(m_pCost, 0);
 }
 
 void ArtifactDevourPanel::ShowPropEquipment(CPropEquipment* target)
@@ -88,7 +89,7 @@ void ArtifactDevourPanel::ShowPropEquipment(CPropEquipment* target)
     if (m_pTargetIcon)
         m_pTargetIcon->InitByProp(target);
     ClearMaterials();
-    SetText(m_pCost, "0");
+    SetLabelNumber(m_pCost, 0);
     Refresh();
     Open();
 }
@@ -101,13 +102,16 @@ void ArtifactDevourPanel::Refresh()
     const unsigned char levels[2] = { target->GetArtifactLV1(), target->GetArtifactLV2() };
     const unsigned char exps[2] = { target->GetArtifactExp1(), target->GetArtifactExp2() };
     for (int i = 0; i < 2; ++i) {
-        SetText(m_pLevel[i], std::to_string(levels[i]));
-        SetText(m_pExp[i], std::to_string(exps[i]));
+        SetLabelNumber(m_pLevel[i], levels[i]);
+        SetLabelNumber(m_pExp[i], exps[i]);
         // The level argument is 8-bit, as the table's: past 255 it finds no row.
         const SArtifactDevourData* next
             = CFormula::Inst().GetArtifactDevourDataByLV(static_cast<uint8_t>(levels[i] + 1));
         // Without a next row the level is at its end: nothing more is needed.
-        SetText(m_pNeeded[i], next ? std::to_string(next->PointsToLevel) : std::string());
+        if (next)
+            SetLabelNumber(m_pNeeded[i], next->PointsToLevel);
+        else
+            SetText(m_pNeeded[i], "");
         const float percent = next && next->PointsToLevel != 0
             ? static_cast<float>(exps[i]) * 100.0f / static_cast<float>(next->PointsToLevel)
             : 100.0f;
@@ -223,7 +227,7 @@ void ArtifactDevourPanel::OnPropChanged(SPropChangeEvent* event)
         return;
     if (event->m_pProp == m_pTarget.GetPtr()) {
         Refresh();
-        SetText(m_pCost, "0");
+        SetLabelNumber(m_pCost, 0);
         ClearMaterials();
         if (CEquipmentInfoPanel* detail = CEquipmentInfoPanel::Inst())
             detail->Refresh();
@@ -257,5 +261,5 @@ void ArtifactDevourPanel::ShowCost()
         materials[k] = dynamic_cast<CPropEquipment*>(m_pMaterials[k].GetPtr());
     // The model's sum read as the signed value the label shows; below 0 shows "0".
     const auto cost = static_cast<int32_t>(m_pTarget->GetArtifactDevourMoney(materials));
-    SetText(m_pCost, std::to_string(cost < 0 ? 0 : cost));
+    SetLabelNumber(m_pCost, cost < 0 ? 0 : cost);
 }

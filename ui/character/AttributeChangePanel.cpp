@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelNumber.h"
 #include "data/CDictionary.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
@@ -104,16 +105,16 @@ void AttributeChangePanel::Refresh()
     if (!item)
         return;
     for (int k = 0; k < ATTRIBUTES; ++k)
-        SetText(m_pValues[k], std::to_string(item->GetAddAttr(k)));
+        SetLabelNumber(m_pValues[k], item->GetAddAttr(k));
     EnableLockBoxes();
     if (const CPlayer* player = CPlayer::GetMainPlayer()) {
-        SetText(m_pMoney, std::to_string(player->GetMoney()));
-        SetText(m_pDiamonds, std::to_string(player->GetDiamond()));
+        SetLabelNumber(m_pMoney, player->GetMoney());
+        SetLabelNumber(m_pDiamonds, player->GetDiamond());
     }
     SetText(m_pName, item->GetPropName());
-    SetText(m_pScore, std::to_string(item->CalcZhanli()));
-    SetText(m_pMoneyPrice, std::to_string(MONEY_PRICE));
-    SetText(m_pDiamondPrice, std::to_string(DIAMOND_PRICE));
+    SetLabelNumber(m_pScore, item->CalcZhanli());
+    SetLabelNumber(m_pMoneyPrice, MONEY_PRICE);
+    SetLabelNumber(m_pDiamondPrice, DIAMOND_PRICE);
     // A profession without a text of its own (bad data) shows none.
     const unsigned char work = item->GetWork();
     SetText(m_pProfession,
