@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <fcntl.h>
 #include <iterator>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -211,11 +213,23 @@ void CSettingsStore::Flush()
         return;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    // On disk before the rename: otherwise a power cut could leave the new name on
+    // an empty or partly written file.
+    ok = std::fflush(file) == 0 && ok;
+    ok = ::fsync(::fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     if (!ok || std::rename(aside.c_str(), path.c_str()) != 0) {
         CLogger::Inst().Print("can not write settings file %s", path.c_str());
         std::remove(aside.c_str());
+        return;
     }
+    // The rename itself lasts only once the folder is on disk too.
+    const std::string folder = CFileUtils::Inst().GetWritablePath();
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0)
+        CLogger::Inst().Print("settings file %s written, but its folder could not be synced", path.c_str());
+    if (dir >= 0)
+        ::close(dir);
 }
 
 void CSettingsStore::Reset()

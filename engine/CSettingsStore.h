@@ -25,8 +25,9 @@ public:
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
 
-    // Replaces the file as a whole (written aside, then renamed), so a crash
-    // mid-write never leaves a half file behind.
+    // Replaces the file as a whole: written aside and synced to disk, renamed over
+    // the old one, then the folder synced, so neither a crash nor a power cut
+    // mid-write leaves a half file behind. A failure keeps the old file.
     void Flush();
     // Forgets every value and deletes the file; the next use reads the file of the
     // writable path as it is then. For tests.

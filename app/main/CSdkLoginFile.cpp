@@ -9,16 +9,7 @@
 #include <fstream>
 #include <thread>
 
-namespace {
-
-struct SSdkAnswer
-{
-    std::string Account;
-    std::string Token;
-    int Supplier = 0;
-};
-
-bool ReadAnswer(const std::string& path, SSdkAnswer& answer)
+bool CSdkLoginFile::Read(const std::string& path, SAnswer& answer)
 {
     std::ifstream in(path);
     if (!in)
@@ -43,14 +34,12 @@ bool ReadAnswer(const std::string& path, SSdkAnswer& answer)
     return !answer.Account.empty();
 }
 
-} // namespace
-
 void CSdkLoginFile::Install(const std::string& path)
 {
     CJavaRegistry::Inst().RegisterStaticMethod(
         JniUtil::BRIDGE_CLASS, "SdkLogin", "()V", [path](const std::vector<std::string>&) {
-            SSdkAnswer answer;
-            if (!ReadAnswer(path, answer))
+            SAnswer answer;
+            if (!Read(path, answer))
                 return;
             // The SDK answers from a thread of its own.
             std::thread([answer] {

@@ -10,6 +10,17 @@
 class CSdkLoginFile
 {
 public:
+    struct SAnswer
+    {
+        std::string Account;
+        std::string Token;
+        int Supplier = 0;
+    };
+
+    // The answer the file holds, from its first 16 lines (longer lines than 256
+    // characters are skipped); false when it names no account.
+    static bool Read(const std::string& path, SAnswer& answer);
+
     // Registers the bridge's "SdkLogin" method, answering from path.
     static void Install(const std::string& path);
 };

@@ -44,6 +44,11 @@ int main(int argc, char** argv)
     HelloWorld::SetChannelWatcher(
         [&transcript](EChannel channel, const char* line) { transcript.OnLine(channel, line); });
     CAppDelegate::ApplicationDidFinishLaunching();
+    // From here every way out of main ends the threads before the statics go.
+    struct SOrderlyEnd
+    {
+        ~SOrderlyEnd() { CAppDelegate::ApplicationWillTerminate(); }
+    } orderlyEnd;
 
     CFrameDriver& driver = CFrameDriver::Inst();
     const auto realFrame
@@ -71,8 +76,5 @@ int main(int argc, char** argv)
     client->Stop();
     transcript.Print(ok ? "end" : "end with errors");
     HelloWorld::SetChannelWatcher(nullptr);
-    // The screens go while the client object and its timing wheel still exist.
-    HelloWorld::Shutdown();
-    CFrameDriver::Inst().Reset();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,22 @@
+// The program's UI script is outside input. Whatever its text, running it must neither
+// crash nor read out of bounds nor run without end: here no screen exists, each frame is
+// counted and the program ends after a few hundred, so every wait is cut short.
+#include "app/main/CScriptRunner.h"
+#include "app/main/CTranscript.h"
+
+#include <cstdint>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    constexpr int FRAMES = 600;
+    std::ostream discard(nullptr);
+    CTranscript transcript(discard);
+    int frames = 0;
+    CScriptRunner runner(transcript, [&] { return ++frames < FRAMES; });
+    std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
+    runner.Run(script);
+    return 0;
+}
