@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <iterator>
 #include <unistd.h>
 #include <utility>
@@ -102,12 +103,17 @@ void CSettingsStore::EnsureLoaded() const
         return;
     m_Loaded = true;
     m_Values.clear();
+    m_strFileProblem.clear();
     std::string path = FilePath();
-    if (!CFileUtils::Inst().IsFileExist(path))
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
         return; // first run: nothing stored yet
     std::string text;
-    if (!CFileUtils::Inst().ReadText(path, text))
+    if (!std::filesystem::is_regular_file(path, ec) || !CFileUtils::Inst().ReadText(path, text)) {
+        m_strFileProblem = "cannot be read as a file";
+        CLogger::Inst().Print("settings file %s %s", path.c_str(), m_strFileProblem.c_str());
         return;
+    }
     size_t lineNo = 0;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -124,10 +130,18 @@ void CSettingsStore::EnsureLoaded() const
         std::string value;
         if (!Unescape(line, at, '=', key) || at >= line.size() || !Unescape(line, ++at, '\n', value)) {
             CLogger::Inst().Print("settings file %s: line %zu is malformed, skipped", path.c_str(), lineNo);
+            if (m_strFileProblem.empty())
+                m_strFileProblem = "line " + std::to_string(lineNo) + " is not key=value";
             continue;
         }
         m_Values[key] = value;
     }
+}
+
+std::string CSettingsStore::GetFileProblem() const
+{
+    EnsureLoaded();
+    return m_strFileProblem;
 }
 
 const std::string* CSettingsStore::Find(const std::string& key) const

@@ -24,6 +24,10 @@ public:
     std::string GetString(const std::string& key, const std::string& def) const;
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
+    // What was wrong with the stored file when it was read (it could not be read, or
+    // the number of its first line that is not "key=value"); empty when the file is
+    // absent or sound. Malformed lines are skipped either way.
+    std::string GetFileProblem() const;
 
     // Replaces the file as a whole: written aside and synced to disk, renamed over
     // the old one, then the folder synced, so neither a crash nor a power cut
@@ -41,4 +45,5 @@ private:
 
     mutable std::map<std::string, std::string> m_Values;
     mutable bool m_Loaded = false;
+    mutable std::string m_strFileProblem;
 };

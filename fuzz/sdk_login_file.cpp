@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,10 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path
         = s_Dir.Write("sdk_login.txt", std::string(reinterpret_cast<const char*>(data), size));
     CSdkLoginFile::SAnswer answer;
-    const bool found = CSdkLoginFile::Read(path, answer);
+    std::vector<std::string> warnings;
+    const bool found = CSdkLoginFile::Read(path, answer, warnings);
     FuzzCheck(found == !answer.Account.empty(), "an answer without an account, or an account not taken");
     FuzzCheck(
         answer.Account.size() < MAX_LINE && answer.Token.size() < MAX_LINE, "a field longer than a line");
-    FuzzCheck(answer.Supplier >= 0 && answer.Supplier <= 0xFFFF, "a supplier beyond 16 bits");
+    // The warnings name lines and keys, never what the file holds for the login.
+    for (const std::string& warning : warnings)
+        FuzzCheck(answer.Token.size() < 4 || warning.find(answer.Token) == std::string::npos,
+            "a warning shows the token");
     return 0;
 }

@@ -290,7 +290,7 @@ TEST(BattleTest, ABattleNobodyCanEndStopsAtTheRoundCapAsADefeat)
     for (const bool paced : { true, false }) {
         CResultFighter* a = MakeResultFighter("A", { { CHAR_ATTR_HP, 100 } }, false);
         CResultFighter* x = MakeResultFighter("X", { { CHAR_ATTR_HP, 100 } }, false);
-        CReference<CBattle> battle = NewBattle({ a, nullptr, nullptr, x }, 606);
+        CReference<CBattle> battle(NewBattle({ a, nullptr, nullptr, x }, 606));
         CLogger::Inst().Clear();
         battle->BeginBattle();
         // The start ran a round's worth of turns and gave the frame back.
