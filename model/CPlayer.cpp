@@ -125,6 +125,13 @@ CSocial* CPlayer::GetSocial() const
     return m_pSocial;
 }
 
+CSocial& CPlayer::UseSocial()
+{
+    if (!m_pSocial)
+        m_pSocial = new CSocial();
+    return *m_pSocial;
+}
+
 CConsortia* CPlayer::GetConsortia() const
 {
     return m_pConsortia;

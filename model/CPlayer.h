@@ -290,6 +290,8 @@ public:
     const PlayerSetting& GetPlayerSetting() const { return m_PlayerSetting; }
     void SetPlayerSetting(const PlayerSetting& setting) { m_PlayerSetting = setting; }
     CSocial* GetSocial() const;
+    // The relation lists, made empty when no list has arrived yet.
+    CSocial& UseSocial();
     CConsortia* GetConsortia() const;
     CRewardData* GetRewardData() const;
     CStore* GetStoreData() const;

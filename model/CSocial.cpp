@@ -77,9 +77,9 @@ void CSocial::RemoveAll(std::vector<SPlayerInfoData>& list, unsigned int id)
 bool CSocial::TakePendingAddition(uint8_t type, SPlayerInfoData& out)
 {
     auto it = m_mapPending.find(type);
-    if (it == m_mapPending.end())
+    if (it == m_mapPending.end() || it->second.empty())
         return false;
-    out = it->second;
-    m_mapPending.erase(it);
+    out = it->second.front();
+    it->second.pop_front();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "protocol/SPlayerInfoData.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     static constexpr uint8_t BLACKLIST = 2;
     static constexpr uint8_t VENGEANCE = 3;
 
+    // Empty, no list read yet: a request may wait here before any list arrived.
+    CSocial() = default;
     CSocial(IBufReader& in, uint8_t type);
 
     // Appends the list of that type (u16 count and the summaries) and sets its flag;
@@ -44,9 +47,10 @@ public:
     const std::vector<SPlayerInfoData>& GetVengeanceList() const { return m_vecVengeance; }
     bool IsFriend(unsigned int id) const;
 
-    // The player an add request was sent for, by relation type: the answer names no
-    // player, and the screen may show another one by the time it arrives.
-    void SetPendingAddition(uint8_t type, const SPlayerInfoData& player) { m_mapPending[type] = player; }
+    // The players add requests were sent for, queued by relation type in the order
+    // sent: the answer names no player, and the screen may show another one by the
+    // time it arrives. The server answers each type's requests in order.
+    void QueuePendingAddition(uint8_t type, const SPlayerInfoData& player) { m_mapPending[type].push_back(player); }
     bool TakePendingAddition(uint8_t type, SPlayerInfoData& out);
 
 private:
@@ -56,5 +60,5 @@ private:
     std::vector<SPlayerInfoData> m_vecBlacklist;
     std::vector<SPlayerInfoData> m_vecVengeance;
     bool m_bRead[3] = { false, false, false };
-    std::map<uint8_t, SPlayerInfoData> m_mapPending;
+    std::map<uint8_t, std::deque<SPlayerInfoData>> m_mapPending;
 };

@@ -53,6 +53,15 @@ public:
     void OnPromoteVip(const void* package);
     void OnFirstVisit(const void* package);
 
+    // The relation screens' requests: the three lists, adding and removing a player,
+    // and another player's details by id or by name, kept on this server's copy of
+    // the character.
+    void OnGetRelationPlayers(const void* package);
+    void OnAddRelationPlayer(const void* package);
+    void OnDeleteRelationPlayer(const void* package);
+    void OnPlayerInfoByID(const void* package);
+    void OnPlayerInfoByName(const void* package);
+
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
 
@@ -81,6 +90,8 @@ private:
     template <class TAnswer>
     void Promote(const char* track, uint8_t tier, uint32_t amount,
         bool (*reached)(unsigned short tier, uint32_t amount, std::string& name));
+    // The details answer for the character of that account, or a refusal for none.
+    void SendPlayerInfo(unsigned short request, CLoopbackGameServer::SAccount* target);
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
     // An answer the welfare desk made, with its transcript line.
     void SendAnswer(const std::string& bytes, const std::string& line);

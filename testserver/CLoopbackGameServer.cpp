@@ -9,8 +9,12 @@
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/FixedText.h"
 #include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
+#include "protocol/SPlayerCreateContext.h"
+#include "protocol/SocialMessages.h"
+#include "testserver/ServerMessage.h"
 #include "testserver/CGameSession.h"
 #include "testserver/CWelfareDesk.h"
 
@@ -20,6 +24,10 @@ namespace {
 
 // Every request type id lies below this.
 constexpr unsigned short REQUEST_TYPES = 100;
+// The resident character; its id lies below those given to new characters.
+constexpr uint32_t RESIDENT_ID = 900;
+constexpr uint16_t RESIDENT_WORK = 3;
+const char* const RESIDENT_NAME = "Mira";
 
 } // namespace
 
@@ -41,6 +49,12 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_Militaryduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteMilitary));
     RegisterPackageFunc<CC2S_VIPduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteVip));
     RegisterPackageFunc<CC2S_ChangeOnceProperty>(static_cast<PackageFunc>(&CGameSession::OnFirstVisit));
+    RegisterPackageFunc<CC2S_GetRelationPlayers>(static_cast<PackageFunc>(&CGameSession::OnGetRelationPlayers));
+    RegisterPackageFunc<CC2S_AddRelationPlayer>(static_cast<PackageFunc>(&CGameSession::OnAddRelationPlayer));
+    RegisterPackageFunc<CC2S_DeleteRelationPlayer>(
+        static_cast<PackageFunc>(&CGameSession::OnDeleteRelationPlayer));
+    RegisterPackageFunc<CC2S_GetPlayerInfoByID>(static_cast<PackageFunc>(&CGameSession::OnPlayerInfoByID));
+    RegisterPackageFunc<CC2S_GetPlayerInfoByName>(static_cast<PackageFunc>(&CGameSession::OnPlayerInfoByName));
     RegisterPackageFunc<CC2S_ReceiveWelfare>(static_cast<PackageFunc>(&CGameSession::OnReceiveWelfare));
     RegisterPackageFunc<CC2S_RefreshLimitSale>(static_cast<PackageFunc>(&CGameSession::OnRefreshLimitSale));
     RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
@@ -101,6 +115,42 @@ CLoopbackGameServer::SAccount* CLoopbackGameServer::AccountByKey(uint64_t key)
         if (entry.second.Key == key)
             return &entry.second;
     return nullptr;
+}
+
+CLoopbackGameServer::SAccount& CLoopbackGameServer::Resident()
+{
+    if (!m_Resident.HasCharacter) {
+        m_Resident.HasCharacter = true;
+        m_Resident.Character.PlayerID = RESIDENT_ID;
+        m_Resident.Character.WorkID = RESIDENT_WORK;
+        m_Resident.Character.Name = RESIDENT_NAME;
+        SPlayerCreateContext context;
+        context.m_nPlayerID = RESIDENT_ID;
+        SetFixedText(context.m_szName, RESIDENT_NAME);
+        context.m_nWorkID = RESIDENT_WORK;
+        m_Resident.Player = std::make_unique<CPlayer>(nullptr);
+        m_Resident.Player->Init(context);
+        DropModelLines();
+    }
+    return m_Resident;
+}
+
+CLoopbackGameServer::SAccount* CLoopbackGameServer::AccountByCharacterName(const std::string& name)
+{
+    for (auto& entry : m_Accounts)
+        if (entry.second.HasCharacter && entry.second.Player && entry.second.Character.Name == name)
+            return &entry.second;
+    SAccount& resident = Resident();
+    return resident.Character.Name == name ? &resident : nullptr;
+}
+
+CLoopbackGameServer::SAccount* CLoopbackGameServer::AccountByPlayerID(uint32_t id)
+{
+    for (auto& entry : m_Accounts)
+        if (entry.second.HasCharacter && entry.second.Player && entry.second.Character.PlayerID == id)
+            return &entry.second;
+    SAccount& resident = Resident();
+    return resident.Character.PlayerID == id ? &resident : nullptr;
 }
 
 void CLoopbackGameServer::Say(const std::string& line)

@@ -69,6 +69,10 @@ public:
     // From the sessions, lock held.
     SAccount& AccountFor(const std::string& name);
     SAccount* AccountByKey(uint64_t key);
+    // The character of that name or id, of any account or the resident one that every
+    // player can find; null for none.
+    SAccount* AccountByCharacterName(const std::string& name);
+    SAccount* AccountByPlayerID(uint32_t id);
     // Every account's character, in account order.
     std::vector<const CPlayer*> GetPlayers() const;
     void Say(const std::string& line);
@@ -79,8 +83,13 @@ public:
     void RemoveSession(CGameSession* session) { m_Sessions.erase(session); }
 
 private:
+    SAccount& Resident();
+
     std::ostream& m_Transcript;
     std::map<std::string, SAccount> m_Accounts;
+    // A character no client plays, made on first use, so a lone client has someone to
+    // search for and befriend.
+    SAccount m_Resident;
     uint64_t m_nNextKey = 0x5100000000000001ull;
     uint32_t m_nNextPlayerID = 1001;
     uint32_t m_nSeedState = 20261226u;

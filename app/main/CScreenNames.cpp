@@ -19,6 +19,9 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/social/FriendsList.h"
+#include "ui/social/OtherPlayerInfoPanel.h"
+#include "ui/social/QueryPanel.h"
 #include "ui/store/ActivityPage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
@@ -78,6 +81,9 @@ enum EScreen
     SALE,
     GIFTBOX,
     RANKING,
+    FRIENDS,
+    SEARCH,
+    DETAILS,
     PROMPT,
     BUY,
     SCREEN_COUNT,
@@ -119,6 +125,9 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "sale", [] { return RootOf(LimitedPurchasePage::Inst()); } },
     { "giftbox", [] { return RootOf(PackageContentsPage::Inst()); } },
     { "ranking", [] { return RootOf(RichList::Inst()); } },
+    { "friends", [] { return RootOf(FriendsList::Inst()); } },
+    { "search", [] { return RootOf(QueryPanel::Inst()); } },
+    { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
 };
@@ -187,6 +196,9 @@ const char* CScreenNames::OnTop()
             { AttributeChangePanel::Inst(), REROLL },
             { ArtifactDevourPanel::Inst(), DEVOUR },
             { CEquipmentInfoPanel::Inst(), EQUIPMENT },
+            { OtherPlayerInfoPanel::Inst(), DETAILS },
+            { QueryPanel::Inst(), SEARCH },
+            { FriendsList::Inst(), FRIENDS },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))

@@ -12,7 +12,9 @@ class CSceneNode;
 //   fuse, compare (its operation panels over it), picker (the equipment picker), settings,
 //   welfare (the welfare hub), welfare-new, welfare-login, welfare-recharge,
 //   welfare-level, welfare-vip (its reward pages), open-server, server-recharge, sale,
-//   giftbox, ranking (the activity hub's pop-ups): screens, one of which is on top;
+//   giftbox, ranking (the activity hub's pop-ups), friends (the friends list), search
+//   (the player search), details (another player's details): screens, one of which is
+//   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
 //   shared buy dialog): parts of the main screen, up while shown.
 class CScreenNames

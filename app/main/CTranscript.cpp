@@ -11,6 +11,8 @@
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
+#include "ui/social/COtherPlayerItem.h"
+#include "ui/social/FriendsList.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ void CTranscript::Observe()
     ReportCombatPower();
     ReportPrizes();
     ReportTitle();
+    ReportFriends();
 }
 
 void CTranscript::ReportBattleEnd()
@@ -156,6 +159,25 @@ void CTranscript::ReportTitle()
         return;
     m_strTitle = name->GetString();
     Print("achievement title: " + m_strTitle);
+}
+
+void CTranscript::ReportFriends()
+{
+    const FriendsList* friends = FriendsList::Inst();
+    if (!friends || !friends->IsVisible()) {
+        m_strFriends.clear();
+        return;
+    }
+    std::string names;
+    for (const COtherPlayerItem* row : friends->GetRows())
+        if (row->IsVisible() && row->GetNameLabel())
+            names += (names.empty() ? "" : ", ") + row->GetNameLabel()->GetString();
+    if (names.empty())
+        names = "nobody";
+    if (names == m_strFriends)
+        return;
+    m_strFriends = names;
+    Print("friends: " + names);
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

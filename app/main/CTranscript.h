@@ -27,6 +27,8 @@ class CUIFrame;
 //                              whenever it changes
 //   prize: NAME / prizes: NAMES  the prizes the prayer page reveals
 //   achievement title: NAME    the title the achievement page shows
+//   friends: NAMES             the names the friends list shows while it is open
+//                              ("nobody" for none)
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
 // The latest lines are also kept, so the script can wait for one. Control characters
 // of outside texts are printed as spaces.
@@ -62,6 +64,8 @@ private:
     // The prayer page's prizes once revealed, and the achievement page's title as shown.
     void ReportPrizes();
     void ReportTitle();
+    // The names the friends list shows while it is open.
+    void ReportFriends();
     static std::string PrizeName(const CPropIcon* icon);
 
     struct SDialog
@@ -86,6 +90,7 @@ private:
     TRetained<CPropIcon> m_pPrize;
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;
+    std::string m_strFriends;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/uikit/CUIFrame.h"
 #include "engine/CListView.h"
 #include "engine/CLogger.h"
+#include "engine/CScrollView.h"
 #include "engine/TRetained.h"
 
 #include <cstddef>
@@ -19,7 +20,8 @@ template <class Row> class TRowPool
 public:
     // Row i, made (with those before it) when missing; null when the list or the
     // layout is missing, with a log line.
-    Row* At(size_t i, CListView* list, const char* layout, ILoadContext* ctx)
+    // The list is a list view, or a scroll view whose rows its layout stacks.
+    template <class List> Row* At(size_t i, List* list, const char* layout, ILoadContext* ctx)
     {
         while (m_vecRows.size() <= i) {
             // Held until the list takes it, so a clone without a row is freed here.
@@ -30,7 +32,7 @@ public:
                 return nullptr;
             }
             clone->SetContentSize({ list->GetContentSize().width, clone->GetContentSize().height });
-            list->PushBackItem(clone.Get());
+            Append(list, clone.Get());
             m_vecRows.push_back(new Row(ctx, first));
         }
         return m_vecRows[i];
@@ -49,6 +51,9 @@ public:
     typename std::vector<Row*>::const_iterator end() const { return m_vecRows.end(); }
 
 private:
+    static void Append(CListView* list, CWidget* row) { list->PushBackItem(row); }
+    static void Append(CScrollView* list, CWidget* row) { list->AddChild(row); }
+
     // Each row belongs to its widget, which the list holds.
     std::vector<Row*> m_vecRows;
 };

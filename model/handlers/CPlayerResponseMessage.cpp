@@ -142,11 +142,12 @@ template <> void CPlayer::OnPackage(const CS2C_ResponseMsg* msg)
     case REQUEST_PLAYER_BY_NAME:
         // The panel owns the player it shows; without a panel nothing is read.
         if (OtherPlayerInfoPanel* panel = OtherPlayerInfoPanel::Inst()) {
-            if (body.GetBytesLeft() > 0) {
-                auto other = std::make_unique<CPlayer>(nullptr);
-                other->InitPlayerInfo(body);
+            auto other = std::make_unique<CPlayer>(nullptr);
+            // Details that do not make a character are no player to show.
+            if (body.GetBytesLeft() > 0 && other->InitPlayerInfo(body))
                 panel->Show(other.release());
-            }
+            else
+                WriteNotice("There_is_no_this_player");
         }
         break;
     case REQUEST_JOIN:

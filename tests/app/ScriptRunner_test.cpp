@@ -91,7 +91,8 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         = "splash, loading, login, reconnect, create, main, battle, equipment, devour, "
           "reroll, fuse, compare, picker, settings, home, pray, achievement, activity, "
           "welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
-          "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, prompt, buy";
+          "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
+          "details, prompt, buy";
     struct SCase
     {
         const char* Line;

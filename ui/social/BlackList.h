@@ -1,16 +1,24 @@
 #pragma once
-// Stand-in for the blacklist until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
-#include "protocol/SPlayerInfoData.h"
+// The blacklist: removes the picked player through the removal dialog. Built once by the main screen, hidden; the home page's social pop-up opens it.
+#include "app/uikit/TScreenFrame.h"
+#include "model/CSocial.h"
+#include "ui/social/CRelationList.h"
 
-#include <vector>
+class CSceneNode;
+class CWidget;
+class ILoadContext;
 
-class BlackList : public CPlaceholderFrame<BlackList>
+class BlackList : public TScreenFrame<BlackList, CRelationList>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr const char* LAYOUT = "shejiao/heimingdan.csb";
 
-    void Refresh(const std::vector<SPlayerInfoData>&) { }
-    void Show() { }
+    BlackList(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void OnDelete(CWidget* sender);
+
+protected:
+    uint8_t GetRelation() const override { return CSocial::BLACKLIST; }
 };

@@ -1,10 +1,33 @@
 #pragma once
-// Stand-in for the relation delete dialog until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// Confirms the removal of the player picked in the friends list or the blacklist and
+// sends it; the answer's handler closes the dialog on success. Built once by the
+// main screen, hidden.
+#include "app/uikit/TScreenFrame.h"
 
-class DeletePanel : public CPlaceholderFrame<DeletePanel>
+#include <cstdint>
+
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class DeletePanel : public TScreenFrame<DeletePanel>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr const char* LAYOUT = "shejiao/shanchuhaoyou.csb";
+
+    DeletePanel(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    // The player to remove from the list of that relation type (1 or 2).
+    void Show(uint32_t playerId, uint8_t relation);
+    // Sends the removal once; nothing is pending afterwards.
+    void OnOK(CWidget* sender);
+    void OnHide(CWidget* sender);
+
+    uint32_t GetPendingID() const { return m_nPlayerID; }
+
+private:
+    uint32_t m_nPlayerID = 0;
+    uint8_t m_nRelation = 0;
 };

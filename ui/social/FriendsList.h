@@ -1,16 +1,26 @@
 #pragma once
-// Stand-in for the friend list until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
-#include "protocol/SPlayerInfoData.h"
+// The friends list: removes the picked friend through the removal dialog and opens the search for a player by name. Built once by the main screen, hidden; the home page's social pop-up opens it.
+#include "app/uikit/TScreenFrame.h"
+#include "model/CSocial.h"
+#include "ui/social/CRelationList.h"
 
-#include <vector>
+class CSceneNode;
+class CWidget;
+class ILoadContext;
 
-class FriendsList : public CPlaceholderFrame<FriendsList>
+class FriendsList : public TScreenFrame<FriendsList, CRelationList>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr const char* LAYOUT = "shejiao/haoyoumingdan.csb";
 
-    void Refresh(const std::vector<SPlayerInfoData>&) { }
-    void Show() { }
+    FriendsList(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void OnDelete(CWidget* sender);
+    void OnQuery(CWidget* sender);
+
+protected:
+    uint8_t GetRelation() const override { return CSocial::FRIENDS; }
+    uint32_t GetRequester() const override { return 1; }
 };

@@ -1,10 +1,30 @@
 #pragma once
-// Stand-in for the player search dialog until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The search for a player by name: sends the typed name to the server, whose answer
+// opens the player's details. Built once by the main screen, hidden; the friends
+// list opens it. The field keeps the name typed last.
+#include "app/uikit/TScreenFrame.h"
 
-class QueryPanel : public CPlaceholderFrame<QueryPanel>
+#include <cstddef>
+
+class CSceneNode;
+class CTextField;
+class CWidget;
+class ILoadContext;
+
+class QueryPanel : public TScreenFrame<QueryPanel>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr const char* LAYOUT = "shejiao/tianjiahaoyou.csb";
+    // The request's name field holds this many bytes of text and its NUL.
+    static constexpr size_t MAX_NAME_BYTES = 23;
+
+    QueryPanel(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void OnOK(CWidget* sender);
+    void OnHide(CWidget* sender);
+
+private:
+    CTextField* m_pName = nullptr;
 };

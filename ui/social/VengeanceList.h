@@ -1,16 +1,24 @@
 #pragma once
-// Stand-in for the vengeance list until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
-#include "protocol/SPlayerInfoData.h"
+// The vengeance list: the players who beat this one, each of whom may be challenged in the arena. Built once by the main screen, hidden; the home page's social pop-up opens it.
+#include "app/uikit/TScreenFrame.h"
+#include "model/CSocial.h"
+#include "ui/social/CRelationList.h"
 
-#include <vector>
+class CSceneNode;
+class CWidget;
+class ILoadContext;
 
-class VengeanceList : public CPlaceholderFrame<VengeanceList>
+class VengeanceList : public TScreenFrame<VengeanceList, CRelationList>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr const char* LAYOUT = "shejiao/fuchoumingdan.csb";
 
-    void Refresh(const std::vector<SPlayerInfoData>&) { }
-    void Show() { }
+    VengeanceList(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void OnVengeance(CWidget* sender);
+
+protected:
+    uint8_t GetRelation() const override { return CSocial::VENGEANCE; }
 };

@@ -91,12 +91,30 @@ TEST(SocialTest, PendingAdditionIsTakenOnce)
     CReference<CSocial> social(new CSocial(in, CSocial::FRIENDS));
     SPlayerInfoData p;
     p.m_nPlayerID = 8;
-    social->SetPendingAddition(CSocial::BLACKLIST, p);
+    social->QueuePendingAddition(CSocial::BLACKLIST, p);
     SPlayerInfoData out;
     EXPECT_FALSE(social->TakePendingAddition(CSocial::FRIENDS, out));
     ASSERT_TRUE(social->TakePendingAddition(CSocial::BLACKLIST, out));
     EXPECT_EQ(out.m_nPlayerID, 8u);
     EXPECT_FALSE(social->TakePendingAddition(CSocial::BLACKLIST, out));
+}
+
+TEST(SocialTest, PendingAdditionsOfOneTypeAreTakenInTheOrderSent)
+{
+    CReference<CSocial> social(new CSocial());
+    for (unsigned int id : { 5u, 6u, 7u }) {
+        SPlayerInfoData p;
+        p.m_nPlayerID = id;
+        social->QueuePendingAddition(id == 6u ? CSocial::BLACKLIST : CSocial::FRIENDS, p);
+    }
+    SPlayerInfoData out;
+    ASSERT_TRUE(social->TakePendingAddition(CSocial::FRIENDS, out));
+    EXPECT_EQ(out.m_nPlayerID, 5u);
+    ASSERT_TRUE(social->TakePendingAddition(CSocial::FRIENDS, out));
+    EXPECT_EQ(out.m_nPlayerID, 7u);
+    ASSERT_TRUE(social->TakePendingAddition(CSocial::BLACKLIST, out));
+    EXPECT_EQ(out.m_nPlayerID, 6u);
+    EXPECT_FALSE(social->TakePendingAddition(CSocial::FRIENDS, out));
 }
 
 } // namespace

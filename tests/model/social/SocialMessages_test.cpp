@@ -43,7 +43,7 @@ protected:
         target.m_nPlayerID = id;
         target.m_strName = "Shown";
         target.m_nZhanli = 999;
-        m_pPlayer->GetSocial()->SetPendingAddition(type, target);
+        m_pPlayer->GetSocial()->QueuePendingAddition(type, target);
     }
     std::unique_ptr<CPlayer> m_pPlayer;
 };
