@@ -3,9 +3,11 @@
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
 #include "model/CPlayer.h"
+#include "protocol/ArenaMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/OptionMessages.h"
+#include "protocol/SceneBattleMessages.h"
 #include "testserver/CGameSession.h"
 
 #include <vector>
@@ -25,6 +27,14 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
     RegisterPackageFunc<CC2S_Equip>(static_cast<PackageFunc>(&CGameSession::OnEquip));
     RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
+    RegisterPackageFunc<CC2S_EnterScene>(static_cast<PackageFunc>(&CGameSession::OnEnterScene));
+    RegisterPackageFunc<CC2S_StartBossChallenge>(static_cast<PackageFunc>(&CGameSession::OnBossChallenge));
+    RegisterPackageFunc<CC2S_BuyBossChallengeCount>(
+        static_cast<PackageFunc>(&CGameSession::OnBuyBossChallenge));
+    RegisterPackageFunc<CC2S_StartTiankongtaBattle>(static_cast<PackageFunc>(&CGameSession::OnTowerBattle));
+    RegisterPackageFunc<CC2S_StartTiankongtaSaodang>(static_cast<PackageFunc>(&CGameSession::OnTowerSweep));
+    RegisterPackageFunc<CC2S_StartDailyBattle>(static_cast<PackageFunc>(&CGameSession::OnDailyBattle));
+    RegisterPackageFunc<CC2S_BuyDailyBattleCount>(static_cast<PackageFunc>(&CGameSession::OnBuyDailyBattle));
 }
 
 CLoopbackGameServer::SAccount::SAccount() = default;
