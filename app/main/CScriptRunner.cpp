@@ -10,6 +10,9 @@
 #include "engine/CTouchInput.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
+#include "ui/battle/CBattlePage.h"
+#include "ui/battle/CDailyBattlePanel.h"
+#include "ui/battle/CSceneChange.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/CEquipmentInfoPanel.h"
 
@@ -40,6 +43,12 @@ CUIFrame* ScreenByName(const std::string& name)
         return CMainPanel::Inst() ? CMainPanel::Inst()->GetPrompt() : nullptr;
     if (name == "equipment")
         return CEquipmentInfoPanel::Inst();
+    if (name == "battle")
+        return CBattlePage::Inst();
+    if (name == "stage")
+        return CSceneChange::Inst();
+    if (name == "daily")
+        return CDailyBattlePanel::Inst();
     return nullptr;
 }
 
@@ -132,7 +141,7 @@ bool CScriptRunner::RunLine(const std::string& line)
         // Screen names of two words.
         if (args.size() > 1
             && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"
-                || args[1] == "detail"))
+                || args[1] == "detail" || args[1] == "selection" || args[1] == "dungeons"))
             screen += " " + args[next++];
         const double limit = next < args.size() ? ParseSeconds(args[next], DEFAULT_WAIT) : DEFAULT_WAIT;
         for (double t = 0; t <= limit; t += FRAME_SECONDS) {
@@ -208,6 +217,14 @@ bool CScriptRunner::RunLine(const std::string& line)
             return Fail("no equipment in bag slot " + args[0]);
         m_Transcript.Print("> inspect " + args[0] + ": " + item->GetPropName());
         panel->ShowPropEquipment(item, CEquipmentInfoPanel::OWNER_PLAYER);
+        return true;
+    }
+    if (verb == "show" && args.size() == 1 && args[0] == "daily") {
+        CDailyBattlePanel* daily = CDailyBattlePanel::Inst();
+        if (!daily)
+            return Fail("no daily dungeons");
+        m_Transcript.Print("> show daily");
+        daily->SetVisible(true);
         return true;
     }
     return Fail("unknown action: " + verb);

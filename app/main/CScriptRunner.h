@@ -15,10 +15,12 @@ class CTranscript;
 //   tab N                        click bottom tab N of the main screen
 //   inspect SLOT                 open the equipment-bag piece at SLOT in the equipment
 //                                detail panel, as the inventory page does
+//   show daily                   open the daily dungeons, as the home hub's entry does
 //   quit
-// SCREEN is login, reconnect, create, main, settings, prompt or equipment (the
-// equipment detail panel); PATH names children separated by ':', a "#N" step is the
-// child with tag N.
+// SCREEN is login, reconnect, create, main, settings, prompt, equipment (the equipment
+// detail panel), battle (the battle page), stage (its stage selection) or daily (the
+// daily dungeons); PATH names children separated by ':', a "#N" step is the child with
+// tag N.
 class CScriptRunner
 {
 public:

@@ -8,8 +8,11 @@
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "app/uikit/RichTextMarkup.h"
+#include "battle/CWorldScene.h"
 #include "model/CPlayer.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/battle/CDailyBattlePanel.h"
+#include "ui/battle/CSceneChange.h"
 #include "ui/character/CEquipmentInfoPanel.h"
 
 #include <string>
@@ -41,8 +44,12 @@ std::string CTranscript::CurrentScreen()
     if (Shown(CMainPanel::Inst())) {
         if (Shown(CEquipmentInfoPanel::Inst()))
             return "equipment detail";
+        if (Shown(CDailyBattlePanel::Inst()))
+            return "daily dungeons";
         const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
-        return page && page == CBattlePage::Inst() ? "battle page" : "main screen";
+        if (!page || page != CBattlePage::Inst())
+            return "main screen";
+        return Shown(CSceneChange::Inst()) ? "stage selection" : "battle page";
     }
     if (Shown(CSelectCharPanel::Inst()))
         return "character creation";
@@ -77,6 +84,7 @@ void CTranscript::OnFrame()
     }
     ReportBattleEnd();
     ReportCombatPower();
+    ReportScene();
 
     const std::string screen = CurrentScreen();
     if (screen == m_strScreen)
@@ -103,6 +111,18 @@ void CTranscript::ReportCombatPower()
     m_nCombatPower = power;
     if (player)
         Print("combat power: " + std::to_string(power));
+}
+
+void CTranscript::ReportScene()
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    CWorldScene* scene = player ? player->GetWorldScene() : nullptr;
+    const std::string name = scene ? scene->GetName() : std::string();
+    if (name == m_strScene)
+        return;
+    m_strScene = name;
+    if (scene)
+        Print("scene: " + name);
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

@@ -10,8 +10,8 @@
 
 // What a player would see, as text: a line when the visible screen changes, every
 // notice and battle-log line with its markup stripped, the winner of each battle the
-// client replayed (so a run can be compared with the server's own replays) and the
-// character's combat power whenever it changes. Lines are also kept, so the script can
+// client replayed (so a run can be compared with the server's own replays), the scene
+// the character fights in and its combat power whenever they change. Lines are also kept, so the script can
 // wait for one.
 class CTranscript
 {
@@ -19,9 +19,10 @@ public:
     explicit CTranscript(std::ostream& out);
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
-    // ("battle page" while its battle tab is shown, "equipment detail" while a piece of
-    // equipment is shown over it), "reconnect dialog", "loading" or "" before the scene
-    // exists.
+    // ("battle page" while its battle tab is shown, "stage selection" while its stage
+    // panel is open, "equipment detail" while a piece of equipment is shown over it,
+    // "daily dungeons" while they are open), "reconnect dialog", "loading" or "" before
+    // the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
@@ -39,6 +40,7 @@ private:
     // Reports the watched battle's winner once it is decided.
     void ReportBattleEnd();
     void ReportCombatPower();
+    void ReportScene();
 
     std::ostream& m_Out;
     CReference<CBattle> m_pWatchedBattle;
@@ -46,5 +48,7 @@ private:
     std::string m_strScreen;
     // The combat power last written; none before a character exists.
     long long m_nCombatPower = -1;
+    // The scene last written; none before the character stands in one.
+    std::string m_strScene;
     std::vector<std::string> m_vecLines;
 };
