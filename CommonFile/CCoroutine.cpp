@@ -1,28 +1,30 @@
 #include "CommonFile/CCoroutine.h"
 
+#include <boost/context/fixedsize_stack.hpp>
+
 #include <algorithm>
+#include <utility>
+
+namespace ctx = boost::context;
 
 namespace {
 
-// Hands the library a stack taken from its standard allocator beforehand,
-// so that the sanitizers can be told where it lies before the library
-// switches onto it (it does so inside the constructor).
+// Hands the library a stack taken from its fixed-size allocator beforehand, so
+// that the sanitizers can be told where it lies before the library switches
+// onto it.
 class CGivenStack
 {
 public:
-    explicit CGivenStack(const boost::coroutines::stack_context& stack)
+    explicit CGivenStack(const ctx::stack_context& stack)
         : m_Stack(stack)
     {
     }
 
-    void allocate(boost::coroutines::stack_context& stack, std::size_t) { stack = m_Stack; }
-    void deallocate(boost::coroutines::stack_context& stack)
-    {
-        boost::coroutines::standard_stack_allocator().deallocate(stack);
-    }
+    ctx::stack_context allocate() { return m_Stack; }
+    void deallocate(ctx::stack_context& stack) noexcept { ctx::fixedsize_stack(stack.size).deallocate(stack); }
 
 private:
-    boost::coroutines::stack_context m_Stack;
+    ctx::stack_context m_Stack;
 };
 
 } // namespace
@@ -39,10 +41,12 @@ CCoroutine::CCoroutine(uint32_t stackSize)
 
 CCoroutine::~CCoroutine()
 {
-    if (m_State == STATE_SUSPENDED) {
-        // Destroying the library coroutine switches in to unwind the body.
+    if (m_Coroutine) {
+        // Destroying the fiber switches in to unwind the body.
         m_Fiber.EnterFromResumer();
-        m_Coroutine = TPull();
+        {
+            ctx::fiber abandoned = std::move(m_Coroutine);
+        }
         m_Fiber.BackInResumer();
     }
 }
@@ -51,84 +55,84 @@ void CCoroutine::Create(unsigned (*fn)(void*), void* arg)
 {
     if (m_State != STATE_IDLE)
         return;
-    // The earlier body has finished, so this switches nowhere.
-    m_Coroutine = TPull();
-    m_Fiber.End();
     m_Func = fn;
     m_Arg = arg;
 
-    // The allocator checks its bounds only in debug builds; a size outside
-    // them would give a stack too small to switch onto.
-    using TTraits = boost::coroutines::stack_traits;
+    // The allocator checks its bounds only in debug builds; a size outside them
+    // would give a stack too small to switch onto.
+    using TTraits = ctx::stack_traits;
     std::size_t size = std::max<std::size_t>(m_StackSize, TTraits::minimum_size());
     if (!TTraits::is_unbounded())
         size = std::min(size, TTraits::maximum_size());
-    boost::coroutines::stack_context stack;
-    boost::coroutines::standard_stack_allocator().allocate(stack, size);
+    const ctx::stack_context stack = ctx::fixedsize_stack(size).allocate();
+    // The earlier body's stack went with its end.
     m_Fiber.Begin(static_cast<char*>(stack.sp) - stack.size, stack.size);
 
+    m_Fiber.EnterToPrepare();
+    m_Coroutine = ctx::fiber(std::allocator_arg, CGivenStack(stack),
+        [this](ctx::fiber&& resumer) { return Body(std::move(resumer)); });
+    m_Fiber.BackFromPrepare();
+    // Into the body, which parks at once: so every later switch, the unwinding of
+    // an abandoned body included, starts and ends in this class's code.
     m_Fiber.EnterFromResumer();
-    m_Coroutine = TPull(
-        [this](TPush& yield) { Body(yield); }, boost::coroutines::attributes(size), CGivenStack(stack));
+    m_Coroutine = std::move(m_Coroutine).resume();
     m_Fiber.BackInResumer();
     m_State = STATE_SUSPENDED;
 }
 
-void CCoroutine::Body(TPush& yield)
-{
-    m_Fiber.EnteredCoroutine();
-    m_Yield = &yield;
-    try {
-        // The library enters the body at once; park so that Create runs
-        // nothing of fn.
-        SwitchToResumer();
-        m_Value = m_Func(m_Arg);
-    } catch (...) {
-        // Either the body failed or the library is unwinding an abandoned
-        // body; both must reach the library.
-        m_Yield = nullptr;
-        m_Fiber.LeaveToResumer(true);
-        throw;
-    }
-    m_State = STATE_IDLE;
-    m_Yield = nullptr;
-    m_Fiber.LeaveToResumer(true);
-}
-
-unsigned CCoroutine::_Resume()
-{
-    m_Fiber.EnterFromResumer();
-    try {
-        m_Coroutine();
-    } catch (...) {
-        // The body ended by throwing: the run is over and the object takes a
-        // new Create; the error goes on to the resumer.
-        m_Fiber.BackInResumer();
-        m_State = STATE_IDLE;
-        throw;
-    }
-    m_Fiber.BackInResumer();
-    return m_Value;
-}
-
-void CCoroutine::Yield(unsigned value)
-{
-    if (m_State != STATE_RUNNING || !m_Yield)
-        return;
-    m_Value = value;
-    m_State = STATE_SUSPENDED;
-    SwitchToResumer();
-}
-
-void CCoroutine::SwitchToResumer()
+// Inline into Yield: after a switch, every return made mispredicts (the return
+// predictions belong to the other stack), so a switch should make few.
+inline void CCoroutine::SwitchToResumer()
 {
     m_Fiber.LeaveToResumer(false);
     try {
-        (*m_Yield)();
+        m_Resumer = std::move(m_Resumer).resume();
     } catch (...) {
         // The library resumes an abandoned body by throwing here.
         m_Fiber.EnteredCoroutine();
         throw;
     }
     m_Fiber.EnteredCoroutine();
+}
+
+ctx::fiber CCoroutine::Body(ctx::fiber&& resumer)
+{
+    m_Fiber.EnteredCoroutine();
+    m_Resumer = std::move(resumer);
+    try {
+        // Parked until the first Resume, so Create runs nothing of fn.
+        SwitchToResumer();
+        m_Value = m_Func(m_Arg);
+    } catch (const ctx::detail::forced_unwind&) {
+        // The library unwinding an abandoned body: it must reach the library.
+        m_Fiber.LeaveToResumer(true);
+        throw;
+    } catch (...) {
+        m_Error = std::current_exception();
+    }
+    m_State = STATE_IDLE;
+    m_Fiber.LeaveToResumer(true);
+    return std::move(m_Resumer);
+}
+
+unsigned CCoroutine::_Resume()
+{
+    m_Fiber.EnterFromResumer();
+    m_Coroutine = std::move(m_Coroutine).resume();
+    m_Fiber.BackInResumer();
+    if (m_Error) {
+        // The body ended by throwing: the run is over and the object takes a new
+        // Create; the error goes on to the resumer.
+        std::rethrow_exception(std::exchange(m_Error, nullptr));
+    }
+    return m_Value;
+}
+
+void CCoroutine::Yield(unsigned value)
+{
+    if (m_State != STATE_RUNNING || !m_Resumer)
+        return;
+    m_Value = value;
+    m_State = STATE_SUSPENDED;
+    SwitchToResumer();
 }

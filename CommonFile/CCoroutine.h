@@ -3,10 +3,12 @@
 #include "CommonFile/CSanitizerFiber.h"
 #include "CommonFile/ICoroutine.h"
 
-#include <boost/coroutine/asymmetric_coroutine.hpp>
+#include <boost/context/fiber.hpp>
 
-// ICoroutine over an asymmetric Boost coroutine pair of type void on the
-// library's standard stack allocator.
+#include <exception>
+
+// ICoroutine directly on a Boost.Context fiber with a stack from the library's
+// fixed-size allocator: a switch is one jump each way.
 class CCoroutine : public ICoroutine
 {
 public:
@@ -21,17 +23,18 @@ protected:
     unsigned _Resume() override;
 
 private:
-    using TPull = boost::coroutines::asymmetric_coroutine<void>::pull_type;
-    using TPush = boost::coroutines::asymmetric_coroutine<void>::push_type;
-
-    void Body(TPush& yield);
+    boost::context::fiber Body(boost::context::fiber&& resumer);
     void SwitchToResumer();
 
-    // Empty until the first Create.
-    TPull m_Coroutine;
-    TPush* m_Yield = nullptr;
+    // The body while it is parked or suspended; empty otherwise.
+    boost::context::fiber m_Coroutine;
+    // Inside the running body: the side that resumed it, to switch back to.
+    boost::context::fiber m_Resumer;
     unsigned m_Value = 0;
     unsigned (*m_Func)(void*) = nullptr;
     void* m_Arg = nullptr;
+    // What the body threw, for the resumer: the library lets nothing but its own
+    // unwinding leave a fiber.
+    std::exception_ptr m_Error;
     CSanitizerFiber m_Fiber;
 };

@@ -5,6 +5,7 @@
 #include "CommonFile/ILock.h"
 #include "engine/CLogger.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -93,7 +94,12 @@ void CPackageConn::HandleAllPackages()
 
 void CPackageConn::OnRecv(const char* data, int len)
 {
-    m_Reassembler.Feed(data, len, [this](const char* package, int length) { OnPackage(package, length); });
+    // The queue is bytes: the packages of a read go in with one write (a run longer
+    // than one write can move, in pieces).
+    m_Reassembler.FeedRuns(data, len, [this](const char* packages, int bytes) {
+        for (int at = 0; at < bytes; at += 0xFFFF)
+            OnPackage(packages + at, std::min(bytes - at, 0xFFFF));
+    });
 }
 
 void CPackageConn::OnPackage(const char* data, int len)

@@ -71,6 +71,24 @@ public:
 #endif
     }
 
+    // Resumer side, around the library's brief visit to a new stack when it
+    // makes it: none of our code runs there, so AddressSanitizer need not know,
+    // but ThreadSanitizer counts the library's frames, which belong to the new
+    // stack.
+    void EnterToPrepare()
+    {
+#ifdef QV_TSAN_FIBERS
+        m_Resumer = __tsan_get_current_fiber();
+        __tsan_switch_to_fiber(m_Fiber, 0);
+#endif
+    }
+    void BackFromPrepare()
+    {
+#ifdef QV_TSAN_FIBERS
+        __tsan_switch_to_fiber(m_Resumer, 0);
+#endif
+    }
+
     // Resumer side, just before switching onto the coroutine's stack.
     void EnterFromResumer()
     {

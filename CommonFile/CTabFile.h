@@ -68,6 +68,8 @@ public:
     }
 
 private:
+    // Cuts the data after the header line, which ends before `from`.
+    void CutData(size_t from);
     // Null when col or row is out of range.
     const char* Cell(unsigned col, unsigned row) const;
     bool FindColumn(const char* name, unsigned& col) const;
@@ -75,7 +77,7 @@ private:
     std::vector<char> m_Text;
     std::map<std::string, unsigned, std::less<>> m_Columns;
     // Offsets into m_Text rather than pointers, so a copied table stays valid.
-    std::vector<size_t> m_Cells;
+    std::vector<uint32_t> m_Cells;
     uint32_t m_ColumnCount = 0;
     uint32_t m_RowCount = 0;
 };

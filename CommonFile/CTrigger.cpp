@@ -5,14 +5,6 @@ CTrigger::~CTrigger()
     Unregister();
 }
 
-void CTrigger::InsertTo_Trigger(CTrigger*& head)
-{
-    // Linking a node that is still in another list would corrupt that list; a
-    // caller that breaks the rule moves the trigger without OnRemoved instead.
-    Unlink();
-    LinkBefore(head);
-}
-
 void CTrigger::Unregister()
 {
     if (!IsRegistered()) {
@@ -22,10 +14,9 @@ void CTrigger::Unregister()
     OnRemoved();
 }
 
-void CTrigger::OnTimer()
+void CTrigger::InsertTo_Trigger(CTrigger*& head)
 {
-    RemoveFrom_Trigger();
-    Run(nullptr);
+    MoveTo(head);
 }
 
 CTrigger* CTrigger::Shift_Trigger()

@@ -4,8 +4,11 @@
 
 #include "CommonFile/CIntrusiveNode.h"
 
+template <int N> class CTimedTrigger;
+
 // A callback that sits in at most one intrusive list at a time: a slot of an event
-// bus or the entry of one due tick on the timing wheel.
+// bus or a bucket of the timing wheel. The timing wheel's link operations are
+// inline: it makes several for every timer it fires.
 class CTrigger : public CIntrusiveNode<CTrigger>
 {
 public:
@@ -28,7 +31,11 @@ public:
     // when it is not registered.
     void Unregister();
     // Timing-wheel firing: unlinked first, so Run may re-arm it.
-    void OnTimer();
+    void OnTimer()
+    {
+        RemoveFrom_Trigger();
+        Run(nullptr);
+    }
     // Cursor step: swaps this node with its successor and yields that successor,
     // or leaves the list and yields null at the end.
     CTrigger* Shift_Trigger();
@@ -40,5 +47,18 @@ protected:
     }
 
 private:
+    template <int N> friend class CTimedTrigger;
+
+    // InsertTo_Trigger. Linking a node that is still in another list would corrupt
+    // that list; a caller that breaks the rule moves the trigger without OnRemoved
+    // instead.
+    void MoveTo(CTrigger*& head)
+    {
+        Unlink();
+        LinkBefore(head);
+    }
+
     uint8_t m_bEnabled = 1;
+    // The tick it is due on while armed on a timing wheel.
+    uint32_t m_nDue = 0;
 };

@@ -2,17 +2,6 @@
 
 #include <algorithm>
 
-unsigned short IBufReader::Read(void* dst, unsigned short n)
-{
-    unsigned short m = static_cast<unsigned short>(std::min<unsigned int>(n, GetBytesLeft()));
-    if (m == 0)
-        return 0;
-    if (dst)
-        std::memcpy(dst, GetCurBuffer(), m);
-    m_Pos += m;
-    return m;
-}
-
 unsigned short IBufReader::Read(std::string& s, unsigned short n)
 {
     unsigned short m = static_cast<unsigned short>(std::min<unsigned int>(n, GetBytesLeft()));

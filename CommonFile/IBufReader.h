@@ -19,7 +19,17 @@ public:
     const char* GetCurBuffer() const { return GetBuffer() + m_Pos; }
 
     // Copies up to n bytes to dst (a null dst skips them); returns the count moved.
-    unsigned short Read(void* dst, unsigned short n);
+    // Inline: the package queue moves its read position so for every package.
+    unsigned short Read(void* dst, unsigned short n)
+    {
+        const unsigned short m = static_cast<unsigned short>(n < GetBytesLeft() ? n : GetBytesLeft());
+        if (m == 0)
+            return 0;
+        if (dst)
+            std::memcpy(dst, GetCurBuffer(), m);
+        m_Pos += m;
+        return m;
+    }
     // Appends up to n bytes to s as characters; returns the count moved.
     unsigned short Read(std::string& s, unsigned short n);
 

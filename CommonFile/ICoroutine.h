@@ -30,8 +30,15 @@ public:
     virtual void Yield(unsigned value) = 0;
 
     // Runs the body until it yields or returns; gives the yielded value or
-    // the body's result. Returns 0 and does nothing unless suspended.
-    unsigned Resume();
+    // the body's result. Returns 0 and does nothing unless suspended. Inline:
+    // after a switch, every return made mispredicts.
+    unsigned Resume()
+    {
+        if (m_State != STATE_SUSPENDED)
+            return 0;
+        m_State = STATE_RUNNING;
+        return _Resume();
+    }
     int32_t GetState() const { return m_State; }
 
     static ICoroutine* CreateCoroutine(unsigned stackSize);

@@ -10,9 +10,11 @@ class CPlayer;
 class CTrigger;
 
 // The root of the game logic and the program's one timing wheel (one tick per
-// millisecond). The process-wide instance is a CGameClient; this base connects to
-// nothing and shows nothing.
-class CGame : public CTimedTrigger<4096>, public IGameHost
+// millisecond; its one-tick buckets take any delay up to 32 seconds, which covers
+// the battle pacing, the countdowns and the refreshes, without a second level).
+// The process-wide instance is a CGameClient; this base connects to nothing and
+// shows nothing.
+class CGame : public CTimedTrigger<65536>, public IGameHost
 {
 public:
     // The process-wide client object, built on first use (so the wheel starts at tick 0)
@@ -40,7 +42,7 @@ public:
     // The timing wheel, for the rules and the screens.
     int Register(int delay, CTrigger* trigger) override
     {
-        return CTimedTrigger<4096>::Register(delay, trigger);
+        return CTimedTrigger<65536>::Register(delay, trigger);
     }
     // Nothing is stored here; the client object reads the settings store.
     void ReadPlayerSetting(PlayerSetting&) override { }

@@ -15,8 +15,7 @@
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
-#include "protocol/FixedText.h"
-#include "protocol/OptionMessages.h"
+#include "model/RecordFirstVisit.h"
 #include "ui/battle/BattleGroupPage.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CDailyBattlePanel.h"
@@ -185,14 +184,6 @@ CSceneNode* BuildHidden(ILoadContext* ctx, const char* layout, CSceneNode* paren
     }
     root->SetVisible(false);
     return root;
-}
-
-int OnceIndex(const char* flag)
-{
-    for (int i = 0; i < PlayerOnceProperty::COUNT; ++i)
-        if (std::string(PlayerOnceProperty::Names[i]) == flag)
-            return i;
-    return -1;
 }
 
 } // namespace
@@ -522,16 +513,12 @@ void CMainPanel::OnClick(CWidget* tab)
 void CMainPanel::ShowFirstPrompt(const char* flag, uint8_t kind)
 {
     CPlayer* player = CPlayer::GetMainPlayer();
-    const int index = OnceIndex(flag);
-    if (!player || !m_pPrompt || index < 0 || player->GetPlayerOnceProperty().GetPropertyValue(index))
+    if (!player || !m_pPrompt || PlayerOnceProperty::IndexOf(flag) < 0
+        || player->GetPlayerOnceProperty().GetPropertyValue(flag))
         return;
     m_pPrompt->Refresh(kind);
     m_pPrompt->SetVisible(true);
-    CC2S_ChangeOnceProperty request;
-    SetFixedText(request.m_szName, flag);
-    request.m_nValue = 1;
-    player->Send(request);
-    player->GetPlayerOnceProperty().ChangePropertyValue(flag, true);
+    RecordFirstVisit(*player, flag);
 }
 
 void CMainPanel::ShowBattlePrompt()
@@ -549,6 +536,12 @@ void CMainPanel::ShowBattlePrompt()
             fx->SetPosition(62.0f, 38.0f);
     }
     BindButton(m_pBattlePrompt.Get(), "Panel_1:Button_9_0", [this](CWidget* w) { OnShowBattlePage(w); });
+}
+
+void CMainPanel::ShowOptionPage()
+{
+    if (COptionPage* options = COptionPage::Inst())
+        options->OnShowOptionPage();
 }
 
 void CMainPanel::OnShowBattlePage(CWidget*)

@@ -41,6 +41,7 @@ public:
     void ShowCommonBuy(BuyCallback callback, const char* text) override;
     void RefreshExp();
     void ShowBattlePrompt() override;
+    void ShowOptionPage() override;
     void OnShowBattlePage(CWidget* sender);
 
     void OnClick(CWidget* tab);

@@ -1,11 +1,9 @@
 // Idle battles of the sample data replayed to their end at once (the forced end a
-// battle result makes), and the cost of the coroutine switch every battle pause
-// makes, against a bare Boost.Context switch.
+// battle result makes).
 // Run from the repository root (the assets are found under "assets/").
 #include <benchmark/benchmark.h>
 
 #include "CommonFile/CReference.h"
-#include "CommonFile/ICoroutine.h"
 #include "CommonFile/SRand.h"
 #include "app/CGame.h"
 #include "battle/CBattle.h"
@@ -15,10 +13,7 @@
 #include "battle/CWorldScene.h"
 #include "protocol/SBattleCreateContext.h"
 
-#include <boost/context/continuation.hpp>
-
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -75,42 +70,5 @@ void BM_IdleBattleReplayForcedEnd(benchmark::State& state)
         = benchmark::Counter(static_cast<double>(battleMs), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_IdleBattleReplayForcedEnd)->Unit(benchmark::kMicrosecond);
-
-unsigned YieldForever(void* arg)
-{
-    ICoroutine* co = static_cast<ICoroutine*>(arg);
-    for (;;)
-        co->Yield(1);
-    return 0;
-}
-
-// One iteration is a resume and the yield back: two switches ("switches" is their rate).
-void BM_CCoroutineSwitch(benchmark::State& state)
-{
-    std::unique_ptr<ICoroutine> co(ICoroutine::CreateCoroutine(CBattle::STACK_SIZE));
-    co->Create(&YieldForever, co.get());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(co->Resume());
-    state.counters["switches"] = benchmark::Counter(2.0, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_CCoroutineSwitch);
-
-// The same round trip on a bare continuation with a stack of the same size.
-void BM_BoostContextSwitch(benchmark::State& state)
-{
-    namespace ctx = boost::context;
-    ctx::continuation source = ctx::callcc(
-        std::allocator_arg, ctx::fixedsize_stack(CBattle::STACK_SIZE), [](ctx::continuation&& sink) {
-            for (;;)
-                sink = sink.resume();
-            return std::move(sink);
-        });
-    for (auto _ : state) {
-        source = source.resume();
-        benchmark::DoNotOptimize(source);
-    }
-    state.counters["switches"] = benchmark::Counter(2.0, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_BoostContextSwitch);
 
 } // namespace

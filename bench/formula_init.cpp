@@ -1,16 +1,17 @@
-// Loading every rule table against reading the same files' bytes alone: what
-// the cutting, converting and storing costs on top of the file reads.
+// Loading every rule table against reading the same files with plain fopen and
+// fread: what the cutting, converting and storing costs on top of the reads.
 // Run from the repository root (the assets are found under "assets/").
+#include "bench/PairedRounds.h"
 #include "data/CFormula.h"
 #include "engine/CFileUtils.h"
 
-#include <benchmark/benchmark.h>
-
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The files CFormula::Init reads.
 std::vector<std::string> FormulaFiles()
 {
     std::vector<std::string> files = { "config/level.txt" };
@@ -36,42 +37,42 @@ std::vector<std::string> FormulaFiles()
     return files;
 }
 
-bool SampleSetPresent(benchmark::State& state)
-{
-    if (CFileUtils::Inst().IsFileExist("config/level.txt"))
-        return true;
-    state.SkipWithError("sample data not found: run from the repository root");
-    return false;
-}
-
-void BM_FormulaInit(benchmark::State& state)
-{
-    if (!SampleSetPresent(state))
-        return;
-    for (auto _ : state) {
-        CFormula formula;
-        formula.Init();
-        benchmark::DoNotOptimize(formula.GetLevelDataByLevel(1));
-    }
-}
-BENCHMARK(BM_FormulaInit)->Unit(benchmark::kMicrosecond);
-
-void BM_ReadFormulaFileBytes(benchmark::State& state)
-{
-    if (!SampleSetPresent(state))
-        return;
-    const std::vector<std::string> files = FormulaFiles();
-    std::vector<unsigned char> bytes;
-    size_t total = 0;
-    for (auto _ : state) {
-        for (const std::string& file : files) {
-            CFileUtils::Inst().ReadBytes(file, bytes);
-            total += bytes.size();
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    state.counters["files"] = static_cast<double>(files.size());
-}
-BENCHMARK(BM_ReadFormulaFileBytes)->Unit(benchmark::kMicrosecond);
+volatile size_t g_Sink;
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> paths;
+    for (const std::string& file : FormulaFiles()) {
+        paths.push_back(CFileUtils::Inst().FullPathForFile(file));
+        if (paths.back().empty()) {
+            std::fprintf(stderr, "%s not found: run from the repository root\n", file.c_str());
+            return 2;
+        }
+    }
+    const SPairSide init { "CFormula::Init", [](int64_t n) {
+                              for (int64_t i = 0; i < n; ++i) {
+                                  CFormula formula;
+                                  formula.Init();
+                                  g_Sink = formula.GetLevelDataByLevel(1) != nullptr;
+                              }
+                          } };
+    const SPairSide read { "fopen/fread of its files", [&paths](int64_t n) {
+                              std::vector<char> buffer(1 << 16);
+                              for (int64_t i = 0; i < n; ++i) {
+                                  size_t total = 0;
+                                  for (const std::string& path : paths) {
+                                      std::FILE* file = std::fopen(path.c_str(), "rb");
+                                      if (!file)
+                                          continue;
+                                      size_t got = 0;
+                                      while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
+                                          total += got;
+                                      std::fclose(file);
+                                  }
+                                  g_Sink = total;
+                              }
+                          } };
+    return RunPairs(argc, argv, { { "rule loading against reading its files", init, read, 3.0, false } });
+}

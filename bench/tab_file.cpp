@@ -1,10 +1,9 @@
-// Table loading against a plain scan of the same bytes for TAB and LF.
+// Table loading, as the loaders do it (a new CTabFile for the file), against a
+// plain scan of the same bytes for TAB and LF.
 #include "CommonFile/CTabFile.h"
-#include "CommonFile/FileContent.h"
+#include "bench/PairedRounds.h"
 #include "engine/CFileUtils.h"
 #include "tests/support/TempDir.h"
-
-#include <benchmark/benchmark.h>
 
 #include <string>
 
@@ -28,72 +27,28 @@ struct STable
     std::string Text;
 };
 
-const STable& Table()
-{
-    static const STable s_Table;
-    return s_Table;
-}
-
-void BM_TabFileLoad(benchmark::State& state)
-{
-    const STable& table = Table();
-    CTabFile tab;
-    for (auto _ : state) {
-        tab.Load("t.txt");
-        benchmark::DoNotOptimize(tab.GetRowCount());
-    }
-    state.SetBytesProcessed(
-        static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(table.Text.size()));
-}
-
-// The same file read, then only counted.
-void BM_ReadAndScan(benchmark::State& state)
-{
-    const STable& table = Table();
-    std::vector<char> text;
-    for (auto _ : state) {
-        GetFileContent(text, "t.txt", true);
-        size_t count = 0;
-        for (char c : text)
-            count += (c == '\t') | (c == '\n');
-        benchmark::DoNotOptimize(count);
-    }
-    state.SetBytesProcessed(
-        static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(table.Text.size()));
-}
-
-void BM_PlainScan(benchmark::State& state)
-{
-    const std::string& text = Table().Text;
-    for (auto _ : state) {
-        size_t count = 0;
-        for (char c : text)
-            count += (c == '\t') | (c == '\n');
-        benchmark::DoNotOptimize(count);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-}
-
-// Reading every cell as a number after the load, as the loaders do.
-void BM_TabFileTypedReads(benchmark::State& state)
-{
-    Table();
-    CTabFile tab;
-    tab.Load("t.txt");
-    for (auto _ : state) {
-        long long sum = 0;
-        for (unsigned r = 0; r < tab.GetRowCount(); ++r)
-            for (unsigned c = 0; c < tab.GetColumnCount(); ++c)
-                sum += tab.Get<int>(c, r, 0);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(
-        static_cast<int64_t>(state.iterations()) * tab.GetRowCount() * tab.GetColumnCount());
-}
+// Keeps a result observable so that the work is not optimised away.
+volatile size_t g_Sink;
 
 } // namespace
 
-BENCHMARK(BM_TabFileLoad);
-BENCHMARK(BM_ReadAndScan);
-BENCHMARK(BM_PlainScan);
-BENCHMARK(BM_TabFileTypedReads);
+int main(int argc, char** argv)
+{
+    const STable table;
+    const SPairSide load { "new CTabFile load", [](int64_t n) {
+                              for (int64_t i = 0; i < n; ++i) {
+                                  CTabFile tab;
+                                  tab.Load("t.txt");
+                                  g_Sink = tab.GetRowCount();
+                              }
+                          } };
+    const SPairSide scan { "plain TAB/LF scan", [&table](int64_t n) {
+                              for (int64_t i = 0; i < n; ++i) {
+                                  size_t count = 0;
+                                  for (char c : table.Text)
+                                      count += (c == '\t') | (c == '\n');
+                                  g_Sink = count;
+                              }
+                          } };
+    return RunPairs(argc, argv, { { "table loading against a plain scan of its bytes", load, scan, 3.0, false } });
+}

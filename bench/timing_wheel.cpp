@@ -1,10 +1,8 @@
 // Steady-state cost of arming and firing timers: a fixed population of one-shot
 // timers, each re-arming itself with a fresh delay when it fires, one tick per
-// iteration. The wheel is compared with a binary-heap timer queue doing the same
+// operation. The wheel is compared with a binary-heap timer queue doing the same
 // work from the same delay sequence. The heap queue supports neither cancelling
 // nor moving an armed timer, which only flatters it.
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <queue>
@@ -12,6 +10,7 @@
 
 #include "CommonFile/CTimedTrigger.h"
 #include "CommonFile/CTrigger.h"
+#include "bench/PairedRounds.h"
 
 namespace {
 
@@ -91,37 +90,49 @@ private:
     CDelays& m_Delays;
 };
 
-template <class Q> void RunSteadyState(benchmark::State& state)
+// A fixed population of timers, each armed once; one operation is one tick.
+template <class Q> class CSteadyState
 {
-    CDelays delays;
-    std::vector<std::unique_ptr<CRearmingTimer<Q>>> timers;
-    auto queue = std::make_unique<Q>();
-    for (int64_t i = 0; i < state.range(0); ++i) {
-        timers.push_back(std::make_unique<CRearmingTimer<Q>>(*queue, delays));
-        queue->Register(delays.Next(), timers.back().get());
+public:
+    explicit CSteadyState(int count)
+        : m_Queue(std::make_unique<Q>())
+    {
+        for (int i = 0; i < count; ++i) {
+            m_Timers.push_back(std::make_unique<CRearmingTimer<Q>>(*m_Queue, m_Delays));
+            m_Queue->Register(m_Delays.Next(), m_Timers.back().get());
+        }
+        // Past the start, where every timer is still in its first delay.
+        Ticks(20000);
     }
-    const int64_t armedAtStart = delays.Drawn();
-    for (auto _ : state) {
-        queue->UpdateTime();
+    // The queue goes first: the wheel unregisters what is still armed.
+    ~CSteadyState() { m_Queue.reset(); }
+
+    void Ticks(int64_t n)
+    {
+        for (int64_t i = 0; i < n; ++i)
+            m_Queue->UpdateTime();
     }
-    const int64_t fired = delays.Drawn() - armedAtStart;
-    // One item = one timer fired and armed again; the per-tick walk is included.
-    state.SetItemsProcessed(fired);
-    state.counters["fires_per_tick"] = benchmark::Counter(static_cast<double>(fired) / state.iterations());
-    queue.reset();
-}
 
-void BM_TimingWheel(benchmark::State& state)
+private:
+    CDelays m_Delays;
+    std::vector<std::unique_ptr<CRearmingTimer<Q>>> m_Timers;
+    std::unique_ptr<Q> m_Queue;
+};
+
+SPair WheelAgainstHeap(const char* name, int count)
 {
-    RunSteadyState<CTimedTrigger<4096>>(state);
+    // The client object's wheel.
+    auto wheel = std::make_shared<CSteadyState<CTimedTrigger<65536>>>(count);
+    auto heap = std::make_shared<CSteadyState<CHeapTimers>>(count);
+    return { name, { "priority_queue tick", [heap](int64_t n) { heap->Ticks(n); } },
+        { "wheel tick", [wheel](int64_t n) { wheel->Ticks(n); } }, 3.0, true };
 }
-
-void BM_HeapTimers(benchmark::State& state)
-{
-    RunSteadyState<CHeapTimers>(state);
-}
-
-BENCHMARK(BM_TimingWheel)->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_HeapTimers)->Arg(1000)->Arg(10000)->Arg(100000);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return RunPairs(argc, argv,
+        { WheelAgainstHeap("timing wheel against a binary heap, 10,000 pending timers", 10000),
+            WheelAgainstHeap("timing wheel against a binary heap, 100,000 pending timers", 100000) });
+}

@@ -2,9 +2,11 @@
 
 #include "engine/CLogger.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +21,49 @@ bool IsRegularFile(const std::string& path)
 {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+enum class EReadEnd
+{
+    Whole,
+    TooLarge,
+    Failed,
+};
+
+// Reads an open file of the given size into out, and on to its end should it have
+// grown since (up to the limit): the size is a hint taken before the read.
+template <typename TBuffer> EReadEnd ReadOpenFile(int fd, size_t size, TBuffer& out)
+{
+    // Room for the NUL that a text reader appends.
+    out.reserve(size + 1);
+    out.resize(size);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, &out[got], size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return EReadEnd::Failed;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    out.resize(got);
+    if (got < size)
+        return EReadEnd::Whole;
+    char piece[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return EReadEnd::Failed;
+        if (n == 0)
+            return EReadEnd::Whole;
+        if (static_cast<size_t>(n) > CFileUtils::MAX_FILE_SIZE - out.size())
+            return EReadEnd::TooLarge;
+        out.insert(out.end(), piece, piece + n);
+    }
 }
 
 std::string DefaultWritablePath()
@@ -115,46 +160,67 @@ bool CFileUtils::IsFileExist(const std::string& name) const
     return !path.empty() && IsRegularFile(path);
 }
 
+int CFileUtils::OpenRegular(const std::string& name, std::string& path, size_t& size) const
+{
+    if (name.empty())
+        return NotFound;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const bool absolute = name.front() == '/';
+    const size_t candidates = absolute ? 1 : m_Roots.size();
+    for (size_t i = 0; i < candidates; ++i) {
+        path = absolute ? name : m_Roots[i] + name;
+        // Never blocks on a FIFO or a device of that name; the flag does nothing
+        // to a regular file.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd >= 0) {
+            struct stat st;
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                size = static_cast<size_t>(st.st_size);
+                return fd;
+            }
+            ::close(fd);
+        } else if (errno != ENOENT && errno != ENOTDIR && IsRegularFile(path)) {
+            // The file is there (so later roots do not count) but cannot be opened.
+            return Unreadable;
+        }
+    }
+    return NotFound;
+}
+
 template <typename TBuffer> bool CFileUtils::ReadWhole(const std::string& name, TBuffer& out) const
 {
     out.clear();
-    std::string path = FullPathForFile(name);
-    if (path.empty() || !IsRegularFile(path)) {
+    // Found by opening it: the one fstat of the open file gives its size, read at once.
+    std::string path;
+    size_t size = 0;
+    const int fd = OpenRegular(name, path, size);
+    if (fd == NotFound) {
         CLogger::Inst().Print("file not found: %s", name.c_str());
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    if (fd == Unreadable) {
         CLogger::Inst().Print("cannot open file: %s", path.c_str());
         return false;
     }
-    // Read in pieces up to the limit instead of trusting a size taken beforehand:
-    // the file may change between the check and the read.
-    bool ok = true;
-    char piece[16384];
-    for (;;) {
-        size_t got = std::fread(piece, 1, sizeof(piece), file);
-        if (got > MAX_FILE_SIZE - out.size()) {
-            CLogger::Inst().Print("file too large (over %zu bytes): %s", MAX_FILE_SIZE, path.c_str());
-            ok = false;
-            break;
-        }
-        out.insert(out.end(), piece, piece + got);
-        if (got < sizeof(piece)) {
-            if (std::ferror(file)) {
-                CLogger::Inst().Print("cannot read file: %s", path.c_str());
-                ok = false;
-            }
-            break;
-        }
-    }
-    std::fclose(file);
-    if (!ok)
+    const EReadEnd end = size > MAX_FILE_SIZE ? EReadEnd::TooLarge : ReadOpenFile(fd, size, out);
+    ::close(fd);
+    if (end == EReadEnd::TooLarge)
+        CLogger::Inst().Print("file too large (over %zu bytes): %s", MAX_FILE_SIZE, path.c_str());
+    else if (end == EReadEnd::Failed)
+        CLogger::Inst().Print("cannot read file: %s", path.c_str());
+    if (end != EReadEnd::Whole) {
         out.clear();
-    return ok;
+        return false;
+    }
+    return true;
 }
 
 bool CFileUtils::ReadBytes(const std::string& name, std::vector<unsigned char>& out) const
+{
+    return ReadWhole(name, out);
+}
+
+bool CFileUtils::ReadBytes(const std::string& name, std::vector<char>& out) const
 {
     return ReadWhole(name, out);
 }

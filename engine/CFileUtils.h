@@ -33,12 +33,19 @@ public:
     // The whole file; false (and out empty) when it is missing, unreadable or
     // larger than MAX_FILE_SIZE.
     bool ReadBytes(const std::string& name, std::vector<unsigned char>& out) const;
+    bool ReadBytes(const std::string& name, std::vector<char>& out) const;
     bool ReadText(const std::string& name, std::string& out) const;
 
 private:
     CFileUtils();
 
     std::string FullPathLocked(const std::string& name) const;
+    // OpenRegular's results other than a descriptor.
+    static constexpr int NotFound = -1;
+    static constexpr int Unreadable = -2;
+    // Opens the file that FullPathForFile would name, taking its size from the open
+    // file; path is the one tried last.
+    int OpenRegular(const std::string& name, std::string& path, size_t& size) const;
     template <typename TBuffer> bool ReadWhole(const std::string& name, TBuffer& out) const;
 
     mutable std::mutex m_Mutex;

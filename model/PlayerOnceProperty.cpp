@@ -14,15 +14,21 @@ PlayerOnceProperty::PlayerOnceProperty(IBufReader& reader)
         flag = reader.Read<uint8_t>() != 0 ? 1 : 0;
 }
 
-bool PlayerOnceProperty::ChangePropertyValue(const char* name, bool value)
+int PlayerOnceProperty::IndexOf(const char* name)
 {
     if (name == nullptr)
+        return -1;
+    for (int i = 0; i < COUNT; ++i)
+        if (std::strcmp(name, Names[i]) == 0)
+            return i;
+    return -1;
+}
+
+bool PlayerOnceProperty::ChangePropertyValue(const char* name, bool value)
+{
+    const int index = IndexOf(name);
+    if (index < 0)
         return false;
-    for (int i = 0; i < COUNT; ++i) {
-        if (std::strcmp(name, Names[i]) == 0) {
-            m_bFlags[i] = value ? 1 : 0;
-            return true;
-        }
-    }
-    return false;
+    m_bFlags[index] = value ? 1 : 0;
+    return true;
 }

@@ -11,6 +11,7 @@
 #include "battle/CWorldScene.h"
 #include "battle/EBattleType.h"
 #include "data/CFormula.h"
+#include "data/LocalTime.h"
 #include "data/SDailyBattleData.h"
 #include "data/STiankongtaBattleData.h"
 #include "model/CInventory.h"
@@ -21,19 +22,21 @@
 #include "model/CSeededDraws.h"
 #include "model/EPropType.h"
 #include "model/SPlayerPackData.h"
-#include "model/handlers/CPlayerMessageHandlers.h"
-#include "protocol/ArenaMessages.h"
+#include "protocol/ActivityMessages.h"
 #include "protocol/CPackageCopy.h"
+#include "protocol/CurrencyMessages.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SBattleCreateContext.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
+#include "testserver/CWelfareDesk.h"
+#include "testserver/ServerMessage.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -46,36 +49,9 @@ constexpr unsigned char BATTLE_SKILL_PAGE = 2;
 constexpr unsigned short TOWER_WAVES = 3;
 constexpr unsigned char CREATE_ENEMY = 3;
 
-// A record with its length and type set to cover the tail behind it.
-template <class T> std::string Message(T record, const std::string& tail = std::string())
-{
-    record.m_Header.m_nLength = static_cast<unsigned short>(sizeof(T) - 2 + tail.size());
-    record.m_Header.m_nTypeID = T::GetTypeID();
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(T)) + tail;
-}
-
-template <class T> T Zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
-
 // The first victory's piece: a purple weapon of the first level for the profession.
 constexpr unsigned short FIRST_DROP_LEVEL = 1;
 constexpr unsigned char FIRST_DROP_QUALITY = 3;
-
-std::string Bytes(const CBufFile& buf)
-{
-    return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
-}
-
-// What the model wrote for a player while the server ran it is no one's to see.
-void DropModelLines()
-{
-    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
-}
 
 // The character's fighter as our copy builds it, as a record: its attributes, its skills
 // and the equipment it wears count, the client builds the same fighter from it.
@@ -106,26 +82,6 @@ const char* BattleKind(unsigned char type)
 
 } // namespace
 
-template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
-{
-    const std::string bytes = Message(record, tail);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-template <class T> void CGameSession::SendAndApply(const T& record, const std::string& tail)
-{
-    const std::string bytes = Message(record, tail);
-    Send(bytes.data(), static_cast<int>(bytes.size()));
-    TPackageCopy<T> copy(bytes.data());
-    Character()->OnPackage(&copy.Get());
-    DropModelLines();
-}
-
-CPlayer* CGameSession::Character() const
-{
-    return m_pAccount ? m_pAccount->Player.get() : nullptr;
-}
-
 CGameSession::CGameSession(CLoopbackGameServer* server, IConnection* c)
     : CPackageConnHandler(server, c)
     , m_pServer(server)
@@ -154,6 +110,7 @@ void CGameSession::OnLogin(const void* package)
     m_pServer->Say("login " + name + ": character " + account.Character.Name);
     CBufFile block;
     account.Player->PackData(block, true);
+    CWelfareDesk::WriteExtData(block, *account.Player);
     DropModelLines();
     SendRecord(answer, Bytes(block));
     StartPlaying(account);
@@ -185,14 +142,24 @@ void CGameSession::OnCreateCharacter(const void* package)
     context.m_nWorkID = request.m_nWorkID;
     account->Player = std::make_unique<CPlayer>(nullptr);
     account->Player->Init(context);
+    CWelfareDesk::InitCharacter(*account->Player, GetLocalTime());
     DropModelLines();
     answer.m_nStatus = 1;
     answer.m_nPlayerID = account->Character.PlayerID;
     answer.m_nWorkID = request.m_nWorkID;
     SetFixedText(answer.m_szName, name);
     m_pServer->Say("created " + name + " of profession " + std::to_string(request.m_nWorkID));
-    SendRecord(answer);
+    // The answer carries the extended part: the character's records and activities.
+    CBufFile ext;
+    CWelfareDesk::WriteExtData(ext, *account->Player);
+    SendRecord(answer, Bytes(ext));
     StartPlaying(*account);
+    GiveStartingCounters();
+}
+
+CPlayer* CGameSession::Character() const
+{
+    return m_pAccount ? m_pAccount->Player.get() : nullptr;
 }
 
 void CGameSession::OnOtherRequest(unsigned short type)
@@ -233,6 +200,51 @@ void CGameSession::OnEquip(const void* package)
         + " -> " + std::to_string(player.GetZhanli()));
 }
 
+void CGameSession::SendAnswer(const std::string& bytes, const std::string& line)
+{
+    DropModelLines();
+    m_pServer->Say(line);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void CGameSession::OnReceiveWelfare(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_ReceiveWelfare> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnRefreshLimitSale(const void*)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RefreshLimitSale(*m_pAccount->Player, line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnBuyLimitSale(const void* package)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    TPackageCopy<CC2S_BuyLimitSale> copy(package);
+    std::string line;
+    const std::string bytes = CWelfareDesk::BuyLimitSale(*m_pAccount->Player, copy.Get(), line);
+    SendAnswer(bytes, line);
+}
+
+void CGameSession::OnGetRechargePlayerRanking(const void*)
+{
+    if (!m_pAccount)
+        return;
+    std::string line;
+    const std::string bytes = CWelfareDesk::RechargeRanking(m_pServer->GetPlayers(), line);
+    SendAnswer(bytes, line);
+}
+
 void CGameSession::OnIdleOptions(const void* package)
 {
     TPackageCopy<CC2S_GuajiOption> copy(package);
@@ -261,137 +273,6 @@ void CGameSession::StartPlaying(CLoopbackGameServer::SAccount& account)
     enter.m_nSceneID = scene ? scene->GetID() : CLoopbackGameServer::FIRST_SCENE;
     SendAndApply(enter);
     m_pServer->Say("scene " + std::to_string(enter.m_nSceneID) + " for " + account.Character.Name);
-}
-
-void CGameSession::OnEnterScene(const void* package)
-{
-    TPackageCopy<CC2S_EnterScene> copy(package);
-    CPlayer* player = Character();
-    if (!player)
-        return;
-    const unsigned short id = copy.Get().m_nSceneID;
-    if (id == 0 || id > player->GetMaxWorldSceneID() || !CWorldScene::GetWorldSceneByID(id)) {
-        m_pServer->Say("scene " + std::to_string(id) + " refused: not reached");
-        return;
-    }
-    auto enter = Zeroed<CS2C_EnterScene>();
-    enter.m_nSceneID = id;
-    SendAndApply(enter);
-    m_pServer->Say("scene " + std::to_string(id) + " for " + player->GetPlayerName());
-}
-
-void CGameSession::OnBossChallenge(const void* package)
-{
-    TPackageCopy<CC2S_StartBossChallenge> copy(package);
-    CPlayer* player = Character();
-    if (!player)
-        return;
-    const unsigned short id = copy.Get().m_nSceneID;
-    const std::string what = "boss challenge of scene " + std::to_string(id);
-    if (id == 0 || id > player->GetMaxWorldSceneID() || !CWorldScene::GetWorldSceneByID(id)) {
-        m_pServer->Say(what + " refused: scene not reached");
-        return;
-    }
-    if (player->GetBossChallengeCount() >= CLoopbackGameServer::DAILY_BOSS_CHALLENGES) {
-        m_pServer->Say(what + " refused: no challenge left today");
-        return;
-    }
-    // A boss beaten before is swept by a VIP: its rewards at once, from a seed.
-    if (id < player->GetMaxWorldSceneID() && player->IsEnableBossChallengeSaodang()) {
-        auto sweep = Zeroed<CS2C_StartBossChallenge>();
-        sweep.m_nSeed = m_pServer->NextSeed();
-        sweep.m_nSceneID = id;
-        SendAndApply(sweep);
-        m_pServer->Say(what + " swept: seed " + std::to_string(sweep.m_nSeed) + ", challenges used "
-            + std::to_string(player->GetBossChallengeCount()));
-        return;
-    }
-    m_pServer->Say(what + " accepted");
-    Queue(BATTLE_TYPE_BOSS, id);
-}
-
-void CGameSession::OnBuyBossChallenge(const void*)
-{
-    CPlayer* player = Character();
-    if (!player)
-        return;
-    const bool ok = player->CheckBuyBossChallenge();
-    DropModelLines();
-    if (!ok) {
-        m_pServer->Say("boss challenge purchase refused");
-        return;
-    }
-    SendAndApply(Zeroed<CS2C_BuyBossChallengeCount>());
-    m_pServer->Say(
-        "boss challenge bought: challenges used " + std::to_string(player->GetBossChallengeCount()));
-}
-
-void CGameSession::OnTowerBattle(const void*)
-{
-    CPlayer* player = Character();
-    if (!player)
-        return;
-    const unsigned int floor = player->GetTiankongtaMaxLevel() + 1u;
-    if (floor > 0xffff || !CFormula::Inst().GetTiankongtaBattleData(static_cast<unsigned short>(floor))) {
-        m_pServer->Say("sky tower floor " + std::to_string(floor) + " refused: no such floor");
-        return;
-    }
-    SendAndApply(Zeroed<CS2C_StartTiankongtaBattle>());
-    m_pServer->Say("sky tower floor " + std::to_string(floor) + " accepted");
-    Queue(BATTLE_TYPE_TOWER, 0);
-}
-
-void CGameSession::OnTowerSweep(const void*)
-{
-    CPlayer* player = Character();
-    if (!player)
-        return;
-    if (player->GetTiankongtaMaxLevel() == 0
-        || player->GetTiankongtaSaodangCount() >= CPlayer::GetTiankongtaMaxSaodangCount()) {
-        m_pServer->Say("sky tower sweep refused");
-        return;
-    }
-    SendAndApply(Zeroed<CS2C_StartTiankongtaSaodang>());
-    m_pServer->Say("sky tower swept: floors 1 to " + std::to_string(player->GetTiankongtaMaxLevel()));
-}
-
-void CGameSession::OnDailyBattle(const void* package)
-{
-    TPackageCopy<CC2S_StartDailyBattle> copy(package);
-    CPlayer* player = Character();
-    if (!player)
-        return;
-    const unsigned char kind = copy.Get().m_nKind;
-    const std::string what = "daily dungeon " + std::to_string(kind);
-    const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(kind);
-    if (!data || kind >= CPlayer::DAILY_TYPES) {
-        m_pServer->Say(what + " refused: no such dungeon");
-        return;
-    }
-    // A run under way goes on; a new one takes an attempt.
-    if (player->GetDailyBattleProgress(kind) == 0 && player->GetCurDailyBattleCount(kind) == 0) {
-        m_pServer->Say(what + " refused: no attempt left today");
-        return;
-    }
-    auto answer = Zeroed<CS2C_StartDailyBattle>();
-    answer.m_nKind = kind;
-    SendAndApply(answer);
-    m_pServer->Say(what + " accepted: " + data->Name);
-    Queue(BATTLE_TYPE_DAILY, kind);
-}
-
-void CGameSession::OnBuyDailyBattle(const void*)
-{
-    CPlayer* player = Character();
-    if (!player)
-        return;
-    if (player->GetDiamond() < CLoopbackGameServer::DAILY_ATTEMPT_DIAMONDS) {
-        m_pServer->Say(
-            "daily attempts purchase refused: " + std::to_string(player->GetDiamond()) + " diamonds");
-        return;
-    }
-    SendAndApply(Zeroed<CS2C_BuyDailyBattleCount>());
-    m_pServer->Say("daily attempts bought");
 }
 
 void CGameSession::Queue(unsigned char type, unsigned short param)

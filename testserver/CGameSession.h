@@ -2,20 +2,23 @@
 
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CReference.h"
+#include "model/CProp.h"
+#include "model/handlers/CPlayerMessageHandlers.h"
+#include "protocol/CPackageCopy.h"
 #include "testserver/CLoopbackGameServer.h"
+#include "testserver/ServerMessage.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CBattle;
-class CBufFile;
 class CPlayer;
 
-// One client's connection to the loopback game server: login, character creation, the
-// scene, the idle battles of the signed-in character, boss challenges and sweeps, the
-// sky tower, the daily dungeons and equip requests. Every answer it sends is also
-// applied to its copy of the character by the client's own handler, so both keep the
-// same state. Lock held in every call.
+// One client's connection to the loopback game server: login, character creation,
+// the scene, the idle battles of the signed-in character, its equip requests, its
+// welfare, limited-sale and ranking requests, and its requests of the battle screens.
+// Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -28,16 +31,36 @@ public:
     void OnEquip(const void* package);
     // Which qualities of dropped equipment the character sells at once.
     void OnIdleOptions(const void* package);
+    void OnReceiveWelfare(const void* package);
+    void OnRefreshLimitSale(const void* package);
+    void OnBuyLimitSale(const void* package);
+    void OnGetRechargePlayerRanking(const void* package);
+    // Any other request: named in the transcript, not answered.
+    void OnOtherRequest(unsigned short type);
+
+    // The home screens' requests: the prayer draws, the three promotions and the
+    // first-visit flags. Each is decided on this server's copy of the character, to
+    // which the answer is applied as the client applies it; what the client claims in
+    // a request is not trusted.
+    void OnPrayOne(const void* package);
+    void OnPrayTen(const void* package);
+    void OnPromoteAchievement(const void* package);
+    void OnPromoteMilitary(const void* package);
+    void OnPromoteVip(const void* package);
+    void OnFirstVisit(const void* package);
+
+    // The battle screens' requests: moving to a scene, a boss fight after the running
+    // battle (or at once a VIP's sweep of a boss beaten before), a boss challenge
+    // bought, the sky tower's next floor wave by wave and its sweep, a daily dungeon's
+    // run and its attempts bought. Decided on this server's copy of the character, to
+    // which each answer is applied by the client's own handler.
     void OnEnterScene(const void* package);
-    // A boss fight after the running battle, or at once a sweep of a boss beaten before.
     void OnBossChallenge(const void* package);
     void OnBuyBossChallenge(const void* package);
     void OnTowerBattle(const void* package);
     void OnTowerSweep(const void* package);
     void OnDailyBattle(const void* package);
     void OnBuyDailyBattle(const void* package);
-    // Any other request: named in the transcript, not answered.
-    void OnOtherRequest(unsigned short type);
 
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
@@ -58,12 +81,24 @@ private:
     // The enemies' entries of a battle start; false when the battle has none to offer.
     bool WriteEnemies(const SBattleOrder& order, uint32_t seed, CBufFile& tail, unsigned char& count,
         std::string& what) const;
+    CPlayer* Character() const;
     // The first victory's piece of equipment, dropped into the bag.
     void GiveFirstDrop();
-    CPlayer* Character() const;
+    // A new character's gifts: diamonds to pray with and points for the first title.
+    void GiveStartingCounters();
+    // Prizes of the prayer group from a fresh seed; false without the group.
+    bool DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes);
+    // Each prize into the bag, and sent as an item.
+    void GivePrizes(const std::vector<CReference<CProp>>& prizes);
+    // The next tier when the amount reaches its need; the answer carries the tier held.
+    template <class TAnswer>
+    void Promote(const char* track, uint8_t tier, uint32_t amount,
+        bool (*reached)(unsigned short tier, uint32_t amount, std::string& name));
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
     // Sends the answer and applies it to our copy of the character.
     template <class T> void SendAndApply(const T& record, const std::string& tail = std::string());
+    // An answer the welfare desk made, with its transcript line.
+    void SendAnswer(const std::string& bytes, const std::string& line);
 
     CLoopbackGameServer* m_pServer;
     // The account played on this connection; accounts outlive their sessions.
@@ -78,3 +113,18 @@ private:
     unsigned char m_nWinner = 0;
     uint32_t m_nBattles = 0;
 };
+
+template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
+{
+    const std::string bytes = ServerMessage(record, tail);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+template <class T> void CGameSession::SendAndApply(const T& record, const std::string& tail)
+{
+    const std::string bytes = ServerMessage(record, tail);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+    TPackageCopy<T> copy(bytes.data());
+    Character()->OnPackage(&copy.Get());
+    DropModelLines();
+}

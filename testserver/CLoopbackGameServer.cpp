@@ -2,13 +2,18 @@
 
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/CPackageReassembler.h"
+#include "data/LocalTime.h"
 #include "model/CPlayer.h"
+#include "protocol/ActivityMessages.h"
 #include "protocol/ArenaMessages.h"
+#include "protocol/ExchangeMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/SceneBattleMessages.h"
 #include "testserver/CGameSession.h"
+#include "testserver/CWelfareDesk.h"
 
 #include <vector>
 
@@ -35,6 +40,19 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_StartTiankongtaSaodang>(static_cast<PackageFunc>(&CGameSession::OnTowerSweep));
     RegisterPackageFunc<CC2S_StartDailyBattle>(static_cast<PackageFunc>(&CGameSession::OnDailyBattle));
     RegisterPackageFunc<CC2S_BuyDailyBattleCount>(static_cast<PackageFunc>(&CGameSession::OnBuyDailyBattle));
+    RegisterPackageFunc<CC2S_QifuLuckyDrawOne>(static_cast<PackageFunc>(&CGameSession::OnPrayOne));
+    RegisterPackageFunc<CC2S_QifuLuckyDrawTen>(static_cast<PackageFunc>(&CGameSession::OnPrayTen));
+    RegisterPackageFunc<CC2S_Achievementduihuan>(
+        static_cast<PackageFunc>(&CGameSession::OnPromoteAchievement));
+    RegisterPackageFunc<CC2S_Militaryduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteMilitary));
+    RegisterPackageFunc<CC2S_VIPduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteVip));
+    RegisterPackageFunc<CC2S_ChangeOnceProperty>(static_cast<PackageFunc>(&CGameSession::OnFirstVisit));
+    RegisterPackageFunc<CC2S_ReceiveWelfare>(static_cast<PackageFunc>(&CGameSession::OnReceiveWelfare));
+    RegisterPackageFunc<CC2S_RefreshLimitSale>(static_cast<PackageFunc>(&CGameSession::OnRefreshLimitSale));
+    RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
+    RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
+        static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    CWelfareDesk::OpenActivities(GetLocalTime());
 }
 
 CLoopbackGameServer::SAccount::SAccount() = default;
@@ -64,6 +82,15 @@ void CLoopbackGameServer::Advance(uint32_t ms)
     for (CGameSession* session : sessions)
         if (m_Sessions.count(session) != 0)
             session->OnTime(m_nNow);
+}
+
+std::vector<const CPlayer*> CLoopbackGameServer::GetPlayers() const
+{
+    std::vector<const CPlayer*> players;
+    for (const auto& entry : m_Accounts)
+        if (entry.second.Player)
+            players.push_back(entry.second.Player.get());
+    return players;
 }
 
 CLoopbackGameServer::SAccount& CLoopbackGameServer::AccountFor(const std::string& name)

@@ -24,11 +24,13 @@ class CPlayer;
 // sells boss challenges, climbs the sky tower wave by wave and sweeps it, runs the daily
 // dungeons and sells their attempts. It replays each battle itself with the project's
 // battle code and sends the result with the winner its replay gives and the seed of its
-// drops, once the battle's time has passed. Every answer is applied to its copy of the
-// character by the client's own handler, so both hold the same state. A character's
-// first victory also drops a piece of equipment for its profession. Equip requests are
-// checked and applied as the game server does. It writes what it does as lines to its
-// transcript.
+// drops, once the battle's time has passed; every such answer is applied to its copy of
+// the character by the client's own handler, so both hold the same state. A
+// character's first victory also drops a piece of equipment for its profession. Equip
+// requests are checked and applied as the game server does. It answers the welfare
+// collections, the limited sale that it runs from its start for two days, and the
+// recharge ranking of its server-wide recharge activity. It writes what it does as
+// lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -71,6 +73,8 @@ public:
     // From the sessions, lock held.
     SAccount& AccountFor(const std::string& name);
     SAccount* AccountByKey(uint64_t key);
+    // Every account's character, in account order.
+    std::vector<const CPlayer*> GetPlayers() const;
     void Say(const std::string& line);
     uint64_t Now() const { return m_nNow; }
     uint32_t NextSeed();

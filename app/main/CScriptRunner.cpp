@@ -15,6 +15,21 @@
 #include "ui/battle/CSceneChange.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CHomePage.h"
+#include "ui/home/CPray.h"
+#include "ui/store/ActivityPage.h"
+#include "ui/store/FullServiceChargePage.h"
+#include "ui/store/LimitedPurchasePage.h"
+#include "ui/store/LoginWelfarePage.h"
+#include "ui/store/NewPlayerWelfarePage.h"
+#include "ui/store/OpenServiceActivityPage.h"
+#include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargeWelfarePage.h"
+#include "ui/store/RichList.h"
+#include "ui/store/UpgradeWelfarePage.h"
+#include "ui/store/VIPWelfarePage.h"
+#include "ui/store/WelfarePage.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -41,6 +56,30 @@ CUIFrame* ScreenByName(const std::string& name)
         return COptionPage::Inst();
     if (name == "prompt")
         return CMainPanel::Inst() ? CMainPanel::Inst()->GetPrompt() : nullptr;
+    if (name == "welfare")
+        return WelfarePage::Inst();
+    if (name == "welfare-new")
+        return NewPlayerWelfarePage::Inst();
+    if (name == "welfare-login")
+        return LoginWelfarePage::Inst();
+    if (name == "welfare-recharge")
+        return RechargeWelfarePage::Inst();
+    if (name == "welfare-level")
+        return UpgradeWelfarePage::Inst();
+    if (name == "welfare-vip")
+        return VIPWelfarePage::Inst();
+    if (name == "activity")
+        return ActivityPage::Inst();
+    if (name == "open-server")
+        return OpenServiceActivityPage::Inst();
+    if (name == "server-recharge")
+        return FullServiceChargePage::Inst();
+    if (name == "sale")
+        return LimitedPurchasePage::Inst();
+    if (name == "giftbox")
+        return PackageContentsPage::Inst();
+    if (name == "ranking")
+        return RichList::Inst();
     if (name == "equipment")
         return CEquipmentInfoPanel::Inst();
     if (name == "battle")
@@ -49,6 +88,12 @@ CUIFrame* ScreenByName(const std::string& name)
         return CSceneChange::Inst();
     if (name == "daily")
         return CDailyBattlePanel::Inst();
+    if (name == "home")
+        return CHomePage::Inst();
+    if (name == "pray")
+        return CPray::Inst();
+    if (name == "achievement")
+        return CAchievement::Inst();
     return nullptr;
 }
 
@@ -136,14 +181,15 @@ bool CScriptRunner::RunLine(const std::string& line)
     if (verb == "wait" && args.size() == 1)
         return Frames(ParseSeconds(args[0], 0.0));
     if (verb == "waitfor" && !args.empty()) {
-        std::string screen = args[0];
-        size_t next = 1;
-        // Screen names of two words.
-        if (args.size() > 1
-            && (args[1] == "screen" || args[1] == "dialog" || args[1] == "creation" || args[1] == "page"
-                || args[1] == "detail" || args[1] == "selection" || args[1] == "dungeons"))
-            screen += " " + args[next++];
-        const double limit = next < args.size() ? ParseSeconds(args[next], DEFAULT_WAIT) : DEFAULT_WAIT;
+        // The screen's name may have several words; a number after them is the limit.
+        double limit = DEFAULT_WAIT;
+        if (args.size() > 1 && ParseSeconds(args.back(), -1.0) >= 0.0) {
+            limit = ParseSeconds(args.back(), DEFAULT_WAIT);
+            args.pop_back();
+        }
+        std::string screen;
+        for (const std::string& a : args)
+            screen += (screen.empty() ? "" : " ") + a;
         for (double t = 0; t <= limit; t += FRAME_SECONDS) {
             if (CTranscript::CurrentScreen() == screen)
                 return true;

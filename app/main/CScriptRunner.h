@@ -8,7 +8,8 @@ class CTranscript;
 
 // Drives the client from UI actions, one a line ('#' starts a comment):
 //   wait SECONDS                 game time passes
-//   waitfor SCREEN [SECONDS]     until that screen is on top (default 60 s)
+//   waitfor SCREEN [SECONDS]     until that screen is on top (default 60 s); the name
+//                                may have several words ("daily login rewards")
 //   waitline TEXT... [in SECONDS] until a transcript line holds TEXT
 //   click SCREEN PATH            touch the widget's centre (fails when covered)
 //   type SCREEN PATH TEXT...     type into a text field
@@ -18,9 +19,11 @@ class CTranscript;
 //   show daily                   open the daily dungeons, as the home hub's entry does
 //   quit
 // SCREEN is login, reconnect, create, main, settings, prompt, equipment (the equipment
-// detail panel), battle (the battle page), stage (its stage selection) or daily (the
-// daily dungeons); PATH names children separated by ':', a "#N" step is the child with
-// tag N.
+// detail panel), battle (the battle page), stage (its stage selection), daily (the
+// daily dungeons), home, pray, achievement, welfare, welfare-new, welfare-login,
+// welfare-recharge, welfare-level, welfare-vip, activity, open-server, server-recharge,
+// sale, giftbox or ranking; PATH names children separated by ':', a "#N" step is the
+// child with tag N.
 class CScriptRunner
 {
 public:

@@ -9,13 +9,30 @@
 #include "app/CSelectCharPanel.h"
 #include "app/uikit/RichTextMarkup.h"
 #include "battle/CWorldScene.h"
+#include "engine/CTextLabel.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CDailyBattlePanel.h"
 #include "ui/battle/CSceneChange.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CPray.h"
+#include "ui/store/ActivityPage.h"
+#include "ui/store/FullServiceChargePage.h"
+#include "ui/store/LimitedPurchasePage.h"
+#include "ui/store/LoginWelfarePage.h"
+#include "ui/store/NewPlayerWelfarePage.h"
+#include "ui/store/OpenServiceActivityPage.h"
+#include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargeWelfarePage.h"
+#include "ui/store/RichList.h"
+#include "ui/store/UpgradeWelfarePage.h"
+#include "ui/store/VIPWelfarePage.h"
+#include "ui/store/WelfarePage.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -39,18 +56,44 @@ std::string CTranscript::CurrentScreen()
         return "loading";
     if (CLogoFrame::Inst())
         return "splash";
+    if (Shown(CMainPanel::Inst())) {
+        // The pop-ups over the main screen, the last built (drawn on top) first.
+        const std::pair<const CUIFrame*, const char*> popups[] = {
+            { RichList::Inst(), "recharge ranking" },
+            { PackageContentsPage::Inst(), "gift box contents" },
+            { LimitedPurchasePage::Inst(), "limited sale" },
+            { FullServiceChargePage::Inst(), "server-wide recharge" },
+            { OpenServiceActivityPage::Inst(), "open-server rewards" },
+            { COptionPage::Inst(), "settings" },
+            { VIPWelfarePage::Inst(), "daily VIP rewards" },
+            { UpgradeWelfarePage::Inst(), "level-up rewards" },
+            { RechargeWelfarePage::Inst(), "recharge rewards" },
+            { LoginWelfarePage::Inst(), "daily login rewards" },
+            { NewPlayerWelfarePage::Inst(), "new-player gift" },
+            { WelfarePage::Inst(), "welfare hub" },
+            { CDailyBattlePanel::Inst(), "daily dungeons" },
+            { CEquipmentInfoPanel::Inst(), "equipment detail" },
+        };
+        for (const auto& popup : popups)
+            if (Shown(popup.first))
+                return popup.second;
+        // The full-screen pages.
+        const std::pair<const CUIFrame*, const char*> pages[] = {
+            { CBattlePage::Inst(), "battle page" },
+            { CPray::Inst(), "prayer page" },
+            { CAchievement::Inst(), "achievement page" },
+            { ActivityPage::Inst(), "activity hub" },
+        };
+        const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
+        if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
+            return "stage selection";
+        for (const auto& page : pages)
+            if (current && current == page.first)
+                return page.second;
+        return "main screen";
+    }
     if (Shown(COptionPage::Inst()))
         return "settings";
-    if (Shown(CMainPanel::Inst())) {
-        if (Shown(CEquipmentInfoPanel::Inst()))
-            return "equipment detail";
-        if (Shown(CDailyBattlePanel::Inst()))
-            return "daily dungeons";
-        const CUIFrame* page = CMainPanel::Inst()->GetCurPage();
-        if (!page || page != CBattlePage::Inst())
-            return "main screen";
-        return Shown(CSceneChange::Inst()) ? "stage selection" : "battle page";
-    }
     if (Shown(CSelectCharPanel::Inst()))
         return "character creation";
     if (Shown(CLoginPanel::Inst()))
@@ -85,6 +128,8 @@ void CTranscript::OnFrame()
     ReportBattleEnd();
     ReportCombatPower();
     ReportScene();
+    ReportPrizes();
+    ReportTitle();
 
     const std::string screen = CurrentScreen();
     if (screen == m_strScreen)
@@ -100,6 +145,44 @@ void CTranscript::ReportBattleEnd()
         return;
     m_bBattleReported = true;
     Print("battle end: winner camp " + std::to_string(m_pWatchedBattle->GetWinCamp()));
+}
+
+void CTranscript::ReportPrizes()
+{
+    const CPray* pray = CPray::Inst();
+    if (!pray)
+        return;
+    // Held, so a later draw's icons cannot take the address of these.
+    CPropIcon* one = pray->GetPrizeIcon();
+    if (one && one != m_pPrize.Get()) {
+        m_pPrize = one;
+        Print("prize: " + PrizeName(one));
+    }
+    CPropIcon* first = pray->GetPrizeTenIcon(0);
+    if (first && first != m_pPrizeTen.Get()) {
+        m_pPrizeTen = first;
+        std::string names;
+        for (int i = 0; i < CPray::TEN; ++i)
+            if (CPropIcon* icon = pray->GetPrizeTenIcon(i))
+                names += (names.empty() ? "" : ", ") + PrizeName(icon);
+        Print("prizes: " + names);
+    }
+}
+
+std::string CTranscript::PrizeName(const CPropIcon* icon)
+{
+    const CPropTemplate* t = CPropTemplate::GetTemplateByID(icon->GetID());
+    return t ? t->GetPropName() : "item " + std::to_string(icon->GetID());
+}
+
+void CTranscript::ReportTitle()
+{
+    const CAchievement* titles = CAchievement::Inst();
+    const CTextLabel* name = titles && titles->IsVisible() ? titles->GetTrack().GetNameLabel() : nullptr;
+    if (!name || name->GetString() == m_strTitle)
+        return;
+    m_strTitle = name->GetString();
+    Print("achievement title: " + m_strTitle);
 }
 
 void CTranscript::ReportCombatPower()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CommonFile/CReference.h"
+#include "app/uikit/CPropIcon.h"
 #include "battle/CBattle.h"
+#include "engine/TRetained.h"
 #include "model/EChannel.h"
 
 #include <ostream>
@@ -11,18 +13,20 @@
 // What a player would see, as text: a line when the visible screen changes, every
 // notice and battle-log line with its markup stripped, the winner of each battle the
 // client replayed (so a run can be compared with the server's own replays), the scene
-// the character fights in and its combat power whenever they change. Lines are also kept, so the script can
-// wait for one.
+// the character fights in and its combat power whenever they change, the prizes the
+// prayer page reveals and the title the achievement page shows. Lines are also kept, so
+// the script can wait for one.
 class CTranscript
 {
 public:
     explicit CTranscript(std::ostream& out);
 
     // The screen on top now: "splash", "login", "character creation", "main screen"
-    // ("battle page" while its battle tab is shown, "stage selection" while its stage
-    // panel is open, "equipment detail" while a piece of equipment is shown over it,
-    // "daily dungeons" while they are open), "reconnect dialog", "loading" or "" before
-    // the scene exists.
+    // ("battle page" or "stage selection" while the battle page or its stage panel is
+    // shown, "prayer page", "achievement page" or "activity hub" while that page is
+    // shown), a pop-up over it ("welfare hub", "daily login rewards", "limited sale",
+    // "daily dungeons", "equipment detail", ...), "reconnect dialog", "loading" or ""
+    // before the scene exists.
     static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
@@ -41,6 +45,10 @@ private:
     void ReportBattleEnd();
     void ReportCombatPower();
     void ReportScene();
+    // The prayer page's prizes once revealed, and the achievement page's title as shown.
+    void ReportPrizes();
+    void ReportTitle();
+    static std::string PrizeName(const CPropIcon* icon);
 
     std::ostream& m_Out;
     CReference<CBattle> m_pWatchedBattle;
@@ -50,5 +58,8 @@ private:
     long long m_nCombatPower = -1;
     // The scene last written; none before the character stands in one.
     std::string m_strScene;
+    TRetained<CPropIcon> m_pPrize;
+    TRetained<CPropIcon> m_pPrizeTen;
+    std::string m_strTitle;
     std::vector<std::string> m_vecLines;
 };

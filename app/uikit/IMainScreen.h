@@ -1,6 +1,7 @@
 #pragma once
 // What screens use of the main screen, which the shell provides while it exists: its
-// pages, backgrounds, dimmed overlay, shared buy dialog and the guide's battle prompt.
+// pages, backgrounds, dimmed overlay, shared buy dialog, the guide's battle prompt and
+// the settings page.
 // Screens reach it through Get() and never name the shell.
 #include "CommonFile/TInstalled.h"
 
@@ -26,6 +27,7 @@ public:
     virtual void ShowBlackPanel(unsigned ms) = 0;
     virtual void ShowCommonBuy(BuyCallback callback, const char* text) = 0;
     virtual void ShowBattlePrompt() = 0;
+    virtual void ShowOptionPage() = 0;
 
 protected:
     IMainScreen() = default;

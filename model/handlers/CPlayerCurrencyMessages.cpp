@@ -3,19 +3,13 @@
 #include "model/handlers/CPlayerMessageHandlers.h"
 
 #include "CommonFile/TriggerData.h"
+#include "data/SWelfareData.h"
 #include "engine/CSceneNode.h"
 #include "model/Notice.h"
 #include "protocol/CurrencyMessages.h"
 #include "ui/home/CHomePage.h"
 #include "ui/store/CStorePage.h"
 #include "ui/store/WelfarePage.h"
-
-namespace {
-
-constexpr int WELFARE_RECHARGE_PAGE = 2;
-constexpr int WELFARE_HOME_PROMPT_PAGE = 5;
-
-} // namespace
 
 template <> void CPlayer::OnPackage(const CS2C_ModifyExp* msg)
 {
@@ -74,12 +68,12 @@ template <> void CPlayer::OnPackage(const CS2C_PlayerRecharge* msg)
     // In int: a step of 255 divides by 256, never by an 8-bit 0.
     ModifyVipExp(msg->m_nVIPScore / (static_cast<int>(msg->m_nBonusStep) + 1));
     ModifyChargeAmount(msg->m_nAmount);
-    if (WelfarePage* welfare = WelfarePage::Inst()) {
-        if (welfare->IsShowReceivePrompt(WELFARE_RECHARGE_PAGE))
-            welfare->RefreshReceivePrompt(WELFARE_RECHARGE_PAGE, true);
-        if (welfare->IsShowReceivePrompt(WELFARE_HOME_PROMPT_PAGE)) {
-            if (CHomePage* home = CHomePage::Inst())
-                home->RefreshWelfarePrompt(true);
-        }
-    }
+    // The prompt rules read only the model: the home hub's dot follows even before
+    // the welfare hub exists.
+    if (WelfarePage::IsShowReceivePrompt(WELFARE_RECHARGE))
+        if (WelfarePage* welfare = WelfarePage::Inst())
+            welfare->RefreshReceivePrompt(WELFARE_RECHARGE, true);
+    if (WelfarePage::IsShowReceivePrompt(WelfarePage::ANY_KIND))
+        if (CHomePage* home = CHomePage::Inst())
+            home->RefreshWelfarePrompt(true);
 }

@@ -25,13 +25,6 @@ constexpr unsigned char MAX_VIP_LEVEL = 15;
 constexpr unsigned char MAX_ACHIEVEMENT_LEVEL = 14;
 constexpr unsigned char MAX_MILITARY_LEVEL = 15;
 
-// Ten draws cost nine tenths of ten single draws: the product in float, the discount
-// in double, as the server computes it (a float 0.9 would give 899 for 100).
-unsigned int TenDrawPrice(unsigned short price)
-{
-    return static_cast<unsigned int>(static_cast<double>(static_cast<float>(price) * 10.0f) * 0.9);
-}
-
 // The "Image_1" mark of the amulet screen's entry of a level, shown or hidden.
 void SetAmuletMark(CAmulet& amulet, unsigned char level, bool visible)
 {
@@ -57,7 +50,7 @@ template <> void CPlayer::OnPackage(const CS2C_QifuLuckyDrawOne* msg)
 
 template <> void CPlayer::OnPackage(const CS2C_QifuLuckyDrawTen* msg)
 {
-    if (msg->m_nDiamond < TenDrawPrice(CFormula::Inst().GetPrayDiamodNum())) {
+    if (msg->m_nDiamond < CPray::ShowQifuDiamondTen()) {
         WriteNotice("general_info_lack_dimond");
         return;
     }

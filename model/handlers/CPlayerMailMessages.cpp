@@ -72,7 +72,11 @@ template <> void CPlayer::OnPackage(const CS2C_ReceiveWelfare* record)
         return;
     }
     ReceiveWelfare(msg.m_nValue, msg.m_nType);
-    if (m_pRewardData) {
+    // A login block without the reward section left no record keeper; the record of
+    // what was just collected is kept all the same.
+    if (!m_pRewardData)
+        m_pRewardData = new CRewardData();
+    {
         PlayerWelfareRecord record;
         record.m_strKey = std::to_string(msg.m_nType) + "_" + std::to_string(msg.m_nValue);
         record.m_nWelfareID = static_cast<unsigned int>(msg.m_nValue);

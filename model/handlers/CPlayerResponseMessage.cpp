@@ -135,8 +135,7 @@ template <> void CPlayer::OnPackage(const CS2C_ResponseMsg* msg)
     case PUSH_HOME_NOTICE: {
         std::string text;
         body.Read(text);
-        if (CHomePage* home = CHomePage::Inst())
-            home->TextChange(text);
+        CHomePage::TextChange(text);
         break;
     }
     case REQUEST_PLAYER_BY_ID:

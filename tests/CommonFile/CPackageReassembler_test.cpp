@@ -109,6 +109,30 @@ TEST(PackageReassembler, KeepsTheFirstTwoBytesOfTheNextPackage)
     EXPECT_EQ(r.GetHeldCount(), 0);
 }
 
+TEST(PackageReassembler, ThePackagesWhollyInsideAReadComeInPlaceAsOneRun)
+{
+    const std::string a = PackageBytes(1, "abcdef");
+    const std::string b = PackageBytes(2, "g");
+    const std::string c = PackageBytes(3, "");
+    const std::string d = PackageBytes(4, "hi");
+    const std::string read = a.substr(3) + b + c + d + d.substr(0, 3);
+    CPackageReassembler r(4096);
+    std::vector<std::string> runs;
+    std::vector<const char*> starts;
+    const auto collect = [&](const char* p, int n) {
+        runs.emplace_back(p, static_cast<size_t>(n));
+        starts.push_back(p);
+    };
+    r.FeedRuns(a.data(), 3, collect);
+    EXPECT_TRUE(runs.empty());
+    r.FeedRuns(read.data(), static_cast<int>(read.size()), collect);
+    // The package completed from the earlier read on its own, then the rest in place.
+    EXPECT_EQ(runs, (std::vector<std::string> { a, b + c + d }));
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1], read.data() + (a.size() - 3));
+    EXPECT_EQ(r.GetHeldCount(), 3);
+}
+
 TEST(PackageReassembler, ResetForgetsAPartialPackage)
 {
     const std::string a = PackageBytes(1, "abcdef");

@@ -50,6 +50,16 @@ TEST(TabFileTest, CutsCellsExactlyByTheTerminators)
         { "header line only", "a\tb\n", 2, {} },
         { "empty file", "", 0, {} },
         { "byte-order mark only is kept and has no line", "\xEF\xBB\xBF", 0, {} },
+        { "a NUL ends the text", std::string("a\tb\n1\t2\n3\0\t4\n", 13), 2, { { "1", "2" } } },
+        { "CR as the last byte ends a cell", "a\n1\r", 1, { { "1" } } },
+        // The data is cut in blocks of 64 bytes from its start: line ends across
+        // a block boundary.
+        { "CR LF across a block boundary", "a\n" + std::string(63, 'x') + "\r\ny\n", 1,
+            { { std::string(63, 'x') }, { "y" } } },
+        { "TAB then LF across a block boundary", "a\n" + std::string(63, 'x') + "\t\ny\n", 1,
+            { { std::string(63, 'x') }, { "" }, { "y" } } },
+        { "CR LF in one block, then a long last row", "a\tb\r\n1\r\n" + std::string(130, 'z') + "\t2\r\n", 2,
+            { { "1", std::string(130, 'z') } } },
     };
     CAssetRoot root;
     CTabFile tab;

@@ -149,6 +149,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimedTriggerSharedBucket,
             { "T2@7", "T0@4103", "T3@8199", "T1@12295" } }),
     SCaseName());
 
+// The wheel of 4096 one-tick buckets holds the next two rounds of 2048 ticks;
+// later triggers wait a level further out and come in when the round before
+// theirs begins.
+TEST(TimedTrigger, TriggersComingInFromFurtherOutKeepTheReverseOrderOfArming)
+{
+    SWheel w;
+    CRecordingTrigger& a = w.Arm("A", 5000);
+    w.Advance(100);
+    CRecordingTrigger& b = w.Make("B");
+    EXPECT_EQ(w.wheel.Register(4900, &b), 5000);
+    // Armed once tick 5000 is within the next two rounds: straight to its bucket.
+    w.Advance(3400);
+    CRecordingTrigger& c = w.Make("C");
+    EXPECT_EQ(w.wheel.Register(1500, &c), 5000);
+    w.Advance(1000);
+    CRecordingTrigger& d = w.Make("D");
+    EXPECT_EQ(w.wheel.Register(500, &d), 5000);
+    w.Advance(499);
+    EXPECT_TRUE(w.log.empty());
+    w.Advance(1);
+    EXPECT_EQ(w.log, (Log { "D@5000", "C@5000", "B@5000", "A@5000" }));
+    EXPECT_EQ(a.m_nRemoved + b.m_nRemoved + c.m_nRemoved + d.m_nRemoved, 0);
+}
+
+TEST(TimedTrigger, ADelayOfManyRoundsWaitsForItsOwnLap)
+{
+    SWheel w;
+    // 259 rounds of 2048 ticks: the same place further out as round 3, 256 rounds later.
+    const int lap = 259 * 2048 + 10;
+    EXPECT_EQ(w.wheel.Register(3 * 2048 + 10, &w.Make("S")), 3 * 2048 + 10);
+    EXPECT_EQ(w.wheel.Register(lap, &w.Make("L")), lap);
+    w.Advance(lap - 1);
+    EXPECT_EQ(w.log, (Log { "S@6154" }));
+    w.Advance(1);
+    EXPECT_EQ(w.log, (Log { "S@6154", "L@530442" }));
+}
+
+TEST(TimedTrigger, TriggersGoneBeforeTheirTickAreNeverTouched)
+{
+    // The wheel reads the triggers of the coming ticks ahead of time; triggers
+    // destroyed or moved meanwhile must not be reached (AddressSanitizer watches).
+    SWheel w;
+    std::vector<CRecordingTrigger*> soon;
+    for (int due = 60; due < 100; due += 3) {
+        soon.push_back(&w.Arm(("T" + std::to_string(due)).c_str(), due));
+    }
+    CRecordingTrigger& killer = w.Arm("K", 40);
+    w.Then(killer, [&] {
+        for (size_t i = 0; i < soon.size(); ++i) {
+            for (auto& t : w.triggers) {
+                if (t.get() == soon[i] && i % 2 == 0) {
+                    t.reset();
+                }
+            }
+        }
+        w.wheel.Register(100, soon[1]);
+    });
+    w.Advance(200);
+    EXPECT_EQ(w.log,
+        (Log { "K@40", "T69@69", "T75@75", "T81@81", "T87@87", "T93@93", "T99@99", "T63@140" }));
+}
+
 TEST(TimedTrigger, TriggerReArmingItselfFiresPeriodically)
 {
     SWheel w;

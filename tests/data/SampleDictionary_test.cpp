@@ -174,6 +174,15 @@ const SKeyCase NOTICES[] = {
     { "Research_finish", 0 },
     { "level_not_enough", 0 },
     { "equip_error_work", 0 },
+    { "zhanli_not_enough", 0 },
+    { "first_melting", 0 },
+    { "first_institute", 0 },
+    { "first_consortia", 0 },
+    { "first_arena", 0 },
+    { "melting_prompt", 0 },
+    { "institute_prompt", 0 },
+    { "consortia_prompt", 0 },
+    { "arena_prompt", 0 },
     { "Success_zhuangbei", 0 },
     { "general_info_lack", 0 },
     { "This_is_not_Artifact", 0 },
@@ -182,6 +191,11 @@ const SKeyCase NOTICES[] = {
     { "Only_purple_quality_or", 0 },
     { "Artifact_has_been_double_attribute", 0 },
     { "The_package_is_full", 0 },
+    { "Have_received", 0 },
+    { "You_are_not_VIP", 0 },
+    { "You_have_Received", 0 },
+    { "huodong_zhineng_mai", 0 },
+    { "huodong_zhineng_mai_cishu", 0 },
 };
 
 // The item description templates: each place the description writers fill. The head

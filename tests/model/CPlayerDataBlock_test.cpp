@@ -355,4 +355,24 @@ TEST(PlayerOnceProperty, FlagsAreSetByTheirNames)
     EXPECT_FALSE(flags.GetPropertyValue(11));
 }
 
+TEST(PlayerOnceProperty, OnlyTheExactNameSetsItsFlagAndNoOther)
+{
+    // The server takes the name as it stands; a near miss must not pass for a flag.
+    const char* const nearMisses[]
+        = { "firstarena", "FIRSTARENA", "FirstArena ", " FirstArena", "First", "" };
+    for (const char* name : nearMisses) {
+        PlayerOnceProperty flags;
+        EXPECT_EQ(PlayerOnceProperty::IndexOf(name), -1) << '"' << name << '"';
+        EXPECT_FALSE(flags.ChangePropertyValue(name, true)) << '"' << name << '"';
+        for (int i = 0; i < PlayerOnceProperty::COUNT; ++i)
+            EXPECT_FALSE(flags.GetPropertyValue(i)) << '"' << name << "\" " << i;
+    }
+    PlayerOnceProperty flags;
+    ASSERT_EQ(PlayerOnceProperty::IndexOf("FirstArena"), 9);
+    EXPECT_TRUE(flags.ChangePropertyValue("FirstArena", true));
+    for (int i = 0; i < PlayerOnceProperty::COUNT; ++i)
+        EXPECT_EQ(flags.GetPropertyValue(i), i == 9) << i;
+    EXPECT_TRUE(flags.GetPropertyValue("FirstArena"));
+}
+
 } // namespace

@@ -11,19 +11,19 @@ class RechargeWelfareTest : public CForgeFixture
 
 TEST_F(RechargeWelfareTest, ATotalEqualToTheRowsValueEarnsEveryRewardOfTheRow)
 {
-    // The sample row (2, 10): 5 diamonds, 2 silk and the cloak.
+    // The sample row (2, 100): 50 diamonds, 3 silk and the cloak.
     struct SCase
     {
         unsigned int charged;
         bool given;
     };
-    for (const SCase& c : { SCase { 9, false }, SCase { 10, true }, SCase { 11, true } }) {
+    for (const SCase& c : { SCase { 99, false }, SCase { 100, true }, SCase { 101, true } }) {
         m_Player = LoggedInPlayer(ForgeBlock(30));
         m_Player->ModifyChargeAmount(c.charged);
         const uint32_t diamonds = m_Player->GetDiamond();
-        m_Player->ReceiveWelfare(10, 2);
-        EXPECT_EQ(m_Player->GetDiamond(), diamonds + (c.given ? 5 : 0)) << c.charged;
-        EXPECT_EQ(Count(FORGE_SILK), c.given ? 2 : 0) << c.charged;
+        m_Player->ReceiveWelfare(100, 2);
+        EXPECT_EQ(m_Player->GetDiamond(), diamonds + (c.given ? 50 : 0)) << c.charged;
+        EXPECT_EQ(Count(FORGE_SILK), c.given ? 3 : 0) << c.charged;
         EXPECT_EQ(m_Player->GetCloakLevel(), c.given ? 1 : 0) << c.charged;
         EXPECT_FALSE(m_Player->IsPropOperationMode()) << c.charged;
     }

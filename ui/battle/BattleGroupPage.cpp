@@ -30,22 +30,12 @@ BattleGroupPage::BattleGroupPage(ILoadContext* ctx, CSceneNode* parent)
 void BattleGroupPage::OnCreated()
 {
     GetNode()->SetVisible(false);
-    m_pModeList = FindChild<CScrollView>(GetNode(), "Image_3:Image_4:ScrollView_1");
-    if (!m_pModeList)
-        return;
-    m_pModeList->SetLayoutType(ELayoutType::Vertical);
-    for (int i = 0; i < MODES; ++i) {
-        m_pEntries[i] = GetRes(ENTRY_LAYOUTS[i], m_pLoadContext);
-        if (m_pEntries[i])
-            m_pModeList->AddChild(m_pEntries[i]);
-    }
-    // The open mode's button: the first child of its entry's first child.
-    CSceneNode* first = m_pEntries[0] ? m_pEntries[0]->GetFirstChild() : nullptr;
-    CSceneNode* node = first ? first->GetFirstChild() : nullptr;
-    auto* button = dynamic_cast<CWidget*>(node);
-    if (first && !button)
-        ReportChildMiss(first, "[0]", node);
-    BindButton(button, [this](CWidget* w) { OnShowHeavenRoad(w); });
+    auto* list = FindChild<CScrollView>(GetNode(), "Image_3:Image_4:ScrollView_1");
+    if (list)
+        list->SetLayoutType(ELayoutType::Vertical);
+    m_Modes.Build(list, ENTRY_LAYOUTS, MODES, m_pLoadContext);
+    // Only the sky tower is open; its entry's button shows the tower without a click sound.
+    BindButton(m_Modes.GetButton(0), [this](CWidget* w) { OnShowHeavenRoad(w); });
 }
 
 void BattleGroupPage::OnShowHeavenRoad(CWidget*)

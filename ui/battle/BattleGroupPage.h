@@ -2,6 +2,7 @@
 // The group battle page: the seven group-battle modes, of which only the first, the
 // sky tower, can be entered. Shown as the main screen's full-screen page from the
 // battle page's group-battle button.
+#include "app/uikit/HubEntryList.h"
 #include "app/uikit/TScreenFrame.h"
 
 class CScrollView;
@@ -19,10 +20,8 @@ public:
     void OnCreated() override;
     void OnShowHeavenRoad(CWidget* sender);
 
-    CScrollView* GetModeList() const { return m_pModeList; }
-    CWidget* GetEntry(int index) const { return index >= 0 && index < MODES ? m_pEntries[index] : nullptr; }
+    const HubEntryList& GetModes() const { return m_Modes; }
 
 private:
-    CScrollView* m_pModeList = nullptr;
-    CWidget* m_pEntries[MODES] = {};
+    HubEntryList m_Modes;
 };

@@ -7,4 +7,6 @@ class CRonglianPanel : public CPlaceholderFrame<CRonglianPanel>
 {
 public:
     using CPlaceholderFrame::CPlaceholderFrame;
+
+    void Show() { }
 };

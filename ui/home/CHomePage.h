@@ -1,29 +1,146 @@
 #pragma once
-// Stand-in for the home hub (tab 0) until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The home tab: the signed-in player's summary (name, portrait, level, maximum HP and
+// MP, combat power, diamonds, money) and the way into almost every feature, with the
+// arena, guild and institute gates, the first-visit guides, a sliding side panel and
+// the relation lists' pop-up. It also carries the four red dots, the six "new" markers
+// and the scrolling notice line that other screens and the server's answers drive.
+// Built once by the main screen, rebound to the main player on every login.
+#include "CommonFile/TClassTrigger.h"
+#include "app/uikit/TScreenFrame.h"
+#include "engine/TRetained.h"
 #include "model/IMailPromptView.h"
 
+#include <cstdint>
 #include <string>
 
+class CSceneNode;
+class CTextLabel;
 class CWidget;
+class ILoadContext;
 
-class CHomePage : public CPlaceholderFrame<CHomePage>, public IMailPromptView
+class CHomePage : public TScreenFrame<CHomePage>, public IMailPromptView
 {
 public:
-    CHomePage(ILoadContext* ctx, CSceneNode* parent)
-        : CPlaceholderFrame(ctx, parent)
-    {
-        IMailPromptView::Install(this);
-    }
-    ~CHomePage() override { IMailPromptView::Uninstall(this); }
+    // The side panel slides by this share of its width every step.
+    static constexpr int SLIDE_STEP_MS = 33;
+    static constexpr float SLIDE_STEP = 0.066f;
+    static constexpr int NOTICE_FIRST_MS = 33;
+    static constexpr int NOTICE_STEP_MS = 20;
+    // Where a notice starts, and how far it moves every step.
+    static constexpr float NOTICE_START_X = 500.0f;
+    static constexpr float NOTICE_STEP_X = 2.0f;
 
-    // Binds the page to the current main player after a login.
-    void ReInit() { }
-    void RefreshInstitutePrompt(bool) { }
-    void RefreshMailPrompt(bool) override { }
-    void OnShowDailyBattle(CWidget*) { }
+    static constexpr uint32_t ARENA_ZHANLI = 1500;
+    static constexpr uint16_t GUILD_LEVEL = 15;
+    static constexpr uint16_t INSTITUTE_LEVEL = 50;
 
-    void RefreshWelfarePrompt(bool) { }
-    void TextChange(const std::string&) { }
+    CHomePage(ILoadContext* ctx, CSceneNode* parent);
+    ~CHomePage() override;
+
+    void OnCreated() override;
+    // Follows the current main player: events, summary, portrait, due red dots.
+    void ReInit();
+
+    void RefreshZhanli();
+    void RefreshDiamon();
+    void RefreshMoney();
+    void RefreshLv();
+    void RefreshHp();
+    void RefreshMp();
+
+    // The entries of "Panel_1" dispatched by their tag: arena, forge, guild, store.
+    void OnClick(CWidget* sender);
+    void OnShowConsortia(CWidget* sender);
+    void OnShowVIP(CWidget* sender);
+    void OnShowRanking(CWidget* sender);
+    void OnShowEmailPage(CWidget* sender);
+    void OnShowWelfarePage(CWidget* sender);
+    void OnShowActivityPage(CWidget* sender);
+    void OnShowResearchInstitutePage(CWidget* sender);
+    void OnShowOptionPage(CWidget* sender);
+    void OnShowChongZhiPage(CWidget* sender);
+    void OnShowSociality(CWidget* sender);
+    void OnHideSociality(CWidget* sender);
+    void OnShowFriendsList(CWidget* sender);
+    void OnShowBlackList(CWidget* sender);
+    void OnShowVengeanceList(CWidget* sender);
+    void OnShowAttrPanel(CWidget* sender);
+    void OnShowPray(CWidget* sender);
+    void OnShowAchievement(CWidget* sender);
+    void OnShowMilitaryRank(CWidget* sender);
+    void OnShowAmulet(CWidget* sender);
+    void OnShowDailyBattle(CWidget* sender);
+
+    // One step of the side panel's slide.
+    void Update();
+
+    // Red dots: true lights one (once), false removes it.
+    void RefreshInstitutePrompt(bool show);
+    void RefreshWelfarePrompt(bool show);
+    void RefreshActivityPrompt(bool show);
+    // False also stores that no mail is new.
+    void RefreshMailPrompt(bool show) override;
+
+    // "New" markers: each call plays one more.
+    void XinPray();
+    void XinAchievement();
+    void XinMilitaryRank();
+    void XinVIP();
+    void XinHufu();
+    void XinPrompt();
+
+    // One step of the notice line.
+    void Textupdate();
+    // The server's notice replaces the one that scrolls; an empty one clears the line.
+    // Kept while the page does not exist, shown once it does.
+    static void TextChange(const std::string& text);
+
+    CWidget* GetSidePanel() const { return m_pSidePanel; }
+    bool IsSidePanelOpen() const { return m_bSidePanelOpen; }
+    bool IsSliding() const { return m_trgSlide.IsRegistered(); }
+    CWidget* GetSecondLayout() const { return m_pSecondLayout.Get(); }
+    CWidget* GetSocialPopup() const { return m_pSocialPopup.Get(); }
+    CTextLabel* GetNoticeLabel() const { return m_pNoticeLabel; }
+
+private:
+    void OnBuilt() override;
+    void OnArena(CWidget* sender);
+    void OnForge(CWidget* sender);
+    void OnGuild(CWidget* sender);
+    void OnStore(CWidget* sender);
+    // The one-time guide of an entry on its target screen, recorded with the server.
+    void ShowFirstVisitGuide(CUIFrame* target, const char* flag, uint8_t kind);
+    // Opens the research of the record in the equipment panel; false when the record
+    // names no equipment to show.
+    bool ShowResearch();
+    CWidget* DotHost(const char* button) const;
+    void Marker(CSceneNode* host, float dx, float dy);
+    static void HideMarks(CWidget* a, CWidget* b);
+
+    static inline std::string s_strNotice;
+
+    TClassTrigger<CHomePage> m_trgNotice;
+    TRetained<CWidget> m_pSecondLayout;
+    TRetained<CWidget> m_pSocialPopup;
+    bool m_bSidePanelOpen = false;
+    TClassTrigger<CHomePage> m_trgSlide;
+    CWidget* m_pSidePanel = nullptr;
+    CWidget* m_pPortraitHolder = nullptr;
+    CTextLabel* m_pName = nullptr;
+    CTextLabel* m_pLevel = nullptr;
+    CTextLabel* m_pMaxHp = nullptr;
+    CTextLabel* m_pMaxMp = nullptr;
+    CTextLabel* m_pZhanli = nullptr;
+    CTextLabel* m_pDiamond = nullptr;
+    CTextLabel* m_pMoney = nullptr;
+    CWidget* m_pVipButton = nullptr;
+    // The two marks of each gate: combat power, level 15, level 50.
+    CWidget* m_pGateMarks[3][2] = {};
+    CTextLabel* m_pNoticeLabel = nullptr;
+    TClassTrigger<CHomePage> m_trgZhanli;
+    TClassTrigger<CHomePage> m_trgDiamond;
+    TClassTrigger<CHomePage> m_trgMoney;
+    TClassTrigger<CHomePage> m_trgLevel;
+    TClassTrigger<CHomePage> m_trgHp;
+    TClassTrigger<CHomePage> m_trgMp;
 };

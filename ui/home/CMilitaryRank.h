@@ -1,14 +1,47 @@
 #pragma once
-// Stand-in for the military rank screen until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The military rank page: ranks 0 to 15, reached with military merit, emblem k
+// standing for rank k + 1; it also shows the player's reputation and wins. Built once
+// by the main screen and hidden; the home page opens it full screen. Its check marks
+// the home page's military entry and side-panel toggle while the next rank can be
+// claimed.
+#include "CommonFile/TClassTrigger.h"
+#include "app/uikit/TScreenFrame.h"
+#include "ui/home/CTitleTrack.h"
 
-class CMilitaryRank : public CPlaceholderFrame<CMilitaryRank>
+class CSceneNode;
+class CTextLabel;
+class CWidget;
+class ILoadContext;
+
+class CMilitaryRank : public TScreenFrame<CMilitaryRank>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr unsigned char TOP_TIER = 15;
 
-    void AddMilitaryData(unsigned char) { }
-    void GetMilitaryData(unsigned char) { }
-    void GetMilitaryDataNext(unsigned char) { }
+    CMilitaryRank(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+    void OnSetVisible(bool visible) override;
+
+    void AddMilitaryData(unsigned short tier) { m_Track.Add(tier); }
+    void GetMilitaryData(unsigned short tier) { m_Track.FillCurrent(tier); }
+    void GetMilitaryDataNext(unsigned short tier) { m_Track.FillNext(tier); }
+    void PromoteMilitary(CWidget*) { m_Track.Promote(); }
+    void ShowjunxianButton(CWidget* sender) { m_Track.ShowEmblem(sender); }
+    void RefreshMilitary() { m_Track.Check(); }
+    void RefreshZhanli() { m_Track.RefreshZhanli(); }
+    void XinMilitaryRank() { m_Track.PlayMarker(); }
+    void RefreshReputation();
+    void RefreshWinNumber();
+
+    const CTitleTrack& GetTrack() const { return m_Track; }
+    CTextLabel* GetReputationLabel() const { return m_pReputation; }
+    CTextLabel* GetWinsLabel() const { return m_pWins; }
+
+private:
+    CTitleTrack m_Track;
+    CTextLabel* m_pReputation = nullptr;
+    CTextLabel* m_pWins = nullptr;
+    TClassTrigger<CMilitaryRank> m_trgReputation;
+    TClassTrigger<CMilitaryRank> m_trgWins;
 };

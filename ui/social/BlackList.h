@@ -12,4 +12,5 @@ public:
     using CPlaceholderFrame::CPlaceholderFrame;
 
     void Refresh(const std::vector<SPlayerInfoData>&) { }
+    void Show() { }
 };

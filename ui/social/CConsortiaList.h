@@ -5,12 +5,15 @@
 #include "protocol/ConsortiaRankingData.h"
 #include <vector>
 
+class CWidget;
+
 class CConsortiaList : public CPlaceholderFrame<CConsortiaList>
 {
 public:
     using CPlaceholderFrame::CPlaceholderFrame;
 
     void OnCloseShow() { }
+    void OnShowPage(CWidget*) { }
 
     void ShowNodeClose() { }
     void Refresh(const std::vector<ConsortiaRankingData>&) { }

@@ -8,6 +8,7 @@ class CEmailHomePage : public CPlaceholderFrame<CEmailHomePage>
 public:
     using CPlaceholderFrame::CPlaceholderFrame;
 
+    void Show() { }
     // Redraws one mailbox (1 the player's, 2 the system's).
     void Refresh(int) { }
     // A receipt or deletion was applied: clears the selection, redraws the mailbox.

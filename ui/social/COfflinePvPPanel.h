@@ -12,6 +12,7 @@ class COfflinePvPPanel : public CPlaceholderFrame<COfflinePvPPanel>
 public:
     using CPlaceholderFrame::CPlaceholderFrame;
 
+    void Show() { }
     void ShowZhuangBei(std::vector<Commodity>) { }
     void* GetPVPShopNode() const { return nullptr; }
     void CloseShopNode() { }

@@ -10,6 +10,7 @@ class CRankingPanel : public CPlaceholderFrame<CRankingPanel>
 public:
     using CPlaceholderFrame::CPlaceholderFrame;
 
+    void Show() { }
     void RefreshChongbaiCount() { }
     void Refresh(unsigned short, const std::vector<PlayerRankingData>&) { }
 };

@@ -1,12 +1,51 @@
 #pragma once
-// Stand-in for the server-wide recharge page until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The server-wide recharge page: the total recharged on the whole server against the
+// threshold of the next stage, a bar with a marker, seven stage labels (the current
+// stage's in green), and a button that asks for the recharge ranking. Built once by the
+// main screen, over the activity hub.
+#include "app/uikit/TScreenFrame.h"
 
-class FullServiceChargePage : public CPlaceholderFrame<FullServiceChargePage>
+class CLoadingBar;
+class CSceneNode;
+class CTextLabel;
+class CWidget;
+class ILoadContext;
+
+class FullServiceChargePage : public TScreenFrame<FullServiceChargePage>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr const char* LAYOUT = "huodong/quanfuchongzhi2.csb";
+    static constexpr int STAGE_LABELS = 7;
+    // The marker runs from 0 to this many points along the bar.
+    static constexpr float BAR_LENGTH = 510.0f;
+    static constexpr float MARKER_Y = 17.0f;
+    // What the ranking request asks for.
+    static constexpr unsigned short RANKING_LENGTH = 10;
 
-    void Refresh() { }
+    FullServiceChargePage(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    // Redraws from the activity model; runs hidden too.
+    void Refresh();
+    // Stage label n - 1 green for stage n, the others white.
+    void SetTextColor();
+
+    void OnShowRichList(CWidget* sender);
+    void OnHide(CWidget* sender);
+
+    int GetStage() const { return m_nStage; }
+    CLoadingBar* GetBar() const { return m_pBar; }
+    CWidget* GetMarker() const { return m_pMarker; }
+    CTextLabel* GetTotalText() const { return m_pTotal; }
+    CTextLabel* GetTargetText() const { return m_pTarget; }
+    CWidget* GetStageLabels() const { return m_pStages; }
+
+private:
+    int m_nStage = 0;
+    CWidget* m_pStages = nullptr;
+    CLoadingBar* m_pBar = nullptr;
+    CWidget* m_pMarker = nullptr;
+    CTextLabel* m_pTotal = nullptr;
+    CTextLabel* m_pTarget = nullptr;
 };

@@ -1,10 +1,21 @@
 #pragma once
-// Stand-in for the new-player welfare page until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The new-player gift page: the gift drawn by its layout and one button that collects
+// it, once per character. Built once by the main screen, over the welfare hub.
+#include "app/uikit/TScreenFrame.h"
 
-class NewPlayerWelfarePage : public CPlaceholderFrame<NewPlayerWelfarePage>
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class NewPlayerWelfarePage : public TScreenFrame<NewPlayerWelfarePage>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr const char* LAYOUT = "fuli/xinshoufuli2.csb";
+
+    NewPlayerWelfarePage(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void OnReceive(CWidget* sender);
+    void OnHide(CWidget* sender);
 };

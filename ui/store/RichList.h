@@ -1,13 +1,36 @@
 #pragma once
-// Stand-in for the recharge ranking until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The recharge ranking pop-up: the server's list of the players who recharged most,
+// one row each in the server's order. Built once by the main screen, above the other
+// activity pages; filled and shown by the ranking answer.
+#include "app/uikit/TRowPool.h"
+#include "app/uikit/TScreenFrame.h"
+#include "ui/store/RichListItem.h"
 
-class RichList : public CPlaceholderFrame<RichList>
+class CListView;
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class RichList : public TScreenFrame<RichList>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr const char* LAYOUT = "huodong/tuhaobang.csb";
 
-    void Refresh() { }
-    void ShowRoot() { }
+    RichList(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    // The rows from the activity model's ranking.
+    void Refresh();
+    // Shows the pop-up's root.
+    void ShowRoot();
+
+    void OnHide(CWidget* sender);
+
+    CListView* GetList() const { return m_pList; }
+    const TRowPool<RichListItem>& GetRows() const { return m_Rows; }
+
+private:
+    TRowPool<RichListItem> m_Rows;
+    CListView* m_pList = nullptr;
 };

@@ -7,8 +7,8 @@
 #include "engine/CTextLabel.h"
 #include "engine/CTouchInput.h"
 #include "protocol/SceneBattleMessages.h"
-#include "support/FakeMainScreen.h"
 #include "support/PackageBytes.h"
+#include "support/RecordingMainScreen.h"
 #include "support/ScreenFixture.h"
 #include "ui/battle/CSceneChange.h"
 #include "ui/battle/CSceneChangeItem.h"
@@ -172,7 +172,7 @@ TEST_F(SceneChangeTest, AVipsChallengeOfABeatenBossIsAnsweredAsASweep)
 
 TEST_F(SceneChangeTest, BuyingAChallengeIsCheckedBeforeTheDialogAndOnItsOk)
 {
-    CFakeMainScreen main;
+    CRecordingMainScreen main(m_Scene.Get());
     struct SCase
     {
         uint16_t vip;
@@ -189,15 +189,14 @@ TEST_F(SceneChangeTest, BuyingAChallengeIsCheckedBeforeTheDialogAndOnItsOk)
         Open(PlayerBlock().Vip(c.vip).Scene(1).BossChallenges(c.used).Diamonds(c.diamonds));
         ASSERT_TRUE(Click(m_pPanel, BUY));
         EXPECT_EQ(TakeNotices(), c.notice);
-        EXPECT_EQ(main.m_nBuyDialogs, 0) << c.notice;
+        EXPECT_TRUE(main.BuyTexts.empty()) << c.notice;
         m_Scene->RemoveAllChildren();
     }
 
     Open(PlayerBlock().Vip(1).Scene(1).BossChallenges(3).Diamonds(50));
     ASSERT_TRUE(Click(m_pPanel, BUY));
     EXPECT_EQ(TakeSounds(), CLICK);
-    ASSERT_EQ(main.m_nBuyDialogs, 1);
-    EXPECT_EQ(main.m_strBuyText, "Buy a challenge?");
+    EXPECT_EQ(main.BuyTexts, std::vector<std::string> { "Buy a challenge?" });
     main.ConfirmBuy();
     EXPECT_EQ(TakeSounds(), CLICK);
     EXPECT_EQ(SentBytes(), PackageBytes(CC2S_BuyBossChallengeCount::GetTypeID(), ""));

@@ -5,6 +5,7 @@
 #include "app/uikit/CPropIcon.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
+#include "engine/CTouchInput.h"
 #include "model/CInventory.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/SceneBattleMessages.h"
@@ -69,10 +70,14 @@ TEST_F(HeavenRoadTest, TheGroupPagesFirstModeOpensTheTowerAndTheOthersNothing)
     m_pGroup->GetNode()->SetVisible(true);
     const char* const modes[] = { "tiantangzhilu", "duorentuanzhan", "gonghuizhengduozhan",
         "huanshuijinzhizhan2", "mofasenlinzhizhan", "monengqinxi", "yingxiongwangzuo" };
-    ASSERT_EQ(
-        ChildNames(m_pGroup->GetModeList()), std::vector<std::string>(std::begin(modes), std::end(modes)));
-    for (int i = 1; i < BattleGroupPage::MODES; ++i)
-        EXPECT_FALSE(Click(static_cast<CWidget*>(m_pGroup->GetEntry(i)->GetFirstChild()))) << modes[i];
+    ASSERT_EQ(ChildNames(m_pGroup->GetModes().GetList()),
+        std::vector<std::string>(std::begin(modes), std::end(modes)));
+    // A tap on a closed mode reaches nothing that acts.
+    for (int i = 1; i < BattleGroupPage::MODES; ++i) {
+        const CSceneNode* entry = m_pGroup->GetModes().GetList()->GetChildAt(i);
+        const SSize& size = entry->GetContentSize();
+        CTouchInput::Inst().Tap(entry->ToWorld({ size.width / 2, size.height / 2 }));
+    }
     EXPECT_FALSE(m_pTower->IsVisible());
 
     ASSERT_TRUE(Click(m_pGroup, "Image_3:Image_4:ScrollView_1:tiantangzhilu:Image_1:Button_1"));

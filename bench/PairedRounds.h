@@ -1,0 +1,133 @@
+#pragma once
+// Two ways of doing the same work, measured in one process in alternating rounds
+// (the order flips every round), so that drifts of clock speed, cache state and
+// machine load hit both sides alike. Each round gives the ratio of the two times
+// per operation; the report is the median ratio with its quartiles and range,
+// and each side's median time per operation.
+//
+// Usage: a program's main calls RunPairs; "--rounds=N" changes the round count.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+// One side of a pair: Run(n) does the operation n times.
+struct SPairSide
+{
+    const char* Name;
+    std::function<void(int64_t)> Run;
+};
+
+// Ratio = time per operation of First / time per operation of Second; the goal is
+// met when the median ratio is at least (AtLeast) or at most the goal. A goal of 0
+// is none: the pair is there to compare.
+struct SPair
+{
+    const char* Name;
+    SPairSide First;
+    SPairSide Second;
+    double Goal;
+    bool AtLeast;
+};
+
+namespace PairedRounds {
+
+inline double Seconds(const SPairSide& side, int64_t reps)
+{
+    const auto start = std::chrono::steady_clock::now();
+    side.Run(reps);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count();
+}
+
+// Repetitions that take about `target` seconds.
+inline int64_t Calibrate(const SPairSide& side, double target)
+{
+    int64_t reps = 1;
+    for (;;) {
+        const double took = Seconds(side, reps);
+        if (took >= target / 8 || reps >= (int64_t(1) << 40))
+            return std::max<int64_t>(1, static_cast<int64_t>(target * static_cast<double>(reps) / std::max(took, 1e-9)));
+        reps *= 4;
+    }
+}
+
+inline double Quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    const double at = q * static_cast<double>(values.size() - 1);
+    const size_t low = static_cast<size_t>(at);
+    const size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
+}
+
+// Nanoseconds, microseconds or milliseconds, whichever reads best.
+inline void PrintTime(double seconds)
+{
+    if (seconds < 1e-6)
+        std::printf("%.1f ns", seconds * 1e9);
+    else if (seconds < 1e-3)
+        std::printf("%.1f us", seconds * 1e6);
+    else
+        std::printf("%.2f ms", seconds * 1e3);
+}
+
+// True when the goal is met.
+inline bool Measure(const SPair& pair, int rounds, double roundSeconds)
+{
+    // Each side warms up in its own calibration.
+    const int64_t firstReps = Calibrate(pair.First, roundSeconds);
+    const int64_t secondReps = Calibrate(pair.Second, roundSeconds);
+    std::vector<double> ratios, firstTimes, secondTimes;
+    for (int round = 0; round < rounds; ++round) {
+        double first = 0;
+        double second = 0;
+        if (round % 2 == 0) {
+            first = Seconds(pair.First, firstReps);
+            second = Seconds(pair.Second, secondReps);
+        } else {
+            second = Seconds(pair.Second, secondReps);
+            first = Seconds(pair.First, firstReps);
+        }
+        first /= static_cast<double>(firstReps);
+        second /= static_cast<double>(secondReps);
+        firstTimes.push_back(first);
+        secondTimes.push_back(second);
+        ratios.push_back(first / second);
+    }
+    const double median = Quantile(ratios, 0.5);
+    const bool met = pair.Goal == 0 || (pair.AtLeast ? median >= pair.Goal : median <= pair.Goal);
+    std::printf("%s\n  %s / %s: median %.2fx (quartiles %.2f-%.2f, range %.2f-%.2f, %d rounds)", pair.Name,
+        pair.First.Name, pair.Second.Name, median, Quantile(ratios, 0.25), Quantile(ratios, 0.75),
+        Quantile(ratios, 0), Quantile(ratios, 1), rounds);
+    if (pair.Goal != 0)
+        std::printf("; goal %s %.1fx: %s", pair.AtLeast ? ">=" : "<=", pair.Goal, met ? "met" : "MISSED");
+    std::printf("\n");
+    std::printf("  per operation (medians): %s ", pair.First.Name);
+    PrintTime(Quantile(firstTimes, 0.5));
+    std::printf(", %s ", pair.Second.Name);
+    PrintTime(Quantile(secondTimes, 0.5));
+    std::printf("\n");
+    std::fflush(stdout);
+    return met;
+}
+
+} // namespace PairedRounds
+
+// Measures every pair; the exit status is 0 when every goal is met.
+inline int RunPairs(int argc, char** argv, const std::vector<SPair>& pairs)
+{
+    int rounds = 21;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+    }
+    bool allMet = true;
+    for (const SPair& pair : pairs)
+        allMet = PairedRounds::Measure(pair, rounds, 0.02) && allMet;
+    return allMet ? 0 : 1;
+}

@@ -1,0 +1,542 @@
+#include "ui/home/CHomePage.h"
+
+#include "HomeFixture.h"
+
+#include "app/uikit/FindChild.h"
+#include "battle/CPlayerCharacter.h"
+#include "data/LocalTime.h"
+#include "engine/CSettingsStore.h"
+#include "engine/CTextLabel.h"
+#include "engine/CWidget.h"
+#include "model/CRewardData.h"
+#include "model/IMailPromptView.h"
+#include "protocol/FixedText.h"
+#include "protocol/GenericMessages.h"
+#include "protocol/GuildMessages.h"
+#include "protocol/OptionMessages.h"
+#include "ui/battle/CDailyBattlePanel.h"
+#include "ui/character/CAmulet.h"
+#include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/ResearchInstitutePage.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CMilitaryRank.h"
+#include "ui/home/CPray.h"
+#include "ui/home/CVIPpage.h"
+#include "ui/home/CVip.h"
+#include "ui/social/CConsortiaList.h"
+#include "ui/social/COfflinePvPPanel.h"
+#include "ui/store/ActivityPage.h"
+#include "ui/store/CStorePage.h"
+#include "ui/store/WelfarePage.h"
+
+#include <functional>
+
+namespace {
+
+constexpr uint64_t DAY_MS = 86400000ull;
+
+class HomePageTest : public HomeTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        // The notice is the process's; each test starts without one.
+        CHomePage::TextChange("");
+    }
+
+    CHomePage* BuildHome()
+    {
+        m_pHome = Build<CHomePage>();
+        TakeNotices();
+        SentBytes();
+        TakeClickSounds();
+        return m_pHome;
+    }
+
+    CWidget* Widget(const char* path) const { return FindChild<CWidget>(m_pHome->GetNode(), path); }
+    CWidget* Entry(const char* name) const { return Widget((std::string("Panel_1:") + name).c_str()); }
+    CWidget* Side(const char* path) const { return FindChild<CWidget>(m_pHome->GetSecondLayout(), path); }
+    CTextLabel* Label(const char* path) const { return FindChild<CTextLabel>(m_pHome->GetNode(), path); }
+
+    static int Dots(const CSceneNode* button)
+    {
+        int n = 0;
+        for (const CSceneNode* c : button->GetChildren())
+            n += c->GetTag() == 0 ? 1 : 0;
+        return n;
+    }
+
+    // The first-visit record the server is sent for a flag.
+    static std::string VisitRecord(const char* flag)
+    {
+        CC2S_ChangeOnceProperty request;
+        SetFixedText(request.m_szName, flag);
+        request.m_nValue = 1;
+        return Bytes(&request, sizeof request);
+    }
+
+    CHomePage* m_pHome = nullptr;
+};
+
+TEST_F(HomePageTest, TheLayoutsHoldEveryWidgetTheHomeScreensLookUp)
+{
+    BuildHome();
+    Build<CPray>();
+    Build<CAchievement>();
+    Build<CMilitaryRank>();
+    Build<CVip>();
+    ExpectLayoutComplete();
+    ASSERT_NE(m_pHome->GetSidePanel(), nullptr);
+    ASSERT_NE(m_pHome->GetSocialPopup(), nullptr);
+    ASSERT_NE(m_pHome->GetNoticeLabel(), nullptr);
+    ASSERT_NE(CVIPpage::Inst(), nullptr);
+    for (int i = 0; i < CTitleTrack::EMBLEMS; ++i) {
+        EXPECT_NE(CAchievement::Inst()->GetTrack().GetEmblem(i), nullptr) << i;
+        EXPECT_NE(CMilitaryRank::Inst()->GetTrack().GetEmblem(i), nullptr) << i;
+        EXPECT_NE(CVip::Inst()->GetTrack().GetEmblem(i), nullptr) << i;
+    }
+}
+
+TEST_F(HomePageTest, TheSummaryShowsThePlayerAndFollowsItsEvents)
+{
+    BuildHome();
+    CPlayerCharacter* character = Player()->GetCharacter();
+    EXPECT_EQ(Label("Panel_1:Text_4")->GetString(), "Hero");
+    EXPECT_EQ(Label("Panel_1:Image_4:Text_2_0")->GetString(), "1");
+    EXPECT_EQ(
+        Label("Panel_1:Image_4:LoadingBar_2:Text_6")->GetString(), std::to_string(character->GetMaxHp()));
+    EXPECT_EQ(
+        Label("Panel_1:Image_4:LoadingBar_3:Text_6_0")->GetString(), std::to_string(character->GetMaxMp()));
+    EXPECT_EQ(Label("Panel_1:Text_1")->GetString(), std::to_string(Player()->GetZhanli()));
+    EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "500");
+    EXPECT_EQ(Label("Panel_1:Image_1_0:Text_7")->GetString(), "700");
+    // The profession's portrait, at the holder's anchor.
+    CWidget* holder = Widget("Panel_1:Image_4:Image_7");
+    ASSERT_EQ(holder->GetChildrenCount(), 1u);
+    EXPECT_EQ(holder->GetFirstChild()->GetName(), "work1");
+
+    Player()->ModifyDiamond(25);
+    Player()->ModifyMoney(-100);
+    Player()->SetLevel(16);
+    EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "525");
+    EXPECT_EQ(Label("Panel_1:Image_1_0:Text_7")->GetString(), "600");
+    EXPECT_EQ(Label("Panel_1:Image_4:Text_2_0")->GetString(), "16");
+    // Level 15 passes the guild's gate: its marks go, the institute's stay.
+    EXPECT_FALSE(Widget("Panel_1:Button_4:Image_12_1")->IsVisible());
+    EXPECT_FALSE(Widget("Panel_1:Button_4:Image_11_0")->IsVisible());
+    EXPECT_TRUE(Widget("Panel_1:Button_3:Image_12")->IsVisible());
+}
+
+TEST_F(HomePageTest, EveryReInitFollowsTheCurrentPlayerOnceAndKeepsWhatWasShown)
+{
+    BuildHome();
+    for (int i = 0; i < 3; ++i)
+        m_pHome->ReInit();
+    Player()->ModifyDiamond(1);
+    EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "501");
+    EXPECT_EQ(Widget("Panel_1:Image_4:Image_7")->GetChildrenCount(), 1u);
+
+    // A stronger first character leaves its gates passed and its dots lit.
+    m_pHome->RefreshWelfarePrompt(true);
+    Player()->SetLevel(20);
+    SignIn(Account().Diamonds(3));
+    m_pHome->ReInit();
+    EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "3");
+    EXPECT_EQ(Label("Panel_1:Image_4:Text_2_0")->GetString(), "1");
+    EXPECT_FALSE(Widget("Panel_1:Button_4:Image_12_1")->IsVisible());
+    EXPECT_EQ(Dots(Entry("Button_9")), 1);
+    Player()->ModifyDiamond(4);
+    EXPECT_EQ(Label("Panel_1:Image_1:Text_6_0")->GetString(), "7");
+}
+
+TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
+{
+    COfflinePvPPanel* arena = Build<COfflinePvPPanel>();
+    BuildHome();
+    CWidget* button = Entry("Button_1");
+    SetZhanli(1499);
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(TakeNotices(), "low combat power\n");
+    EXPECT_EQ(TakeClickSounds(), 0);
+    EXPECT_EQ(SentBytes(), "");
+    EXPECT_TRUE(m_pMain->Backgrounds.empty());
+    EXPECT_EQ(arena->GetNode()->GetChildrenCount(), 0u);
+    EXPECT_TRUE(Widget("Panel_1:Button_1:Image_12_0")->IsVisible());
+
+    SetZhanli(1500);
+    EXPECT_FALSE(Widget("Panel_1:Button_1:Image_12_0")->IsVisible());
+    EXPECT_FALSE(Widget("Panel_1:Button_1:Image_11")->IsVisible());
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(TakeNotices(), "");
+    EXPECT_EQ(TakeClickSounds(), 1);
+    EXPECT_EQ(m_pMain->Backgrounds, std::vector<unsigned>({ 7 }));
+    // The guide waits on the arena's own root, filled for the arena.
+    ASSERT_EQ(arena->GetNode()->GetChildrenCount(), 1u);
+    EXPECT_EQ(FindChild<CTextLabel>(arena->GetNode()->GetFirstChild(), "Text_1_0")->GetString(), "Arena");
+    EXPECT_EQ(SentBytes(), VisitRecord("FirstArena"));
+    EXPECT_TRUE(Player()->GetPlayerOnceProperty().GetPropertyValue("FirstArena"));
+
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(arena->GetNode()->GetChildrenCount(), 1u);
+    EXPECT_EQ(SentBytes(), "");
+}
+
+TEST_F(HomePageTest, TheGuildRecordsItsVisitBeforeTheLevelGateAndAsksForAGuildNotLoaded)
+{
+    CConsortiaList* guilds = Build<CConsortiaList>();
+    BuildHome();
+    CWidget* button = Entry("Button_4");
+    ASSERT_EQ(button->GetTag(), 3);
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(TakeClickSounds(), 1);
+    EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), 1u);
+    const std::string visit = VisitRecord("FirstConsortia");
+    // The 14 letters, the NUL and zeros to the value byte.
+    EXPECT_EQ(visit.substr(4, 23), std::string("FirstConsortia") + std::string(9, '\0'));
+    EXPECT_EQ(visit[27], '\1');
+    EXPECT_EQ(SentBytes(), visit);
+    EXPECT_EQ(TakeNotices(), "low level\n");
+
+    PlayerBlock member = Account().Level(15).OnceFlags(Visited("FirstConsortia"));
+    member.Record().m_nConsortiaID = 77;
+    SignIn(member);
+    m_pHome->ReInit();
+    CC2S_QueryConsortiaByID query;
+    query.m_nConsortiaID = 77;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Click(button));
+        EXPECT_EQ(SentBytes(), Bytes(&query, sizeof query)) << i;
+        EXPECT_EQ(TakeNotices(), "");
+    }
+    EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), 1u);
+}
+
+TEST_F(HomePageTest, TheInstituteOpensTheResearchOrTheWizardFromLevel50)
+{
+    ResearchInstitutePage* wizard = Build<ResearchInstitutePage>();
+    CEquipmentInfoPanel* panel = Build<CEquipmentInfoPanel>();
+    BuildHome();
+    CWidget* button = Entry("Button_3");
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(TakeNotices(), "low level\n");
+    EXPECT_EQ(TakeClickSounds(), 0);
+    EXPECT_EQ(m_pMain->GetCurPage(), nullptr);
+
+    struct SCase
+    {
+        const char* name;
+        uint64_t research;
+        uint32_t equipment;
+        const char* gems;
+        bool panel;
+    };
+    // 10100 is a sample weapon, 101 a material; the server may send any of them.
+    const SCase cases[] = {
+        { "no research", 0, 0, "", false },
+        { "a research of a weapon", 5, 10100, "1,2,3,4,5", true },
+        { "fewer gems than holes", 5, 10100, "7", true },
+        { "the template's low 16 bits name the weapon", 5, 0x10000u + 10100, "", true },
+        { "an unknown template", 5, 999, "1,2,3,4,5", false },
+        { "a template that is no equipment", 5, 101, "", false },
+    };
+    for (const SCase& c : cases) {
+        InstituteData research;
+        research.m_nResearchID = c.research;
+        research.m_nEquipTemplateID = c.equipment;
+        research.m_strGems = c.gems;
+        research.m_nEndTime = GetLocalTime() - DAY_MS;
+        SignIn(Account().Level(50).Institute(research).OnceFlags(Visited("FirstInstitute")));
+        m_pHome->ReInit();
+        m_pMain->ShowFullScreenPage(nullptr);
+        m_pMain->Backgrounds.clear();
+        panel->SetVisible(false);
+        TakeClickSounds();
+        // No research running at level 50 lights the dot; the entry takes it away.
+        EXPECT_EQ(Dots(button), 1) << c.name;
+
+        ASSERT_TRUE(Click(button)) << c.name;
+        EXPECT_EQ(TakeNotices(), "") << c.name;
+        EXPECT_EQ(TakeClickSounds(), 1) << c.name;
+        EXPECT_EQ(Dots(button), 0) << c.name;
+        EXPECT_EQ(panel->IsVisible(), c.panel) << c.name;
+        EXPECT_EQ(m_pMain->GetCurPage(), c.panel ? nullptr : wizard) << c.name;
+        EXPECT_EQ(m_pMain->Backgrounds, c.panel ? std::vector<unsigned>() : std::vector<unsigned>({ 7 }))
+            << c.name;
+    }
+}
+
+TEST_F(HomePageTest, TheInstituteDotFollowsTheResearchEndInSixtyFourBits)
+{
+    struct SCase
+    {
+        const char* name;
+        uint16_t level;
+        uint64_t research;
+        int64_t endFromNow;
+        bool dot;
+    };
+    // A difference taken in 32 bits would read 30 days ago as running and 30 days
+    // ahead as over.
+    const SCase cases[] = {
+        { "no research", 50, 0, 0, true },
+        { "below level 50", 49, 0, 0, false },
+        { "running for an hour", 50, 9, 3600000, false },
+        { "ended an hour ago", 50, 9, -3600000, true },
+        { "ended 30 days ago", 50, 9, -30 * static_cast<int64_t>(DAY_MS), true },
+        { "due in 30 days", 50, 9, 30 * static_cast<int64_t>(DAY_MS), false },
+    };
+    for (const SCase& c : cases) {
+        InstituteData research;
+        research.m_nResearchID = c.research;
+        research.m_nEquipTemplateID = 10100;
+        research.m_nEndTime = static_cast<uint64_t>(static_cast<int64_t>(GetLocalTime()) + c.endFromNow);
+        SignIn(Account().Level(c.level).Institute(research));
+        BuildHome();
+        EXPECT_EQ(Dots(Entry("Button_3")), c.dot ? 1 : 0) << c.name;
+        // The button's own two images come first.
+        if (c.dot) {
+            EXPECT_EQ(Entry("Button_3")->GetChildAt(2)->GetTag(), 0) << c.name;
+        }
+        m_pHome->GetNode()->RemoveFromParent();
+    }
+}
+
+TEST_F(HomePageTest, RedDotsAreLitOnceAndTheMailDotFollowsTheStoredFlag)
+{
+    // No stored flag counts as new mail.
+    BuildHome();
+    CWidget* mail = Entry("Button_8");
+    EXPECT_EQ(Dots(mail), 1);
+    for (int i = 0; i < 2; ++i)
+        m_pHome->RefreshWelfarePrompt(true);
+    EXPECT_EQ(Dots(Entry("Button_9")), 1);
+    m_pHome->RefreshWelfarePrompt(false);
+    EXPECT_EQ(Dots(Entry("Button_9")), 0);
+    m_pHome->RefreshActivityPrompt(true);
+    EXPECT_EQ(Dots(Entry("Button_6")), 1);
+
+    ASSERT_TRUE(Click(mail));
+    EXPECT_EQ(Dots(mail), 0);
+    EXPECT_FALSE(CSettingsStore::Inst().GetBool(CRewardData::HAS_NEW_EMAIL_KEY, true));
+    // Without a dot the flag is stored all the same.
+    CSettingsStore::Inst().SetBool(CRewardData::HAS_NEW_EMAIL_KEY, true);
+    ASSERT_TRUE(Click(mail));
+    EXPECT_FALSE(CSettingsStore::Inst().GetBool(CRewardData::HAS_NEW_EMAIL_KEY, true));
+    // The mail model reaches the page while it exists.
+    ASSERT_EQ(IMailPromptView::Get(), m_pHome);
+    IMailPromptView::Get()->RefreshMailPrompt(true);
+    EXPECT_EQ(Dots(mail), 1);
+    m_pHome->GetNode()->RemoveFromParent();
+    EXPECT_EQ(IMailPromptView::Get(), nullptr);
+
+    // A later page reads the flag the mailbox stored.
+    BuildHome();
+    EXPECT_EQ(Dots(Entry("Button_8")), 0);
+}
+
+TEST_F(HomePageTest, MarkersPlayOnceEachTimeAtTheirOffsets)
+{
+    BuildHome();
+    struct SCase
+    {
+        const char* name;
+        std::function<void()> play;
+        std::function<CWidget*()> host;
+        float dy;
+    };
+    const SCase cases[] = {
+        { "prayer", [this] { m_pHome->XinPray(); }, [this] { return Side("Panel_3:Panel_2:Button_2"); }, 20 },
+        { "achievement", [this] { m_pHome->XinAchievement(); },
+            [this] { return Side("Panel_3:Panel_2:Button_3"); }, 20 },
+        { "military", [this] { m_pHome->XinMilitaryRank(); },
+            [this] { return Side("Panel_3:Panel_2:Button_4_0"); }, 20 },
+        { "amulet", [this] { m_pHome->XinHufu(); }, [this] { return Side("Panel_3:Panel_2:Button_4_0_0"); },
+            20 },
+        { "vip", [this] { m_pHome->XinVIP(); }, [this] { return Entry("Button_22"); }, 20 },
+        { "side toggle", [this] { m_pHome->XinPrompt(); }, [this] { return Side("Button_1_0"); }, 30 },
+    };
+    for (const SCase& c : cases) {
+        CWidget* host = c.host();
+        c.play();
+        c.play();
+        ASSERT_EQ(CountChildren(host, "xin"), 2) << c.name;
+        const SPoint anchor = host->GetAnchorPointInPoints();
+        for (const CSceneNode* fx : host->GetChildren()) {
+            EXPECT_EQ(fx->GetTag(), -1) << c.name;
+            EXPECT_FLOAT_EQ(fx->GetPositionX(), anchor.x + 10.0f) << c.name;
+            EXPECT_FLOAT_EQ(fx->GetPositionY(), anchor.y + c.dy) << c.name;
+        }
+    }
+    // Each lasts its timeline, half a second.
+    Frames(31);
+    for (const SCase& c : cases)
+        EXPECT_EQ(CountChildren(c.host(), "xin"), 0) << c.name;
+}
+
+TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
+{
+    BuildHome();
+    CWidget* panel = m_pHome->GetSidePanel();
+    CWidget* open = Side("Button_1_0");
+    CWidget* close = Side("Button_1");
+    EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 0.0f);
+    EXPECT_FALSE(close->IsVisible());
+
+    ASSERT_TRUE(Click(open));
+    EXPECT_EQ(TakeClickSounds(), 1);
+    EXPECT_TRUE(m_pHome->IsSidePanelOpen());
+    EXPECT_TRUE(close->IsVisible());
+    EXPECT_FALSE(open->IsVisible());
+    Wheel(32);
+    EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 0.0f);
+    for (int step = 1; step <= 15; ++step)
+        Wheel(step == 1 ? 1 : 33);
+    EXPECT_NEAR(panel->GetSizePercent().x, 0.99f, 1e-5);
+    EXPECT_TRUE(m_pHome->IsSliding());
+    Wheel(33);
+    EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
+    EXPECT_FALSE(m_pHome->IsSliding());
+    // The percentage is the panel's share of its holder's width.
+    EXPECT_FLOAT_EQ(panel->GetContentSize().width, panel->GetParent()->GetContentSize().width);
+
+    // Two quick clicks: the panel starts to close, turns back and ends open; one
+    // trigger all along, so the speed stays.
+    ASSERT_TRUE(Click(close));
+    Wheel(33 * 3);
+    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 3 * 0.066f, 1e-5);
+    ASSERT_TRUE(Click(open));
+    EXPECT_TRUE(close->IsVisible());
+    Wheel(33);
+    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 2 * 0.066f, 1e-5);
+    Wheel(33 * 2);
+    EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
+    EXPECT_FALSE(m_pHome->IsSliding());
+}
+
+TEST_F(HomePageTest, TheNoticeLineScrollsAndTheServersNoticeReplacesWhatScrolls)
+{
+    // A notice that comes before the page waits for the first wrap.
+    CHomePage::TextChange("early");
+    BuildHome();
+    CTextLabel* label = m_pHome->GetNoticeLabel();
+    EXPECT_EQ(label->GetString(), "");
+    Wheel(32);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), 0.0f);
+    Wheel(1);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), -2.0f);
+    Wheel(20);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), 500.0f);
+    EXPECT_EQ(label->GetString(), "     early");
+    Wheel(20 * 10);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), 480.0f);
+
+    auto notice = [this](const std::string& text) {
+        CMessageBody body(sizeof(CS2C_ResponseMsg));
+        body.Put<unsigned short>(4, 59).Put<unsigned char>(6, 1);
+        Receive<CS2C_ResponseMsg>(std::string(body) + text + std::string(1, '\0'));
+    };
+    notice("Maintenance at noon");
+    EXPECT_EQ(label->GetString(), "     Maintenance at noon");
+    EXPECT_FLOAT_EQ(label->GetPositionX(), 500.0f);
+    // 100 points a second, and once out on the left the same notice comes again.
+    const float width = label->GetContentSize().width;
+    const int steps = static_cast<int>((500.0f + width) / 2.0f) + 1;
+    Wheel(20 * steps);
+    EXPECT_LT(label->GetPositionX(), -width);
+    Wheel(20);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), 500.0f);
+    EXPECT_EQ(label->GetString(), "     Maintenance at noon");
+
+    notice("");
+    EXPECT_EQ(label->GetString(), "");
+    Wheel(20 * 300);
+    EXPECT_EQ(label->GetString(), "");
+}
+
+TEST_F(HomePageTest, TheEntriesOpenTheirScreens)
+{
+    CStorePage* store = Build<CStorePage>();
+    CAmulet* amulet = Build<CAmulet>();
+    CDailyBattlePanel* daily = Build<CDailyBattlePanel>();
+    ActivityPage* activity = Build<ActivityPage>();
+    WelfarePage* welfare = Build<WelfarePage>();
+    CPray* pray = Build<CPray>();
+    CAchievement* titles = Build<CAchievement>();
+    CMilitaryRank* ranks = Build<CMilitaryRank>();
+    CVip* vip = Build<CVip>();
+    BuildHome();
+    ASSERT_TRUE(Click(Side("Button_1_0")));
+    Wheel(33 * 16);
+
+    struct SCase
+    {
+        const char* name;
+        std::function<CWidget*()> button;
+        std::vector<unsigned> backgrounds;
+        CUIFrame* page;
+        CUIFrame* dialog;
+    };
+    const SCase cases[] = {
+        { "store entry", [this] { return Entry("Button_5"); }, { 5 }, store, nullptr },
+        { "recharge", [this] { return Entry("Button_7"); }, {}, store, nullptr },
+        { "diamonds", [this] { return Entry("Image_1:Button_13"); }, {}, store, nullptr },
+        { "money", [this] { return Entry("Image_1_0:Button_12"); }, {}, store, nullptr },
+        { "vip", [this] { return Entry("Button_22"); }, { 6 }, vip, nullptr },
+        { "activities", [this] { return Entry("Button_6"); }, { 6 }, activity, nullptr },
+        { "prayer", [this] { return Side("Panel_3:Panel_2:Button_2"); }, { 6 }, pray, nullptr },
+        { "achievements", [this] { return Side("Panel_3:Panel_2:Button_3"); }, { 6 }, titles, nullptr },
+        { "military", [this] { return Side("Panel_3:Panel_2:Button_4_0"); }, { 6 }, ranks, nullptr },
+        { "amulet", [this] { return Side("Panel_3:Panel_2:Button_4_0_0"); }, { 2 }, amulet, nullptr },
+        { "daily dungeons", [this] { return Side("Panel_3:Panel_2:Button_4"); }, {}, nullptr, daily },
+        { "welfare", [this] { return Entry("Button_9"); }, {}, nullptr, welfare },
+    };
+    for (const SCase& c : cases) {
+        m_pMain->ShowFullScreenPage(nullptr);
+        m_pMain->Backgrounds.clear();
+        TakeClickSounds();
+        ASSERT_TRUE(Click(c.button())) << c.name;
+        EXPECT_EQ(TakeClickSounds(), 1) << c.name;
+        EXPECT_EQ(m_pMain->Backgrounds, c.backgrounds) << c.name;
+        EXPECT_EQ(m_pMain->GetCurPage(), c.page) << c.name;
+        if (c.page) {
+            EXPECT_TRUE(c.page->IsVisible()) << c.name;
+        }
+        if (c.dialog) {
+            EXPECT_TRUE(c.dialog->IsVisible()) << c.name;
+        }
+    }
+    ASSERT_TRUE(Click(Entry("Button_10")));
+    EXPECT_EQ(m_pMain->OptionPages, 1);
+
+    // The entries with the tags 2 and 5 are no entries.
+    for (int tag : { 2, 5 }) {
+        m_pMain->Backgrounds.clear();
+        TakeClickSounds();
+        ASSERT_TRUE(Click(dynamic_cast<CWidget*>(Widget("Panel_1")->GetChildByTag(tag)))) << tag;
+        EXPECT_EQ(TakeClickSounds(), 0) << tag;
+        EXPECT_TRUE(m_pMain->Backgrounds.empty()) << tag;
+        EXPECT_EQ(SentBytes(), "") << tag;
+    }
+}
+
+TEST_F(HomePageTest, TheSocialPopupTogglesAndItsListsLeaveItOpen)
+{
+    BuildHome();
+    CWidget* popup = m_pHome->GetSocialPopup();
+    EXPECT_FALSE(popup->IsVisible());
+    ASSERT_TRUE(Click(Entry("Button_11")));
+    EXPECT_TRUE(popup->IsVisible());
+    for (const char* list : { "Image_1:Button_1", "Image_1:Button_1_0", "Image_1:Button_1_0_0_0_0" }) {
+        TakeClickSounds();
+        ASSERT_TRUE(Click(FindChild<CWidget>(popup, list))) << list;
+        EXPECT_EQ(TakeClickSounds(), 1) << list;
+        EXPECT_TRUE(popup->IsVisible()) << list;
+    }
+    // A touch on the pop-up's background closes it without a sound.
+    EXPECT_EQ(CTouchInput::Inst().Tap({ 100.0f, 1000.0f }), popup);
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_EQ(TakeClickSounds(), 0);
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+#pragma once
+// The welfare and activity screens, built as the main screen builds them (in its order,
+// on the running scene), for a main player whose reward and activity parts a test sets
+// (SWelfareState). Every item the sample templates name has a picture, so reward icons
+// are drawn and can be clicked. A recording main screen takes the full-screen pages.
+#include "CommonFile/CBufFile.h"
+#include "app/uikit/CRichTextFormatter.h"
+#include "app/uikit/CUIFrame.h"
+#include "data/LocalTime.h"
+#include "data/SWelfareData.h"
+#include "engine/CBitmapText.h"
+#include "engine/CFileUtils.h"
+#include "engine/CRichElement.h"
+#include "engine/CRichText.h"
+#include "engine/CWidget.h"
+#include "model/CPropTemplate.h"
+#include "model/DayNumber.h"
+#include "model/HuoDongData.h"
+#include "model/LimitSaleCommodity.h"
+#include "protocol/MailMessages.h"
+#include "protocol/PlayerWelfareRecord.h"
+#include "support/RecordingMainScreen.h"
+#include "support/ScreenFixture.h"
+#include "support/TempDir.h"
+#include "ui/store/ActivityPage.h"
+#include "ui/store/CStorePage.h"
+#include "ui/store/FullServiceChargePage.h"
+#include "ui/store/ItemDescriptionPopup.h"
+#include "ui/store/LimitedPurchasePage.h"
+#include "ui/store/LoginWelfarePage.h"
+#include "ui/store/NewPlayerWelfarePage.h"
+#include "ui/store/OpenServiceActivityPage.h"
+#include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargeWelfarePage.h"
+#include "ui/store/RichList.h"
+#include "ui/store/UpgradeWelfarePage.h"
+#include "ui/store/VIPWelfarePage.h"
+#include "ui/store/WelfarePage.h"
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+constexpr uint64_t MS_PER_HOUR = 3600000;
+
+// The reward and activity parts of a login block.
+struct SWelfareState
+{
+    uint32_t ChargeAmount = 0;
+    std::vector<PlayerWelfareRecord> Records;
+    // The activities; an unset end time leaves that activity out.
+    std::optional<uint64_t> RechargeEnd;
+    int32_t RechargeTotal = 0;
+    std::optional<uint64_t> DoubleEnd;
+    std::optional<uint64_t> SaleEnd;
+    // The new-player package and its creation time (day 1 of the open-server rewards).
+    std::optional<uint64_t> CreateTime;
+    std::vector<LimitSaleCommodity> Goods;
+};
+
+// Bytes as written, for comparing a request with its exact layout.
+inline std::string Raw(std::initializer_list<int> bytes)
+{
+    std::string out;
+    for (int b : bytes)
+        out += static_cast<char>(b);
+    return out;
+}
+
+// The clickable frame of the icon drawn on a reward slot; null while it shows nothing.
+inline CWidget* IconFrame(CWidget* slot)
+{
+    CSceneNode* picture = slot ? slot->GetChildByTag(0) : nullptr;
+    return picture && picture->GetChildrenCount() > 0 ? dynamic_cast<CWidget*>(picture->GetChildren().front())
+                                                      : nullptr;
+}
+
+// The count written on a slot's icon; "" when none is shown.
+inline std::string CountLabel(CWidget* slot)
+{
+    CWidget* frame = IconFrame(slot);
+    const auto* label = frame ? dynamic_cast<const CBitmapText*>(frame->GetChildByTag(0)) : nullptr;
+    return label && label->IsVisible() ? label->GetString() : std::string();
+}
+
+// The text a description pop-up shows, without its markup.
+inline std::string DescriptionText(const ItemDescriptionPopup* popup)
+{
+    std::string text;
+    const CRichText* rich = popup && popup->GetFormatter() ? popup->GetFormatter()->GetRichText() : nullptr;
+    for (size_t i = 0; rich && i < rich->GetElementCount(); ++i)
+        text += rich->GetElement(i)->GetText();
+    return text;
+}
+
+// The body of a welfare answer: the kind and value collected, the server's time.
+inline std::string WelfareAnswer(unsigned char kind, int32_t value, uint64_t time, bool ok = true)
+{
+    return CMessageBody(sizeof(CS2C_ReceiveWelfare))
+        .Put<uint8_t>(4, kind)
+        .Put<int32_t>(8, value)
+        .Put<uint64_t>(16, time)
+        .Put<uint8_t>(24, ok ? 1 : 0);
+}
+
+inline PlayerWelfareRecord WelfareRecord(unsigned char kind, unsigned int value, uint64_t time)
+{
+    PlayerWelfareRecord record;
+    record.m_strKey = std::to_string(kind) + "_" + std::to_string(value);
+    record.m_nWelfareID = value;
+    record.m_nTime = time;
+    record.m_nType = kind;
+    return record;
+}
+
+inline HuoDongData Activity(uint64_t end)
+{
+    HuoDongData activity;
+    activity.m_nID = 1;
+    activity.m_strText = "event";
+    activity.m_nStartTime = end > MS_PER_DAY ? end - MS_PER_DAY : 0;
+    activity.m_nEndTime = end;
+    return activity;
+}
+
+// The extended part after the first-time flags, as CPlayer reads it: no arena, arena
+// shop or store, then the reward and activity parts.
+inline std::string WelfareTail(const SWelfareState& s)
+{
+    const uint16_t marker = 0xFFFF;
+    CBufFile out;
+    for (int i = 0; i < 3; ++i)
+        out.Write<uint16_t>(0);
+    out.Write(marker);
+    out.Write(s.ChargeAmount);
+    out.Write(marker);
+    out.Write(static_cast<uint16_t>(s.Records.size()));
+    for (const PlayerWelfareRecord& r : s.Records) {
+        out.Write(r.m_strKey);
+        out.Write(r.m_nWelfareID);
+        out.Write(r.m_nTime);
+        out.Write(r.m_nType);
+    }
+    out.Write(marker);
+    out.Write<uint16_t>(0);
+    out.Write(marker);
+    out.Write<uint8_t>(s.RechargeEnd ? 1 : 0);
+    if (s.RechargeEnd) {
+        Activity(*s.RechargeEnd).Write(out);
+        out.Write(s.RechargeTotal);
+        out.Write<uint8_t>(0);
+    }
+    for (const auto& end : { s.DoubleEnd, s.SaleEnd }) {
+        out.Write<uint8_t>(end ? 1 : 0);
+        if (end)
+            Activity(*end).Write(out);
+    }
+    out.Write<uint8_t>(s.CreateTime ? 1 : 0);
+    if (s.CreateTime) {
+        out.Write(*s.CreateTime);
+        out.Write(*s.CreateTime);
+    }
+    out.Write(static_cast<uint16_t>(s.Goods.size()));
+    for (const LimitSaleCommodity& good : s.Goods)
+        out.Write(good);
+    return Body(out);
+}
+
+class WelfareScreenTest : public ScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        static CTempDir s_Pictures;
+        static const bool s_Drawn = [] {
+            // Every picture a template names, whatever its folder.
+            std::set<std::string> icons;
+            for (unsigned id = 1; id < 0x10000; ++id)
+                if (CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(id)))
+                    if (!t->GetIconName().empty())
+                        icons.insert(t->GetIconName());
+            for (const std::string& icon : icons)
+                s_Pictures.Write(icon,
+                    R"(<Layout><Node><Image name="Picture" w="80" h="80" ax="0.5" ay="0.5"/></Node></Layout>)");
+            return true;
+        }();
+        (void)s_Drawn;
+        std::vector<std::string> roots = CFileUtils::Inst().GetSearchRoots();
+        roots.insert(roots.begin() + 1, s_Pictures.Path());
+        CFileUtils::Inst().SetSearchRoots(roots);
+        m_pMain = std::make_unique<CRecordingMainScreen>(m_Scene.Get());
+    }
+
+    void TearDown() override
+    {
+        m_pMain.reset();
+        ScreenFixture::TearDown();
+    }
+
+    // A new main player from the block with these reward and activity parts.
+    CPlayer* SignInWith(PlayerBlock block, const SWelfareState& state)
+    {
+        return SignIn(block.ExtendedTail(WelfareTail(state)));
+    }
+
+    // The screens in the main screen's order: the store (a stand-in), the welfare hub
+    // and its pages, then the activity hub and its pages.
+    void BuildScreens()
+    {
+        CSceneNode* parent = m_Scene.Get();
+        m_pStore = new CStorePage(nullptr, parent);
+        m_pWelfare = new WelfarePage(nullptr, parent);
+        m_pNewPlayer = new NewPlayerWelfarePage(nullptr, parent);
+        m_pLogin = new LoginWelfarePage(nullptr, parent);
+        m_pRecharge = new RechargeWelfarePage(nullptr, parent);
+        m_pUpgrade = new UpgradeWelfarePage(nullptr, parent);
+        m_pVIP = new VIPWelfarePage(nullptr, parent);
+        m_pActivity = new ActivityPage(nullptr, parent);
+        m_pOpenService = new OpenServiceActivityPage(nullptr, parent);
+        m_pCharge = new FullServiceChargePage(nullptr, parent);
+        m_pSale = new LimitedPurchasePage(nullptr, parent);
+        m_pContents = new PackageContentsPage(nullptr, parent);
+        m_pRichList = new RichList(nullptr, parent);
+    }
+
+    // The dot effects (children tagged 0) on a button.
+    static int Dots(const CWidget* button)
+    {
+        int n = 0;
+        if (button)
+            for (const CSceneNode* child : button->GetChildren())
+                n += child->GetTag() == 0 ? 1 : 0;
+        return n;
+    }
+
+    static uint64_t Now() { return GetLocalTime(); }
+    // A time of the day before today's day number.
+    static uint64_t Yesterday() { return (Now() / MS_PER_DAY) * MS_PER_DAY - 60000; }
+
+    // The page the recording main screen shows full screen now.
+    CUIFrame* FullScreenPage() const { return m_pMain->GetCurPage(); }
+
+    std::unique_ptr<CRecordingMainScreen> m_pMain;
+    CStorePage* m_pStore = nullptr;
+    WelfarePage* m_pWelfare = nullptr;
+    NewPlayerWelfarePage* m_pNewPlayer = nullptr;
+    LoginWelfarePage* m_pLogin = nullptr;
+    RechargeWelfarePage* m_pRecharge = nullptr;
+    UpgradeWelfarePage* m_pUpgrade = nullptr;
+    VIPWelfarePage* m_pVIP = nullptr;
+    ActivityPage* m_pActivity = nullptr;
+    OpenServiceActivityPage* m_pOpenService = nullptr;
+    FullServiceChargePage* m_pCharge = nullptr;
+    LimitedPurchasePage* m_pSale = nullptr;
+    PackageContentsPage* m_pContents = nullptr;
+    RichList* m_pRichList = nullptr;
+};

@@ -1,0 +1,94 @@
+#include "ui/store/RichListItem.h"
+
+#include "app/uikit/FindChild.h"
+#include "data/CFormula.h"
+#include "data/SWorkData.h"
+#include "engine/CLogger.h"
+#include "engine/CTextLabel.h"
+#include "engine/CWidget.h"
+#include "model/RechargePlayerRanking.h"
+
+#include <string>
+
+namespace {
+
+// The profession's icon layout: its twelfth text.
+constexpr int WORK_ICON_TEXT = 11;
+
+// Shows layout alone in panel, at the panel's anchor point: an earlier refresh's
+// picture goes first.
+void ShowOnly(CWidget* panel, const std::string& layout)
+{
+    panel->RemoveAllChildren();
+    CWidget* picture = CUIFrame::GetRes(layout.c_str(), nullptr);
+    if (!picture) {
+        CLogger::Inst().Print("ranking row picture missing: %s", layout.c_str());
+        return;
+    }
+    picture->SetPosition(panel->GetAnchorPointInPoints());
+    panel->AddChild(picture);
+}
+
+} // namespace
+
+RichListItem::RichListItem(ILoadContext* ctx, CWidget* widget)
+{
+    CreateFromExistWidget(ctx, widget);
+}
+
+void RichListItem::OnCreated()
+{
+    CWidget* root = GetNode();
+    m_pName = FindChild<CTextLabel>(root, "Text_7");
+    m_pLevel = FindChild<CTextLabel>(root, "Text_9");
+    m_pAmount = FindChild<CTextLabel>(root, "Text_10_0");
+    m_pRank = FindChild<CTextLabel>(root, "Text_10");
+    m_pWork = FindChild<CWidget>(root, "Panel_3");
+    m_pMedal = FindChild<CWidget>(root, "Panel_3_0");
+}
+
+void RichListItem::Refresh(RechargePlayerRanking entry, int rank)
+{
+    // Names are other players' text: shown as they are, never as markup.
+    if (m_pName)
+        m_pName->SetString(entry.m_Info.m_strName);
+    if (m_pLevel)
+        m_pLevel->SetString(std::to_string(entry.m_Info.m_nLevel));
+    if (m_pAmount)
+        m_pAmount->SetString(std::to_string(entry.m_nAmount));
+    RefreshRanking(rank);
+    RefreshWork(entry.m_Info.m_nWorkID);
+}
+
+void RichListItem::RefreshRanking(int rank)
+{
+    if (rank > MEDAL_RANKS) {
+        if (m_pRank) {
+            m_pRank->SetString(std::to_string(rank));
+            m_pRank->SetVisible(true);
+        }
+        if (m_pMedal)
+            m_pMedal->SetVisible(false);
+        return;
+    }
+    if (m_pMedal) {
+        ShowOnly(m_pMedal, "huodong/di" + std::to_string(rank) + ".csb");
+        m_pMedal->SetVisible(true);
+    }
+    if (m_pRank)
+        m_pRank->SetVisible(false);
+}
+
+void RichListItem::RefreshWork(unsigned short profession)
+{
+    if (!m_pWork)
+        return;
+    const SWorkData* work = CFormula::Inst().GetWorkDataByID(profession);
+    if (!work) {
+        // An unknown profession shows no icon rather than the last row's.
+        m_pWork->RemoveAllChildren();
+        CLogger::Inst().Print("ranking row: unknown profession %u", static_cast<unsigned>(profession));
+        return;
+    }
+    ShowOnly(m_pWork, work->Texts[WORK_ICON_TEXT]);
+}

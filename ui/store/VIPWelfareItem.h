@@ -1,0 +1,36 @@
+#pragma once
+// A row of the daily VIP rewards page: the icon of its VIP level, up to four rewards
+// and the collected mark, which the page sets. The page's own button collects.
+#include "app/uikit/CUIFrame.h"
+
+class CPropIcon;
+class CWidget;
+class ILoadContext;
+struct SWelfareData;
+
+class VIPWelfareItem : public CUIFrame
+{
+public:
+    static constexpr const char* LAYOUT = "fuli/VIPfuli3.csb";
+    static constexpr int REWARD_SLOTS = 4;
+
+    VIPWelfareItem(ILoadContext* ctx, CWidget* widget);
+
+    void OnCreated() override;
+
+    void Refresh(const SWelfareData* row);
+    // The icon of that VIP level, in place of the one shown before.
+    void RefreshVIPIcon(int vipLevel);
+    void OnClickProp(CPropIcon* icon);
+
+    const SWelfareData* GetRow() const { return m_pRow; }
+    CWidget* GetReceivedMark() const { return m_pReceived; }
+    CWidget* GetIconPanel() const { return m_pIconPanel; }
+    CWidget* GetRewardSlot(int i) const { return i >= 0 && i < REWARD_SLOTS ? m_pSlots[i] : nullptr; }
+
+private:
+    CWidget* m_pReceived = nullptr;
+    CWidget* m_pIconPanel = nullptr;
+    CWidget* m_pSlots[REWARD_SLOTS] = {};
+    const SWelfareData* m_pRow = nullptr;
+};
