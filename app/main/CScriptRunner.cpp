@@ -265,13 +265,5 @@ bool CScriptRunner::RunLine(const std::string& line)
         panel->ShowPropEquipment(item, CEquipmentInfoPanel::OWNER_PLAYER);
         return true;
     }
-    if (verb == "show" && args.size() == 1 && args[0] == "daily") {
-        CDailyBattlePanel* daily = CDailyBattlePanel::Inst();
-        if (!daily)
-            return Fail("no daily dungeons");
-        m_Transcript.Print("> show daily");
-        daily->SetVisible(true);
-        return true;
-    }
     return Fail("unknown action: " + verb);
 }

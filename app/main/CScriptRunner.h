@@ -16,7 +16,6 @@ class CTranscript;
 //   tab N                        click bottom tab N of the main screen
 //   inspect SLOT                 open the equipment-bag piece at SLOT in the equipment
 //                                detail panel, as the inventory page does
-//   show daily                   open the daily dungeons, as the home hub's entry does
 //   quit
 // SCREEN is login, reconnect, create, main, settings, prompt, equipment (the equipment
 // detail panel), battle (the battle page), stage (its stage selection), daily (the
