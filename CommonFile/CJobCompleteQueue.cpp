@@ -37,3 +37,11 @@ void CJobCompleteQueue::Update()
         job->Do();
     }
 }
+
+std::vector<IJob*> CJobCompleteQueue::TakeLeft()
+{
+    m_Lock->Lock();
+    std::vector<IJob*> jobs = IJob::UnlinkUpTo(m_Head, &m_Sentinel);
+    m_Lock->Unlock();
+    return jobs;
+}

@@ -4,6 +4,7 @@
 #include "CommonFile/ILock.h"
 
 #include <memory>
+#include <vector>
 
 // Jobs that the main thread continues once per frame, in the order they were
 // finished. Jobs still listed when the queue goes away are left alone.
@@ -19,6 +20,9 @@ public:
     // Main thread: runs every job finished before this call. Jobs finished
     // meanwhile, also by the jobs run here, wait for the next Update.
     void Update();
+    // Main thread, once nothing finishes jobs any more: unlinks the jobs left
+    // waiting, in finishing order, and gives them to the caller, who owns them.
+    std::vector<IJob*> TakeLeft();
 
 private:
     std::unique_ptr<ILock> m_Lock;

@@ -35,6 +35,14 @@ void CJobQueue::StopAllThreads()
         m_Semaphore->Release();
 }
 
+std::vector<IJob*> CJobQueue::TakeLeft()
+{
+    m_Lock->Lock();
+    std::vector<IJob*> jobs = IJob::UnlinkUpTo(m_Head, &m_Sentinel);
+    m_Lock->Unlock();
+    return jobs;
+}
+
 IJob* CJobQueue::Consume()
 {
     m_Semaphore->Wait();

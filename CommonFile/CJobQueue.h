@@ -6,6 +6,7 @@
 #include "CommonFile/ISemaphore.h"
 
 #include <memory>
+#include <vector>
 
 // First-in first-out jobs served by worker threads. The semaphore counts the
 // queued jobs plus the stop signals not yet taken, so idle workers sleep.
@@ -21,6 +22,9 @@ public:
     void Produce(IJob* job);
     // Lets each worker end once the jobs queued before this call are taken.
     void StopAllThreads();
+    // Once every worker has been joined: unlinks the jobs left queued, oldest
+    // first, and gives them to the caller, who owns them.
+    std::vector<IJob*> TakeLeft();
 
 protected:
     void ThreadFunc() override;

@@ -11,12 +11,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 CTCPConnection::CTCPConnection(unsigned int address, bool addressValid, unsigned short port,
-    IConnectionAcceptHandler* acceptHandler, int wakeFd, int connectTimeoutMs)
+    IConnectionAcceptHandler* acceptHandler, int wakeFd, int connectTimeoutMs, std::string* connectError)
     : m_Address(address)
     , m_Port(port)
     , m_Socket(-1)
@@ -26,6 +27,7 @@ CTCPConnection::CTCPConnection(unsigned int address, bool addressValid, unsigned
     , m_AddressValid(addressValid)
     , m_WakeFd(wakeFd)
     , m_ConnectTimeoutMs(connectTimeoutMs)
+    , m_ConnectError(connectError)
     , m_Disconnected(false)
 {
 }
@@ -106,28 +108,36 @@ void CTCPConnection::Run()
     ::close(m_Socket);
 }
 
+CTCPConnection::EConnectResult CTCPConnection::Fail(const std::string& why)
+{
+    char text[INET_ADDRSTRLEN] = "";
+    in_addr addr {};
+    addr.s_addr = m_Address;
+    ::inet_ntop(AF_INET, &addr, text, sizeof text);
+    CLogger::Inst().Print("connection: connect to %s:%u failed: %s", text, m_Port, why.c_str());
+    if (m_ConnectError != nullptr)
+        *m_ConnectError = why;
+    return CONNECT_FAILED;
+}
+
 CTCPConnection::EConnectResult CTCPConnection::OpenSocket()
 {
     if (!m_AddressValid)
-        return CONNECT_FAILED;
+        return Fail("not a dotted IPv4 address");
     m_Socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (m_Socket < 0) {
-        CLogger::Inst().Print("connection: cannot create a socket: %s", std::strerror(errno));
-        return CONNECT_FAILED;
-    }
+    if (m_Socket < 0)
+        return Fail(std::string("cannot create a socket: ") + std::strerror(errno));
+    const int on = 1;
+    if (::setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0)
+        CLogger::Inst().Print("connection: cannot switch Nagle's delay off: %s", std::strerror(errno));
     sockaddr_in addr {};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(m_Port);
     addr.sin_addr.s_addr = m_Address;
-    char text[INET_ADDRSTRLEN] = "";
-    ::inet_ntop(AF_INET, &addr.sin_addr, text, sizeof text);
 
     if (::connect(m_Socket, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
-        if (errno != EINPROGRESS && errno != EINTR) {
-            CLogger::Inst().Print(
-                "connection: connect to %s:%u failed: %s", text, m_Port, std::strerror(errno));
-            return CONNECT_FAILED;
-        }
+        if (errno != EINPROGRESS && errno != EINTR)
+            return Fail(std::strerror(errno));
         const auto deadline
             = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_ConnectTimeoutMs);
         for (;;) {
@@ -137,27 +147,20 @@ CTCPConnection::EConnectResult CTCPConnection::OpenSocket()
             const int ready = ::poll(fds, 2, left.count() > 0 ? static_cast<int>(left.count()) : 0);
             if (ready < 0 && errno == EINTR)
                 continue;
-            if (ready < 0) {
-                CLogger::Inst().Print("connection: waiting for the connect failed: %s", std::strerror(errno));
-                return CONNECT_FAILED;
-            }
+            if (ready < 0)
+                return Fail(std::string("waiting for the connect failed: ") + std::strerror(errno));
             if (fds[1].revents != 0)
                 return CONNECT_GIVEN_UP;
-            if (ready == 0) {
-                CLogger::Inst().Print("connection: connect to %s:%u timed out", text, m_Port);
-                return CONNECT_FAILED;
-            }
+            if (ready == 0)
+                return Fail("no answer within " + std::to_string(m_ConnectTimeoutMs) + " ms");
             break;
         }
         int error = 0;
         socklen_t size = sizeof error;
         if (::getsockopt(m_Socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
             error = errno;
-        if (error != 0) {
-            CLogger::Inst().Print(
-                "connection: connect to %s:%u failed: %s", text, m_Port, std::strerror(error));
-            return CONNECT_FAILED;
-        }
+        if (error != 0)
+            return Fail(std::strerror(error));
     }
     // From here on the owner's writes block, as a plain socket's do.
     const int flags = ::fcntl(m_Socket, F_GETFL);

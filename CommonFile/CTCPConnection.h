@@ -3,6 +3,7 @@
 #include "CommonFile/IConnection.h"
 
 #include <atomic>
+#include <string>
 
 class IConnectionAcceptHandler;
 class IConnectionHandler;
@@ -22,13 +23,18 @@ class IConnectionHandler;
 //   reports the close.
 // - The connection handler and the disconnected flag are read by the network thread
 //   without the lock, so both are atomics.
+// - Nagle's algorithm is off (TCP_NODELAY): requests are small and wait for nothing.
+// - Why a connect failed is written to the owner's text before the failure is reported;
+//   the owner reads it once it has joined the network thread.
 class CTCPConnection : public IConnection
 {
 public:
     // address: IPv4 in network byte order, or addressValid false when the text was not
     // one (the connect then fails). wakeFd: read end of the owner's wake-up pipe, or -1.
+    // connectError: where the reason of a failed connect goes, or null.
     CTCPConnection(unsigned int address, bool addressValid, unsigned short port,
-        IConnectionAcceptHandler* acceptHandler, int wakeFd, int connectTimeoutMs);
+        IConnectionAcceptHandler* acceptHandler, int wakeFd, int connectTimeoutMs,
+        std::string* connectError);
     CTCPConnection(const CTCPConnection&) = delete;
     CTCPConnection& operator=(const CTCPConnection&) = delete;
     ~CTCPConnection() override = default;
@@ -51,6 +57,8 @@ private:
 
     void Run();
     EConnectResult OpenSocket();
+    // Logs why the connect failed and keeps it for the owner.
+    EConnectResult Fail(const std::string& why);
     // True when the socket has something to read (data, end of stream or an error).
     bool WaitReadable();
     // True once the owner has asked the connection to give up.
@@ -65,5 +73,6 @@ private:
     bool m_AddressValid;
     int m_WakeFd;
     int m_ConnectTimeoutMs;
+    std::string* m_ConnectError;
     std::atomic<bool> m_Disconnected;
 };

@@ -50,6 +50,7 @@ int CTCPConnectionMgr::Connect(const char* address, unsigned short port)
         CLogger::Inst().Print("connection manager: connect without a handler");
         return EINVAL;
     }
+    m_ConnectError.clear();
     in_addr addr {};
     const bool valid = address != nullptr && ::inet_pton(AF_INET, address, &addr) == 1;
     if (!valid)
@@ -57,7 +58,7 @@ int CTCPConnectionMgr::Connect(const char* address, unsigned short port)
             "connection manager: \"%s\" is not a dotted IPv4 address", address ? address : "");
 
     CTCPConnection* conn
-        = new CTCPConnection(addr.s_addr, valid, port, m_Handler, m_WakeRead, m_ConnectTimeoutMs);
+        = new CTCPConnection(addr.s_addr, valid, port, m_Handler, m_WakeRead, m_ConnectTimeoutMs, &m_ConnectError);
     IThread* thread = IThread::CreateThread(&CTCPConnection::Worker, conn);
     const int result = thread->Start();
     if (result != 0) {
@@ -65,6 +66,7 @@ int CTCPConnectionMgr::Connect(const char* address, unsigned short port)
             "connection manager: cannot start the network thread: %s", std::strerror(result));
         delete thread;
         delete conn;
+        m_ConnectError = std::string("cannot start the network thread: ") + std::strerror(result);
         return result;
     }
     m_Thread = thread;

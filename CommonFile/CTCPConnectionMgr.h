@@ -30,6 +30,7 @@ public:
     void SetHandler(IConnectionAcceptHandler* h) override { m_Handler = h; }
     int Connect(const char* address, unsigned short port) override;
     void Join() override;
+    std::string GetConnectError() const override { return m_ConnectError; }
 
 private:
     IConnectionAcceptHandler* m_Handler;
@@ -38,4 +39,6 @@ private:
     // Written by Join, polled by the network thread: readable means "give up".
     int m_WakeRead;
     int m_WakeWrite;
+    // Written by the network thread before it reports a failed connect; read after Join.
+    std::string m_ConnectError;
 };

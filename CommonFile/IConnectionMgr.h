@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class IConnectionAcceptHandler;
 
 // Opens connections to a server; one network thread per connection.
@@ -16,6 +18,9 @@ public:
     virtual int Connect(const char* address, unsigned short port) = 0;
     // Waits until the network thread has ended and forgets it.
     virtual void Join() = 0;
+    // Why the last connect failed ("Connection refused"), once its thread has been joined;
+    // empty when it did not fail or the manager cannot tell.
+    virtual std::string GetConnectError() const { return std::string(); }
 
     // The process-wide manager, made on first use.
     static IConnectionMgr* Inst();

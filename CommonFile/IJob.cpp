@@ -32,3 +32,14 @@ void IJob::Transplant_Job(IJob*& link)
     m_Back = &link;
     link = this;
 }
+
+std::vector<IJob*> IJob::UnlinkUpTo(IJob*& head, const IJob* stop)
+{
+    std::vector<IJob*> jobs;
+    while (head && head != stop) {
+        IJob* job = head;
+        job->RemoveFrom_Job();
+        jobs.push_back(job);
+    }
+    return jobs;
+}

@@ -1,6 +1,8 @@
 #include "app/CAppDelegate.h"
 
+#include "app/CGameClient.h"
 #include "app/HelloWorld.h"
+#include "app/uikit/CLoadManager.h"
 #include "engine/CFrameDriver.h"
 
 namespace {
@@ -32,4 +34,12 @@ void CAppDelegate::ApplicationWillEnterForeground()
 {
     CFrameDriver::Inst().StartDrawing();
     HelloWorld::Inst()->OnEnterForeground();
+}
+
+void CAppDelegate::ApplicationWillTerminate()
+{
+    CGameClient::Inst()->Stop();
+    CLoadManager::Inst()->Shutdown();
+    HelloWorld::Shutdown();
+    CFrameDriver::Inst().Reset();
 }

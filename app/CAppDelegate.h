@@ -1,7 +1,7 @@
 #pragma once
 
-// The application object the engine calls: at launch, on going to the background and
-// on coming back. It keeps no state of its own.
+// The application object the engine calls: at launch, on going to the background, on
+// coming back and at the end. It keeps no state of its own.
 class CAppDelegate
 {
 public:
@@ -11,4 +11,8 @@ public:
     static void ApplicationDidEnterBackground();
     // Drawing restarts, then the scene layer is told.
     static void ApplicationWillEnterForeground();
+    // The orderly end, however the program ends once launched, before anything static
+    // goes: the connection and its network thread, then the load worker (a load still
+    // running is abandoned), then the screens while the client object still exists.
+    static void ApplicationWillTerminate();
 };

@@ -84,10 +84,11 @@ void CGameClient::Start()
     if (m_pConn != nullptr) {
         // Flushed at once: while the socket is not up the request is dropped here, and
         // cannot go out later beside the one the connect sends.
-        m_pConn->OnConnected();
+        m_pConn->SendLogin();
         m_pConn->FlushSendBuf();
         return;
     }
+    Tell(CONNECT_STARTED);
     m_pConn = new CServerConnection();
     m_pConnMgr = IConnectionMgr::Inst();
     m_pConnMgr->SetHandler(m_pConn);
@@ -153,6 +154,17 @@ void CGameClient::Stop()
     m_bStopping = false;
 }
 
+void CGameClient::Tell(EConnectEvent event, const std::string& reason) const
+{
+    if (m_fnConnectWatcher)
+        m_fnConnectWatcher(event, m_strServerAddress + ":" + std::to_string(m_nServerPort), reason);
+}
+
+void CGameClient::OnConnected()
+{
+    Tell(CONNECT_DONE);
+}
+
 void CGameClient::OnConnectFailed(CServerConnection* conn)
 {
     if (conn == nullptr || conn != m_pConn) {
@@ -174,6 +186,8 @@ void CGameClient::FinishFailedConnect()
     // The network thread has reported and is ending; it must be gone before its handler.
     m_pConnMgr->Join();
     delete conn;
+    const std::string reason = m_pConnMgr->GetConnectError();
+    Tell(CONNECT_FAILED, reason.empty() ? "unknown reason" : reason);
     if (HelloWorld* scene = HelloWorld::Existing())
         scene->OnConnectFailed();
 }
@@ -182,6 +196,7 @@ void CGameClient::OnDisconnected()
 {
     if (m_bStopping)
         return;
+    Tell(CONNECTION_LOST);
     if (HelloWorld* scene = HelloWorld::Existing())
         scene->OnKickOut();
     // The scene layer stops the client on a kick-out; without one the client does it.

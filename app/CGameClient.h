@@ -3,6 +3,7 @@
 #include "app/CGame.h"
 #include "model/PlayerSetting.h"
 
+#include <functional>
 #include <string>
 
 class CServerConnection;
@@ -54,7 +55,21 @@ public:
     // Null while there is none.
     CServerConnection* GetConn() const { return m_pConn; }
 
+    // What the connection does, for programs that tell their user: a connect started or
+    // done, a connect failed (with its reason) and a connection the server or the network
+    // closed. where is "address:port".
+    enum EConnectEvent
+    {
+        CONNECT_STARTED,
+        CONNECT_DONE,
+        CONNECT_FAILED,
+        CONNECTION_LOST,
+    };
+    using ConnectWatcher = std::function<void(EConnectEvent, const std::string& where, const std::string& reason)>;
+    void SetConnectWatcher(ConnectWatcher watcher) { m_fnConnectWatcher = std::move(watcher); }
+
     // From the server connection, on the main thread.
+    void OnConnected();
     void OnConnectFailed(CServerConnection* conn);
     void OnDisconnected();
     void OnLoginError() { m_bLoginError = true; }
@@ -68,6 +83,7 @@ public:
 private:
     void DispatchConn();
     void FinishFailedConnect();
+    void Tell(EConnectEvent event, const std::string& reason = std::string()) const;
 
     std::string m_strServerAddress;
     unsigned m_nServerPort;
@@ -84,4 +100,5 @@ private:
     bool m_bStopRequested;
     // The current connection's connect failed during the dispatch.
     bool m_bConnectFailed;
+    ConnectWatcher m_fnConnectWatcher;
 };

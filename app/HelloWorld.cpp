@@ -217,6 +217,9 @@ void HelloWorld::InitSelectCharPanel(void* arg, ILoadContext* ctx)
     if (session != self->m_nSession && (!self->m_bInSession || !CGameClient::Inst()->GetConn()))
         return;
     ShowFrame(CLoginPanel::Inst(), false);
+    // The creation screen is the only one shown, also when a reconnection from the main
+    // screen finds the account without a character.
+    ShowFrame(CMainPanel::Inst(), false);
     ShowFrame(CSelectCharPanel::Inst(), true);
 }
 

@@ -65,7 +65,6 @@ private:
     void downloadAndUncompress();
     bool downLoad();
     bool uncompress(const std::string& zipPath);
-    bool moveIntoPlace(const std::string& staging, const std::string& root);
     static int updateProgressFunc(
         void* engine, int64_t totalToDownload, int64_t downloaded, int64_t totalToUpload, int64_t uploaded);
 

@@ -8,6 +8,7 @@
 #include "model/IGameHost.h"
 #include "protocol/SBattleCreateContext.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -20,6 +21,7 @@ CBattle::CBattle(const SBattleCreateContext& ctx, unsigned char keepTrigger)
 {
     std::memcpy(m_nParam, ctx.m_nParam, sizeof(m_nParam));
     m_Rand.m_State = ctx.m_nSeed;
+    m_nSeed = ctx.m_nSeed;
     for (unsigned char slot = 0; slot < SLOT_COUNT; ++slot)
         m_pCharacters[slot] = ctx.m_pCharacters[slot];
     std::memcpy(m_nReserved, ctx.m_nReserved, sizeof(m_nReserved));
@@ -42,6 +44,7 @@ void CBattle::BeginBattle()
         return;
     m_bRunning = 1;
     m_nRound = 1;
+    m_nRoundCount = 1;
     m_nTurnIndex = 0;
     for (unsigned char slot = 0; slot < SLOT_COUNT; ++slot) {
         if (CCharacter* c = m_pCharacters[slot])
@@ -56,14 +59,20 @@ void CBattle::BeginBattle()
 void CBattle::OnTick()
 {
     CReference<CBattle> hold(this);
-    // A trigger kept armed past the end finds the loop over and does nothing.
+    // A trigger kept armed past the end finds the loop over and does nothing. The loop
+    // yields 0 at the end of every turn: turns that take no time run on here, up to a
+    // round's worth, and then the tick gives the frame back for one millisecond.
     unsigned int pause = 0;
-    while (pause == 0 && m_pCoroutine->GetState() == ICoroutine::STATE_SUSPENDED)
+    unsigned int idleTurns = 0;
+    while (m_pCoroutine->GetState() == ICoroutine::STATE_SUSPENDED) {
         pause = m_pCoroutine->Resume();
+        if (pause != 0 || ++idleTurns == TURNS_PER_TICK)
+            break;
+    }
     if (m_pCoroutine->GetState() == ICoroutine::STATE_SUSPENDED) {
         // The wheel refuses delays below 1 and takes them as int.
-        const int delay = pause > static_cast<unsigned int>(INT_MAX) ? INT_MAX : static_cast<int>(pause);
-        IGameHost::Get().Register(delay, &m_TickTrigger);
+        const unsigned int wait = std::min(std::max(pause, 1u), static_cast<unsigned int>(INT_MAX));
+        IGameHost::Get().Register(static_cast<int>(wait), &m_TickTrigger);
         return;
     }
     EndBattle();
@@ -77,8 +86,11 @@ unsigned CBattle::ProcessFunc(void* battle)
 
 void CBattle::ProcessBattle()
 {
-    while (m_nWinner == WINNER_UNDECIDED)
+    while (m_nWinner == WINNER_UNDECIDED) {
         OnTurn();
+        // A turn's end, no time: the tick counts the turns that took none.
+        m_pCoroutine->Yield(0);
+    }
     Pause(FINAL_PAUSE);
 }
 
@@ -88,6 +100,7 @@ CCharacter* CBattle::GetNextCharacter()
         if (m_nTurnIndex > 5) {
             m_nTurnIndex = static_cast<unsigned char>(m_nTurnIndex - 6);
             ++m_nRound;
+            ++m_nRoundCount;
         }
         const unsigned char t = m_nTurnIndex++;
         // Slots 0, 3, 1, 4, 2, 5: the camps take turns, position by position.
@@ -106,6 +119,17 @@ void CBattle::OnTurn()
     CReference<CCharacter> fighter(GetNextCharacter());
     if (!fighter) {
         m_nWinner = WINNER_NOBODY;
+        return;
+    }
+    if (m_nRoundCount > MAX_ROUNDS) {
+        CLogger::Inst().Print(
+            "battle of type %u, parameters %u %u %u %u, seed %u: no winner after %u rounds, "
+            "ended as a defeat",
+            static_cast<unsigned>(m_nType), static_cast<unsigned>(m_nParam[0]),
+            static_cast<unsigned>(m_nParam[1]), static_cast<unsigned>(m_nParam[2]),
+            static_cast<unsigned>(m_nParam[3]), static_cast<unsigned>(m_nSeed),
+            static_cast<unsigned>(MAX_ROUNDS));
+        m_nWinner = 1;
         return;
     }
     fighter->OnTurn(this);

@@ -34,6 +34,12 @@ public:
     static constexpr unsigned char WINNER_NOBODY = 2;
     // The last second of a battle, after the winner is known.
     static constexpr unsigned int FINAL_PAUSE = 1000;
+    // No battle the server sends lasts this long; one that would (nobody able to hurt
+    // anybody) ends after it as a defeat of camp 0, so it cannot hold the client for ever.
+    static constexpr uint32_t MAX_ROUNDS = 1000;
+    // Turns one tick runs while no time passes; then it lets the frame go on and the
+    // loop continues on the next tick.
+    static constexpr unsigned int TURNS_PER_TICK = SLOT_COUNT;
 
     // Enters the fighters, announces the battle to the main player and runs the
     // first turns at once, up to the first pause. Nothing when already running.
@@ -59,6 +65,8 @@ public:
     unsigned char GetWinCamp() const { return m_nWinner; }
     CWorldScene* GetWorldScene() const { return m_pWorldScene; }
     unsigned char GetRound() const { return m_nRound; }
+    // Rounds begun, without the wrap of the round byte.
+    uint32_t GetRoundCount() const { return m_nRoundCount; }
     bool IsRunning() const { return m_bRunning != 0; }
 
     // Fill up to six fighters in slot order and return the count.
@@ -99,6 +107,8 @@ private:
     unsigned char m_nTurnIndex = 0;
     unsigned char m_nWinner = WINNER_UNDECIDED;
     unsigned char m_nKeepTrigger = 0;
+    uint32_t m_nSeed = 0;
+    uint32_t m_nRoundCount = 1;
     TClassTrigger<CBattle> m_TickTrigger;
     std::unique_ptr<ICoroutine> m_pCoroutine;
 };

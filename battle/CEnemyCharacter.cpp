@@ -156,6 +156,12 @@ void CEnemyCharacter::AddEnemyData(SEnemyData* data)
     m_vecAllData[data->ID - 1] = data;
 }
 
+void CEnemyCharacter::ReleaseData()
+{
+    m_vecAllData.clear();
+    s_Owned.clear();
+}
+
 SEnemyData* CEnemyCharacter::GetEnemyDataByID(unsigned short id)
 {
     if (id == 0 || id > m_vecAllData.size())

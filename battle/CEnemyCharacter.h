@@ -38,6 +38,8 @@ public:
     static void AddEnemyData(SEnemyData* data);
     // Null for an id without a row.
     static SEnemyData* GetEnemyDataByID(unsigned short id);
+    // Drops every row, for a fresh load; no enemy built from one may outlive this.
+    static void ReleaseData();
 
 private:
     void BuildFromData();

@@ -63,6 +63,12 @@ void CWorldScene::AddWorldScene(CWorldScene* scene)
     m_pWorldScenes[scene->m_nID - 1] = scene;
 }
 
+void CWorldScene::ReleaseWorldScenes()
+{
+    m_pWorldScenes.clear();
+    s_Owned.clear();
+}
+
 CWorldScene* CWorldScene::GetWorldSceneByID(unsigned short id)
 {
     if (id == 0 || id > m_pWorldScenes.size())

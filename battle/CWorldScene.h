@@ -26,6 +26,8 @@ public:
     static const std::vector<CWorldScene*>& GetAllWorldScenes() { return m_pWorldScenes; }
     // Takes ownership; replaces an earlier scene of the same id. Id 0 is dropped.
     static void AddWorldScene(CWorldScene* scene);
+    // Drops every scene, for a fresh load; nothing may refer to one afterwards.
+    static void ReleaseWorldScenes();
 
     unsigned short GetID() const { return m_nID; }
     const char* GetName() const { return m_strName.c_str(); }

@@ -13,9 +13,10 @@ function(qv_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# Tests, fuzz targets and benchmarks may use any layer: they link the top one.
+# Tests, fuzz targets and benchmarks may use any layer: they link the top one, and the
+# program's parts.
 function(qv_link_all target)
-  target_link_libraries(${target} PRIVATE quorvale_game)
+  target_link_libraries(${target} PRIVATE quorvale_program)
 endfunction()
 
 # One test program per source folder under tests/; files named *_threaded_test.cpp
@@ -58,7 +59,8 @@ function(qv_tests)
 endfunction()
 
 # Every fuzz/<name>.cpp defines LLVMFuzzerTestOneInput. With QV_FUZZ it is a libFuzzer
-# program; otherwise it is linked to a driver that feeds it fuzz/corpus/<name>/, as a test.
+# program over libraries built with coverage; otherwise it is linked to a driver that
+# feeds it fuzz/corpus/<name>/, as a test.
 function(qv_fuzz_targets)
   file(GLOB targets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
   list(FILTER targets EXCLUDE REGEX "corpus_driver\\.cpp$")
@@ -67,7 +69,6 @@ function(qv_fuzz_targets)
     add_executable(fuzz_${name} ${t})
     qv_link_all(fuzz_${name})
     if(QV_FUZZ)
-      target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
       target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     else()
       target_sources(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/corpus_driver.cpp)

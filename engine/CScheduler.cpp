@@ -11,6 +11,25 @@ CScheduler& CScheduler::Inst()
     return *s_pInst;
 }
 
+void CScheduler::Add(SEntry entry)
+{
+    const CSceneNode* node = entry.pNode;
+    m_Entries.push_back(std::move(entry));
+    m_ByNode[node].push_back(std::prev(m_Entries.end()));
+}
+
+void CScheduler::Remove(TEntries::iterator entry)
+{
+    auto found = m_ByNode.find(entry->pNode);
+    entry->pNode = nullptr;
+    if (found == m_ByNode.end())
+        return;
+    std::vector<TEntries::iterator>& entries = found->second;
+    entries.erase(std::find(entries.begin(), entries.end(), entry));
+    if (entries.empty())
+        m_ByNode.erase(found);
+}
+
 void CScheduler::Schedule(CSceneNode* node, const std::string& key, std::function<void(float)> everyFrame)
 {
     Unschedule(node, key);
@@ -18,7 +37,7 @@ void CScheduler::Schedule(CSceneNode* node, const std::string& key, std::functio
     e.pNode = node;
     e.key = key;
     e.everyFrame = std::move(everyFrame);
-    m_Entries.push_back(std::move(e));
+    Add(std::move(e));
 }
 
 void CScheduler::ScheduleOnce(
@@ -31,46 +50,65 @@ void CScheduler::ScheduleOnce(
     e.bOnce = true;
     e.fDelay = seconds;
     e.once = std::move(once);
-    m_Entries.push_back(std::move(e));
+    Add(std::move(e));
 }
 
 void CScheduler::Unschedule(const CSceneNode* node, const std::string& key)
 {
-    for (SEntry& e : m_Entries)
-        if (e.pNode == node && e.key == key)
-            e.pNode = nullptr;
+    auto found = m_ByNode.find(node);
+    if (found == m_ByNode.end())
+        return;
+    // A copy: Remove edits the node's list, and may drop it.
+    const std::vector<TEntries::iterator> entries = found->second;
+    for (TEntries::iterator e : entries)
+        if (e->key == key)
+            Remove(e);
 }
 
 void CScheduler::UnscheduleAll(const CSceneNode* node)
 {
-    for (SEntry& e : m_Entries)
-        if (e.pNode == node)
-            e.pNode = nullptr;
+    auto found = m_ByNode.find(node);
+    if (found == m_ByNode.end())
+        return;
+    for (TEntries::iterator e : found->second)
+        e->pNode = nullptr;
+    m_ByNode.erase(found);
 }
 
 bool CScheduler::IsScheduled(const CSceneNode* node, const std::string& key) const
 {
-    for (const SEntry& e : m_Entries)
-        if (e.pNode == node && e.key == key)
-            return true;
-    return false;
+    auto found = m_ByNode.find(node);
+    if (found == m_ByNode.end())
+        return false;
+    return std::any_of(found->second.begin(), found->second.end(),
+        [&key](TEntries::const_iterator e) { return e->key == key; });
 }
 
 void CScheduler::AddActionNode(CSceneNode* node)
 {
+    m_ActionSlots[node] = m_ActionNodes.size();
     m_ActionNodes.push_back(node);
 }
 
 void CScheduler::RemoveActionNode(const CSceneNode* node)
 {
-    std::replace(m_ActionNodes.begin(), m_ActionNodes.end(), const_cast<CSceneNode*>(node),
-        static_cast<CSceneNode*>(nullptr));
+    auto found = m_ActionSlots.find(node);
+    if (found == m_ActionSlots.end())
+        return;
+    m_ActionNodes[found->second] = nullptr;
+    m_ActionSlots.erase(found);
+    m_bActionGaps = true;
 }
 
 void CScheduler::StepActions(float dt)
 {
-    m_ActionNodes.erase(
-        std::remove(m_ActionNodes.begin(), m_ActionNodes.end(), nullptr), m_ActionNodes.end());
+    if (m_bActionGaps) {
+        m_bActionGaps = false;
+        m_ActionNodes.erase(
+            std::remove(m_ActionNodes.begin(), m_ActionNodes.end(), nullptr), m_ActionNodes.end());
+        for (size_t i = 0; i < m_ActionNodes.size(); ++i)
+            m_ActionSlots[m_ActionNodes[i]] = i;
+    }
     // Nodes that start acting during this pass wait for the next frame.
     const size_t count = m_ActionNodes.size();
     for (size_t i = 0; i < count; ++i) {
@@ -82,22 +120,21 @@ void CScheduler::StepActions(float dt)
 
 void CScheduler::Sweep()
 {
-    m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(),
-                        [](const SEntry& e) { return e.pNode == nullptr; }),
-        m_Entries.end());
+    m_Entries.remove_if([](const SEntry& e) { return e.pNode == nullptr; });
 }
 
 void CScheduler::RunUpdates(float dt)
 {
     Sweep();
+    // Entries added by the callbacks wait for the next pass.
     const size_t count = m_Entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        SEntry& e = m_Entries[i];
-        if (e.bOnce || !e.pNode || !e.pNode->IsTicking())
+    auto e = m_Entries.begin();
+    for (size_t i = 0; i < count; ++i, ++e) {
+        if (e->bOnce || !e->pNode || !e->pNode->IsTicking())
             continue;
         // The entry (and its function) stays in place until the next sweep, even
         // when the callback unschedules it.
-        e.everyFrame(dt);
+        e->everyFrame(dt);
     }
 }
 
@@ -105,14 +142,14 @@ void CScheduler::RunTimers(float dt)
 {
     Sweep();
     const size_t count = m_Entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        SEntry& e = m_Entries[i];
-        if (!e.bOnce || !e.pNode || !e.pNode->IsTicking())
+    auto e = m_Entries.begin();
+    for (size_t i = 0; i < count; ++i, ++e) {
+        if (!e->bOnce || !e->pNode || !e->pNode->IsTicking())
             continue;
-        e.fElapsed += dt;
-        if (e.fElapsed < e.fDelay)
+        e->fElapsed += dt;
+        if (e->fElapsed < e->fDelay)
             continue;
-        e.pNode = nullptr;
-        e.once();
+        Remove(e);
+        e->once();
     }
 }

@@ -6,9 +6,12 @@
 //
 // Callbacks may schedule, unschedule, destroy nodes or stop actions while they
 // run: removed entries are only marked and are swept at the start of the next pass.
-#include <deque>
+// Finding a node's entries or its place among the acting nodes takes constant time,
+// so destroying nodes costs the same however many others are scheduled.
 #include <functional>
+#include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CSceneNode;
@@ -45,10 +48,20 @@ private:
         std::function<void(float)> everyFrame;
         std::function<void()> once;
     };
+    // A list keeps its elements, and the iterators to them, in place while
+    // callbacks append.
+    using TEntries = std::list<SEntry>;
 
+    void Add(SEntry entry);
+    // Marks the entry removed and forgets it under its node.
+    void Remove(TEntries::iterator entry);
     void Sweep();
 
-    // A deque keeps references to its elements valid while callbacks append.
-    std::deque<SEntry> m_Entries;
+    TEntries m_Entries;
+    // Each node's live entries; a node has a handful of keys.
+    std::unordered_map<const CSceneNode*, std::vector<TEntries::iterator>> m_ByNode;
+    // In the order the nodes started acting; null where one stopped.
     std::vector<CSceneNode*> m_ActionNodes;
+    std::unordered_map<const CSceneNode*, size_t> m_ActionSlots;
+    bool m_bActionGaps = false;
 };

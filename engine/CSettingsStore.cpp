@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <iterator>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -100,12 +103,17 @@ void CSettingsStore::EnsureLoaded() const
         return;
     m_Loaded = true;
     m_Values.clear();
+    m_strFileProblem.clear();
     std::string path = FilePath();
-    if (!CFileUtils::Inst().IsFileExist(path))
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
         return; // first run: nothing stored yet
     std::string text;
-    if (!CFileUtils::Inst().ReadText(path, text))
+    if (!std::filesystem::is_regular_file(path, ec) || !CFileUtils::Inst().ReadText(path, text)) {
+        m_strFileProblem = "cannot be read as a file";
+        CLogger::Inst().Print("settings file %s %s", path.c_str(), m_strFileProblem.c_str());
         return;
+    }
     size_t lineNo = 0;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -122,10 +130,18 @@ void CSettingsStore::EnsureLoaded() const
         std::string value;
         if (!Unescape(line, at, '=', key) || at >= line.size() || !Unescape(line, ++at, '\n', value)) {
             CLogger::Inst().Print("settings file %s: line %zu is malformed, skipped", path.c_str(), lineNo);
+            if (m_strFileProblem.empty())
+                m_strFileProblem = "line " + std::to_string(lineNo) + " is not key=value";
             continue;
         }
         m_Values[key] = value;
     }
+}
+
+std::string CSettingsStore::GetFileProblem() const
+{
+    EnsureLoaded();
+    return m_strFileProblem;
 }
 
 const std::string* CSettingsStore::Find(const std::string& key) const
@@ -211,11 +227,23 @@ void CSettingsStore::Flush()
         return;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    // On disk before the rename: otherwise a power cut could leave the new name on
+    // an empty or partly written file.
+    ok = std::fflush(file) == 0 && ok;
+    ok = ::fsync(::fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     if (!ok || std::rename(aside.c_str(), path.c_str()) != 0) {
         CLogger::Inst().Print("can not write settings file %s", path.c_str());
         std::remove(aside.c_str());
+        return;
     }
+    // The rename itself lasts only once the folder is on disk too.
+    const std::string folder = CFileUtils::Inst().GetWritablePath();
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0)
+        CLogger::Inst().Print("settings file %s written, but its folder could not be synced", path.c_str());
+    if (dir >= 0)
+        ::close(dir);
 }
 
 void CSettingsStore::Reset()

@@ -24,9 +24,14 @@ public:
     std::string GetString(const std::string& key, const std::string& def) const;
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
+    // What was wrong with the stored file when it was read (it could not be read, or
+    // the number of its first line that is not "key=value"); empty when the file is
+    // absent or sound. Malformed lines are skipped either way.
+    std::string GetFileProblem() const;
 
-    // Replaces the file as a whole (written aside, then renamed), so a crash
-    // mid-write never leaves a half file behind.
+    // Replaces the file as a whole: written aside and synced to disk, renamed over
+    // the old one, then the folder synced, so neither a crash nor a power cut
+    // mid-write leaves a half file behind. A failure keeps the old file.
     void Flush();
     // Forgets every value and deletes the file; the next use reads the file of the
     // writable path as it is then. For tests.
@@ -40,4 +45,5 @@ private:
 
     mutable std::map<std::string, std::string> m_Values;
     mutable bool m_Loaded = false;
+    mutable std::string m_strFileProblem;
 };

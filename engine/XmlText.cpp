@@ -7,6 +7,11 @@
 
 namespace {
 
+// TinyXML steps over a UTF-8 character by the length its lead byte announces (up to
+// four bytes) without looking for the end: after the text there are that many NULs,
+// so a file that ends in a cut character still keeps every read inside the buffer.
+constexpr size_t MAX_UTF8_SEQUENCE = 4;
+
 bool IsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -89,9 +94,9 @@ bool ParseXmlText(TiXmlDocument& doc, const char* data, size_t size, const char*
     if (!name)
         name = "(null)";
     // Line ends become LF, so TinyXML's row numbers and texts do not depend on
-    // the file's origin; the copy also ends the text with a NUL.
+    // the file's origin; the copy also ends the text with its NULs.
     std::string text;
-    text.reserve(size);
+    text.reserve(size + MAX_UTF8_SEQUENCE);
     for (size_t in = 0; in < size && data[in] != '\0'; ++in) {
         if (data[in] == '\r') {
             text += '\n';
@@ -101,6 +106,8 @@ bool ParseXmlText(TiXmlDocument& doc, const char* data, size_t size, const char*
             text += data[in];
         }
     }
+    // With the string's own terminator, MAX_UTF8_SEQUENCE NULs.
+    text.append(MAX_UTF8_SEQUENCE - 1, '\0');
     if (NestsTooDeep(text.c_str(), maxDepth)) {
         CLogger::Inst().Print("xml %s: elements nest deeper than %d levels, file refused", name, maxDepth);
         return false;

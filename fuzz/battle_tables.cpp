@@ -1,8 +1,8 @@
 // The enemy tables and the scene list are outside data: the first byte chooses one,
-// the rest is its text. Reading must neither crash nor touch memory out of bounds,
-// and a battle against an idle-battle enemy group drawn from a scene that was read
-// runs to its end. (A battle has no round limit; the hero strikes hard enough to end
-// it whatever the rows say.)
+// the rest is its text. Reading must neither crash nor touch memory out of bounds, the
+// new-player table lists only the ids of its rows, and a battle against an idle-battle
+// enemy group drawn from a scene that was read runs to its end. (The hero strikes hard enough to end it
+// quickly whatever the rows say; a battle nobody can end stops at the round cap.)
 #include "CommonFile/CReference.h"
 #include "CommonFile/SRand.h"
 #include "app/CGame.h"
@@ -16,10 +16,16 @@
 #include "protocol/SBattleCreateContext.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
-const char* const TABLES[] = { "config/enemy_data.txt", "config/scenelist.txt" };
+const char* const SCENES = "config/scenelist.txt";
+const char* const NEW_PLAYER_ENEMIES = "config/enemy_data_newplayer.txt";
+const char* const TABLES[] = { "config/enemy_data.txt", SCENES, "config/boss_data.txt",
+    "config/enemy_data_daily.txt", "config/enemy_data_tiankongta.txt", NEW_PLAYER_ENEMIES };
+constexpr size_t TABLE_COUNT = sizeof(TABLES) / sizeof(TABLES[0]);
 
 } // namespace
 
@@ -33,12 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)s_Loaded;
-    const char* table = TABLES[data[0] % 2];
-    WriteScratchFile(table, data + 1, size - 1);
-    if (data[0] % 2 == 0) {
-        CEnemyCharacter::ReadDataTable(table, nullptr);
+    const char* table = TABLES[data[0] % TABLE_COUNT];
+    // Behind the fuzzed file, the game's own tables.
+    WriteScratchFile(table, data + 1, size - 1, true);
+    if (table != SCENES) {
+        std::vector<unsigned short> ids;
+        CEnemyCharacter::ReadDataTable(table, table == NEW_PLAYER_ENEMIES ? &ids : nullptr);
+        for (unsigned short id : ids)
+            if (id == 0 || !CEnemyCharacter::GetEnemyDataByID(id))
+                std::abort();
+        CEnemyCharacter::ReleaseData();
         return 0;
     }
+    // The scenes draw their enemies from the game's main table.
+    CEnemyCharacter::ReadDataTable(TABLES[0], nullptr);
     CWorldScene::InitWorldScene();
     for (CWorldScene* scene : CWorldScene::GetAllWorldScenes()) {
         if (!scene)
@@ -59,5 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         battle->ForceEndBattle();
         CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     }
+    // Each input starts from empty tables.
+    CWorldScene::ReleaseWorldScenes();
+    CEnemyCharacter::ReleaseData();
     return 0;
 }

@@ -2,29 +2,20 @@
 // both the script and the data: each step takes one byte that picks the next read.
 // Every read must stay inside the bytes and return exactly what they hold.
 #include "CommonFile/CBufReader.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 namespace {
 
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "buf_reader: %s\n", what);
-        std::abort();
-    }
-}
-
 void CheckPosition(const CBufReader& reader, unsigned int before, unsigned int consumed)
 {
-    Check(reader.GetBytesLeft() == before - consumed, "position moved by another count than returned");
-    Check(reader.GetCurBuffer() == reader.GetBuffer() + (reader.GetBufLen() - reader.GetBytesLeft()),
+    FuzzCheck(reader.GetBytesLeft() == before - consumed, "position moved by another count than returned");
+    FuzzCheck(reader.GetCurBuffer() == reader.GetBuffer() + (reader.GetBufLen() - reader.GetBytesLeft()),
         "current pointer off the position");
 }
 
@@ -37,9 +28,9 @@ template <class T> void ReadInto(CBufReader& reader)
     unsigned char before[sizeof(T)];
     std::memcpy(before, &v, sizeof v);
     const unsigned short got = reader.Read(v);
-    Check(got == std::min<unsigned int>(sizeof(T), left), "raw read count");
-    Check(std::memcmp(&v, src, got) == 0, "raw read bytes");
-    Check(std::memcmp(reinterpret_cast<unsigned char*>(&v) + got, before + got, sizeof(T) - got) == 0,
+    FuzzCheck(got == std::min<unsigned int>(sizeof(T), left), "raw read count");
+    FuzzCheck(std::memcmp(&v, src, got) == 0, "raw read bytes");
+    FuzzCheck(std::memcmp(reinterpret_cast<unsigned char*>(&v) + got, before + got, sizeof(T) - got) == 0,
         "short read touched the missing bytes");
     CheckPosition(reader, left, got);
 }
@@ -53,7 +44,7 @@ template <class T> void ReadValue(CBufReader& reader)
     if (got > 0)
         std::memcpy(expected, src, got);
     const T v = reader.Read<T>();
-    Check(std::memcmp(&v, expected, sizeof(T)) == 0, "returned value");
+    FuzzCheck(std::memcmp(&v, expected, sizeof(T)) == 0, "returned value");
     CheckPosition(reader, left, got);
 }
 
@@ -63,9 +54,9 @@ void ReadBool(CBufReader& reader)
     const unsigned int left = reader.GetBytesLeft();
     bool v = false;
     const unsigned short got = reader.Read(v);
-    Check(got == (left > 0 ? 1 : 0), "bool count");
+    FuzzCheck(got == (left > 0 ? 1 : 0), "bool count");
     if (got == 1)
-        Check(v == (src[0] != 0), "bool value");
+        FuzzCheck(v == (src[0] != 0), "bool value");
     CheckPosition(reader, left, got);
 }
 
@@ -76,11 +67,11 @@ void ReadText(CBufReader& reader)
     std::string s = "#";
     const unsigned short got = reader.Read(s);
     const std::string text = s.substr(1);
-    Check(text.find('\0') == std::string::npos, "text holds a NUL");
-    Check(got == text.size() || (got == text.size() + 1 && src[text.size()] == '\0'), "text count");
-    Check(got <= left, "text past the end");
-    Check(text.compare(0, text.size(), src, text.size()) == 0, "text bytes");
-    Check(got > 0 || left == 0, "text read nothing from bytes left");
+    FuzzCheck(text.find('\0') == std::string::npos, "text holds a NUL");
+    FuzzCheck(got == text.size() || (got == text.size() + 1 && src[text.size()] == '\0'), "text count");
+    FuzzCheck(got <= left, "text past the end");
+    FuzzCheck(text.compare(0, text.size(), src, text.size()) == 0, "text bytes");
+    FuzzCheck(got > 0 || left == 0, "text read nothing from bytes left");
     CheckPosition(reader, left, got);
 }
 
@@ -94,16 +85,16 @@ void ReadCount(CBufReader& reader, bool asText, bool skip)
     if (asText) {
         std::string s;
         got = reader.Read(s, n);
-        Check(s.size() == got && s.compare(0, got, src, got) == 0, "counted text bytes");
+        FuzzCheck(s.size() == got && s.compare(0, got, src, got) == 0, "counted text bytes");
     } else if (skip) {
         got = reader.Read(nullptr, n);
     } else {
         // Exactly n bytes, so that a copy past what was asked shows up.
         std::unique_ptr<char[]> out(new char[n]);
         got = reader.Read(out.get(), n);
-        Check(std::memcmp(out.get(), src, got) == 0, "counted bytes");
+        FuzzCheck(std::memcmp(out.get(), src, got) == 0, "counted bytes");
     }
-    Check(got == want, "counted read count");
+    FuzzCheck(got == want, "counted read count");
     CheckPosition(reader, left, got);
 }
 
@@ -118,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 0)
         std::memcpy(bytes.get(), data, size);
     CBufReader reader(bytes.get(), static_cast<unsigned int>(size));
-    Check(reader.GetBufLen() == size, "size");
+    FuzzCheck(reader.GetBufLen() == size, "size");
 
     while (reader.GetBytesLeft() > 0) {
         switch (reader.Read<unsigned char>() % 20) {
@@ -190,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Exhausted: every read is empty and changes nothing.
     int v = 7;
     std::string s = "x";
-    Check(reader.Read(v) == 0 && v == 7, "read from an exhausted buffer");
-    Check(reader.Read(s) == 0 && s == "x", "text from an exhausted buffer");
+    FuzzCheck(reader.Read(v) == 0 && v == 7, "read from an exhausted buffer");
+    FuzzCheck(reader.Read(s) == 0 && s == "x", "text from an exhausted buffer");
     return 0;
 }

@@ -8,22 +8,13 @@
 #include "battle/CCharacter.h"
 #include "battle/CMagicEffect.h"
 #include "battle/CSkill.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fighter_record: %s\n", what);
-        std::abort();
-    }
-}
 
 std::vector<unsigned short> SkillIds(const CCharacter* c)
 {
@@ -48,22 +39,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<char> bytes(data, data + size);
     CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
     CReference<CCharacter> c(CCharacter::CreateCharacterFromBuf(0, in));
-    Check(c, "no fighter for create type 0");
-    Check(in.GetBytesLeft() <= bytes.size(), "reader passed the end");
-    Check(std::strlen(c->GetName()) <= 22, "name longer than 22 characters");
+    FuzzCheck(c, "no fighter for create type 0");
+    FuzzCheck(in.GetBytesLeft() <= bytes.size(), "reader passed the end");
+    FuzzCheck(std::strlen(c->GetName()) <= 22, "name longer than 22 characters");
     const std::vector<unsigned short> ids = SkillIds(c);
-    Check(ids.size() <= CCharacter::MAX_RECORD_SKILLS, "skill list past its cap");
-    Check(ids.empty() == (c->GetAttackSkill() == nullptr), "attack skill without skills");
+    FuzzCheck(ids.size() <= CCharacter::MAX_RECORD_SKILLS, "skill list past its cap");
+    FuzzCheck(ids.empty() == (c->GetAttackSkill() == nullptr), "attack skill without skills");
 
     CBufFile out;
     c->Pack(out);
     CBufReader again(out.GetBuffer(), out.GetBufLen());
     CReference<CCharacter> copy(CCharacter::CreateCharacterFromBuf(0, again));
-    Check(again.GetBytesLeft() == 0, "a packed record did not read whole");
-    Check(SkillIds(copy) == ids, "skills changed on the way back");
-    Check(std::strcmp(copy->GetName(), c->GetName()) == 0, "name changed on the way back");
+    FuzzCheck(again.GetBytesLeft() == 0, "a packed record did not read whole");
+    FuzzCheck(SkillIds(copy) == ids, "skills changed on the way back");
+    FuzzCheck(std::strcmp(copy->GetName(), c->GetName()) == 0, "name changed on the way back");
     for (int a = 0; a < CHAR_ATTR_COUNT; ++a)
-        Check(copy->GetAttr(static_cast<ECharAttribute>(a)) == c->GetAttr(static_cast<ECharAttribute>(a)),
+        FuzzCheck(copy->GetAttr(static_cast<ECharAttribute>(a)) == c->GetAttr(static_cast<ECharAttribute>(a)),
             "attribute changed on the way back");
     return 0;
 }

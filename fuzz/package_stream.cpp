@@ -5,24 +5,15 @@
 // many stream bytes (sizes 1 to 240, or multiples of 2 KiB for size bytes from 0xF0).
 // Each read lives in a heap block of exactly its size, so a read past it is caught.
 #include "CommonFile/CPackageReassembler.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "package_stream: %s\n", what);
-        std::abort();
-    }
-}
 
 // The framing rules one byte at a time: a length is judged when the byte after it
 // arrives; a bad one drops what is held and the rest of the read.
@@ -84,12 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pos += n;
 
         reassembler.Feed(block.get(), static_cast<int>(n), [&got](const char* p, int len) {
-            Check(len >= 4, "package shorter than its header");
+            FuzzCheck(len >= 4, "package shorter than its header");
             got.emplace_back(p, static_cast<size_t>(len));
         });
         model.Feed(std::string(block.get(), n), expected);
-        Check(got == expected, "packages differ from the framing rules");
-        Check(static_cast<size_t>(reassembler.GetHeldCount()) == model.Held(), "held bytes differ");
+        FuzzCheck(got == expected, "packages differ from the framing rules");
+        FuzzCheck(static_cast<size_t>(reassembler.GetHeldCount()) == model.Held(), "held bytes differ");
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/CReference.h"
 #include "CommonFile/SRand.h"
+#include "fuzz/FuzzCheck.h"
 #include "model/CProp.h"
 #include "model/CPropTemplate.h"
 #include "model/CPropTemplateEquipment.h"
@@ -13,21 +14,11 @@
 #include "model/EPropType.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 namespace {
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "prop_record: %s\n", what);
-        std::abort();
-    }
-}
 
 // Ids 1 (a stack), 2 to 11 (one equipment per slot), 12 (a pet).
 void RegisterTemplates()
@@ -64,9 +55,9 @@ void CheckReadsBack(const std::string& packed)
     CBufReader again(copy.get(), static_cast<unsigned int>(packed.size()));
     EPropReadResult result = PROP_READ_NONE;
     CReference<CProp> prop(CProp::CreatePropFromBuf(again, &result));
-    Check(result == PROP_READ_OK && prop, "a written record does not read back");
-    Check(again.GetBytesLeft() == 0, "a written record reads back to another length");
-    Check(Pack(*prop) == packed, "a written record reads back to other bytes");
+    FuzzCheck(result == PROP_READ_OK && prop, "a written record does not read back");
+    FuzzCheck(again.GetBytesLeft() == 0, "a written record reads back to another length");
+    FuzzCheck(Pack(*prop) == packed, "a written record reads back to other bytes");
 }
 
 } // namespace
@@ -90,17 +81,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const char* start = reader.GetCurBuffer();
         CReference<CProp> prop(CProp::CreatePropFromBuf(reader, &result));
         const unsigned int used = before - reader.GetBytesLeft();
-        Check(reader.GetBytesLeft() <= before, "the reader moved back");
-        Check(result == PROP_READ_TRUNCATED || used >= 2, "a record read without its id");
-        Check(++records <= size / 2 + 1, "more records than the bytes can hold");
+        FuzzCheck(reader.GetBytesLeft() <= before, "the reader moved back");
+        FuzzCheck(result == PROP_READ_TRUNCATED || used >= 2, "a record read without its id");
+        FuzzCheck(++records <= size / 2 + 1, "more records than the bytes can hold");
         if (result != PROP_READ_OK)
             continue;
-        Check(static_cast<bool>(prop), "a record read whole gave no item");
+        FuzzCheck(static_cast<bool>(prop), "a record read whole gave no item");
         const std::string packed = Pack(*prop);
         // A pet slot whose record is dropped writes shorter; otherwise the bytes
         // are the ones read.
         if (packed.size() == used)
-            Check(std::memcmp(packed.data(), start, used) == 0, "a record writes other bytes than it read");
+            FuzzCheck(
+                std::memcmp(packed.data(), start, used) == 0, "a record writes other bytes than it read");
         CheckReadsBack(packed);
     }
     return 0;

@@ -2,6 +2,7 @@
 // Input: two bytes choose the type id (taken modulo the handler table's 95 slots), the
 // rest is the body. The package lies in a heap block of exactly its own size, so any read
 // past its end, by the copy or by a reader, is caught by the address sanitizer.
+#include "fuzz/FuzzCheck.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/ConsortiaRankingData.h"
 #include "protocol/MessageCatalogue.h"
@@ -13,8 +14,6 @@
 #include "protocol/SPlayerInfoData.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <tuple>
@@ -23,19 +22,11 @@
 
 namespace {
 
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "server_messages: %s\n", what);
-        std::abort();
-    }
-}
-
 template <class TEntry> void ReadOneAndList(const CPackageCopy& copy)
 {
     CBufReader one = copy.GetTailReader();
     TEntry entry(one);
-    Check(one.GetBytesLeft() <= copy.GetTailLen(), "reader left its tail");
+    FuzzCheck(one.GetBytesLeft() <= copy.GetTailLen(), "reader left its tail");
 
     CBufReader byteCounted = copy.GetTailReader();
     std::vector<TEntry> shortList;
@@ -44,7 +35,7 @@ template <class TEntry> void ReadOneAndList(const CPackageCopy& copy)
     std::vector<TEntry> list;
     ReadCountedList<unsigned short>(wordCounted, list);
     // Every entry but a last cut-short one consumed at least one byte.
-    Check(list.size() <= copy.GetTailLen(), "more entries than tail bytes");
+    FuzzCheck(list.size() <= copy.GetTailLen(), "more entries than tail bytes");
 }
 
 void ReadEveryTail(const CPackageCopy& copy)
@@ -61,15 +52,15 @@ template <class T> void Receive(const unsigned char* package, unsigned int packa
 {
     TPackageCopy<T> copy(package);
     const unsigned char* data = static_cast<const unsigned char*>(copy.GetData());
-    Check(reinterpret_cast<std::uintptr_t>(data) % 8 == 0, "copy not aligned");
-    Check(std::memcmp(data, package, packageSize) == 0, "copy differs from the package");
+    FuzzCheck(reinterpret_cast<std::uintptr_t>(data) % 8 == 0, "copy not aligned");
+    FuzzCheck(std::memcmp(data, package, packageSize) == 0, "copy differs from the package");
     for (unsigned int i = packageSize; i < sizeof(T); ++i)
-        Check(data[i] == 0, "fixed part not zero-filled");
+        FuzzCheck(data[i] == 0, "fixed part not zero-filled");
     unsigned int tail = packageSize > sizeof(T) ? packageSize - sizeof(T) : 0;
-    Check(copy.GetTailLen() == tail, "tail length");
+    FuzzCheck(copy.GetTailLen() == tail, "tail length");
     // The record itself is read in place, as a handler does.
     T record = copy.Get();
-    Check(record.m_Header.m_nLength + 2u == packageSize, "header read in place");
+    FuzzCheck(record.m_Header.m_nLength + 2u == packageSize, "header read in place");
     ReadEveryTail(copy);
 }
 

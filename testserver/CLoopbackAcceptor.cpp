@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -129,6 +130,9 @@ void CLoopbackAcceptor::AcceptLoop()
         const int fd = ::accept(m_nListen, nullptr, nullptr);
         if (fd < 0)
             continue;
+        // Answers are small and wait for nothing, as the client's requests do.
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Connections.push_back(std::make_unique<CServedConnection>(m_pHandler, fd));
     }

@@ -1,16 +1,16 @@
 // The loopback game server: listens on 127.0.0.1, plays the game's server side for one
 // or more clients, and runs its clock at a speed factor. Ends on SIGINT or SIGTERM.
-//
-//   quorvale_testserver [--port N] [--speed F] [--assets DIR]   (port 0: any free one)
 #include "app/CGame.h"
+#include "app/main/CArgumentValue.h"
+#include "app/main/CStartupCheck.h"
 #include "engine/CFileUtils.h"
 #include "testserver/CLoopbackAcceptor.h"
 #include "testserver/CLoopbackGameServer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -26,29 +26,46 @@ void OnSignal(int)
 
 constexpr int TICK_MS = 10;
 
+const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--assets DIR]\n"
+                          "  --port N       the port on 127.0.0.1, 0 to 65535; 0 picks a free one (default 3333)\n"
+                          "  --speed F      game seconds per real second, 0.01 to 10000 (default 1)\n"
+                          "  --assets DIR   the game data (default assets/)\n"
+                          "  --help         this text";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    unsigned long port = 3333;
+    long port = 3333;
     double speed = 1.0;
     std::string assets = "assets/";
-    for (int i = 1; i + 1 < argc; i += 2) {
+    std::string error;
+    for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
-        const char* value = argv[i + 1];
-        if (option == "--port")
-            port = std::strtoul(value, nullptr, 10);
+        if (option == "--help" || option == "-h") {
+            std::cout << USAGE << '\n';
+            return 0;
+        }
+        bool ok = false;
+        if (option != "--port" && option != "--speed" && option != "--assets")
+            error = "unknown option " + option;
+        else if (i + 1 >= argc)
+            error = "missing value for " + option;
+        else if (option == "--port")
+            ok = CArgumentValue::ReadWhole(option, argv[i + 1], 0, 65535, port, error);
         else if (option == "--speed")
-            speed = std::strtod(value, nullptr);
-        else if (option == "--assets")
-            assets = value;
+            ok = CArgumentValue::ReadNumber(option, argv[i + 1], 0.01, 10000.0, speed, error);
         else {
-            std::cerr << "unknown option " << option << '\n';
+            assets = argv[i + 1];
+            ok = true;
+        }
+        if (!ok) {
+            std::cerr << "quorvale_testserver: " << error << " (quorvale_testserver --help lists the options)\n";
             return 2;
         }
     }
-    if (port > 65535 || !(speed > 0.0 && speed <= 1000.0)) {
-        std::cerr << "usage: quorvale_testserver [--port 0-65535] [--speed 0-1000] [--assets DIR]\n";
+    if (!CStartupCheck::CheckAssets(assets, error)) {
+        std::cerr << "quorvale_testserver: " << error << '\n';
         return 2;
     }
     std::signal(SIGINT, OnSignal);
@@ -63,10 +80,18 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cout << "server: listening on 127.0.0.1:" << acceptor.GetPort() << std::endl;
-    const auto step = static_cast<uint32_t>(TICK_MS * speed);
+    // The clock follows real time, a stall counting as one second at most; the fraction
+    // of a game millisecond is carried, so a slow speed still advances it.
+    auto last = std::chrono::steady_clock::now();
+    double owed = 0.0;
     while (!s_bStop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(TICK_MS));
-        server.Advance(step);
+        const auto now = std::chrono::steady_clock::now();
+        owed += std::min(std::chrono::duration<double, std::milli>(now - last).count(), 1000.0) * speed;
+        last = now;
+        const double step = std::floor(owed);
+        owed -= step;
+        server.Advance(static_cast<uint32_t>(step));
     }
     acceptor.Stop();
     server.CloseAllConn();

@@ -1,5 +1,8 @@
 #include "app/main/CClientOptions.h"
 
+#include "app/main/CArgumentValue.h"
+
+#include <arpa/inet.h>
 #include <cstdlib>
 
 namespace {
@@ -20,17 +23,32 @@ std::string DefaultDataDir()
 const char* CClientOptions::Usage()
 {
     return "usage: quorvale [--assets DIR] [--data DIR] [--server A.B.C.D] [--port N] [--script FILE] "
-           "[--speed F]";
+           "[--speed F]\n"
+           "  --assets DIR       the client's assets (default assets/)\n"
+           "  --data DIR         its settings and writable files (default $XDG_DATA_HOME/quorvale)\n"
+           "  --server A.B.C.D   the game server's IPv4 address (default: the stored setting, else "
+           "127.0.0.1)\n"
+           "  --port N           its port, 1 to 65535 (default: the stored setting, else 3333)\n"
+           "  --script FILE      the UI actions, one a line (default, or -: standard input)\n"
+           "  --speed F          game seconds per real second, 0.01 to 10000 (default 1)\n"
+           "  --help             this text";
 }
 
-bool CClientOptions::Parse(int argc, char** argv, std::string& error)
+CClientOptions::EParse CClientOptions::Parse(int argc, char** argv, std::string& error)
 {
     DataDir = DefaultDataDir();
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
+        if (option == "--help" || option == "-h")
+            return PARSE_HELP;
+        if (option != "--assets" && option != "--data" && option != "--server" && option != "--port"
+            && option != "--script" && option != "--speed") {
+            error = "unknown option " + option;
+            return PARSE_ERROR;
+        }
         if (i + 1 >= argc) {
             error = "missing value for " + option;
-            return false;
+            return PARSE_ERROR;
         }
         const std::string value = argv[i + 1];
         if (option == "--assets") {
@@ -38,28 +56,22 @@ bool CClientOptions::Parse(int argc, char** argv, std::string& error)
         } else if (option == "--data") {
             DataDir = value;
         } else if (option == "--server") {
+            in_addr address {};
+            if (::inet_pton(AF_INET, value.c_str(), &address) != 1) {
+                error = "--server takes a dotted IPv4 address such as 127.0.0.1, not \"" + value + "\"";
+                return PARSE_ERROR;
+            }
             ServerAddress = value;
         } else if (option == "--port") {
-            char* end = nullptr;
-            const unsigned long port = std::strtoul(value.c_str(), &end, 10);
-            if (*end != '\0' || port == 0 || port > 65535) {
-                error = "bad port " + value;
-                return false;
-            }
+            long port = 0;
+            if (!CArgumentValue::ReadWhole(option, value, 1, 65535, port, error))
+                return PARSE_ERROR;
             ServerPort = static_cast<unsigned>(port);
         } else if (option == "--script") {
             Script = value;
-        } else if (option == "--speed") {
-            char* end = nullptr;
-            Speed = std::strtod(value.c_str(), &end);
-            if (*end != '\0' || !(Speed > 0.0 && Speed <= 1000.0)) {
-                error = "bad speed " + value;
-                return false;
-            }
-        } else {
-            error = "unknown option " + option;
-            return false;
+        } else if (!CArgumentValue::ReadNumber(option, value, MIN_SPEED, MAX_SPEED, Speed, error)) {
+            return PARSE_ERROR;
         }
     }
-    return true;
+    return PARSE_OK;
 }

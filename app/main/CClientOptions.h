@@ -6,6 +6,17 @@
 // it plays on, where its UI actions come from and how fast game time runs.
 struct CClientOptions
 {
+    static constexpr double MIN_SPEED = 0.01;
+    static constexpr double MAX_SPEED = 10000.0;
+
+    enum EParse
+    {
+        PARSE_OK,
+        // --help: print the usage and end.
+        PARSE_HELP,
+        PARSE_ERROR,
+    };
+
     std::string Assets = "assets/";
     // Settings store and writable files; default under the user's XDG data home.
     std::string DataDir;
@@ -17,7 +28,8 @@ struct CClientOptions
     // Game seconds per real second.
     double Speed = 1.0;
 
-    // False, with the reason in error, for an unknown option or a value out of range.
-    bool Parse(int argc, char** argv, std::string& error);
+    // PARSE_ERROR, with the reason in error, for an unknown option, a missing value or a
+    // value out of range; every error names the option.
+    EParse Parse(int argc, char** argv, std::string& error);
     static const char* Usage();
 };

@@ -1,125 +1,48 @@
 #include "app/main/CScriptRunner.h"
 
-#include "app/CLoginPanel.h"
 #include "app/CMainPanel.h"
-#include "app/COptionPage.h"
-#include "app/CReLoginPanel.h"
-#include "app/CSelectCharPanel.h"
+#include "app/main/CArgumentValue.h"
+#include "app/main/CScreenNames.h"
+#include "app/main/CScriptInput.h"
 #include "app/main/CTranscript.h"
+#include "app/main/CWidgetPath.h"
+#include "app/main/CWidgetTree.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
-#include "ui/battle/CBattlePage.h"
-#include "ui/battle/CDailyBattlePanel.h"
-#include "ui/battle/CSceneChange.h"
-#include "ui/battle/NewPlayerPrompt.h"
+#include "model/CPropEquipment.h"
 #include "ui/character/CEquipmentInfoPanel.h"
-#include "ui/home/CAchievement.h"
-#include "ui/home/CHomePage.h"
-#include "ui/home/CPray.h"
-#include "ui/store/ActivityPage.h"
-#include "ui/store/FullServiceChargePage.h"
-#include "ui/store/LimitedPurchasePage.h"
-#include "ui/store/LoginWelfarePage.h"
-#include "ui/store/NewPlayerWelfarePage.h"
-#include "ui/store/OpenServiceActivityPage.h"
-#include "ui/store/PackageContentsPage.h"
-#include "ui/store/RechargeWelfarePage.h"
-#include "ui/store/RichList.h"
-#include "ui/store/UpgradeWelfarePage.h"
-#include "ui/store/VIPWelfarePage.h"
-#include "ui/store/WelfarePage.h"
 
-#include <cstdlib>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <sstream>
-#include <vector>
 
 namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
-constexpr double DEFAULT_WAIT = 60.0;
-// No action may keep the program busy longer than this much game time.
-constexpr double MAX_WAIT = 24.0 * 3600.0;
 
-CUIFrame* ScreenByName(const std::string& name)
+const char* const ACTIONS = "wait, waitfor, waitline, click, type, tab, tree, inspect or quit";
+
+// "SCREEN PATH (Kind)" of a node, for messages about what a touch reaches.
+std::string Describe(const CSceneNode* node)
 {
-    if (name == "login")
-        return CLoginPanel::Inst();
-    if (name == "reconnect")
-        return CReLoginPanel::Inst();
-    if (name == "create")
-        return CSelectCharPanel::Inst();
-    if (name == "main")
-        return CMainPanel::Inst();
-    if (name == "settings")
-        return COptionPage::Inst();
-    if (name == "prompt")
-        return CMainPanel::Inst() ? CMainPanel::Inst()->GetPrompt() : nullptr;
-    if (name == "welfare")
-        return WelfarePage::Inst();
-    if (name == "welfare-new")
-        return NewPlayerWelfarePage::Inst();
-    if (name == "welfare-login")
-        return LoginWelfarePage::Inst();
-    if (name == "welfare-recharge")
-        return RechargeWelfarePage::Inst();
-    if (name == "welfare-level")
-        return UpgradeWelfarePage::Inst();
-    if (name == "welfare-vip")
-        return VIPWelfarePage::Inst();
-    if (name == "activity")
-        return ActivityPage::Inst();
-    if (name == "open-server")
-        return OpenServiceActivityPage::Inst();
-    if (name == "server-recharge")
-        return FullServiceChargePage::Inst();
-    if (name == "sale")
-        return LimitedPurchasePage::Inst();
-    if (name == "giftbox")
-        return PackageContentsPage::Inst();
-    if (name == "ranking")
-        return RichList::Inst();
-    if (name == "equipment")
-        return CEquipmentInfoPanel::Inst();
-    if (name == "battle")
-        return CBattlePage::Inst();
-    if (name == "stage")
-        return CSceneChange::Inst();
-    if (name == "daily")
-        return CDailyBattlePanel::Inst();
-    if (name == "home")
-        return CHomePage::Inst();
-    if (name == "pray")
-        return CPray::Inst();
-    if (name == "achievement")
-        return CAchievement::Inst();
-    return nullptr;
+    CSceneNode* root = nullptr;
+    const std::string screen = CScreenNames::Holder(node, root);
+    std::string where = screen.empty() ? "a widget of no screen" : screen;
+    const std::string path = root ? CWidgetPath::From(root, node) : std::string();
+    if (!path.empty())
+        where += " " + path;
+    return where + " (" + CWidgetTree::KindOf(node) + ")";
 }
 
-// A path of names and "#tag" steps below the screen's root.
-CWidget* FindWidget(const std::string& screen, const std::string& path)
+std::string Joined(const std::vector<std::string>& words, size_t from, size_t to)
 {
-    CUIFrame* frame = ScreenByName(screen);
-    CSceneNode* node = frame ? frame->GetNode() : nullptr;
-    std::stringstream steps(path);
-    std::string step;
-    while (node && std::getline(steps, step, ':')) {
-        if (step.size() > 1 && step[0] == '#')
-            node = node->GetChildByTag(std::atoi(step.c_str() + 1));
-        else
-            node = node->GetChildByName(step);
-    }
-    return dynamic_cast<CWidget*>(node);
-}
-
-double ParseSeconds(const std::string& text, double fallback)
-{
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(value >= 0.0))
-        return fallback;
-    return value < MAX_WAIT ? value : MAX_WAIT;
+    std::string text;
+    for (size_t i = from; i < to; ++i)
+        text += (i > from ? " " : "") + words[i];
+    return text;
 }
 
 } // namespace
@@ -138,100 +61,205 @@ bool CScriptRunner::Fail(const std::string& why)
 
 bool CScriptRunner::Frames(double seconds)
 {
-    const long frames = static_cast<long>(seconds / FRAME_SECONDS + 0.5);
+    const auto frames = static_cast<long>(std::lround(seconds / FRAME_SECONDS));
     for (long i = 0; i < frames; ++i)
         if (!m_Frame())
             return Fail("the program ended");
     return true;
 }
 
-bool CScriptRunner::Run(std::istream& in)
+bool CScriptRunner::Until(double seconds, const std::function<bool()>& done, bool& reached)
+{
+    const auto frames = static_cast<long>(std::ceil(seconds / FRAME_SECONDS));
+    const auto deadline = std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(seconds));
+    for (long i = 0;; ++i) {
+        reached = done();
+        if (reached || (i >= frames && std::chrono::steady_clock::now() >= deadline))
+            return true;
+        if (!m_Frame())
+            return Fail("the program ended");
+    }
+}
+
+bool CScriptRunner::Run(CScriptInput& in)
 {
     std::string line;
-    while (!m_bQuit && std::getline(in, line)) {
-        if (line.size() > 4096)
-            return Fail("action line too long");
-        const size_t hash = line.find('#');
-        // A '#' starts a comment only at the start or after a space ("#485" is a tag).
-        if (hash == 0
-            || (hash != std::string::npos && line[hash - 1] == ' '
-                && (hash + 1 >= line.size() || line[hash + 1] == ' ')))
-            line.resize(hash);
-        if (line.find_first_not_of(" \t\r") == std::string::npos)
-            continue;
-        if (!RunLine(line))
-            return false;
+    while (!m_bQuit) {
+        switch (in.Next(line)) {
+        case CScriptInput::LINE:
+            if (!RunLine(line))
+                return false;
+            break;
+        case CScriptInput::NOTHING_YET:
+            if (!m_Frame())
+                return Fail("the program ended");
+            break;
+        case CScriptInput::END:
+            return true;
+        case CScriptInput::TOO_LONG:
+            return Fail(
+                "an action line is longer than " + std::to_string(CScriptInput::MAX_LINE) + " characters");
+        case CScriptInput::READ_ERROR:
+            return Fail("cannot read the actions: " + in.GetError());
+        }
     }
     return true;
 }
 
-bool CScriptRunner::RunLine(const std::string& line)
+bool CScriptRunner::RunLine(std::string line)
 {
+    const size_t hash = line.find('#');
+    // A '#' starts a comment only at the start or after a space ("#485" is a tag).
+    if (hash == 0
+        || (hash != std::string::npos && line[hash - 1] == ' '
+            && (hash + 1 >= line.size() || line[hash + 1] == ' ')))
+        line.resize(hash);
     std::stringstream words(line);
     std::string verb;
-    words >> verb;
+    if (!(words >> verb))
+        return true;
     std::vector<std::string> args;
     for (std::string w; words >> w;)
         args.push_back(w);
+    const bool ok = RunAction(verb, args);
+    // What the action changed shows at once, not only after the next frame.
+    m_Transcript.Observe();
+    return ok;
+}
 
+bool CScriptRunner::Seconds(const std::string& what, const std::string& text, double& seconds)
+{
+    std::string error;
+    if (!CArgumentValue::ReadNumber(what + "'s seconds", text, 0.0, MAX_WAIT, seconds, error))
+        return Fail(error);
+    return true;
+}
+
+CSceneNode* CScriptRunner::Screen(const std::string& name)
+{
+    if (!CScreenNames::IsKnown(name)) {
+        Fail("unknown screen \"" + name + "\" (expected one of: " + CScreenNames::List() + ")");
+        return nullptr;
+    }
+    CSceneNode* root = CScreenNames::Root(name);
+    if (!root)
+        Fail("the " + name + " screen is not there yet (on top: "
+            + (*CScreenNames::OnTop() ? CScreenNames::OnTop() : "nothing") + ")");
+    return root;
+}
+
+CSceneNode* CScriptRunner::Node(const std::string& screen, const std::string& path)
+{
+    CSceneNode* root = Screen(screen);
+    if (!root)
+        return nullptr;
+    if (CSceneNode* node = CWidgetPath::Find(root, path))
+        return node;
+    // Where the path stops: the longest part of it that leads somewhere.
+    std::string found;
+    std::string missing = path;
+    for (size_t colon = path.find(':'); colon != std::string::npos; colon = path.find(':', colon + 1)) {
+        if (!CWidgetPath::Find(root, path.substr(0, colon)))
+            break;
+        found = path.substr(0, colon);
+        missing = path.substr(colon + 1);
+    }
+    missing = missing.substr(0, missing.find(':'));
+    Fail("no widget " + path + " on " + screen + ": " + (found.empty() ? screen : found) + " has no child \""
+        + missing + "\" (tree " + screen + (found.empty() ? "" : " " + found) + " lists them)");
+    return nullptr;
+}
+
+bool CScriptRunner::Click(const std::string& what, CWidget* widget)
+{
+    if (!CScreenNames::IsShown(widget))
+        return Fail("the click on " + what + " cannot reach it: it is hidden");
+    if (!widget->IsTouchEnabled() || !widget->IsEnabled())
+        return Fail("the click on " + what + " cannot reach it: it takes no touches");
+    const SSize& size = widget->GetContentSize();
+    CWidget* hit = CTouchInput::Inst().HitTest(widget->ToWorld({ size.width * 0.5f, size.height * 0.5f }));
+    if (hit != widget || !CTouchInput::Inst().Click(widget))
+        return Fail("the click on " + what + " cannot reach it: "
+            + (hit ? Describe(hit) + " covers it" : std::string("nothing there takes the touch")));
+    return true;
+}
+
+bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>& args)
+{
     if (verb == "quit") {
         m_bQuit = true;
         return true;
     }
-    if (verb == "wait" && args.size() == 1)
-        return Frames(ParseSeconds(args[0], 0.0));
-    if (verb == "waitfor" && !args.empty()) {
-        // The screen's name may have several words; a number after them is the limit.
-        double limit = DEFAULT_WAIT;
-        if (args.size() > 1 && ParseSeconds(args.back(), -1.0) >= 0.0) {
-            limit = ParseSeconds(args.back(), DEFAULT_WAIT);
-            args.pop_back();
-        }
-        std::string screen;
-        for (const std::string& a : args)
-            screen += (screen.empty() ? "" : " ") + a;
-        for (double t = 0; t <= limit; t += FRAME_SECONDS) {
-            if (CTranscript::CurrentScreen() == screen)
-                return true;
-            if (!m_Frame())
-                return Fail("the program ended");
-        }
-        return Fail("no " + screen + " within " + std::to_string(static_cast<int>(limit)) + " s");
+    if (verb == "wait") {
+        double seconds = 0.0;
+        if (args.size() != 1)
+            return Fail("usage: wait SECONDS");
+        return Seconds("wait", args[0], seconds) && Frames(seconds);
     }
-    if (verb == "waitline" && !args.empty()) {
-        double limit = DEFAULT_WAIT;
-        if (args.size() >= 3 && args[args.size() - 2] == "in") {
-            limit = ParseSeconds(args.back(), DEFAULT_WAIT);
-            args.resize(args.size() - 2);
+    if (verb == "waitfor") {
+        double seconds = DEFAULT_WAIT;
+        if (args.empty() || args.size() > 2)
+            return Fail("usage: waitfor SCREEN [SECONDS]");
+        const std::string& screen = args[0];
+        if (!CScreenNames::IsKnown(screen))
+            return Fail("unknown screen \"" + screen + "\" (expected one of: " + CScreenNames::List() + ")");
+        if (args.size() == 2 && !Seconds("waitfor", args[1], seconds))
+            return false;
+        bool reached = false;
+        if (!Until(
+                seconds, [&] { return CScreenNames::IsUp(screen); }, reached))
+            return false;
+        if (!reached) {
+            const char* top = CScreenNames::OnTop();
+            return Fail("no " + screen + " within " + CArgumentValue::Shown(seconds)
+                + " s (on top: " + (*top ? top : "nothing") + ")");
         }
-        std::string text;
-        for (const std::string& a : args)
-            text += (text.empty() ? "" : " ") + a;
-        const size_t from = m_Transcript.GetLineCount();
-        for (double t = 0; t <= limit; t += FRAME_SECONDS) {
-            if (m_Transcript.HasLineSince(from, text))
-                return true;
-            if (!m_Frame())
-                return Fail("the program ended");
-        }
-        return Fail("no line with \"" + text + "\" within " + std::to_string(static_cast<int>(limit)) + " s");
-    }
-    if (verb == "click" && args.size() == 2) {
-        CWidget* widget = FindWidget(args[0], args[1]);
-        if (!widget)
-            return Fail("no widget " + args[1] + " on " + args[0]);
-        m_Transcript.Print("> click " + args[0] + " " + args[1]);
-        if (!CTouchInput::Inst().Click(widget))
-            return Fail("the click on " + args[1] + " did not reach it");
         return true;
     }
-    if (verb == "type" && args.size() >= 3) {
-        auto* field = dynamic_cast<CTextField*>(FindWidget(args[0], args[1]));
+    if (verb == "waitline") {
+        double seconds = DEFAULT_WAIT;
+        size_t end = args.size();
+        if (end >= 3 && args[end - 2] == "in") {
+            if (!Seconds("waitline", args[end - 1], seconds))
+                return false;
+            end -= 2;
+        }
+        if (end == 0)
+            return Fail("usage: waitline TEXT... [in SECONDS]");
+        const std::string text = Joined(args, 0, end);
+        size_t from = m_Transcript.GetLineCount();
+        bool reached = false;
+        if (!Until(
+                seconds, [&] { return m_Transcript.FindLine(from, text); }, reached))
+            return false;
+        return reached
+            || Fail("no line with \"" + text + "\" within " + CArgumentValue::Shown(seconds) + " s");
+    }
+    if (verb == "click") {
+        if (args.size() != 2)
+            return Fail("usage: click SCREEN PATH");
+        CSceneNode* node = Node(args[0], args[1]);
+        if (!node)
+            return false;
+        auto* widget = dynamic_cast<CWidget*>(node);
+        if (!widget)
+            return Fail(args[0] + " " + args[1] + " is a plain node: it cannot be clicked");
+        m_Transcript.Print("> click " + args[0] + " " + args[1]);
+        return Click(args[0] + " " + args[1], widget);
+    }
+    if (verb == "type") {
+        if (args.size() < 3)
+            return Fail("usage: type SCREEN PATH TEXT...");
+        CSceneNode* node = Node(args[0], args[1]);
+        if (!node)
+            return false;
+        auto* field = dynamic_cast<CTextField*>(node);
         if (!field)
-            return Fail("no text field " + args[1] + " on " + args[0]);
-        std::string text;
-        for (size_t i = 2; i < args.size(); ++i)
-            text += (i > 2 ? " " : "") + args[i];
+            return Fail(
+                args[0] + " " + args[1] + " is a " + CWidgetTree::KindOf(node) + ", not a text field");
+        const std::string text = Joined(args, 2, args.size());
         // What a password field shows: never its text.
         m_Transcript.Print("> type " + args[0] + " " + args[1] + " "
             + (field->IsPasswordEnabled() ? std::string(text.size(), '*') : text));
@@ -239,31 +267,55 @@ bool CScriptRunner::RunLine(const std::string& line)
         field->TypeText(text);
         return true;
     }
-    if (verb == "tab" && args.size() == 1) {
-        CWidget* button = CMainPanel::Inst()
-            ? CMainPanel::Inst()->GetTabButton(static_cast<unsigned>(std::atoi(args[0].c_str())))
-            : nullptr;
+    if (verb == "tab") {
+        long tab = 0;
+        std::string error;
+        if (args.size() != 1)
+            return Fail("usage: tab N");
+        if (!CArgumentValue::ReadWhole("tab", args[0], 0, CMainPanel::TABS - 1, tab, error))
+            return Fail(error);
+        CMainPanel* main = CMainPanel::Inst();
+        if (!main)
+            return Fail("tab " + args[0] + ": the main screen is not there yet");
+        CWidget* button = main->GetTabButton(static_cast<unsigned>(tab));
         if (!button)
-            return Fail("no tab " + args[0]);
+            return Fail("the main screen has no tab " + args[0]);
         m_Transcript.Print("> tab " + args[0]);
-        if (!CTouchInput::Inst().Click(button))
-            return Fail("the click on tab " + args[0] + " did not reach it");
+        return Click("tab " + args[0], button);
+    }
+    if (verb == "tree") {
+        if (args.empty() || args.size() > 2)
+            return Fail("usage: tree SCREEN [PATH]");
+        CSceneNode* node = Node(args[0], args.size() == 2 ? args[1] : std::string());
+        if (!node)
+            return false;
+        CWidgetTree::Print(node, args.size() == 2 ? args[0] + " " + args[1] : args[0],
+            [this](const std::string& line) { m_Transcript.Print("  " + line); });
         return true;
     }
-    if (verb == "inspect" && args.size() == 1) {
-        CPlayer* player = CPlayer::GetMainPlayer();
+    if (verb == "inspect") {
+        long slot = 0;
+        std::string error;
+        if (args.size() != 1)
+            return Fail("usage: inspect SLOT");
+        if (!CArgumentValue::ReadWhole("inspect", args[0], 0, UINT16_MAX, slot, error))
+            return Fail(error);
         CEquipmentInfoPanel* panel = CEquipmentInfoPanel::Inst();
-        char* end = nullptr;
-        const unsigned long slot = std::strtoul(args[0].c_str(), &end, 10);
+        if (!panel)
+            return Fail("inspect " + args[0] + ": the main screen is not there yet");
+        CPlayer* player = CPlayer::GetMainPlayer();
         CInventory* bag = player ? player->GetInventory(PLAYER_INVENTORY_EQUIPMENT) : nullptr;
-        auto* item = bag && *end == '\0' && slot < bag->GetSize()
-            ? dynamic_cast<CPropEquipment*>(bag->GetProp(static_cast<unsigned short>(slot)))
-            : nullptr;
-        if (!item || !panel)
-            return Fail("no equipment in bag slot " + args[0]);
+        if (!bag)
+            return Fail("inspect " + args[0] + ": no character is logged in");
+        if (slot >= bag->GetSize())
+            return Fail("inspect " + args[0] + ": past the equipment bag's " + std::to_string(bag->GetSize())
+                + " slots (the first is 0)");
+        auto* item = dynamic_cast<CPropEquipment*>(bag->GetProp(static_cast<unsigned short>(slot)));
+        if (!item)
+            return Fail("inspect " + args[0] + ": no equipment in that slot of the equipment bag");
         m_Transcript.Print("> inspect " + args[0] + ": " + item->GetPropName());
         panel->ShowPropEquipment(item, CEquipmentInfoPanel::OWNER_PLAYER);
         return true;
     }
-    return Fail("unknown action: " + verb);
+    return Fail("unknown action \"" + verb + "\" (expected " + ACTIONS + ")");
 }

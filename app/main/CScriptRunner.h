@@ -1,40 +1,59 @@
 #pragma once
 
 #include <functional>
-#include <istream>
 #include <string>
+#include <vector>
 
+class CScriptInput;
+class CSceneNode;
 class CTranscript;
+class CWidget;
 
-// Drives the client from UI actions, one a line ('#' starts a comment):
-//   wait SECONDS                 game time passes
-//   waitfor SCREEN [SECONDS]     until that screen is on top (default 60 s); the name
-//                                may have several words ("daily login rewards")
-//   waitline TEXT... [in SECONDS] until a transcript line holds TEXT
-//   click SCREEN PATH            touch the widget's centre (fails when covered)
-//   type SCREEN PATH TEXT...     type into a text field
-//   tab N                        click bottom tab N of the main screen
-//   inspect SLOT                 open the equipment-bag piece at SLOT in the equipment
-//                                detail panel, as the inventory page does
+// Drives the client from UI actions, one a line ('#' at the start or after a space
+// starts a comment). Frames keep running while the next line is awaited.
+//   wait SECONDS                   game time passes (0 to 86400)
+//   waitfor SCREEN [SECONDS]       until that screen is on top, or that dialog is shown
+//   waitline TEXT... [in SECONDS]  until a transcript line holds TEXT
+//   click SCREEN PATH              touch the widget's centre (fails, saying what is in
+//                                  the way, when the touch would reach another widget)
+//   type SCREEN PATH TEXT...       type into a text field
+//   tab N                          click bottom tab N (0 to 5) of the main screen
+//   tree SCREEN [PATH]             print the widget tree below the screen or the widget
+//   inspect SLOT                   open the equipment-bag piece at SLOT (from 0) in the
+//                                  equipment detail panel, as the inventory page does
 //   quit
-// SCREEN is login, reconnect, create, main, settings, prompt, equipment (the equipment
-// detail panel), battle (the battle page), stage (its stage selection), daily (the
-// daily dungeons), home, pray, achievement, welfare, welfare-new, welfare-login,
-// welfare-recharge, welfare-level, welfare-vip, activity, open-server, server-recharge,
-// sale, giftbox or ranking; PATH names children separated by ':', a "#N" step is the
-// child with tag N.
+// A wait for a screen or a line gives up after SECONDS (default 60) of game time or of
+// real time, whichever is longer: loads and answers take real time at any speed.
+// SCREEN is one of CScreenNames; PATH is a CWidgetPath below the screen's root. Every
+// mistake (an unknown action, screen or widget, a value out of range) is an error line
+// that says what was expected, and ends the run.
 class CScriptRunner
 {
 public:
+    static constexpr double DEFAULT_WAIT = 60.0;
+    // No action may keep the program busy longer than this much game time.
+    static constexpr double MAX_WAIT = 24.0 * 3600.0;
+
     // frame runs one frame of the program and returns false once it must end.
     CScriptRunner(CTranscript& transcript, std::function<bool()> frame);
 
-    // Runs every action of in; false at the first that fails (with an "error:" line).
-    bool Run(std::istream& in);
+    // Runs every action of in, running frames while none is there yet; false at the first
+    // that fails (with an "error:" line).
+    bool Run(CScriptInput& in);
 
 private:
-    bool RunLine(const std::string& line);
+    bool RunLine(std::string line);
+    bool RunAction(const std::string& verb, std::vector<std::string>& args);
     bool Frames(double seconds);
+    // Frames until done() holds, for at most seconds of game and of real time; false when
+    // the program ended.
+    bool Until(double seconds, const std::function<bool()>& done, bool& reached);
+    bool Click(const std::string& what, CWidget* widget);
+    // The screen's root, or null after an error line.
+    CSceneNode* Screen(const std::string& name);
+    // The node at path below the screen, or null after an error line.
+    CSceneNode* Node(const std::string& screen, const std::string& path);
+    bool Seconds(const std::string& what, const std::string& text, double& seconds);
     bool Fail(const std::string& why);
 
     CTranscript& m_Transcript;

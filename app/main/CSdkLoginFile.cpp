@@ -2,55 +2,102 @@
 
 #include "app/JniUtil.h"
 #include "app/SdkJniExports.h"
+#include "app/main/CArgumentValue.h"
 #include "engine/CJavaEnv.h"
 #include "engine/CJavaRegistry.h"
+#include "protocol/LoginMessages.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace {
 
-struct SSdkAnswer
-{
-    std::string Account;
-    std::string Token;
-    int Supplier = 0;
-};
+// What the login request carries of each: its array less the terminator.
+constexpr size_t ACCOUNT_BYTES = sizeof(CC2S_Login::m_szAccount) - 1;
+constexpr size_t TOKEN_BYTES = sizeof(CC2S_Login::m_szPassword) - 1;
 
-bool ReadAnswer(const std::string& path, SSdkAnswer& answer)
+std::string Cut(const char* what, const std::string& value, size_t carried)
 {
-    std::ifstream in(path);
-    if (!in)
-        return false;
-    std::string line;
-    // Bounded: a few short lines are all the file may hold.
-    for (int n = 0; n < 16 && std::getline(in, line); ++n) {
-        if (line.size() > 256)
-            continue;
-        const size_t eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, eq);
-        const std::string value = line.substr(eq + 1);
-        if (key == "account")
-            answer.Account = value;
-        else if (key == "token")
-            answer.Token = value;
-        else if (key == "supplier")
-            answer.Supplier = static_cast<int>(std::strtol(value.c_str(), nullptr, 10) & 0xffff);
-    }
-    return !answer.Account.empty();
+    return std::string("the ") + what + " is " + std::to_string(value.size())
+        + " bytes long; the login carries only its first " + std::to_string(carried);
 }
 
 } // namespace
 
-void CSdkLoginFile::Install(const std::string& path)
+bool CSdkLoginFile::Read(const std::string& path, SAnswer& answer, std::vector<std::string>& warnings)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    // Bounded: a few short lines are all the file may hold.
+    std::string text((MAX_LINES + 1) * (MAX_LINE + 2), '\0');
+    in.read(&text[0], static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    std::istringstream lines(text);
+    const std::string file = "sdk_login.txt";
+    std::string line;
+    size_t number = 0;
+    while (std::getline(lines, line)) {
+        if (++number > MAX_LINES) {
+            warnings.push_back(
+                file + ": more than " + std::to_string(MAX_LINES) + " lines; the rest is ignored");
+            break;
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::string where = file + " line " + std::to_string(number);
+        if (line.empty())
+            continue;
+        if (line.size() > MAX_LINE) {
+            warnings.push_back(where + ": longer than " + std::to_string(MAX_LINE) + " bytes, ignored");
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            warnings.push_back(where + ": not key=value, ignored");
+            continue;
+        }
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        if (key == "account") {
+            answer.Account = value;
+        } else if (key == "token") {
+            answer.Token = value;
+        } else if (key == "supplier") {
+            long supplier = 0;
+            std::string error;
+            if (CArgumentValue::ReadWhole("supplier", value, 0, 65535, supplier, error))
+                answer.Supplier = static_cast<unsigned short>(supplier);
+            else
+                warnings.push_back(where + ": the supplier is not a whole number from 0 to 65535, ignored");
+        } else {
+            warnings.push_back(where + ": unknown key \"" + key.substr(0, 32)
+                + "\" (expected account, token or supplier), ignored");
+        }
+    }
+    if (answer.Account.empty()) {
+        warnings.push_back(file + ": no account; the SDK answers nothing");
+        return false;
+    }
+    if (answer.Account.size() > ACCOUNT_BYTES)
+        warnings.push_back(file + ": " + Cut("account", answer.Account, ACCOUNT_BYTES));
+    if (answer.Token.size() > TOKEN_BYTES)
+        warnings.push_back(file + ": " + Cut("token", answer.Token, TOKEN_BYTES));
+    return true;
+}
+
+void CSdkLoginFile::Install(const std::string& path, WarningSink warn)
 {
     CJavaRegistry::Inst().RegisterStaticMethod(
-        JniUtil::BRIDGE_CLASS, "SdkLogin", "()V", [path](const std::vector<std::string>&) {
-            SSdkAnswer answer;
-            if (!ReadAnswer(path, answer))
+        JniUtil::BRIDGE_CLASS, "SdkLogin", "()V", [path, warn](const std::vector<std::string>&) {
+            SAnswer answer;
+            std::vector<std::string> warnings;
+            const bool answered = Read(path, answer, warnings);
+            if (warn)
+                for (const std::string& warning : warnings)
+                    warn(warning);
+            if (!answered)
                 return;
             // The SDK answers from a thread of its own.
             std::thread([answer] {

@@ -1,104 +1,29 @@
 #include "app/main/CTranscript.h"
 
-#include "app/CLoading.h"
-#include "app/CLoginPanel.h"
-#include "app/CLogoFrame.h"
 #include "app/CMainPanel.h"
-#include "app/COptionPage.h"
-#include "app/CReLoginPanel.h"
-#include "app/CSelectCharPanel.h"
+#include "app/main/CShownText.h"
+#include "app/main/CWidgetPath.h"
 #include "app/uikit/RichTextMarkup.h"
 #include "battle/CWorldScene.h"
 #include "engine/CTextLabel.h"
+#include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
-#include "ui/battle/CBattlePage.h"
-#include "ui/battle/CDailyBattlePanel.h"
-#include "ui/battle/CSceneChange.h"
-#include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/battle/NewPlayerPrompt.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
-#include "ui/store/ActivityPage.h"
-#include "ui/store/FullServiceChargePage.h"
-#include "ui/store/LimitedPurchasePage.h"
-#include "ui/store/LoginWelfarePage.h"
-#include "ui/store/NewPlayerWelfarePage.h"
-#include "ui/store/OpenServiceActivityPage.h"
-#include "ui/store/PackageContentsPage.h"
-#include "ui/store/RechargeWelfarePage.h"
-#include "ui/store/RichList.h"
-#include "ui/store/UpgradeWelfarePage.h"
-#include "ui/store/VIPWelfarePage.h"
-#include "ui/store/WelfarePage.h"
-
-#include <string>
-#include <utility>
 
 namespace {
 
-bool Shown(const CUIFrame* frame)
-{
-    return frame && frame->IsVisible();
-}
+// The bottom tabs' pages, in tab order.
+const char* const TAB_NAMES[CMainPanel::TABS]
+    = { "home", "skills", "battle", "equipment", "pets", "inventory" };
 
 } // namespace
 
 CTranscript::CTranscript(std::ostream& out)
     : m_Out(out)
 {
-}
-
-std::string CTranscript::CurrentScreen()
-{
-    if (Shown(CReLoginPanel::Inst()))
-        return "reconnect dialog";
-    if (Shown(CLoading::Inst()))
-        return "loading";
-    if (CLogoFrame::Inst())
-        return "splash";
-    if (Shown(CMainPanel::Inst())) {
-        // The pop-ups over the main screen, the last built (drawn on top) first.
-        const std::pair<const CUIFrame*, const char*> popups[] = {
-            { RichList::Inst(), "recharge ranking" },
-            { PackageContentsPage::Inst(), "gift box contents" },
-            { LimitedPurchasePage::Inst(), "limited sale" },
-            { FullServiceChargePage::Inst(), "server-wide recharge" },
-            { OpenServiceActivityPage::Inst(), "open-server rewards" },
-            { COptionPage::Inst(), "settings" },
-            { VIPWelfarePage::Inst(), "daily VIP rewards" },
-            { UpgradeWelfarePage::Inst(), "level-up rewards" },
-            { RechargeWelfarePage::Inst(), "recharge rewards" },
-            { LoginWelfarePage::Inst(), "daily login rewards" },
-            { NewPlayerWelfarePage::Inst(), "new-player gift" },
-            { WelfarePage::Inst(), "welfare hub" },
-            { CDailyBattlePanel::Inst(), "daily dungeons" },
-            { CEquipmentInfoPanel::Inst(), "equipment detail" },
-        };
-        for (const auto& popup : popups)
-            if (Shown(popup.first))
-                return popup.second;
-        // The full-screen pages.
-        const std::pair<const CUIFrame*, const char*> pages[] = {
-            { CBattlePage::Inst(), "battle page" },
-            { CPray::Inst(), "prayer page" },
-            { CAchievement::Inst(), "achievement page" },
-            { ActivityPage::Inst(), "activity hub" },
-        };
-        const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
-        if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
-            return "stage selection";
-        for (const auto& page : pages)
-            if (current && current == page.first)
-                return page.second;
-        return "main screen";
-    }
-    if (Shown(COptionPage::Inst()))
-        return "settings";
-    if (Shown(CSelectCharPanel::Inst()))
-        return "character creation";
-    if (Shown(CLoginPanel::Inst()))
-        return "login";
-    return "";
 }
 
 std::string CTranscript::PlainText(const char* markup)
@@ -114,7 +39,7 @@ std::string CTranscript::PlainText(const char* markup)
     return text;
 }
 
-void CTranscript::OnFrame()
+void CTranscript::Observe()
 {
     // The result message may end the battle and let it go within one frame, so the
     // battle is held here until its winner has been written.
@@ -126,17 +51,13 @@ void CTranscript::OnFrame()
         m_bBattleReported = false;
     }
     ReportBattleEnd();
+    ReportScreen();
+    ReportPage();
+    ReportDialogs();
     ReportCombatPower();
     ReportScene();
     ReportPrizes();
     ReportTitle();
-
-    const std::string screen = CurrentScreen();
-    if (screen == m_strScreen)
-        return;
-    m_strScreen = screen;
-    if (!screen.empty())
-        Print("screen: " + screen);
 }
 
 void CTranscript::ReportBattleEnd()
@@ -145,6 +66,73 @@ void CTranscript::ReportBattleEnd()
         return;
     m_bBattleReported = true;
     Print("battle end: winner camp " + std::to_string(m_pWatchedBattle->GetWinCamp()));
+}
+
+void CTranscript::ReportScreen()
+{
+    const char* screen = CScreenNames::OnTop();
+    if (screen == m_pScreen)
+        return;
+    m_pScreen = screen;
+    if (*screen != '\0')
+        Print(std::string("screen: ") + screen);
+}
+
+void CTranscript::ReportPage()
+{
+    const CMainPanel* main = CMainPanel::Inst();
+    const CUIFrame* page = main ? main->GetCurPage() : nullptr;
+    if (page == m_pPage)
+        return;
+    m_pPage = page;
+    if (!page)
+        return;
+    for (unsigned tab = 0; tab < CMainPanel::TABS; ++tab) {
+        if (main->GetPage(tab) == page) {
+            Print("tab: " + std::to_string(tab) + " " + TAB_NAMES[tab]);
+            return;
+        }
+    }
+    // A page without a tab, by its path below the main screen.
+    Print("page: " + CWidgetPath::From(main->GetNode(), page->GetNode()));
+}
+
+void CTranscript::ReportDialogs()
+{
+    for (SDialog& dialog : m_Dialogs) {
+        const CSceneNode* root = CScreenNames::RootAt(dialog.Index);
+        const bool shown = CScreenNames::IsShown(root);
+        uint8_t kind = 0;
+        if (shown && dialog.HasKind && CMainPanel::Inst() && CMainPanel::Inst()->GetPrompt())
+            kind = CMainPanel::Inst()->GetPrompt()->GetKind();
+        if (shown && (!dialog.Shown || kind != dialog.Kind))
+            Print(std::string("dialog ") + dialog.Name + ": " + CShownText::Below(root));
+        dialog.Shown = shown;
+        dialog.Kind = kind;
+    }
+}
+
+void CTranscript::ReportCombatPower()
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    const long long power = player ? static_cast<long long>(player->GetZhanli()) : -1;
+    if (power == m_nCombatPower)
+        return;
+    m_nCombatPower = power;
+    if (player)
+        Print("combat power: " + std::to_string(power));
+}
+
+void CTranscript::ReportScene()
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    CWorldScene* scene = player ? player->GetWorldScene() : nullptr;
+    const std::string name = scene ? scene->GetName() : std::string();
+    if (name == m_strScene)
+        return;
+    m_strScene = name;
+    if (scene)
+        Print("scene: " + name);
 }
 
 void CTranscript::ReportPrizes()
@@ -185,44 +173,52 @@ void CTranscript::ReportTitle()
     Print("achievement title: " + m_strTitle);
 }
 
-void CTranscript::ReportCombatPower()
-{
-    CPlayer* player = CPlayer::GetMainPlayer();
-    const long long power = player ? static_cast<long long>(player->GetZhanli()) : -1;
-    if (power == m_nCombatPower)
-        return;
-    m_nCombatPower = power;
-    if (player)
-        Print("combat power: " + std::to_string(power));
-}
-
-void CTranscript::ReportScene()
-{
-    CPlayer* player = CPlayer::GetMainPlayer();
-    CWorldScene* scene = player ? player->GetWorldScene() : nullptr;
-    const std::string name = scene ? scene->GetName() : std::string();
-    if (name == m_strScene)
-        return;
-    m_strScene = name;
-    if (scene)
-        Print("scene: " + name);
-}
-
 void CTranscript::OnLine(EChannel channel, const char* markup)
 {
     Print(std::string(channel == CHANNEL_NOTICE ? "notice: " : "battle: ") + PlainText(markup));
 }
 
-void CTranscript::Print(const std::string& line)
+void CTranscript::OnConnectEvent(
+    CGameClient::EConnectEvent event, const std::string& where, const std::string& reason)
 {
-    m_vecLines.push_back(line);
-    m_Out << line << std::endl;
+    switch (event) {
+    case CGameClient::CONNECT_STARTED:
+        Print("connecting to " + where);
+        break;
+    case CGameClient::CONNECT_DONE:
+        Print("connected to " + where + ", waiting for the login answer");
+        break;
+    case CGameClient::CONNECT_FAILED:
+        Print("connect to " + where + " failed: " + reason);
+        break;
+    case CGameClient::CONNECTION_LOST:
+        Print("connection to " + where + " lost");
+        break;
+    }
 }
 
-bool CTranscript::HasLineSince(size_t from, const std::string& text) const
+void CTranscript::Print(const std::string& line)
 {
-    for (size_t i = from; i < m_vecLines.size(); ++i)
-        if (m_vecLines[i].find(text) != std::string::npos)
+    std::string shown = line;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    m_Out << shown << std::endl;
+    m_Lines.push_back(std::move(shown));
+    if (m_Lines.size() > KEPT_LINES) {
+        m_Lines.pop_front();
+        ++m_nFirstKept;
+    }
+}
+
+bool CTranscript::FindLine(size_t& from, const std::string& text) const
+{
+    for (size_t i = from > m_nFirstKept ? from - m_nFirstKept : 0; i < m_Lines.size(); ++i) {
+        if (m_Lines[i].find(text) != std::string::npos) {
+            from = m_nFirstKept + i + 1;
             return true;
+        }
+    }
+    from = GetLineCount();
     return false;
 }

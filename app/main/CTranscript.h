@@ -1,48 +1,65 @@
 #pragma once
 
 #include "CommonFile/CReference.h"
+#include "app/CGameClient.h"
+#include "app/main/CScreenNames.h"
 #include "app/uikit/CPropIcon.h"
 #include "battle/CBattle.h"
 #include "engine/TRetained.h"
 #include "model/EChannel.h"
 
+#include <cstdint>
+#include <deque>
 #include <ostream>
 #include <string>
-#include <vector>
 
-// What a player would see, as text: a line when the visible screen changes, every
-// notice and battle-log line with its markup stripped, the winner of each battle the
-// client replayed (so a run can be compared with the server's own replays), the scene
-// the character fights in and its combat power whenever they change, the prizes the
-// prayer page reveals and the title the achievement page shows. Lines are also kept, so
-// the script can wait for one.
+class CUIFrame;
+
+// What a player would see, as text lines:
+//   screen: NAME               the screen on top changed (names: CScreenNames)
+//   tab: N NAME                the main screen's page changed ("page: PATH" for a page
+//                              without a tab)
+//   dialog NAME: TEXTS         a dialog opened (reconnect, prompt, buy) with its texts
+//   notice: / battle: TEXT     every notice and battle-log line, markup stripped
+//   battle end: winner camp N  the winner of each battle the client replayed, so a run
+//                              can be compared with the server's own replays
+//   combat power: N            the character's combat power, when it first shows and
+//                              whenever it changes
+//   scene: NAME                the world scene the character entered
+//   prize: NAME / prizes: NAMES  the prizes the prayer page reveals
+//   achievement title: NAME    the title the achievement page shows
+//   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
+// The latest lines are also kept, so the script can wait for one. Control characters
+// of outside texts are printed as spaces.
 class CTranscript
 {
 public:
+    // Lines kept for the script's waits.
+    static constexpr size_t KEPT_LINES = 4096;
+
     explicit CTranscript(std::ostream& out);
 
-    // The screen on top now: "splash", "login", "character creation", "main screen"
-    // ("battle page" or "stage selection" while the battle page or its stage panel is
-    // shown, "prayer page", "achievement page" or "activity hub" while that page is
-    // shown), a pop-up over it ("welfare hub", "daily login rewards", "limited sale",
-    // "daily dungeons", "equipment detail", ...), "reconnect dialog", "loading" or ""
-    // before the scene exists.
-    static std::string CurrentScreen();
     // The visible text of markup.
     static std::string PlainText(const char* markup);
 
-    // After each frame.
-    void OnFrame();
+    // After each frame and each action.
+    void Observe();
     void OnLine(EChannel channel, const char* markup);
+    void OnConnectEvent(
+        CGameClient::EConnectEvent event, const std::string& where, const std::string& reason);
     void Print(const std::string& line);
 
-    // Whether a line since `from` contains text; from is a count of lines.
-    bool HasLineSince(size_t from, const std::string& text) const;
-    size_t GetLineCount() const { return m_vecLines.size(); }
+    // Whether a line from number `from` on contains text; from moves past the lines
+    // looked at. Line numbers count every line printed.
+    bool FindLine(size_t& from, const std::string& text) const;
+    size_t GetLineCount() const { return m_nFirstKept + m_Lines.size(); }
 
 private:
     // Reports the watched battle's winner once it is decided.
     void ReportBattleEnd();
+    void ReportScreen();
+    void ReportPage();
+    void ReportDialogs();
     void ReportCombatPower();
     void ReportScene();
     // The prayer page's prizes once revealed, and the achievement page's title as shown.
@@ -50,10 +67,23 @@ private:
     void ReportTitle();
     static std::string PrizeName(const CPropIcon* icon);
 
+    struct SDialog
+    {
+        const char* Name;
+        // The prompt: filled again for another kind while it stays open.
+        bool HasKind;
+        int Index = CScreenNames::IndexOf(Name);
+        bool Shown = false;
+        uint8_t Kind = 0;
+    };
+
     std::ostream& m_Out;
     CReference<CBattle> m_pWatchedBattle;
     bool m_bBattleReported = false;
-    std::string m_strScreen;
+    // One of the set's names, compared as a pointer.
+    const char* m_pScreen = "";
+    const CUIFrame* m_pPage = nullptr;
+    SDialog m_Dialogs[3] = { { "reconnect", false }, { "prompt", true }, { "buy", false } };
     // The combat power last written; none before a character exists.
     long long m_nCombatPower = -1;
     // The scene last written; none before the character stands in one.
@@ -61,5 +91,6 @@ private:
     TRetained<CPropIcon> m_pPrize;
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;
-    std::vector<std::string> m_vecLines;
+    std::deque<std::string> m_Lines;
+    size_t m_nFirstKept = 0;
 };

@@ -5,28 +5,63 @@
 #include "app/CGameClient.h"
 #include "app/HelloWorld.h"
 #include "app/main/CClientOptions.h"
+#include "app/main/CFramePacer.h"
+#include "app/main/CScriptInput.h"
 #include "app/main/CScriptRunner.h"
 #include "app/main/CSdkLoginFile.h"
+#include "app/main/CStartupCheck.h"
 #include "app/main/CTranscript.h"
 #include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CSettingsStore.h"
 
-#include <chrono>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 int main(int argc, char** argv)
 {
     CClientOptions options;
     std::string error;
-    if (!options.Parse(argc, argv, error)) {
-        std::cerr << error << '\n' << CClientOptions::Usage() << '\n';
+    switch (options.Parse(argc, argv, error)) {
+    case CClientOptions::PARSE_HELP:
+        std::cout << CClientOptions::Usage() << '\n';
+        return 0;
+    case CClientOptions::PARSE_ERROR:
+        std::cerr << "quorvale: " << error << " (quorvale --help lists the options)\n";
+        return 2;
+    case CClientOptions::PARSE_OK:
+        break;
+    }
+    // Absolute: relative names are looked up among the asset roots.
+    std::error_code ec;
+    const std::string dataDir = std::filesystem::absolute(options.DataDir, ec).string();
+    if (!CStartupCheck::CheckAssets(options.Assets, error) || !CStartupCheck::CheckDataDir(dataDir, error)) {
+        std::cerr << "quorvale: " << error << '\n';
         return 2;
     }
     CFileUtils::Inst().SetSearchRoots({ options.Assets });
-    CFileUtils::Inst().SetWritablePath(options.DataDir);
+    CFileUtils::Inst().SetWritablePath(dataDir);
+    if (!CStartupCheck::CheckSettings(error)) {
+        std::cerr << "quorvale: " << error << '\n';
+        return 2;
+    }
+    std::unique_ptr<CScriptInput> input;
+    if (options.Script.empty() || options.Script == "-") {
+        input = std::make_unique<CScriptInput>(0, false);
+    } else {
+        const int fd = ::open(options.Script.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            std::cerr << "quorvale: cannot read the script \"" << options.Script
+                      << "\": " << std::strerror(errno) << '\n';
+            return 2;
+        }
+        input = std::make_unique<CScriptInput>(fd, true);
+    }
 
     CSettingsStore& store = CSettingsStore::Inst();
     CGameClient* client = CGameClient::Inst();
@@ -38,41 +73,38 @@ int main(int argc, char** argv)
             ? options.ServerPort
             : (storedPort > 0 && storedPort <= 65535 ? static_cast<unsigned>(storedPort)
                                                      : CGameClient::DefaultServerPort));
-    CSdkLoginFile::Install(CFileUtils::Inst().GetWritablePath() + "sdk_login.txt");
 
     CTranscript transcript(std::cout);
+    CSdkLoginFile::Install(CFileUtils::Inst().GetWritablePath() + "sdk_login.txt",
+        [&transcript](const std::string& warning) { transcript.Print("warning: " + warning); });
     HelloWorld::SetChannelWatcher(
         [&transcript](EChannel channel, const char* line) { transcript.OnLine(channel, line); });
+    client->SetConnectWatcher(
+        [&transcript](CGameClient::EConnectEvent event, const std::string& where, const std::string& reason) {
+            transcript.OnConnectEvent(event, where, reason);
+        });
     CAppDelegate::ApplicationDidFinishLaunching();
+    // From here every way out of main ends the threads before the statics go.
+    struct SOrderlyEnd
+    {
+        ~SOrderlyEnd() { CAppDelegate::ApplicationWillTerminate(); }
+    } orderlyEnd;
 
     CFrameDriver& driver = CFrameDriver::Inst();
-    const auto realFrame
-        = std::chrono::duration<double>(CFrameDriver::DEFAULT_FRAME_INTERVAL / options.Speed);
-    auto next = std::chrono::steady_clock::now();
+    CFramePacer pacer(options.Speed, CFrameDriver::DEFAULT_FRAME_INTERVAL, CFramePacer::Clock::now());
     CScriptRunner runner(transcript, [&] {
         driver.Frame();
-        transcript.OnFrame();
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(realFrame);
-        std::this_thread::sleep_until(next);
+        transcript.Observe();
+        const CFramePacer::Clock::duration sleep = pacer.AfterFrame(CFramePacer::Clock::now());
+        if (sleep != CFramePacer::Clock::duration::zero())
+            std::this_thread::sleep_for(sleep);
         return !driver.HasEnded();
     });
 
-    bool ok = true;
-    if (options.Script.empty() || options.Script == "-") {
-        ok = runner.Run(std::cin);
-    } else {
-        std::ifstream script(options.Script);
-        if (!script) {
-            std::cerr << "cannot read " << options.Script << '\n';
-            return 2;
-        }
-        ok = runner.Run(script);
-    }
+    const bool ok = runner.Run(*input);
     client->Stop();
     transcript.Print(ok ? "end" : "end with errors");
+    client->SetConnectWatcher(nullptr);
     HelloWorld::SetChannelWatcher(nullptr);
-    // The screens go while the client object and its timing wheel still exist.
-    HelloWorld::Shutdown();
-    CFrameDriver::Inst().Reset();
     return ok ? 0 : 1;
 }

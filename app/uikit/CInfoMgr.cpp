@@ -32,6 +32,23 @@ CInfoMgr::~CInfoMgr()
 
 void CInfoMgr::AddInfo(const char* text)
 {
+    if (!text)
+        return;
+    if (m_vecInfos.size() < MAX_SHOWN && m_Queued.empty()) {
+        Show(text);
+        return;
+    }
+    if (m_Queued.size() == MAX_QUEUED) {
+        m_Queued.pop_front();
+        ++m_nDropped;
+    }
+    m_Queued.emplace_back(text);
+    if (!m_trgTick.IsRegistered())
+        IGameHost::Get().Register(InfoColumn::TICK_MS, &m_trgTick);
+}
+
+void CInfoMgr::Show(const char* text)
+{
     // Held from the start: a notice that cannot be finished is freed here.
     TRetained<CSceneNode> info(CFxManager::Inst()->CreateFx(INFO_FX, &m_fDuration, true, nullptr));
     if (!info || !m_pHost)
@@ -56,6 +73,15 @@ void CInfoMgr::Update()
     m_vecInfos.erase(std::remove_if(m_vecInfos.begin(), m_vecInfos.end(),
                          [this](const TRetained<CSceneNode>& info) { return info->GetParent() != m_pHost; }),
         m_vecInfos.end());
+    if (m_nDropped != 0) {
+        CLogger::Inst().Print("notices: %zu dropped, too many at once", m_nDropped);
+        m_nDropped = 0;
+    }
+    while (m_vecInfos.size() < MAX_SHOWN && !m_Queued.empty()) {
+        const std::string text = std::move(m_Queued.front());
+        m_Queued.pop_front();
+        Show(text.c_str());
+    }
     std::vector<float> ys;
     ys.reserve(m_vecInfos.size());
     for (const TRetained<CSceneNode>& info : m_vecInfos)
@@ -63,6 +89,6 @@ void CInfoMgr::Update()
     InfoColumn::Slide(ys);
     for (size_t i = 0; i < m_vecInfos.size(); ++i)
         m_vecInfos[i]->SetPositionY(ys[i]);
-    if (!m_vecInfos.empty())
+    if (!m_vecInfos.empty() || !m_Queued.empty())
         IGameHost::Get().Register(InfoColumn::TICK_MS, &m_trgTick);
 }

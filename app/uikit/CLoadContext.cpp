@@ -36,6 +36,11 @@ void CLoadContext::Free(CLoadContext* ctx)
     Pool().push_back(ctx);
 }
 
+void CLoadContext::Abandon(CLoadContext* ctx)
+{
+    delete ctx;
+}
+
 size_t CLoadContext::GetPoolSize()
 {
     return Pool().size();

@@ -3,14 +3,16 @@
 #include "CommonFile/ICoroutine.h"
 #include "CommonFile/IJob.h"
 #include "engine/ILoadContext.h"
+#include "engine/TLiveCount.h"
 
 #include <cstddef>
 #include <memory>
 
 // A pooled load: a load function running in its own coroutine, passed back and
 // forth between the worker queue and the completion queue of CLoadManager as a
-// job. The pool is main-thread only; contexts are never deleted.
-class CLoadContext : public IJob, public ILoadContext
+// job. The pool is main-thread only; pooled contexts are never deleted, only
+// those whose load is abandoned at the end.
+class CLoadContext final : public IJob, public ILoadContext, public TLiveCount<CLoadContext>
 {
 public:
     using LoadFunc = void (*)(void* arg, ILoadContext* ctx);
@@ -21,7 +23,10 @@ public:
     static CLoadContext* Get();
     // Main thread: hands a finished context back.
     static void Free(CLoadContext* ctx);
-    // Free contexts waiting in the pool.
+    // Main thread, no thread running the load: deletes a context whose load will
+    // never go on; its coroutine's stack is unwound.
+    static void Abandon(CLoadContext* ctx);
+    // Free contexts waiting in the pool; the other live ones carry a running load.
     static size_t GetPoolSize();
 
     // Binds fn(arg) to this context with a fresh coroutine; nothing runs yet.

@@ -15,8 +15,23 @@ CLoadManager::CLoadManager()
 
 CLoadManager::~CLoadManager()
 {
+    StopWorker();
+}
+
+void CLoadManager::StopWorker()
+{
     m_pJobQueue->StopAllThreads();
     m_pJobQueue->Join();
+}
+
+void CLoadManager::Shutdown()
+{
+    StopWorker();
+    // Only contexts travel through these queues.
+    for (IJob* job : m_pJobQueue->TakeLeft())
+        CLoadContext::Abandon(static_cast<CLoadContext*>(job));
+    for (IJob* job : m_pCompleteQueue->TakeLeft())
+        CLoadContext::Abandon(static_cast<CLoadContext*>(job));
 }
 
 void CLoadManager::AsyncLoad(CLoadContext::LoadFunc fn, void* arg)

@@ -22,14 +22,24 @@ public:
     // before this call.
     void Update();
 
+    // The end of loading, before anything static goes: lets the worker finish the
+    // step it is in (and the steps queued before), joins it, and frees every load
+    // still waiting for either thread; those loads are abandoned, their stacks
+    // unwound. Loads started later never reach a worker and are freed by the next
+    // call. Main thread; a second call only frees what came since.
+    void Shutdown();
+
     CJobQueue* GetJobQueue() { return m_pJobQueue.get(); }
     CJobCompleteQueue* GetCompleteQueue() { return m_pCompleteQueue.get(); }
 
 private:
     CLoadManager();
-    // Stops the worker once the jobs queued before are done, and joins it, so
-    // no load is half-way through a step on the worker when the queues go.
+    // Stops the worker once the jobs queued before are done, and joins it, so no
+    // load is half-way through a step on the worker when the queues go. Loads left
+    // waiting are not touched this late: the program's end has freed them already.
     ~CLoadManager();
+
+    void StopWorker();
 
     std::unique_ptr<CJobQueue> m_pJobQueue;
     std::unique_ptr<CJobCompleteQueue> m_pCompleteQueue;

@@ -101,6 +101,8 @@ CWidget* CUIFrame::FitParent(CSceneNode* node, CSceneNode* parent, bool fit)
         CLogger::Inst().Print("a layout can only fit a widget parent; added as a child instead");
 
     CWidget* root = new CWidget();
+    // The layout's name for it, so every widget of a screen can be reached by a path.
+    root->SetName(node->GetName());
     root->SetLayoutComponentEnabled(true);
     root->SetIgnoreContentAdapt(false);
     root->SetContentSize(node->GetContentSize());

@@ -34,7 +34,8 @@ public:
     void CreateFromExistWidget(ILoadContext* ctx, CWidget* widget);
 
     // Moves a loaded layout's children under a new root widget added to parent
-    // (fit false), or under parent itself (fit true), and returns the root.
+    // (fit false; the root takes the loaded node's name), or under parent itself (fit
+    // true), and returns the root.
     static CWidget* FitParent(CSceneNode* node, CSceneNode* parent, bool fit);
 
     // Nothing when the root already has that visibility, so hiding the root

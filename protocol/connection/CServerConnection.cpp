@@ -175,6 +175,12 @@ void CServerConnection::Close()
 
 void CServerConnection::OnConnected()
 {
+    SendLogin();
+    CGameClient::Inst()->OnConnected();
+}
+
+void CServerConnection::SendLogin()
+{
     const CGameClient* client = CGameClient::Inst();
     CC2S_Login login;
     SetFixedText(login.m_szAccount, client->GetAccount());

@@ -31,8 +31,10 @@ public:
 
     // Tells the main player first (it ends its battle), then closes.
     void Close() override;
-    // Queues the login request with the client object's stored login.
+    // The socket is up: queues the login and tells the client object.
     void OnConnected() override;
+    // Queues the login request with the client object's stored login.
+    void SendLogin();
     void OnDisconnected() override;
     // Main thread: reaches the client object with this connection's identity.
     void OnConnectFailed() override;

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -95,6 +99,32 @@ private:
     std::vector<int> m_ReadSizes;
 };
 
+unsigned short PortOf(const sockaddr_in& addr)
+{
+    return ntohs(addr.sin_port);
+}
+
+// This process's end of the connection whose other end is peerSocket, or -1.
+int OwnEndOf(int peerSocket)
+{
+    sockaddr_in far {};
+    sockaddr_in near {};
+    socklen_t size = sizeof far;
+    if (::getpeername(peerSocket, reinterpret_cast<sockaddr*>(&far), &size) != 0
+        || ::getsockname(peerSocket, reinterpret_cast<sockaddr*>(&near), &size) != 0)
+        return -1;
+    for (int fd = 3; fd < 1024; ++fd) {
+        sockaddr_in local {};
+        sockaddr_in remote {};
+        socklen_t n = sizeof local;
+        if (fd != peerSocket && ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &n) == 0
+            && local.sin_family == AF_INET && ::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &n) == 0
+            && PortOf(local) == PortOf(far) && PortOf(remote) == PortOf(near))
+            return fd;
+    }
+    return -1;
+}
+
 int ElapsedMs(Clock::time_point since)
 {
     return static_cast<int>(
@@ -125,6 +155,7 @@ TEST_F(TCPTransport, RefusedConnectGivesOneAcceptNullAndNothingElse)
     ASSERT_TRUE(WaitFor([&] { return !Rec.GetEvents().empty(); }));
     Mgr.Join();
     EXPECT_EQ(Rec.GetEvents(), (Events { "accept null" }));
+    EXPECT_EQ(Mgr.GetConnectError(), "Connection refused");
 }
 
 TEST(TCPConnectionMgr, AnAddressThatIsNotDottedIPv4FailsLikeARefusedConnect)
@@ -136,6 +167,7 @@ TEST(TCPConnectionMgr, AnAddressThatIsNotDottedIPv4FailsLikeARefusedConnect)
         ASSERT_EQ(mgr.Connect(address, 1), 0);
         mgr.Join();
         EXPECT_EQ(rec.GetEvents(), (Events { "accept null" })) << address;
+        EXPECT_EQ(mgr.GetConnectError(), "not a dotted IPv4 address") << address;
     }
 }
 
@@ -159,6 +191,21 @@ TEST_F(TCPTransport, ReadsAreAtMost1024BytesInStreamOrder)
     EXPECT_GE(sizes.size(), 3u);
     for (int size : sizes)
         EXPECT_LE(size, CTCPConnection::RecvBufSize);
+    Mgr.Join();
+}
+
+TEST_F(TCPTransport, RequestsDoNotWaitForNaglesDelay)
+{
+    CLoopbackPeer peer;
+    ASSERT_TRUE(Open(peer));
+    const int own = OwnEndOf(peer.Socket());
+    ASSERT_GE(own, 0);
+    int on = 0;
+    socklen_t size = sizeof on;
+    ASSERT_EQ(::getsockopt(own, IPPROTO_TCP, TCP_NODELAY, &on, &size), 0);
+    EXPECT_NE(on, 0);
+    EXPECT_EQ(Mgr.GetConnectError(), "");
+    Rec.Disconnect();
     Mgr.Join();
 }
 
@@ -261,6 +308,7 @@ TEST(TCPConnectionMgr, PendingConnectTimesOut)
     EXPECT_GE(ElapsedMs(start), 150);
     mgr.Join();
     EXPECT_EQ(rec.GetEvents(), (Events { "accept null" }));
+    EXPECT_EQ(mgr.GetConnectError(), "no answer within 200 ms");
 }
 
 TEST_F(TCPTransport, ConnectAfterAFailedConnectJoinsItsThread)
@@ -273,6 +321,7 @@ TEST_F(TCPTransport, ConnectAfterAFailedConnectJoinsItsThread)
     ASSERT_TRUE(Open(peer));
     ASSERT_TRUE(WaitFor([&] { return Rec.GetEvents().size() == 2; }));
     EXPECT_EQ(Rec.GetEvents(), (Events { "accept null", "accept" }));
+    EXPECT_EQ(Mgr.GetConnectError(), "") << "the reason of a failed connect lasts until the next";
     Rec.Disconnect();
     Mgr.Join();
 }

@@ -175,6 +175,41 @@ TEST(XmlLoadTest, DeepNestingIsRefusedWithoutCrashing)
     }
 }
 
+// A UTF-8 lead byte promises up to three more bytes, and TinyXML steps over them
+// without looking: a file that ends in one must not take it past the text. (The system
+// library is not built with the sanitizers, which cannot see its reads; under valgrind
+// every case but the last read past the copy of the text before it was padded.)
+TEST(XmlLoadTest, AFileEndingInACutCharacterIsReadWithinItsText)
+{
+    // Read as UTF-8: declared so, or marked by a byte-order mark.
+    const std::string declared = "<?xml version=\"1.0\"?>";
+    const std::string marked = "\xEF\xBB\xBF";
+    const struct
+    {
+        std::string text;
+        bool loads;
+    } cases[] = {
+        { declared + "<root name=\"value\">some text\xF0", false },
+        { declared + "<root name=\"value\"><element\xF4", false },
+        { declared + "<root name=\"value\" other=\"\xEF", false },
+        { declared + "<root name=\"value\"><!-- a comment \xF0", false },
+        { marked + "<root name=\"value\">some text\xF0", false },
+        // Whatever follows the root element is not read.
+        { declared + "<root name=\"value\">text</root>\xE2", true },
+    };
+    CAssetRoot root;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        root.Write("cut.xml", c.text);
+        TiXmlDocument doc;
+        EXPECT_EQ(LoadXmlFile(doc, "cut.xml"), c.loads);
+        if (c.loads)
+            EXPECT_STREQ(XmlGetAttr<const char*>(doc.RootElement(), "name", ""), "value");
+        else
+            EXPECT_TRUE(CAssetRoot::LogMentions("cut.xml"));
+    }
+}
+
 TEST(XmlLoadTest, ByteOrderMarkIsAccepted)
 {
     CAssetRoot root;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,7 @@ protected:
     void TearDown() override
     {
         m_Client->Stop();
+        m_Client->SetConnectWatcher(nullptr);
         TakeNotices();
     }
 
@@ -247,6 +249,32 @@ TEST_F(GameClientOverLoopback, FailedConnectsForgetTheirConnectionEachTime)
         ASSERT_NE(m_Client->GetConn(), nullptr);
         ASSERT_TRUE(Frames([&] { return m_Client->GetConn() == nullptr; })) << "attempt " << attempt;
     }
+}
+
+TEST_F(GameClientOverLoopback, TheConnectWatcherHearsWhereAndWhyOfEachConnect)
+{
+    std::vector<std::string> heard;
+    m_Client->SetConnectWatcher(
+        [&heard](CGameClient::EConnectEvent event, const std::string& where, const std::string& reason) {
+            heard.push_back(std::to_string(event) + " " + where + (reason.empty() ? "" : " " + reason));
+        });
+    CLoopbackPeer refusing(false);
+    const std::string refused = "127.0.0.1:" + std::to_string(refusing.Port());
+    m_Client->SetServerPort(refusing.Port());
+    m_Client->Start();
+    ASSERT_TRUE(Frames([&] { return m_Client->GetConn() == nullptr; }));
+    EXPECT_EQ(heard, (std::vector<std::string> { "0 " + refused, "2 " + refused + " Connection refused" }));
+
+    heard.clear();
+    const std::string served = "127.0.0.1:" + std::to_string(m_Game.Transport.Port());
+    m_Game.AnswerLogin(LoginAnswerBytes(0, 0, PlayerBlockBytes(41, 1, "Veteran", 0)));
+    StartAndAccept();
+    ASSERT_TRUE(Frames([] { return CPlayer::GetMainPlayer() != nullptr; }));
+    // Logging in again on the connection that is up is no new connect.
+    m_Client->Start();
+    m_Game.Server.CloseAllConn();
+    ASSERT_TRUE(Frames([&] { return m_Client->GetConn() == nullptr; }));
+    EXPECT_EQ(heard, (std::vector<std::string> { "0 " + served, "1 " + served, "3 " + served }));
 }
 
 TEST_F(GameClientOverLoopback, AFailedConnectOfAnotherConnectionIsIgnored)

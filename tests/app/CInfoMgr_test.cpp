@@ -2,10 +2,12 @@
 #include "engine/SceneFixture.h"
 
 #include "app/uikit/CInfoMgr.h"
+#include "engine/CLogger.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"
 #include "engine/CSceneNode.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,6 +48,26 @@ protected:
     std::unique_ptr<CGameFrames> m_pFrames;
     std::unique_ptr<CInfoMgr> m_pInfo;
 };
+
+// The text of every notice in the column, oldest first.
+std::vector<std::string> Texts(CSceneNode* host)
+{
+    std::vector<std::string> texts;
+    for (CSceneNode* n : host->GetChildren()) {
+        CSceneNode* box = n->GetChildByTag(1);
+        auto* rich = box ? dynamic_cast<CRichText*>(box->GetChildAt(0)) : nullptr;
+        texts.push_back(rich && rich->GetElementCount() > 0 ? rich->GetElement(0)->GetText() : "?");
+    }
+    return texts;
+}
+
+std::vector<std::string> Numbered(int from, int to)
+{
+    std::vector<std::string> texts;
+    for (int i = from; i < to; ++i)
+        texts.push_back("n" + std::to_string(i));
+    return texts;
+}
 
 void ExpectYs(const std::vector<float>& actual, const std::vector<float>& expected)
 {
@@ -134,6 +156,36 @@ TEST_F(CInfoMgrTest, ExpiredNoticeLeavesAtTheNextTickAndTheRestSlideUp)
     ExpectYs(Ys(), { 0 });
     Ticks(1);
     ExpectYs(Ys(), { 12 });
+}
+
+TEST_F(CInfoMgrTest, ABurstShowsTenAtATimeAndKeepsTheNewestFiftyWaiting)
+{
+    const size_t nodes = CSceneNode::Live();
+    CLogger::Inst().Clear();
+    for (int i = 0; i < 100; ++i)
+        m_pInfo->AddInfo(("n" + std::to_string(i)).c_str());
+    EXPECT_EQ(Texts(m_pHost), Numbered(0, CInfoMgr::MAX_SHOWN));
+    EXPECT_EQ(m_pInfo->GetQueuedCount(), CInfoMgr::MAX_QUEUED);
+    // The oldest waiting went first: 40 dropped, said once at the tick.
+    Ticks(1);
+    ASSERT_EQ(CLogger::Inst().Lines().size(), 1u);
+    EXPECT_EQ(CLogger::Inst().Lines()[0], "notices: 40 dropped, too many at once");
+    // Once the first ten have lived their 2 s, the oldest waiting ones take their place
+    // at the tick after.
+    Ticks(61);
+    EXPECT_EQ(Texts(m_pHost), Numbered(50, 60));
+    EXPECT_EQ(m_pInfo->GetQueuedCount(), 40u);
+    // Each later notice waits behind those queued before it.
+    m_pInfo->AddInfo("late");
+    EXPECT_EQ(m_pInfo->GetQueuedCount(), 41u);
+    Ticks(61 * 5);
+    EXPECT_EQ(Texts(m_pHost), std::vector<std::string> { "late" });
+    Ticks(61);
+    EXPECT_EQ(m_pHost->GetChildrenCount(), 0u);
+    EXPECT_EQ(m_pInfo->GetQueuedCount(), 0u);
+    Ticks(1);
+    EXPECT_EQ(CSceneNode::Live(), nodes);
+    EXPECT_EQ(CLogger::Inst().Lines().size(), 1u);
 }
 
 } // namespace

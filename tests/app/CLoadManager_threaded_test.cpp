@@ -3,12 +3,15 @@
 
 #include "PumpLoads.h"
 #include "support/CurrentThread.h"
+#include "support/SetOnDestroy.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -203,4 +206,77 @@ TEST(CLoadManager, SequentialLoadsShareOneContextOverlappingLoadsTakeOneEach)
     EXPECT_EQ(CLoadContext::GetPoolSize(), std::max<size_t>(before, 3));
 }
 
+// What an abandoned load shows: whether its worker step ended and its stack was unwound.
+struct SAbandoned
+{
+    std::atomic<bool> Release { false };
+    std::atomic<bool> WorkerStepDone { false };
+    bool Unwound = false;
+};
+
+void BusyOnWorkerWhenTheEndComes(void* arg, ILoadContext* ctx)
+{
+    SAbandoned* s = static_cast<SAbandoned*>(arg);
+    SSetOnDestroy unwound { s->Unwound };
+    ctx->ToAsync();
+    WaitUntil([s] { return s->Release.load(); });
+    s->WorkerStepDone = true;
+    ctx->ToSync();
+    std::abort(); // never continued
+}
+
+void WaitingForTheMainThread(void* arg, ILoadContext* ctx)
+{
+    SAbandoned* s = static_cast<SAbandoned*>(arg);
+    SSetOnDestroy unwound { s->Unwound };
+    ctx->ToSync();
+    std::abort();
+}
+
+int Fail(const char* why)
+{
+    std::fprintf(stderr, "%s\n", why);
+    return 1;
+}
+
+// The end of the program while one load runs on the worker and another waits for the
+// main thread: the worker finishes its step and is joined, both loads are freed.
+int EndWhileLoading()
+{
+    SAbandoned busy;
+    SAbandoned waiting;
+    const size_t pooled = CLoadContext::GetPoolSize();
+    CLoadManager::Inst()->AsyncLoad(&BusyOnWorkerWhenTheEndComes, &busy);
+    CLoadManager::Inst()->AsyncLoad(&WaitingForTheMainThread, &waiting);
+    std::thread releaser([&busy] {
+        std::this_thread::sleep_for(milliseconds(50));
+        busy.Release = true;
+    });
+    CLoadManager::Inst()->Shutdown();
+    const bool stepDone = busy.WorkerStepDone.load();
+    releaser.join();
+    if (!stepDone)
+        return Fail("the shutdown returned while the worker was still in its step");
+    if (!busy.Unwound || !waiting.Unwound)
+        return Fail("a load left waiting was not freed");
+    if (CLoadContext::GetPoolSize() != pooled)
+        return Fail("an abandoned load went back into the pool");
+    // A load started after the end never reaches a worker; the next shutdown frees it.
+    SAbandoned late;
+    CLoadManager::Inst()->AsyncLoad(&BusyOnWorkerWhenTheEndComes, &late);
+    late.Release = true;
+    CLoadManager::Inst()->Shutdown();
+    if (late.WorkerStepDone.load() || !late.Unwound)
+        return Fail("a load started after the end ran or was kept");
+    return 0;
+}
+
 } // namespace
+
+TEST(CLoadManagerDeathTest, TheEndJoinsTheWorkerAndFreesTheLoadsLeftWaiting)
+{
+    // In a fresh process: the manager is the process's own, and ends for good. The leak
+    // checker runs at that process's exit too.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(EndWhileLoading()), ::testing::ExitedWithCode(0), "");
+}

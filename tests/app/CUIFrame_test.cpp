@@ -90,13 +90,14 @@ protected:
     CWidget* m_pHost = nullptr;
 };
 
-TEST_F(CUIFrameTest, RootTakesTheLayoutChildrenInReverseAndFillsItsParent)
+TEST_F(CUIFrameTest, RootTakesTheLayoutNameAndChildrenInReverseAndFillsItsParent)
 {
     CTestScreen* screen = new CTestScreen(nullptr, m_pHost, "screen.csb");
     CWidget* root = screen->GetNode();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetParent(), m_pHost);
     EXPECT_EQ(root->GetUserObject(), screen);
+    EXPECT_EQ(root->GetName(), "Root") << "the layout's name, so a path can reach the screen";
     EXPECT_EQ(ChildNames(root), (std::vector<std::string> { "last/4", "dup/3", "Panel_1/2", "dup/1" }));
     // Lookups scan in that order: the repeated name finds the later one of the file.
     EXPECT_EQ(root->GetChildByName("dup")->GetTag(), 3);

@@ -15,6 +15,9 @@
 #include "app/CSelectCharPanel.h"
 #include "app/HelloWorld.h"
 #include "app/SdkJniExports.h"
+#include "app/main/CScriptInput.h"
+#include "app/main/CScriptRunner.h"
+#include "app/main/CTranscript.h"
 #include "engine/CCheckBox.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CJavaEnv.h"
@@ -32,12 +35,15 @@
 #include "support/AcceptedConnection.h"
 #include "support/ScreenFixture.h"
 #include "support/ScriptedGameServer.h"
+#include "support/TempDir.h"
 #include "ui/battle/NewPlayerPrompt.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -330,6 +336,81 @@ TEST_F(ClientFlow, AKickOutShowsAModalReconnectDialogAndItsButtonLogsInAgain)
     EXPECT_EQ(CPlayer::GetMainPlayer()->GetMoney(), 99u);
     EXPECT_EQ(main->GetCurPage(), main->GetPage(0));
     m_Client->Stop();
+}
+
+TEST_F(ClientFlow, AReconnectThatFindsNoCharacterShowsTheCreationScreenAlone)
+{
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    CMainPanel* main = CMainPanel::Inst();
+    ASSERT_TRUE(Click(main->GetPrompt(), "Button_1"));
+    m_Session->Server.CloseAllConn();
+    ASSERT_TRUE(Pump([] { return CReLoginPanel::Inst()->IsVisible(); }));
+
+    // The server came back without the account: the login answer asks for a character.
+    SSession restarted;
+    UseSession(restarted);
+    Server(restarted, [](CScriptedGameServer& s) {
+        s.LoginAnswers.push_back(LoginAnswerBytes(0, 0x5100000000000001ull, std::string()));
+        return 0;
+    });
+    ASSERT_TRUE(Click(CReLoginPanel::Inst(), "Panel_1:Image_9:Button_3"));
+    ASSERT_TRUE(restarted.Transport.Accept());
+    ASSERT_TRUE(Pump([] { return CSelectCharPanel::Inst() && CSelectCharPanel::Inst()->IsVisible(); }));
+    EXPECT_FALSE(main->IsVisible()) << "the main screen is no longer shown under the creation screen";
+    EXPECT_FALSE(CLoginPanel::Inst()->IsVisible());
+    EXPECT_FALSE(CLoading::Inst()->IsVisible());
+    EXPECT_FALSE(CReLoginPanel::Inst()->IsVisible());
+    EXPECT_TRUE(Click(CSelectCharPanel::Inst(), "Image_9:Button_3_0"));
+    m_Client->Stop();
+}
+
+TEST_F(ClientFlow, TheScriptReachesTheBattlePageByPathsAndSaysWhatCoversAClick)
+{
+    // The guide's title and the buy dialog's question, for their dialog lines.
+    AddTexts({ { "new_player_prompt", "Guide" }, { "buy_fast_battle", "Spend 30 diamonds?" } });
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    std::ostringstream printed;
+    CTranscript transcript(printed);
+    CScriptRunner runner(transcript, [&] {
+        CFrameDriver::Inst().Frame(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        transcript.Observe();
+        return true;
+    });
+    CTempDir dir;
+    auto run = [&](const std::string& actions) {
+        CScriptInput input(::open(dir.Write("actions", actions).c_str(), O_RDONLY), true);
+        return runner.Run(input);
+    };
+    transcript.Observe();
+    // Closing the welcome opens the battle prompt, whose button lies over the battle tab.
+    EXPECT_FALSE(run("click prompt Button_1\ntab 2\n"));
+    EXPECT_NE(printed.str().find("error: the click on tab 2 cannot reach it: main zhandouyindao:Panel_1:Button_9_0 "
+                                 "(Button) covers it\n"),
+        std::string::npos)
+        << printed.str();
+
+    printed.str("");
+    EXPECT_TRUE(run("click main zhandouyindao:Panel_1:Button_9_0\n"
+                    "waitfor battle 5\n"
+                    "click prompt Button_1\n"
+                    "tree battle Panel_1:Image_7\n"
+                    "click battle Panel_1:Image_7:CheckBox_1_1\n"
+                    "click battle Panel_1:Image_7:Button_4_0\n"
+                    "waitfor buy 5\n"
+                    "click buy Panel_1:Image_2:Image_3:Button_4\n"
+                    "quit\n"))
+        << printed.str();
+    const std::string text = printed.str();
+    for (const char* line : { "\nscreen: battle\n", "\ntab: 2 battle\n", "\ndialog prompt: \"Guide\"",
+             "\n    CheckBox_1_1 CheckBox touch\n", "\n    Button_4_0 Button touch [Fast]\n",
+             "\ndialog buy: [X] \"Spend 30 diamonds?\"" })
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    auto* drops = dynamic_cast<CCheckBox*>(CUIFrame::GetChildByPath(CMainPanel::Inst()->GetPage(2)->GetNode(),
+        "Panel_1:Image_7:CheckBox_1_1"));
+    ASSERT_NE(drops, nullptr);
+    EXPECT_TRUE(drops->IsSelected());
+    EXPECT_FALSE(CMainPanel::Inst()->GetBuyDialog()->IsVisible()) << "its cancel closed the buy dialog";
 }
 
 TEST_F(ClientFlow, ARefusedLoginShowsItsNoticeAndLeavesTheLoginPanel)

@@ -23,7 +23,7 @@ public:
     std::string m_Result;
 };
 
-CResultFighter* MakeResultFighter(const char* name, TAttrList attrs)
+CResultFighter* MakeResultFighter(const char* name, TAttrList attrs, bool withSkill = true)
 {
     LoadBattleData();
     SCharacterCreateContext ctx;
@@ -33,7 +33,8 @@ CResultFighter* MakeResultFighter(const char* name, TAttrList attrs)
     for (const auto& a : attrs)
         ctx.m_nAttrs[a.first] = a.second;
     CResultFighter* c = new CResultFighter(ctx);
-    c->AddSkill(new CSkill(1));
+    if (withSkill)
+        c->AddSkill(new CSkill(1));
     return c;
 }
 
@@ -280,6 +281,41 @@ TEST(BattleTest, WinnerAndEveryFightersResult)
     EXPECT_EQ(d0->m_Result, "lose;");
     EXPECT_EQ(d1->m_Result, "lose;");
     EXPECT_EQ(none->GetRand().m_State, 3u);
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+}
+
+TEST(BattleTest, ABattleNobodyCanEndStopsAtTheRoundCapAsADefeat)
+{
+    // Neither fighter has a skill: no turn does anything or takes any time.
+    for (const bool paced : { true, false }) {
+        CResultFighter* a = MakeResultFighter("A", { { CHAR_ATTR_HP, 100 } }, false);
+        CResultFighter* x = MakeResultFighter("X", { { CHAR_ATTR_HP, 100 } }, false);
+        CReference<CBattle> battle(NewBattle({ a, nullptr, nullptr, x }, 606));
+        CLogger::Inst().Clear();
+        battle->BeginBattle();
+        // The start ran a round's worth of turns and gave the frame back.
+        ASSERT_TRUE(battle->IsRunning()) << paced;
+        EXPECT_LE(battle->GetRoundCount(), 1 + CBattle::TURNS_PER_TICK / 2) << paced;
+        if (paced) {
+            // Each tick a round's worth of turns, then the last second.
+            EXPECT_LE(RunOnWheel(battle, 100000), CBattle::MAX_ROUNDS + CBattle::FINAL_PAUSE);
+        } else {
+            // As the loopback server replays a battle.
+            battle->ForceEndBattle();
+        }
+        EXPECT_FALSE(battle->IsRunning()) << paced;
+        EXPECT_EQ(battle->GetRoundCount(), CBattle::MAX_ROUNDS + 1) << paced;
+        EXPECT_EQ(battle->GetWinCamp(), 1) << paced;
+        EXPECT_EQ(a->m_Result, "lose;") << paced;
+        EXPECT_EQ(x->m_Result, "win;") << paced;
+        EXPECT_EQ(battle->GetBattleTime(), CBattle::FINAL_PAUSE) << paced;
+        const std::vector<std::string> lines = CLogger::Inst().Lines();
+        ASSERT_EQ(lines.size(), 1u) << paced;
+        EXPECT_NE(
+            lines[0].find("battle of type 0, parameters 0 0 0 0, seed 606: no winner after 1000 rounds"),
+            std::string::npos)
+            << lines[0];
+    }
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
 }
 

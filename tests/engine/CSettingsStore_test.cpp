@@ -5,8 +5,56 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
+
+// While recording, the program's calls of fsync and rename are noted in order, with the
+// full paths they concern; a test may make the file syncs fail.
+namespace {
+
+bool s_Recording = false;
+bool s_FailFileSync = false;
+std::vector<std::string> s_Calls;
+
+std::string PathOf(int fd)
+{
+    char path[PATH_MAX] = {};
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : "?";
+}
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    if (s_Recording) {
+        const std::string path = PathOf(fd);
+        s_Calls.push_back("fsync " + path);
+        if (s_FailFileSync && !std::filesystem::is_directory(path)) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    static const auto real
+        = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    if (s_Recording)
+        s_Calls.push_back(std::string("rename ") + from + " " + to);
+    return real(from, to);
+}
 
 namespace {
 
@@ -140,6 +188,44 @@ TEST_F(SettingsStoreTest, ResetForgetsValuesAndDeletesTheFile)
     CSettingsStore::Inst().Reset();
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(CSettingsStore::Inst().HasKey("n"));
+}
+
+// Flushes while recording the syncs and renames, with the sync of files failing or not.
+std::vector<std::string> FlushRecorded(bool failFileSync)
+{
+    s_Calls.clear();
+    s_FailFileSync = failFileSync;
+    s_Recording = true;
+    CSettingsStore::Inst().Flush();
+    s_Recording = false;
+    s_FailFileSync = false;
+    return s_Calls;
+}
+
+TEST_F(SettingsStoreTest, TheNewFileIsOnDiskBeforeTheRenameAndTheFolderAfter)
+{
+    CSettingsStore::Inst().SetString("Voice", "true");
+    const std::string folder = m_Dir.Path();
+    const std::string file = folder + CSettingsStore::FILE_NAME;
+    const std::string aside = file + ".tmp";
+    EXPECT_EQ(FlushRecorded(false),
+        (std::vector<std::string> { "fsync " + aside, "rename " + aside + " " + file,
+            "fsync " + folder.substr(0, folder.size() - 1) }));
+    EXPECT_EQ(ReadFile(file), "Voice=true\n");
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeSyncedNeverReplacesTheOldOne)
+{
+    CSettingsStore::Inst().SetString("Voice", "true");
+    CSettingsStore::Inst().Flush();
+    CSettingsStore::Inst().SetString("Voice", "false");
+    CLogger::Inst().Clear();
+    const std::string file = m_Dir.Path() + CSettingsStore::FILE_NAME;
+    EXPECT_EQ(FlushRecorded(true), (std::vector<std::string> { "fsync " + file + ".tmp" }));
+    EXPECT_EQ(ReadFile(file), "Voice=true\n");
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+    ASSERT_EQ(CLogger::Inst().Lines().size(), 1u);
+    EXPECT_NE(CLogger::Inst().Lines()[0].find("can not write settings file"), std::string::npos);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -145,6 +146,42 @@ TEST_F(FrameDriverTest, RemovingWithCleanupStopsTheSubtreesActionsAndCallbacks)
     EXPECT_EQ(ticks, 0);
     EXPECT_EQ(child->GetActionCount(), 0u);
     EXPECT_EQ(child->GetPosition(), (SPoint {}));
+}
+
+TEST_F(FrameDriverTest, DestroyingNodesCostsTheSameHoweverManyOthersAreScheduled)
+{
+    // Every node has a timer and an action; all but every thousandth node go again, the
+    // oldest first. Each has a parent of its own, so only the scheduler's share of a
+    // removal counts; one that searched the others would take minutes here.
+    constexpr int COUNT = 100000;
+    constexpr int KEPT_EVERY = 1000;
+    int fired = 0;
+    std::vector<CSceneNode*> nodes;
+    for (int i = 0; i < COUNT; ++i) {
+        CSceneNode* n = new CSceneNode();
+        AddNode()->AddChild(n);
+        n->ScheduleOnce("Remove", 0.5f, [&fired] { ++fired; });
+        n->Schedule("tick", [](float) {});
+        n->RunAction(std::make_unique<CMoveByAction>(1.0f, SPoint { 10, 0 }));
+        nodes.push_back(n);
+    }
+    // Compacts the acting list once, with every node still in it.
+    CFrameDriver::Inst().Frame(0.25f);
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < COUNT; ++i)
+        if (i % KEPT_EVERY != 0)
+            nodes[i]->RemoveFromParent(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+
+    // The nodes kept still act and fire, once.
+    CFrameDriver::Inst().Frame(0.25f);
+    CFrameDriver::Inst().Frame(0.25f);
+    EXPECT_EQ(fired, COUNT / KEPT_EVERY);
+    for (int i = 0; i < COUNT; i += KEPT_EVERY) {
+        EXPECT_FLOAT_EQ(nodes[i]->GetPositionX(), 7.5f) << i;
+        EXPECT_FALSE(nodes[i]->IsScheduled("Remove")) << i;
+        EXPECT_TRUE(nodes[i]->IsScheduled("tick")) << i;
+    }
 }
 
 struct SEaseCase

@@ -1,23 +1,132 @@
 #pragma once
-// Stand-in for the store until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The store: a full-screen page with four tabs of offers (items, equipment, recharge,
+// materials), a header of the player's diamonds, money, level and profession figure,
+// an item-details popup, the paid shop refresh and the purchase dialogs. Built once by
+// the main screen and hidden; every showing lands on the materials tab.
+#include "CommonFile/TClassTrigger.h"
+#include "app/uikit/TScreenFrame.h"
+#include "engine/CCheckBox.h"
 #include "model/Commodity.h"
 
+#include <cstdint>
 #include <vector>
 
-class CStorePage : public CPlaceholderFrame<CStorePage>
+class CChongzhiItem;
+class CProp;
+class CRichTextFormatter;
+class CScrollView;
+class CSceneNode;
+class CStoreItem;
+class CTextLabel;
+class CWidget;
+class ILoadContext;
+struct SChongZhi;
+
+class CStorePage : public TScreenFrame<CStorePage>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    enum ETab : uint8_t
+    {
+        TAB_ITEMS = 0,
+        TAB_EQUIPMENT = 1,
+        TAB_RECHARGE = 2,
+        TAB_MATERIALS = 3,
+        TAB_COUNT = 4,
+    };
+    static constexpr uint32_t PAID_REFRESH_COST = 50;
+    static constexpr size_t MATERIAL_OFFERS = 14;
+    static constexpr size_t RECHARGE_TIERS = 6;
 
-    void* GetRefreshNode() const { return nullptr; }
-    void RefreshStoreNodeClosePage() { }
-    void ShowStore(std::vector<Commodity>) { }
-    void ShowStore2(std::vector<Commodity>) { }
-    void SaleAllPageClosePage() { }
-    void OnSaleHide() { }
+    CStorePage(ILoadContext* ctx, CSceneNode* parent);
 
-    void Refresh() { }
-    CSceneNode* GetChongzhiPage() const { return nullptr; }
+    void OnCreated() override;
+    void OnSetVisible(bool visible) override;
+
+    void Refresh();
+    void OnSwitchPage(CCheckBox* sender, ECheckBoxEvent event);
+    void ShowStore(std::vector<Commodity> offers);
+    void ShowStore2(std::vector<Commodity> offers);
+    void ShowCailiao(std::vector<Commodity> offers);
+
+    CWidget* GetRefreshNode() const { return m_pRefreshNode; }
+    void RefreshStoreNodeClosePage();
+    void RefreshDiamon();
+    void RefreshMoney();
+    void RefreshLevel();
+    void OnShowVIP(CWidget* sender);
+
+    void RefreshItemDetails(const SPoint& at, CProp* prop);
+    void ShowItemDetails();
+    void OnHideItemDetails(CWidget* sender);
+
+    void RefreshStorePage(CWidget* sender);
+    void OnpRefreshStoreNodeClose(CWidget* sender);
+    void RefreshWupingOrZhuangbei(CWidget* sender);
+
+    // Materials: the quantity dialog.
+    void SaleCailiaoPage(uint16_t templateId, uint32_t price, float sale, const SPoint& at);
+    void OnAdd(CWidget* sender);
+    void OnSub(CWidget* sender);
+    void OnSaleOK(CWidget* sender, uint16_t templateId, uint32_t price, float sale);
+    void OnSaleNodeClose(CWidget* sender);
+    void OnSaleHide();
+    static bool boBetweenOne_Hundred(int n) { return n >= 1 && n <= 100; }
+    static bool boBetweenOne_HundredSub(int n) { return n > 1; }
+
+    // Everything on the item or equipment tab.
+    void SaleAllPage(CWidget* sender);
+    void SaleAllWupingOrZhuangBei(CWidget* sender);
+    void OnpSaleNodeClose(CWidget* sender);
+    void SaleAllPageClosePage();
+
+    // The recharge tab.
+    // The first six recharge tiers of the table.
+    static std::vector<const SChongZhi*> RechargeTiers();
+    void ShuaChongZhi();
+    void ShowChongZhi(std::vector<const SChongZhi*> tiers, int step);
+    void ShowChongzhiPage(uint16_t tierId, uint16_t price, uint32_t diamonds, int step);
+    void OnHideChongzhi(CWidget* sender);
+    void OnChongzhiRequest(CWidget* sender, uint16_t tierId, uint16_t price, uint32_t diamonds, int step);
+    CWidget* GetChongzhiPage() const { return m_pChongzhiNode; }
+
+    uint8_t GetCurrentTab() const { return m_nTab; }
+    CCheckBox* GetTab(int i) const { return i >= 0 && i < TAB_COUNT ? m_pTabs[i] : nullptr; }
+    CScrollView* GetView(int i) const { return i >= 0 && i < TAB_COUNT ? m_pViews[i] : nullptr; }
+    CWidget* GetItemDetails() const { return m_pDetails; }
+    CWidget* GetSaleNode() const { return m_pSaleNode; }
+    CWidget* GetSaleAllNode() const { return m_pSaleAllNode; }
+    const std::vector<CStoreItem*>& GetRows(int tab) const;
+    const std::vector<CChongzhiItem*>& GetRechargeRows() const { return m_vecRechargeRows; }
+
+private:
+    // The first child of a dialog layout, added to the root in place of the old dialog.
+    CWidget* OpenDialog(const char* layout, CWidget*& current);
+    static void HideDialog(CWidget* dialog);
+    // Reads the quantity field; false (with the notice) for anything but a number
+    // of one to three digits without a leading 0.
+    bool ReadQuantity(int& quantity);
+    void ShowGrid(int tab, const std::vector<Commodity>& offers);
+    void SetViewsVisible(int shown);
+    void SetBuyButtons(bool buy, bool vip);
+
+    std::vector<const SChongZhi*> m_vecChongzhi;
+    CWidget* m_pChongzhiNode = nullptr;
+    CWidget* m_pDetails = nullptr;
+    CRichTextFormatter* m_pDetailsText = nullptr;
+    CWidget* m_pHead = nullptr;
+    CWidget* m_pFigure = nullptr;
+    CTextLabel* m_pDiamond = nullptr;
+    CTextLabel* m_pMoney = nullptr;
+    CTextLabel* m_pLevel = nullptr;
+    CScrollView* m_pViews[TAB_COUNT] = {};
+    CWidget* m_pSaleAllNode = nullptr;
+    CWidget* m_pRefreshNode = nullptr;
+    CWidget* m_pSaleNode = nullptr;
+    CCheckBox* m_pTabs[TAB_COUNT] = {};
+    uint8_t m_nTab = TAB_MATERIALS;
+    std::vector<CStoreItem*> m_vecRows[TAB_COUNT];
+    std::vector<CChongzhiItem*> m_vecRechargeRows;
+    TClassTrigger<CStorePage> m_trgDiamond;
+    TClassTrigger<CStorePage> m_trgMoney;
+    TClassTrigger<CStorePage> m_trgLevel;
 };

@@ -1,10 +1,36 @@
 #pragma once
-// Stand-in for the recharge page until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The VIP recharge page: built hidden at start with the six recharge tiers; nothing
+// opens it, and its close button hides it.
+#include "app/uikit/TScreenFrame.h"
 
-class RechargePage : public CPlaceholderFrame<RechargePage>
+#include <vector>
+
+class CChongzhiItem;
+class CLoadingBar;
+class CScrollView;
+class CSceneNode;
+class CTextLabel;
+class CWidget;
+class ILoadContext;
+struct SChongZhi;
+
+class RechargePage : public TScreenFrame<RechargePage>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    RechargePage(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void ShuaChongZhi();
+    void OnHide(CWidget* sender);
+
+    const std::vector<const SChongZhi*>& GetTiers() const { return m_vecChongzhi; }
+
+private:
+    std::vector<const SChongZhi*> m_vecChongzhi;
+    CWidget* m_pPanel2 = nullptr;
+    CWidget* m_pPanel2_0 = nullptr;
+    CTextLabel* m_pText2 = nullptr;
+    CLoadingBar* m_pBar = nullptr;
+    CScrollView* m_pScroll = nullptr;
 };

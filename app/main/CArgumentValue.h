@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// A number given as text by the user (a command-line option's value, a script action's
+// seconds), read whole and checked against its range. A bad one is an error that names
+// what it was for and says what was expected.
+class CArgumentValue
+{
+public:
+    // A decimal number from min to max; what names it in the error ("--speed", "wait").
+    static bool ReadNumber(const std::string& what, const std::string& text, double min, double max,
+        double& value, std::string& error);
+    // A whole number from min to max.
+    static bool ReadWhole(const std::string& what, const std::string& text, long min, long max, long& value,
+        std::string& error);
+    // A number as the messages show it: "0.01", "60", "86400".
+    static std::string Shown(double number);
+};

@@ -1,0 +1,238 @@
+#include "app/main/CScreenNames.h"
+
+#include "app/CLoading.h"
+#include "app/CLoginPanel.h"
+#include "app/CLogoFrame.h"
+#include "app/CMainPanel.h"
+#include "app/COptionPage.h"
+#include "app/CReLoginPanel.h"
+#include "app/CSelectCharPanel.h"
+#include "engine/CWidget.h"
+#include "ui/battle/CBattlePage.h"
+#include "ui/battle/CDailyBattlePanel.h"
+#include "ui/battle/CSceneChange.h"
+#include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/home/CAchievement.h"
+#include "ui/home/CHomePage.h"
+#include "ui/home/CPray.h"
+#include "ui/store/ActivityPage.h"
+#include "ui/store/FullServiceChargePage.h"
+#include "ui/store/LimitedPurchasePage.h"
+#include "ui/store/LoginWelfarePage.h"
+#include "ui/store/NewPlayerWelfarePage.h"
+#include "ui/store/OpenServiceActivityPage.h"
+#include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargeWelfarePage.h"
+#include "ui/store/RichList.h"
+#include "ui/store/UpgradeWelfarePage.h"
+#include "ui/store/VIPWelfarePage.h"
+#include "ui/store/WelfarePage.h"
+
+#include <utility>
+
+namespace {
+
+CSceneNode* RootOf(const CUIFrame* frame)
+{
+    return frame ? frame->GetNode() : nullptr;
+}
+
+bool Shown(const CUIFrame* frame)
+{
+    return frame && frame->IsVisible();
+}
+
+// The table's order.
+enum EScreen
+{
+    SPLASH,
+    LOADING,
+    LOGIN,
+    RECONNECT,
+    CREATE,
+    MAIN,
+    BATTLE,
+    STAGE,
+    DAILY,
+    EQUIPMENT,
+    SETTINGS,
+    HOME,
+    PRAY,
+    ACHIEVEMENT,
+    ACTIVITY,
+    WELFARE,
+    WELFARE_NEW,
+    WELFARE_LOGIN,
+    WELFARE_RECHARGE,
+    WELFARE_LEVEL,
+    WELFARE_VIP,
+    OPEN_SERVER,
+    SERVER_RECHARGE,
+    SALE,
+    GIFTBOX,
+    RANKING,
+    PROMPT,
+    BUY,
+    SCREEN_COUNT,
+};
+
+struct SScreen
+{
+    const char* Name;
+    CSceneNode* (*Root)();
+};
+
+const SScreen SCREENS[SCREEN_COUNT] = {
+    { "splash", [] { return RootOf(CLogoFrame::Inst()); } },
+    { "loading", [] { return RootOf(CLoading::Inst()); } },
+    { "login", [] { return RootOf(CLoginPanel::Inst()); } },
+    { "reconnect", [] { return RootOf(CReLoginPanel::Inst()); } },
+    { "create", [] { return RootOf(CSelectCharPanel::Inst()); } },
+    { "main", [] { return RootOf(CMainPanel::Inst()); } },
+    { "battle", [] { return RootOf(CBattlePage::Inst()); } },
+    { "stage", [] { return RootOf(CSceneChange::Inst()); } },
+    { "daily", [] { return RootOf(CDailyBattlePanel::Inst()); } },
+    { "equipment", [] { return RootOf(CEquipmentInfoPanel::Inst()); } },
+    { "settings", [] { return RootOf(COptionPage::Inst()); } },
+    { "home", [] { return RootOf(CHomePage::Inst()); } },
+    { "pray", [] { return RootOf(CPray::Inst()); } },
+    { "achievement", [] { return RootOf(CAchievement::Inst()); } },
+    { "activity", [] { return RootOf(ActivityPage::Inst()); } },
+    { "welfare", [] { return RootOf(WelfarePage::Inst()); } },
+    { "welfare-new", [] { return RootOf(NewPlayerWelfarePage::Inst()); } },
+    { "welfare-login", [] { return RootOf(LoginWelfarePage::Inst()); } },
+    { "welfare-recharge", [] { return RootOf(RechargeWelfarePage::Inst()); } },
+    { "welfare-level", [] { return RootOf(UpgradeWelfarePage::Inst()); } },
+    { "welfare-vip", [] { return RootOf(VIPWelfarePage::Inst()); } },
+    { "open-server", [] { return RootOf(OpenServiceActivityPage::Inst()); } },
+    { "server-recharge", [] { return RootOf(FullServiceChargePage::Inst()); } },
+    { "sale", [] { return RootOf(LimitedPurchasePage::Inst()); } },
+    { "giftbox", [] { return RootOf(PackageContentsPage::Inst()); } },
+    { "ranking", [] { return RootOf(RichList::Inst()); } },
+    { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
+    { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+};
+constexpr int COUNT = SCREEN_COUNT;
+
+} // namespace
+
+std::string CScreenNames::List()
+{
+    std::string list;
+    for (const SScreen& screen : SCREENS)
+        list += (list.empty() ? "" : ", ") + std::string(screen.Name);
+    return list;
+}
+
+int CScreenNames::IndexOf(const std::string& name)
+{
+    for (int i = 0; i < COUNT; ++i)
+        if (name == SCREENS[i].Name)
+            return i;
+    return -1;
+}
+
+bool CScreenNames::IsKnown(const std::string& name)
+{
+    return IndexOf(name) >= 0;
+}
+
+CSceneNode* CScreenNames::RootAt(int index)
+{
+    return index >= 0 && index < COUNT ? SCREENS[index].Root() : nullptr;
+}
+
+CSceneNode* CScreenNames::Root(const std::string& name)
+{
+    return RootAt(IndexOf(name));
+}
+
+const char* CScreenNames::OnTop()
+{
+    // Names from the table, so a caller may compare them as pointers.
+    if (Shown(CReLoginPanel::Inst()))
+        return SCREENS[RECONNECT].Name;
+    if (Shown(CLoading::Inst()))
+        return SCREENS[LOADING].Name;
+    if (CLogoFrame::Inst())
+        return SCREENS[SPLASH].Name;
+    if (Shown(CMainPanel::Inst())) {
+        // The pop-ups over the main screen, the last built (drawn on top) first.
+        const std::pair<const CUIFrame*, EScreen> popups[] = {
+            { RichList::Inst(), RANKING },
+            { PackageContentsPage::Inst(), GIFTBOX },
+            { LimitedPurchasePage::Inst(), SALE },
+            { FullServiceChargePage::Inst(), SERVER_RECHARGE },
+            { OpenServiceActivityPage::Inst(), OPEN_SERVER },
+            { COptionPage::Inst(), SETTINGS },
+            { VIPWelfarePage::Inst(), WELFARE_VIP },
+            { UpgradeWelfarePage::Inst(), WELFARE_LEVEL },
+            { RechargeWelfarePage::Inst(), WELFARE_RECHARGE },
+            { LoginWelfarePage::Inst(), WELFARE_LOGIN },
+            { NewPlayerWelfarePage::Inst(), WELFARE_NEW },
+            { WelfarePage::Inst(), WELFARE },
+            { CDailyBattlePanel::Inst(), DAILY },
+            { CEquipmentInfoPanel::Inst(), EQUIPMENT },
+        };
+        for (const auto& popup : popups)
+            if (Shown(popup.first))
+                return SCREENS[popup.second].Name;
+        // The full-screen pages; the home tab and the others are the main screen.
+        const std::pair<const CUIFrame*, EScreen> pages[] = {
+            { CBattlePage::Inst(), BATTLE },
+            { CPray::Inst(), PRAY },
+            { CAchievement::Inst(), ACHIEVEMENT },
+            { ActivityPage::Inst(), ACTIVITY },
+        };
+        const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
+        // The stage selection lies on the battle page.
+        if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
+            return SCREENS[STAGE].Name;
+        for (const auto& page : pages)
+            if (current && current == page.first)
+                return SCREENS[page.second].Name;
+        return SCREENS[MAIN].Name;
+    }
+    if (Shown(COptionPage::Inst()))
+        return SCREENS[SETTINGS].Name;
+    if (Shown(CSelectCharPanel::Inst()))
+        return SCREENS[CREATE].Name;
+    if (Shown(CLoginPanel::Inst()))
+        return SCREENS[LOGIN].Name;
+    return "";
+}
+
+bool CScreenNames::IsUp(const std::string& name)
+{
+    // Parts of the main screen: shown, whatever is over them.
+    if (name == "home" || name == "prompt" || name == "buy")
+        return IsShown(Root(name));
+    return name == OnTop();
+}
+
+bool CScreenNames::IsShown(const CSceneNode* node)
+{
+    if (!node)
+        return false;
+    for (; node; node = node->GetParent())
+        if (!node->IsVisible())
+            return false;
+    return true;
+}
+
+std::string CScreenNames::Holder(const CSceneNode* node, CSceneNode*& root)
+{
+    // The nearest holder wins: a dialog over the main screen before the main screen.
+    for (; node; node = node->GetParent()) {
+        for (const SScreen& screen : SCREENS) {
+            CSceneNode* candidate = screen.Root();
+            if (candidate == node) {
+                root = candidate;
+                return screen.Name;
+            }
+        }
+    }
+    root = nullptr;
+    return std::string();
+}

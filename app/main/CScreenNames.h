@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+class CSceneNode;
+
+// The one set of screen names of the program: the transcript's "screen:" and "dialog"
+// lines print them, and every action takes them.
+//   splash, loading, login, reconnect, create, main, battle (the main screen's battle
+//   tab), stage (the battle page's stage selection), daily (the daily dungeons over the
+//   main screen), pray (the prayer page), achievement (the title page), activity (the activity
+//   hub), equipment (the equipment detail panel over the main screen), settings,
+//   welfare (the welfare hub), welfare-new, welfare-login, welfare-recharge,
+//   welfare-level, welfare-vip (its reward pages), open-server, server-recharge, sale,
+//   giftbox, ranking (the activity hub's pop-ups): screens, one of which is on top;
+//   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
+//   shared buy dialog): parts of the main screen, up while shown.
+class CScreenNames
+{
+public:
+    // "splash, loading, ...", for messages that list what is expected.
+    static std::string List();
+    static bool IsKnown(const std::string& name);
+    // A name's place in the set, -1 for an unknown one: per-frame lookups use it.
+    static int IndexOf(const std::string& name);
+    // The screen's root node; null when the name is unknown or the screen is not built.
+    static CSceneNode* Root(const std::string& name);
+    static CSceneNode* RootAt(int index);
+    // The screen on top now, or "" before the scene exists.
+    static const char* OnTop();
+    // What waitfor waits for: the screen is on top, or the dialog is shown.
+    static bool IsUp(const std::string& name);
+    // The node and every node above it are visible.
+    static bool IsShown(const CSceneNode* node);
+    // The nearest screen whose root holds node, or "" for none; root receives that root.
+    static std::string Holder(const CSceneNode* node, CSceneNode*& root);
+};

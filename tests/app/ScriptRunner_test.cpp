@@ -1,0 +1,226 @@
+// The program's script: actions arrive without blocking the frames, whether from a file
+// or from a pipe written later, and every mistake is an error line that says what was
+// expected. No scene exists for those: no screen is up. Last, inspect on a signed-in
+// player's equipment bag.
+#include "app/main/CScriptInput.h"
+#include "app/main/CScriptRunner.h"
+#include "app/main/CTranscript.h"
+#include "model/CInventory.h"
+#include "model/CPropEquipment.h"
+#include "model/CPropTemplate.h"
+#include "support/ScreenFixture.h"
+#include "support/TempDir.h"
+#include "ui/character/CEquipmentInfoPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Runs the actions of a file written into dir.
+bool RunActions(CScriptRunner& runner, CTempDir& dir, const std::string& text)
+{
+    const int fd = ::open(dir.Write("actions", text).c_str(), O_RDONLY);
+    CScriptInput input(fd, true);
+    return runner.Run(input);
+}
+
+class ScriptRunner : public ::testing::Test
+{
+protected:
+    // Runs the actions of a file; each frame calls OnFrame first.
+    bool RunFile(const std::string& text) { return RunActions(m_Runner, m_Dir, text); }
+
+    std::string Printed() const { return m_Out.str(); }
+
+    CTempDir m_Dir;
+    std::ostringstream m_Out;
+    CTranscript m_Transcript { m_Out };
+    int m_nFrames = 0;
+    std::function<bool()> OnFrame = [] { return true; };
+    CScriptRunner m_Runner { m_Transcript, [this] {
+                                ++m_nFrames;
+                                return OnFrame();
+                            } };
+};
+
+TEST_F(ScriptRunner, FramesRunWhileTheNextLineIsAwaitedOnAPipe)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    // The line comes half a second of frames later, in two pieces.
+    OnFrame = [&] {
+        if (m_nFrames == 30) {
+            EXPECT_EQ(::write(fds[1], "wait 0.", 7), 7);
+        }
+        if (m_nFrames == 31) {
+            EXPECT_EQ(::write(fds[1], "1\nquit\n", 7), 7);
+            ::close(fds[1]);
+        }
+        return true;
+    };
+    CScriptInput input(fds[0], true);
+    EXPECT_TRUE(m_Runner.Run(input)) << Printed();
+    // 31 frames while the line was awaited, then the 0.1 s wait.
+    EXPECT_EQ(m_nFrames, 31 + 6);
+}
+
+TEST_F(ScriptRunner, CommentsBlankLinesAndCrLfEndsAreTakenAndQuitStopsTheRun)
+{
+    EXPECT_TRUE(RunFile("# the start\r\n\r\n   \r\nwait 0.05 # three frames\r\nquit\r\nwait abc\r\n"))
+        << Printed();
+    EXPECT_EQ(m_nFrames, 3);
+    EXPECT_EQ(Printed(), "");
+}
+
+TEST_F(ScriptRunner, TheEndOfTheActionsEndsTheRunAndALastLineNeedsNoBreak)
+{
+    EXPECT_TRUE(RunFile("wait 0.05\nwait 0.05")) << Printed();
+    EXPECT_EQ(m_nFrames, 6);
+}
+
+TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
+{
+    const std::string ALL_SCREENS
+        = "splash, loading, login, reconnect, create, main, battle, stage, daily, equipment, settings, "
+          "home, pray, achievement, activity, welfare, welfare-new, welfare-login, "
+          "welfare-recharge, welfare-level, welfare-vip, open-server, server-recharge, "
+          "sale, giftbox, ranking, prompt, buy";
+    struct SCase
+    {
+        const char* Line;
+        std::string Error;
+    };
+    const SCase cases[] = {
+        { "wait -5", "wait's seconds takes a number from 0 to 86400, not \"-5\"" },
+        { "wait abc", "wait's seconds takes a number from 0 to 86400, not \"abc\"" },
+        { "wait 1e9", "wait's seconds takes a number from 0 to 86400, not \"1e9\"" },
+        { "wait", "usage: wait SECONDS" },
+        { "waitfor nowhere", "unknown screen \"nowhere\" (expected one of: " + ALL_SCREENS + ")" },
+        { "waitfor main screen", "waitfor's seconds takes a number from 0 to 86400, not \"screen\"" },
+        { "waitfor login 0", "no login within 0 s (on top: nothing)" },
+        { "waitline", "usage: waitline TEXT... [in SECONDS]" },
+        { "waitline a in -1", "waitline's seconds takes a number from 0 to 86400, not \"-1\"" },
+        { "click login Panel_1:Button_2", "the login screen is not there yet (on top: nothing)" },
+        { "click character Panel_1", "unknown screen \"character\" (expected one of: " + ALL_SCREENS + ")" },
+        { "click login", "usage: click SCREEN PATH" },
+        { "type login Panel_1", "usage: type SCREEN PATH TEXT..." },
+        { "tab 6", "tab takes a whole number from 0 to 5, not \"6\"" },
+        { "tab two", "tab takes a whole number from 0 to 5, not \"two\"" },
+        { "tab 1", "tab 1: the main screen is not there yet" },
+        { "tree", "usage: tree SCREEN [PATH]" },
+        { "inspect", "usage: inspect SLOT" },
+        { "inspect -1", "inspect takes a whole number from 0 to 65535, not \"-1\"" },
+        { "inspect first", "inspect takes a whole number from 0 to 65535, not \"first\"" },
+        { "inspect 0", "inspect 0: the main screen is not there yet" },
+        { "frobnicate 3",
+            "unknown action \"frobnicate\" (expected wait, waitfor, waitline, click, type, tab, "
+            "tree, inspect or quit)" },
+    };
+    for (const SCase& c : cases) {
+        m_Out.str("");
+        EXPECT_FALSE(RunFile(std::string(c.Line) + "\nquit\n")) << c.Line;
+        EXPECT_EQ(Printed(), std::string("error: ") + c.Error + "\n") << c.Line;
+    }
+}
+
+TEST_F(ScriptRunner, ALineLongerThanTheLimitIsRefused)
+{
+    EXPECT_FALSE(RunFile("wait " + std::string(CScriptInput::MAX_LINE, '1') + "\n"));
+    EXPECT_EQ(Printed(), "error: an action line is longer than 4096 characters\n");
+}
+
+TEST_F(ScriptRunner, WaitlineSeesLinesPrintedDuringItsFramesAndGivesUpAfterBothTimesPassed)
+{
+    OnFrame = [this] {
+        if (m_nFrames == 5)
+            m_Transcript.Print("notice: hello there");
+        return true;
+    };
+    EXPECT_TRUE(RunFile("waitline hello in 10\n")) << Printed();
+    EXPECT_EQ(m_nFrames, 5);
+
+    m_Out.str("");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(RunFile("waitline goodbye in 0.2\n"));
+    // Frames here take no time: the real time limit holds the wait.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_EQ(Printed(), "error: no line with \"goodbye\" within 0.2 s\n");
+}
+
+TEST_F(ScriptRunner, AProgramThatEndsEndsTheRun)
+{
+    OnFrame = [] { return false; };
+    EXPECT_FALSE(RunFile("wait 1\n"));
+    EXPECT_EQ(Printed(), "error: the program ended\n");
+}
+
+constexpr uint16_t COPPER_SWORD = 10203;
+
+// The equipment detail panel on the scene and a player whose equipment bag has three
+// slots, the sword in slot 1.
+class ScriptInspect : public ScreenFixture
+{
+protected:
+    PlayerBlock StartingPlayer() const override
+    {
+        return PlayerBlock()
+            .Bag(PLAYER_INVENTORY_EQUIPMENT, 3)
+            .Item(PLAYER_INVENTORY_EQUIPMENT, 1, CPropTemplate::GetTemplateByID(COPPER_SWORD)->CreateProp());
+    }
+
+    bool Run(const std::string& text)
+    {
+        m_Out.str("");
+        return RunActions(m_Runner, m_Dir, text);
+    }
+
+    CTempDir m_Dir;
+    std::ostringstream m_Out;
+    CTranscript m_Transcript { m_Out };
+    CScriptRunner m_Runner { m_Transcript, [] { return true; } };
+};
+
+TEST_F(ScriptInspect, TheCombatPowerIsPrintedWhenItFirstShowsAndNotAgainUnchanged)
+{
+    m_Transcript.Observe();
+    EXPECT_EQ(m_Out.str(), "combat power: " + std::to_string(Player()->GetZhanli()) + "\n");
+    m_Out.str("");
+    m_Transcript.Observe();
+    EXPECT_EQ(m_Out.str(), "");
+}
+
+TEST_F(ScriptInspect, TheSlotsPieceOpensInTheDetailPanelAndASlotWithoutOneIsAnError)
+{
+    auto* panel = new CEquipmentInfoPanel(nullptr, m_Scene.Get());
+    // The first combat power line is not what this test reads.
+    m_Transcript.Observe();
+    auto* sword
+        = dynamic_cast<CPropEquipment*>(Player()->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(1));
+    ASSERT_NE(sword, nullptr);
+    ASSERT_FALSE(panel->GetNode()->IsVisible());
+
+    EXPECT_FALSE(Run("inspect 0\n"));
+    EXPECT_EQ(m_Out.str(), "error: inspect 0: no equipment in that slot of the equipment bag\n");
+    EXPECT_FALSE(Run("inspect 3\n"));
+    EXPECT_EQ(m_Out.str(), "error: inspect 3: past the equipment bag's 3 slots (the first is 0)\n");
+    EXPECT_FALSE(panel->GetNode()->IsVisible());
+
+    EXPECT_TRUE(Run("inspect 1\n"));
+    EXPECT_EQ(m_Out.str(), "> inspect 1: " + sword->GetPropName() + "\n");
+    EXPECT_TRUE(panel->GetNode()->IsVisible());
+    EXPECT_EQ(panel->GetPropEquipment(), sword);
+    EXPECT_EQ(panel->GetOwner(), CEquipmentInfoPanel::OWNER_PLAYER);
+
+    SignOut();
+    EXPECT_FALSE(Run("inspect 1\n"));
+    EXPECT_EQ(m_Out.str(), "error: inspect 1: no character is logged in\n");
+}
+
+} // namespace

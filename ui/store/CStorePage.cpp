@@ -1,0 +1,690 @@
+#include "ui/store/CStorePage.h"
+
+#include "app/uikit/BindWidget.h"
+#include "app/uikit/CRichTextFormatter.h"
+#include "app/uikit/ClickSound.h"
+#include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelNumber.h"
+#include "CommonFile/CBufFile.h"
+#include "data/CFormula.h"
+#include "data/LocalTime.h"
+#include "engine/CScrollView.h"
+#include "engine/CSoundPlayer.h"
+#include "engine/CTextField.h"
+#include "engine/CTextLabel.h"
+#include "engine/CWidget.h"
+#include "model/CHuoDong.h"
+#include "model/CInventory.h"
+#include "model/CPlayer.h"
+#include "model/CProp.h"
+#include "model/CPropEquipment.h"
+#include "model/CStore.h"
+#include "model/EPlayerEvent.h"
+#include "model/EPlayerInventory.h"
+#include "model/Notice.h"
+#include "protocol/CurrencyMessages.h"
+#include "protocol/FullServiceChargeBuff.h"
+#include "protocol/PlayerRechargeModel.h"
+#include "protocol/ShopMessages.h"
+#include "ui/character/CPropInfo.h"
+#include "ui/home/CVip.h"
+#include "ui/store/CChongzhiItem.h"
+#include "ui/store/CStoreItem.h"
+#include "ui/store/StorePrices.h"
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+const char* const LAYOUT = "shangcheng/shangcheng.csb";
+const char* const DETAILS_LAYOUT = "fuli/wupingshuoming.csb";
+const char* const REFRESH_LAYOUT = "shangcheng/shuaxinshangpin.csb";
+const char* const QUANTITY_LAYOUT = "shangcheng/goumaibilie.csb";
+const char* const BUY_ALL_LAYOUT = "shangcheng/goumaishangpin.csb";
+const char* const RECHARGE_LAYOUT = "xitongchongzhi/chongzhijiemian.csb";
+const char* const CLICK_SOUND = "music/AllButton.wav";
+const char* const GRID = "Image_3:Image_3_0:Image_6";
+const char* const VIEWS[CStorePage::TAB_COUNT]
+    = { "ScrollView_1", "ScrollView_2", "ScrollView_3", "ScrollView_3_0" };
+const char* const QUANTITY_FIELD = "Panel_2:Image_1:TextField_1";
+constexpr float CELL_WIDTH = 175.0f;
+constexpr float CELL_X = 87.5f;
+constexpr float STORE_LINE = 210.0f;
+constexpr float STORE_Y = 100.0f;
+constexpr float RECHARGE_LINE = 240.0f;
+constexpr float RECHARGE_Y = 150.0f;
+constexpr int MAX_QUANTITY = 100;
+
+SPoint Add(const SPoint& a, const SPoint& b)
+{
+    return { a.x + b.x, a.y + b.y };
+}
+
+SPoint Sub(const SPoint& a, const SPoint& b)
+{
+    return { a.x - b.x, a.y - b.y };
+}
+
+SPoint PositionOf(const CSceneNode* node)
+{
+    return node ? node->GetPosition() : SPoint {};
+}
+
+// Columns of a grid view: at least one, so a narrow view still shows its rows.
+unsigned Columns(const CScrollView* view)
+{
+    const unsigned c = static_cast<unsigned>(view->GetContentSize().width / CELL_WIDTH);
+    return c == 0 ? 1u : c;
+}
+
+// Sizes the view for n cells of the line height and gives each cell's place.
+template <class Place>
+void LayOut(CScrollView* view, size_t n, float line, float offsetY, Place place)
+{
+    const unsigned c = Columns(view);
+    const size_t lines = (n + c - 1) / c;
+    float h = static_cast<float>(lines) * line;
+    if (h < view->GetContentSize().height)
+        h = view->GetContentSize().height;
+    view->SetInnerContainerSize({ view->GetContentSize().width, h });
+    for (size_t i = 0; i < n; ++i)
+        place(i,
+            SPoint { static_cast<float>(i % c) * CELL_WIDTH + CELL_X,
+                h - (static_cast<float>(i / c) * line + offsetY) });
+}
+
+bool AllDigits(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char ch : text)
+        if (ch < '0' || ch > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+CStorePage::CStorePage(ILoadContext* ctx, CSceneNode* parent)
+    : m_trgDiamond(this, &CStorePage::RefreshDiamon)
+    , m_trgMoney(this, &CStorePage::RefreshMoney)
+    , m_trgLevel(this, &CStorePage::RefreshLevel)
+{
+    CreateFromRes(ctx, LAYOUT, parent, false);
+    if (CWidget* root = GetNode())
+        root->SetVisible(false);
+}
+
+void CStorePage::OnCreated()
+{
+    CSoundPlayer::Inst().PreloadEffect(CLICK_SOUND);
+    ShuaChongZhi();
+    CWidget* root = GetNode();
+    m_pFigure = FindChild<CWidget>(root, "Image_1_1:Panel_1");
+    m_pHead = FindChild<CWidget>(root, "Image_3:caisedi:juesekuang:Image_21");
+    m_pDiamond = FindChild<CTextLabel>(root, "Image_1:Text_8");
+    m_pMoney = FindChild<CTextLabel>(root, "Image_1_0:Text_9");
+    m_pLevel = FindChild<CTextLabel>(root, "Image_1_1:Text_10_0");
+    BindButton(root, "Image_1_1:Button_22", [this](CWidget* sender) { OnShowVIP(sender); });
+    CWidget* grid = FindChild<CWidget>(root, GRID);
+    for (int i = 0; i < TAB_COUNT; ++i) {
+        m_pViews[i] = FindChild<CScrollView>(grid, VIEWS[i]);
+        if (m_pViews[i])
+            m_pViews[i]->SetInnerContainerSize(m_pViews[i]->GetContentSize());
+    }
+    BindButton(root, "Button_17", [this](CWidget* sender) { SaleAllPage(sender); });
+    BindButton(root, "Button_17_0", [this](CWidget* sender) { RefreshStorePage(sender); });
+    CSceneNode* tabs = FindChild<CSceneNode>(root, "Image_3");
+    for (int i = 0; i < TAB_COUNT; ++i) {
+        m_pTabs[i] = tabs ? dynamic_cast<CCheckBox*>(tabs->GetChildByTag(i)) : nullptr;
+        if (m_pTabs[i])
+            m_pTabs[i]->AddEventListener([this](CCheckBox* box, ECheckBoxEvent e) { OnSwitchPage(box, e); });
+    }
+    CWidget* details = CUIFrame::GetRes(DETAILS_LAYOUT, nullptr);
+    if (details && grid) {
+        m_pDetails = details;
+        details->SetVisible(false);
+        grid->AddChild(details);
+        BindButton(details, [this](CWidget* sender) { OnHideItemDetails(sender); });
+        if (CTextLabel* text = FindChild<CTextLabel>(details, "Panel_1:Text_90"))
+            m_pDetailsText = new CRichTextFormatter(text);
+    }
+    BindButton(root, "Button_1_0", [this](CWidget* sender) { OnShowVIP(sender); });
+}
+
+void CStorePage::OnSetVisible(bool visible)
+{
+    if (!visible) {
+        for (auto* trigger : { &m_trgDiamond, &m_trgMoney, &m_trgLevel })
+            if (trigger->IsRegistered())
+                trigger->Unregister();
+        return;
+    }
+    CPlayer* player = CPlayer::GetMainPlayer();
+    if (!player)
+        return;
+    const SWorkData* work = CFormula::Inst().GetWorkDataByID(player->GetWorkID());
+    if (m_pHead)
+        m_pHead->RemoveAllChildren();
+    if (m_pFigure) {
+        m_pFigure->RemoveAllChildren();
+        CWidget* figure = work ? CUIFrame::GetRes(work->Texts[10].c_str(), m_pLoadContext) : nullptr;
+        if (figure) {
+            m_pFigure->AddChild(figure);
+            figure->SetPosition(m_pFigure->GetAnchorPointInPoints());
+        }
+    }
+    player->Register(PLAYER_EVENT_DIAMOND, &m_trgDiamond);
+    player->Register(PLAYER_EVENT_MONEY, &m_trgMoney);
+    player->Register(PLAYER_EVENT_LEVEL, &m_trgLevel);
+    RefreshDiamon();
+    RefreshMoney();
+    RefreshLevel();
+    m_nTab = TAB_MATERIALS;
+    for (int i = 0; i < TAB_COUNT; ++i) {
+        if (!m_pTabs[i])
+            continue;
+        m_pTabs[i]->SetSelected(i == TAB_MATERIALS);
+        m_pTabs[i]->SetTouchEnabled(i != TAB_MATERIALS);
+    }
+    Refresh();
+    if (m_pTabs[TAB_RECHARGE])
+        m_pTabs[TAB_RECHARGE]->SetVisible(false);
+}
+
+void CStorePage::SetViewsVisible(int shown)
+{
+    for (int i = 0; i < TAB_COUNT; ++i)
+        if (m_pViews[i])
+            m_pViews[i]->SetVisible(i == shown);
+}
+
+void CStorePage::SetBuyButtons(bool buy, bool vip)
+{
+    CWidget* root = GetNode();
+    for (const char* name : { "Button_17", "Button_17_0" })
+        if (CWidget* button = FindChild<CWidget>(root, name))
+            button->SetVisible(buy);
+    if (CWidget* button = FindChild<CWidget>(root, "Button_1_0"))
+        button->SetVisible(vip);
+}
+
+void CStorePage::Refresh()
+{
+    if (m_pDetails)
+        m_pDetails->SetVisible(false);
+    CPlayer* player = CPlayer::GetMainPlayer();
+    CStore* store = player ? player->GetStoreData() : nullptr;
+    if (!store)
+        return;
+    if (store->GetGoodsOffers().empty() || store->GetEquipmentOffers().empty()) {
+        m_pRefreshNode = nullptr;
+        for (int i : { TAB_ITEMS, TAB_EQUIPMENT })
+            if (m_pViews[i])
+                m_pViews[i]->SetVisible(false);
+        CC2S_RefreshShop request;
+        request.m_nPrice = 0;
+        request.m_nFlag = 1;
+        request.m_nClientTime = GetLocalTime();
+        player->Send(request);
+    }
+    if (store->GetMaterialOffers().size() != MATERIAL_OFFERS)
+        store->RefreshCailiao();
+    switch (m_nTab) {
+    case TAB_ITEMS:
+        SetViewsVisible(-1);
+        ShowStore(store->GetGoodsOffers());
+        SetViewsVisible(TAB_ITEMS);
+        SetBuyButtons(true, false);
+        break;
+    case TAB_EQUIPMENT:
+        SetViewsVisible(-1);
+        ShowStore2(store->GetEquipmentOffers());
+        SetViewsVisible(TAB_EQUIPMENT);
+        SetBuyButtons(true, false);
+        break;
+    case TAB_RECHARGE: {
+        SetViewsVisible(-1);
+        int step = 1;
+        if (!player->GetPlayerOnceProperty().GetPropertyValue("FirstRecharge"))
+            step = 3;
+        else if (CHuoDong* events = player->GetHuoDong(); events && events->HasCurDoubleRechargeEvent())
+            step = 2;
+        ShowChongZhi(m_vecChongzhi, step);
+        SetViewsVisible(TAB_RECHARGE);
+        SetBuyButtons(false, true);
+        break;
+    }
+    case TAB_MATERIALS:
+        SetViewsVisible(-1);
+        ShowCailiao(store->GetMaterialOffers());
+        SetViewsVisible(TAB_MATERIALS);
+        SetBuyButtons(false, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void CStorePage::OnSwitchPage(CCheckBox* sender, ECheckBoxEvent event)
+{
+    PlayClickSound();
+    if (event != ECheckBoxEvent::Selected || !sender)
+        return;
+    m_nTab = static_cast<uint8_t>(sender->GetTag());
+    Refresh();
+    for (CCheckBox* box : m_pTabs) {
+        if (!box)
+            continue;
+        if (box == sender) {
+            box->SetTouchEnabled(false);
+        } else {
+            box->SetSelected(false);
+            box->SetTouchEnabled(true);
+        }
+    }
+}
+
+const std::vector<CStoreItem*>& CStorePage::GetRows(int tab) const
+{
+    static const std::vector<CStoreItem*> s_None;
+    return tab >= 0 && tab < TAB_COUNT ? m_vecRows[tab] : s_None;
+}
+
+void CStorePage::ShowGrid(int tab, const std::vector<Commodity>& offers)
+{
+    CScrollView* view = m_pViews[tab];
+    CWidget* templ = CStoreItem::GetRes();
+    if (!view || !templ)
+        return;
+    std::vector<CStoreItem*>& rows = m_vecRows[tab];
+    const size_t n = static_cast<uint16_t>(offers.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (i == rows.size()) {
+            CWidget* clone = templ->CloneWidget();
+            view->AddChild(clone);
+            rows.push_back(new CStoreItem(clone, 1));
+        }
+        if (tab == TAB_ITEMS)
+            rows[i]->RefreshWuping(offers[i]);
+        else if (tab == TAB_EQUIPMENT)
+            rows[i]->RefreshZhuangbei(offers[i]);
+        else
+            rows[i]->RefreshCailiao(offers[i]);
+        rows[i]->GetNode()->SetVisible(true);
+    }
+    for (size_t i = n; i < rows.size(); ++i)
+        rows[i]->GetNode()->SetVisible(false);
+    LayOut(view, n, STORE_LINE, STORE_Y, [&](size_t i, const SPoint& at) { rows[i]->GetNode()->SetPosition(at); });
+}
+
+void CStorePage::ShowStore(std::vector<Commodity> offers)
+{
+    ShowGrid(TAB_ITEMS, offers);
+}
+
+void CStorePage::ShowStore2(std::vector<Commodity> offers)
+{
+    ShowGrid(TAB_EQUIPMENT, offers);
+}
+
+void CStorePage::ShowCailiao(std::vector<Commodity> offers)
+{
+    ShowGrid(TAB_MATERIALS, offers);
+}
+
+void CStorePage::RefreshDiamon()
+{
+    if (CPlayer* player = CPlayer::GetMainPlayer())
+        SetLabelNumber(m_pDiamond, static_cast<int>(player->GetDiamond()));
+}
+
+void CStorePage::RefreshMoney()
+{
+    if (CPlayer* player = CPlayer::GetMainPlayer())
+        SetLabelNumber(m_pMoney, static_cast<int>(player->GetMoney()));
+}
+
+void CStorePage::RefreshLevel()
+{
+    if (CPlayer* player = CPlayer::GetMainPlayer())
+        SetLabelNumber(m_pLevel, player->GetLevel());
+}
+
+void CStorePage::OnShowVIP(CWidget*)
+{
+    PlayClickSound();
+    if (CVip* vip = CVip::Inst())
+        vip->ShowFullScreen();
+}
+
+void CStorePage::RefreshItemDetails(const SPoint& at, CProp* prop)
+{
+    if (!m_pDetails || !prop)
+        return;
+    CScrollView* view = m_pViews[TAB_ITEMS];
+    SPoint pos = at;
+    if (view) {
+        pos = Add(pos, view->GetPosition());
+        pos = Add(pos, PositionOf(view->GetParent()));
+    }
+    pos = Sub(pos, PositionOf(m_pDetails->GetParent()));
+    pos.x -= 400.0f;
+    pos.y -= 500.0f;
+    if (!m_pDetails->GetChildren().empty())
+        m_pDetails->GetChildren().front()->SetPosition(pos);
+    std::ostringstream text;
+    if (prop->IsEquip())
+        CPropInfo::FormatEquipmentTemplateDesc(static_cast<CPropEquipment*>(prop), text);
+    else
+        CPropInfo::FormatCommonPropDesc(prop, text);
+    if (m_pDetailsText)
+        m_pDetailsText->SetString(text.str().c_str());
+}
+
+void CStorePage::ShowItemDetails()
+{
+    if (m_pDetails)
+        m_pDetails->SetVisible(true);
+}
+
+void CStorePage::OnHideItemDetails(CWidget*)
+{
+    if (m_pDetails)
+        m_pDetails->SetVisible(false);
+}
+
+CWidget* CStorePage::OpenDialog(const char* layout, CWidget*& current)
+{
+    // One dialog of a kind at a time: the one opened before leaves the tree.
+    if (current)
+        current->RemoveFromParent();
+    current = CUIFrame::GetRes(layout, nullptr);
+    if (current && GetNode())
+        GetNode()->AddChild(current);
+    return current;
+}
+
+void CStorePage::HideDialog(CWidget* dialog)
+{
+    if (dialog)
+        dialog->SetVisible(false);
+}
+
+void CStorePage::RefreshStorePage(CWidget*)
+{
+    PlayClickSound();
+    CWidget* dialog = OpenDialog(REFRESH_LAYOUT, m_pRefreshNode);
+    if (!dialog)
+        return;
+    BindButton(dialog, "Image_9:Button_3", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); });
+    BindButton(dialog, "Image_9:Image_4:Button_1", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); });
+    BindButton(dialog, "Image_9:Image_4:Button_2", [this](CWidget* sender) { RefreshWupingOrZhuangbei(sender); });
+}
+
+void CStorePage::OnpRefreshStoreNodeClose(CWidget*)
+{
+    PlayClickSound();
+    HideDialog(m_pRefreshNode);
+}
+
+void CStorePage::RefreshStoreNodeClosePage()
+{
+    HideDialog(m_pRefreshNode);
+}
+
+void CStorePage::RefreshWupingOrZhuangbei(CWidget*)
+{
+    PlayClickSound();
+    CPlayer* player = CPlayer::GetMainPlayer();
+    if (!player)
+        return;
+    if (player->GetDiamond() < PAID_REFRESH_COST) {
+        WriteNotice("general_info_lack_dimond");
+        return;
+    }
+    CC2S_RefreshShop request;
+    request.m_nPrice = PAID_REFRESH_COST;
+    request.m_nFlag = 1;
+    request.m_nClientTime = GetLocalTime();
+    player->Send(request);
+}
+
+void CStorePage::SaleCailiaoPage(uint16_t templateId, uint32_t price, float sale, const SPoint& at)
+{
+    CWidget* dialog = OpenDialog(QUANTITY_LAYOUT, m_pSaleNode);
+    if (!dialog)
+        return;
+    SPoint pos = at;
+    if (CScrollView* view = m_pViews[TAB_ITEMS]) {
+        pos = Add(pos, view->GetPosition());
+        pos = Add(pos, PositionOf(view->GetParent()));
+    }
+    if (m_pDetails)
+        pos = Sub(pos, PositionOf(m_pDetails->GetParent()));
+    pos.x -= 200.0f;
+    pos.y -= 65.0f;
+    if (!dialog->GetChildren().empty())
+        dialog->GetChildren().front()->SetPosition(pos);
+    BindButton(dialog, "Panel_2:Button_2", [this](CWidget* sender) { OnSaleNodeClose(sender); });
+    BindButton(dialog, [this](CWidget* sender) { OnSaleNodeClose(sender); });
+    BindButton(dialog, "Panel_2:Button_2_0",
+        [this, templateId, price, sale](CWidget* sender) { OnSaleOK(sender, templateId, price, sale); });
+    BindButton(dialog, "Panel_2:Button_1", [this](CWidget* sender) { OnAdd(sender); });
+    BindButton(dialog, "Panel_2:Button_1_0", [this](CWidget* sender) { OnSub(sender); });
+}
+
+bool CStorePage::ReadQuantity(int& quantity)
+{
+    CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD);
+    const std::string text = field ? field->GetString() : std::string();
+    // More than three digits is already out of range; reading them could overflow.
+    if (!AllDigits(text) || text[0] == '0' || text.size() > 3) {
+        WriteNotice("store_sale_number");
+        return false;
+    }
+    quantity = std::stoi(text);
+    return true;
+}
+
+void CStorePage::OnAdd(CWidget*)
+{
+    PlayClickSound();
+    int q = 0;
+    if (!ReadQuantity(q) || q < 1 || q > MAX_QUANTITY - 1)
+        return;
+    if (CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD))
+        field->SetString(std::to_string(q + 1));
+}
+
+void CStorePage::OnSub(CWidget*)
+{
+    PlayClickSound();
+    int q = 0;
+    if (!ReadQuantity(q) || !boBetweenOne_HundredSub(q))
+        return;
+    if (CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD))
+        field->SetString(std::to_string(q - 1));
+}
+
+void CStorePage::OnSaleOK(CWidget*, uint16_t templateId, uint32_t price, float sale)
+{
+    PlayClickSound();
+    int q = 0;
+    if (!ReadQuantity(q))
+        return;
+    if (!boBetweenOne_Hundred(q)) {
+        WriteNotice("store_sale_number");
+        return;
+    }
+    CPlayer* player = CPlayer::GetMainPlayer();
+    if (!player)
+        return;
+    const uint32_t quantity = static_cast<uint32_t>(q);
+    if (StorePrices::LacksDiamondsFor(player->GetDiamond(), quantity, price, sale)) {
+        WriteNotice("general_info_lack_dimond");
+        return;
+    }
+    CC2S_StoreBuyCailiao request;
+    request.m_nTemplateID = templateId;
+    request.m_nDiamond = StorePrices::QuantityDiamondsSent(
+        quantity, price, sale, player->GetFullServiceChargeBuff().m_fStoreRatio);
+    request.m_nCount = static_cast<uint16_t>(quantity);
+    player->Send(request);
+}
+
+void CStorePage::OnSaleNodeClose(CWidget*)
+{
+    PlayClickSound();
+    HideDialog(m_pSaleNode);
+}
+
+void CStorePage::OnSaleHide()
+{
+    HideDialog(m_pSaleNode);
+}
+
+void CStorePage::SaleAllPage(CWidget*)
+{
+    PlayClickSound();
+    CWidget* dialog = OpenDialog(BUY_ALL_LAYOUT, m_pSaleAllNode);
+    if (!dialog)
+        return;
+    BindButton(dialog, "Image_11:Button_3", [this](CWidget* sender) { OnpSaleNodeClose(sender); });
+    BindButton(dialog, "Image_11:Image_6:Button_1", [this](CWidget* sender) { OnpSaleNodeClose(sender); });
+    BindButton(dialog, "Image_11:Image_6:Button_2", [this](CWidget* sender) { SaleAllWupingOrZhuangBei(sender); });
+}
+
+void CStorePage::OnpSaleNodeClose(CWidget*)
+{
+    PlayClickSound();
+    HideDialog(m_pSaleAllNode);
+}
+
+void CStorePage::SaleAllPageClosePage()
+{
+    HideDialog(m_pSaleAllNode);
+}
+
+void CStorePage::SaleAllWupingOrZhuangBei(CWidget*)
+{
+    PlayClickSound();
+    CPlayer* player = CPlayer::GetMainPlayer();
+    CStore* store = player ? player->GetStoreData() : nullptr;
+    if (!store)
+        return;
+    StorePrices::STotals totals;
+    if (m_nTab == TAB_ITEMS) {
+        const std::vector<Commodity>& offers = store->GetGoodsOffers();
+        totals = StorePrices::SumOffers(offers);
+        const SVip* vip = CFormula::Inst().GetVipkData(player->GetVIPLevel());
+        if (store->GetGoldCoinExchangeCount() >= (vip ? vip->GoldExchanges : 0))
+            StorePrices::LeaveOut(totals, offers, CStoreItem::GOLD_COIN_EXCHANGE_ID);
+        if (player->GetMoney() < totals.money) {
+            WriteNotice("general_info_lack_coin");
+            return;
+        }
+        if (player->GetDiamond() < totals.diamonds) {
+            WriteNotice("general_info_lack_dimond");
+            return;
+        }
+    } else if (m_nTab == TAB_EQUIPMENT) {
+        const std::vector<Commodity>& offers = store->GetEquipmentOffers();
+        CInventory* bag = player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+        if (!bag || bag->GetSize() < bag->GetUseSize() + offers.size()) {
+            WriteNotice("The_package_is_full");
+            return;
+        }
+        totals = StorePrices::SumOffers(offers);
+        if (player->GetMoney() < totals.money || player->GetDiamond() < totals.diamonds) {
+            WriteNotice("general_info_lack_dimond");
+            return;
+        }
+    } else {
+        return;
+    }
+    const float ratio = player->GetFullServiceChargeBuff().m_fStoreRatio;
+    CC2S_StoreBuyAll request;
+    request.m_nMoney = StorePrices::Scaled(totals.money, ratio);
+    request.m_nDiamond = StorePrices::Scaled(totals.diamonds, ratio);
+    request.m_nPage = m_nTab;
+    player->Send(request);
+}
+
+std::vector<const SChongZhi*> CStorePage::RechargeTiers()
+{
+    // A table shorter than six rows lists the rows it has.
+    std::vector<const SChongZhi*> tiers;
+    for (unsigned short i = 0; i < RECHARGE_TIERS; ++i)
+        if (const SChongZhi* tier = CFormula::Inst().GetChongzhiData(i))
+            tiers.push_back(tier);
+    return tiers;
+}
+
+void CStorePage::ShuaChongZhi()
+{
+    m_vecChongzhi = RechargeTiers();
+}
+
+void CStorePage::ShowChongZhi(std::vector<const SChongZhi*> tiers, int step)
+{
+    CScrollView* view = m_pViews[TAB_RECHARGE];
+    CWidget* templ = CChongzhiItem::GetRes();
+    if (!view || !templ)
+        return;
+    for (size_t i = 0; i < tiers.size(); ++i) {
+        if (i == m_vecRechargeRows.size()) {
+            CWidget* clone = templ->CloneWidget();
+            view->AddChild(clone);
+            m_vecRechargeRows.push_back(new CChongzhiItem(clone, 1));
+        }
+        m_vecRechargeRows[i]->RefreshWuping(tiers[i], step);
+        m_vecRechargeRows[i]->GetNode()->SetVisible(true);
+    }
+    for (size_t i = tiers.size(); i < m_vecRechargeRows.size(); ++i)
+        m_vecRechargeRows[i]->GetNode()->SetVisible(false);
+    LayOut(view, tiers.size(), RECHARGE_LINE, RECHARGE_Y,
+        [&](size_t i, const SPoint& at) { m_vecRechargeRows[i]->GetNode()->SetPosition(at); });
+}
+
+void CStorePage::ShowChongzhiPage(uint16_t tierId, uint16_t price, uint32_t diamonds, int step)
+{
+    CWidget* dialog = OpenDialog(RECHARGE_LAYOUT, m_pChongzhiNode);
+    if (!dialog)
+        return;
+    BindButton(dialog, "Image_6:Button_1", [this](CWidget* sender) { OnHideChongzhi(sender); });
+    if (CTextLabel* label = FindChild<CTextLabel>(dialog, "Image_6:Text_1_0"))
+        label->SetString("RMB " + std::to_string(static_cast<int16_t>(price)));
+    BindButton(dialog, "Image_6:Button_1_0", [this, tierId, price, diamonds, step](CWidget* sender) {
+        OnChongzhiRequest(sender, tierId, price, diamonds, step);
+    });
+}
+
+void CStorePage::OnHideChongzhi(CWidget*)
+{
+    HideDialog(m_pChongzhiNode);
+}
+
+void CStorePage::OnChongzhiRequest(CWidget*, uint16_t tierId, uint16_t price, uint32_t diamonds, int step)
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    if (!player)
+        return;
+    CC2S_PlayerRecharge request;
+    request.m_nTierID = tierId;
+    request.m_nPrice = price;
+    PlayerRechargeModel model;
+    model.m_strTag = PlayerRechargeModel::CLIENT_TAG;
+    model.m_nTierID = tierId;
+    model.m_nPrice = price;
+    model.m_nDiamonds = static_cast<int32_t>(diamonds * static_cast<uint32_t>(step));
+    model.m_nBonusStep = static_cast<uint8_t>(step - 1);
+    model.m_nFlag = 1;
+    model.m_strTime = std::to_string(GetLocalTime());
+    CBufFile payload;
+    model.ToBuf(payload);
+    request.m_Header.m_nLength = static_cast<uint16_t>(request.m_Header.m_nLength + payload.GetBufLen());
+    player->Send(request);
+    player->Send(payload.GetBuffer(), static_cast<int>(payload.GetBufLen()));
+}
