@@ -3,6 +3,8 @@
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CReference.h"
 #include "model/CProp.h"
+#include "model/handlers/CPlayerMessageHandlers.h"
+#include "protocol/CPackageCopy.h"
 #include "testserver/CLoopbackGameServer.h"
 #include "testserver/ServerMessage.h"
 
@@ -12,11 +14,12 @@
 #include <vector>
 
 class CBattle;
+class CPlayer;
 
 // One client's connection to the loopback game server: login, character creation,
 // the scene, the idle battles of the signed-in character, its equip requests and its
-// artifact devours, fuses and attribute re-rolls, and its welfare, limited-sale and
-// ranking requests. Lock held in every call.
+// artifact devours, fuses and attribute re-rolls, its welfare, limited-sale and ranking
+// requests, and its requests of the battle screens. Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -61,14 +64,39 @@ public:
     void OnDeleteRelationPlayer(const void* package);
     void OnPlayerInfoByID(const void* package);
     void OnPlayerInfoByName(const void* package);
+    // The battle screens' requests: moving to a scene, a boss fight after the running
+    // battle (or at once a VIP's sweep of a boss beaten before), a boss challenge
+    // bought, the sky tower's next floor wave by wave and its sweep, a daily dungeon's
+    // run and its attempts bought. Decided on this server's copy of the character, to
+    // which each answer is applied by the client's own handler.
+    void OnEnterScene(const void* package);
+    void OnBossChallenge(const void* package);
+    void OnBuyBossChallenge(const void* package);
+    void OnTowerBattle(const void* package);
+    void OnTowerSweep(const void* package);
+    void OnDailyBattle(const void* package);
+    void OnBuyDailyBattle(const void* package);
 
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
 
 private:
+    // A battle the server is to start: its type and its first parameter.
+    struct SBattleOrder
+    {
+        unsigned char Type = 0;
+        unsigned short Param = 0;
+    };
+
     void StartPlaying(CLoopbackGameServer::SAccount& account);
-    void StartBattle();
+    // The next battle, as soon as none runs.
+    void Queue(unsigned char type, unsigned short param);
+    void StartBattle(const SBattleOrder& order);
     void EndBattle();
+    // The enemies' entries of a battle start; false when the battle has none to offer.
+    bool WriteEnemies(const SBattleOrder& order, uint32_t seed, CBufFile& tail, unsigned char& count,
+        std::string& what) const;
+    CPlayer* Character() const;
     // The first victory's piece of equipment, dropped into the bag.
     void GiveFirstDrop();
     // With it, artifacts to work on and the money for it.
@@ -93,6 +121,8 @@ private:
     // The details answer for the character of that account, or a refusal for none.
     void SendPlayerInfo(unsigned short request, CLoopbackGameServer::SAccount* target);
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
+    // Sends the answer and applies it to our copy of the character.
+    template <class T> void SendAndApply(const T& record, const std::string& tail = std::string());
     // An answer the welfare desk made, with its transcript line.
     void SendAnswer(const std::string& bytes, const std::string& line);
 
@@ -100,7 +130,10 @@ private:
     // The account played on this connection; accounts outlive their sessions.
     CLoopbackGameServer::SAccount* m_pAccount = nullptr;
     uint64_t m_nNextBattle = 0;
-    // The battle running on the client: our replay of it, its end time and its winner.
+    SBattleOrder m_Next;
+    bool m_bNextNow = false;
+    // The battle running on the client: our copy's replay of it, its end time and its
+    // winner.
     CReference<CBattle> m_pBattle;
     uint64_t m_nBattleEnd = 0;
     unsigned char m_nWinner = 0;
@@ -116,4 +149,13 @@ template <class T> void CGameSession::SendRecord(const T& record, const std::str
 {
     const std::string bytes = ServerMessage(record, tail);
     Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+template <class T> void CGameSession::SendAndApply(const T& record, const std::string& tail)
+{
+    const std::string bytes = ServerMessage(record, tail);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+    TPackageCopy<T> copy(bytes.data());
+    Character()->OnPackage(&copy.Get());
+    DropModelLines();
 }

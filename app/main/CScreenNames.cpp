@@ -9,6 +9,8 @@
 #include "app/CSelectCharPanel.h"
 #include "engine/CWidget.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/battle/CDailyBattlePanel.h"
+#include "ui/battle/CSceneChange.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/ArtifactDevourPanel.h"
 #include "ui/character/ArtifactFusePanel.h"
@@ -59,6 +61,8 @@ enum EScreen
     CREATE,
     MAIN,
     BATTLE,
+    STAGE,
+    DAILY,
     EQUIPMENT,
     DEVOUR,
     REROLL,
@@ -103,6 +107,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "create", [] { return RootOf(CSelectCharPanel::Inst()); } },
     { "main", [] { return RootOf(CMainPanel::Inst()); } },
     { "battle", [] { return RootOf(CBattlePage::Inst()); } },
+    { "stage", [] { return RootOf(CSceneChange::Inst()); } },
+    { "daily", [] { return RootOf(CDailyBattlePanel::Inst()); } },
     { "equipment", [] { return RootOf(CEquipmentInfoPanel::Inst()); } },
     { "devour", [] { return RootOf(ArtifactDevourPanel::Inst()); } },
     { "reroll", [] { return RootOf(AttributeChangePanel::Inst()); } },
@@ -195,6 +201,7 @@ const char* CScreenNames::OnTop()
             { ArtifactFusePanel::Inst(), FUSE },
             { AttributeChangePanel::Inst(), REROLL },
             { ArtifactDevourPanel::Inst(), DEVOUR },
+            { CDailyBattlePanel::Inst(), DAILY },
             { CEquipmentInfoPanel::Inst(), EQUIPMENT },
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
@@ -211,6 +218,9 @@ const char* CScreenNames::OnTop()
             { ActivityPage::Inst(), ACTIVITY },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
+        // The stage selection lies on the battle page.
+        if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
+            return SCREENS[STAGE].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;

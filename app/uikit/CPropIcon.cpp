@@ -167,9 +167,16 @@ CWidget* CPropIcon::InitWidgets(
 
 void CPropIcon::ClearWidgets()
 {
-    if (CWidget* host = GetNode())
-        if (CSceneNode* picture = host->GetChildByTag(ICON_TAG))
-            picture->RemoveFromParent(true);
+    CWidget* host = GetNode();
+    if (!host)
+        return;
+    // An empty icon has no picture: no lookup that would count as a layout's miss.
+    for (CSceneNode* child : host->GetChildren()) {
+        if (child->GetTag() == ICON_TAG) {
+            child->RemoveFromParent(true);
+            return;
+        }
+    }
 }
 
 CWidget* CPropIcon::GetQualityFrameRes(uint8_t quality)

@@ -88,7 +88,7 @@ TEST_F(ScriptRunner, TheEndOfTheActionsEndsTheRunAndALastLineNeedsNoBreak)
 TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
 {
     const std::string ALL_SCREENS
-        = "splash, loading, login, reconnect, create, main, battle, equipment, devour, "
+        = "splash, loading, login, reconnect, create, main, battle, stage, daily, equipment, devour, "
           "reroll, fuse, compare, picker, settings, home, pray, achievement, activity, "
           "welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
           "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
