@@ -142,16 +142,6 @@ CSkill* CSkill::NextBattleSkill() const
     return next ? next->GetOwner() : nullptr;
 }
 
-void CSkill::ClearTemplates()
-{
-    SkillTemplates::Clear();
-}
-
-void CSkill::AddTemplate(SSkillTemplate* t)
-{
-    SkillTemplates::Add(t);
-}
-
 SSkillTemplate* CSkill::GetTemplateByID(unsigned short id)
 {
     return SkillTemplates::Find(id);

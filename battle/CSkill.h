@@ -43,10 +43,8 @@ public:
     unsigned short GetLevelRequirement() const { return m_pTemplate ? m_pTemplate->Level : 0; }
     uint32_t GetUseCount() const { return m_nUseCount; }
 
-    // The registry of the rule tables (data/SkillTemplates.h), as the battle names it.
-    static void AddTemplate(SSkillTemplate* t);
-    static void ClearTemplates();
-    // Null for an id without a template.
+    // A template the rule tables registered (data/SkillTemplates.h); null for an id
+    // without one.
     static SSkillTemplate* GetTemplateByID(unsigned short id);
     // One of the pet-learnable ids, drawn on the shared generator; 0 when none is known.
     static unsigned short GetRandomPetSkill();

@@ -16,6 +16,11 @@
 
 namespace {
 
+CPropEquipment* AsEquipment(CProp* prop)
+{
+    return prop != nullptr && prop->IsEquip() ? static_cast<CPropEquipment*>(prop) : nullptr;
+}
+
 constexpr unsigned char AUTO_SELL_QUALITIES = 5;
 constexpr uint8_t FAST_BATTLE_DROP = 6;
 constexpr unsigned short EQUIPMENT_INVENTORY_LIMIT = 200;
@@ -428,12 +433,10 @@ bool CPlayer::IsUsingSkill(CSkill* skill, unsigned char page) const
 
 CPropEquipment* CPlayer::GetEquipmentByPropID(const SPropID& id) const
 {
-    CProp* prop = GetPropByPropID(id);
-    return prop != nullptr && prop->IsEquip() ? static_cast<CPropEquipment*>(prop) : nullptr;
+    return AsEquipment(GetPropByPropID(id));
 }
 
 CPropEquipment* CPlayer::GetBagEquipment(uint16_t position)
 {
-    CProp* prop = m_Inventories[PLAYER_INVENTORY_EQUIPMENT].GetProp(position);
-    return prop != nullptr && prop->IsEquip() ? static_cast<CPropEquipment*>(prop) : nullptr;
+    return AsEquipment(m_Inventories[PLAYER_INVENTORY_EQUIPMENT].GetProp(position));
 }

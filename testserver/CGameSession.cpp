@@ -9,10 +9,11 @@
 #include "battle/CCharacter.h"
 #include "battle/CEnemyCharacter.h"
 #include "battle/CWorldScene.h"
+#include "battle/EBattleType.h"
 #include "data/CFormula.h"
-#include "data/ECharAttribute.h"
 #include "data/LocalTime.h"
-#include "data/SWorkData.h"
+#include "data/SDailyBattleData.h"
+#include "data/STiankongtaBattleData.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
@@ -43,8 +44,11 @@
 
 namespace {
 
-constexpr unsigned short START_LEVEL = 1;
 constexpr unsigned char CREATE_RECORD = 0;
+// The skill page the idle battles use.
+constexpr unsigned char BATTLE_SKILL_PAGE = 2;
+// The sky tower's floors are fought in three waves.
+constexpr unsigned short TOWER_WAVES = 3;
 constexpr unsigned char CREATE_ENEMY = 3;
 
 // The first victory's loot: a purple weapon of the first level for the profession with
@@ -54,31 +58,31 @@ constexpr unsigned char FIRST_DROP_QUALITY = 3;
 constexpr unsigned char FIRST_DROP_LOW_QUALITY = 0;
 constexpr unsigned short FIRST_DROP_GEM = 201;
 
-// The fighter record of the character: what the battle start carries. The values are
-// this server's choice for a fresh character, its profession's attack skill included.
-void WriteFighterRecord(CBufFile& out, const CLoopbackGameServer::SCharacter& character)
+// The character's fighter as our copy builds it, as a record: its attributes, its skills
+// and the equipment it wears count, the client builds the same fighter from it.
+bool WriteFighterRecord(CBufFile& out, CPlayer& player)
 {
-    char name[CCharacter::NAME_SIZE] = {};
-    SetFixedText(name, character.Name);
-    out.Write(name, sizeof name);
-    out.Write<unsigned short>(character.WorkID);
-    out.Write<unsigned short>(START_LEVEL);
-    int32_t values[CHAR_ATTR_COUNT] = {};
-    values[CHAR_ATTR_HP] = 4000;
-    values[CHAR_ATTR_MP] = 100;
-    values[CHAR_ATTR_ATTACK_MIN] = 160;
-    values[CHAR_ATTR_ATTACK_MAX] = 240;
-    values[CHAR_ATTR_DEFENCE] = 40;
-    values[CHAR_ATTR_MAGIC_DEFENCE] = 40;
-    values[CHAR_ATTR_ACCURACY] = 140;
-    values[CHAR_ATTR_DODGE] = 60;
-    values[CHAR_ATTR_CRITICAL] = 120;
-    for (int32_t v : values)
-        out.Write<int32_t>(v);
-    const SWorkData* work = CFormula::Inst().GetWorkDataByID(character.WorkID);
-    if (work && work->BasicAttack)
-        out.Write<unsigned short>(work->BasicAttack->ActionID);
-    out.Write<unsigned short>(0);
+    CReference<CCharacter> fighter(player.CreateCharacterForBattle(false, BATTLE_SKILL_PAGE));
+    if (!fighter)
+        return false;
+    out.Write<unsigned char>(CREATE_RECORD);
+    out.Write<unsigned char>(0);
+    fighter->Pack(out);
+    return true;
+}
+
+const char* BattleKind(unsigned char type)
+{
+    switch (type) {
+    case BATTLE_TYPE_BOSS:
+        return "boss of scene ";
+    case BATTLE_TYPE_DAILY:
+        return "daily dungeon ";
+    case BATTLE_TYPE_TOWER:
+        return "sky tower wave ";
+    default:
+        return "idle in scene ";
+    }
 }
 
 } // namespace
@@ -114,6 +118,13 @@ void CGameSession::OnLogin(const void* package)
     CWelfareDesk::WriteExtData(block, *account.Player);
     DropModelLines();
     SendRecord(answer, Bytes(block));
+    // The client reads every item of the block into a new one.
+    AsTheClientDraws([&block] {
+        CPlayer reader(nullptr);
+        CBufReader in(block.GetBuffer(), block.GetBufLen());
+        reader.InitFromData(in, PLAYER_BATTLE_TYPE_PLAYING);
+    });
+    DropModelLines();
     StartPlaying(account);
 }
 
@@ -156,6 +167,11 @@ void CGameSession::OnCreateCharacter(const void* package)
     SendRecord(answer, Bytes(ext));
     StartPlaying(*account);
     GiveStartingCounters();
+}
+
+CPlayer* CGameSession::Character() const
+{
+    return m_pAccount ? m_pAccount->Player.get() : nullptr;
 }
 
 void CGameSession::OnOtherRequest(unsigned short type)
@@ -260,12 +276,23 @@ void CGameSession::StartPlaying(CLoopbackGameServer::SAccount& account)
 {
     m_pAccount = &account;
     m_pBattle = nullptr;
+    m_Next = SBattleOrder();
+    m_bNextNow = false;
     m_nNextBattle = m_pServer->Now() + CLoopbackGameServer::BATTLE_INTERVAL_MS;
+    // Back where the character left, or in the first scene.
+    CWorldScene* scene = account.Player->GetWorldScene();
     auto enter = Zeroed<CS2C_EnterScene>();
-    enter.m_nSceneID = CLoopbackGameServer::FIRST_SCENE;
-    SendRecord(enter);
-    m_pServer->Say(
-        "scene " + std::to_string(CLoopbackGameServer::FIRST_SCENE) + " for " + account.Character.Name);
+    enter.m_nSceneID = scene ? scene->GetID() : CLoopbackGameServer::FIRST_SCENE;
+    SendAndApply(enter);
+    m_pServer->Say("scene " + std::to_string(enter.m_nSceneID) + " for " + account.Character.Name);
+}
+
+void CGameSession::Queue(unsigned char type, unsigned short param)
+{
+    m_Next.Type = type;
+    m_Next.Param = param;
+    m_bNextNow = true;
+    OnTime(m_pServer->Now());
 }
 
 void CGameSession::OnTime(uint64_t now)
@@ -274,34 +301,41 @@ void CGameSession::OnTime(uint64_t now)
         return;
     if (m_pBattle && now >= m_nBattleEnd)
         EndBattle();
-    if (!m_pBattle && now >= m_nNextBattle) {
+    if (!m_pBattle && (m_bNextNow || now >= m_nNextBattle)) {
+        const SBattleOrder order = m_Next;
+        m_Next = SBattleOrder();
+        m_bNextNow = false;
         m_nNextBattle = now + CLoopbackGameServer::BATTLE_INTERVAL_MS;
-        StartBattle();
+        StartBattle(order);
     }
 }
 
 void CGameSession::EndBattle()
 {
+    CPlayer* player = Character();
     const bool won = m_nWinner == 0;
+    const unsigned char type = m_pBattle->GetType();
+    const unsigned short param = m_pBattle->GetParam16(0);
     if (won && !m_pAccount->FirstDropGiven)
         GiveFirstDrop();
     // The result carries the seed of its drops and the idle time it covers; the
-    // client rolls the drops from it as we do here.
+    // client rolls the drops from it as our copy does here.
     const uint32_t seed = m_pServer->NextSeed();
     CBufFile tail;
     tail.Write<uint32_t>(seed);
     tail.Write<uint32_t>(CLoopbackGameServer::BATTLE_INTERVAL_MS);
     auto result = Zeroed<CS2C_BattleResult>();
     result.m_nVictory = won ? 1 : 0;
-    SendRecord(result, Bytes(tail));
+    SendAndApply(result, Bytes(tail));
     m_pServer->Say(
         "battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
-    if (won) {
-        CSeededDraws seeded(seed);
-        m_pBattle->Drop(m_pAccount->Player.get());
-    }
-    DropModelLines();
     m_pBattle = nullptr;
+    // A floor's waves and a dungeon's run go on while they are won.
+    if (type == BATTLE_TYPE_TOWER && won && param + 1u < TOWER_WAVES)
+        Queue(BATTLE_TYPE_TOWER, static_cast<unsigned short>(param + 1));
+    else if (type == BATTLE_TYPE_DAILY && param < CPlayer::DAILY_TYPES
+        && player->GetDailyBattleProgress(static_cast<unsigned char>(param)) != 0)
+        Queue(BATTLE_TYPE_DAILY, param);
 }
 
 void CGameSession::GiveFirstDrop()
@@ -327,6 +361,7 @@ void CGameSession::GiveFirstDrop()
         rolled[i] = sword->GetAddAttr(i);
     sword->SetRolled(rolled, 1);
     GiveItems(loot, "first victory");
+    GiveArtifactKit();
 }
 
 void CGameSession::GiveItems(const std::vector<CReference<CProp>>& items, const char* what)
@@ -337,85 +372,132 @@ void CGameSession::GiveItems(const std::vector<CReference<CProp>>& items, const 
         CBufFile record;
         item->Pack(record);
         m_pAccount->Player->PickUpProp(item, false);
-        SendRecord(Zeroed<CS2C_AddProp>(), Bytes(record));
+        SendItem(Bytes(record));
     }
     DropModelLines();
     m_pServer->Say(std::string(what) + ": " + names);
 }
 
-void CGameSession::StartBattle()
+void CGameSession::SendItem(const std::string& record)
 {
-    CWorldScene* scene = CWorldScene::GetWorldSceneByID(CLoopbackGameServer::FIRST_SCENE);
-    if (!scene) {
-        m_pServer->Say("no scene to fight in");
-        return;
-    }
-    const uint32_t seed = m_pServer->NextSeed();
-    // The enemies are drawn from the scene on the shared generator, from the seed.
-    const SRand saved = *SRand::Inst();
-    SRand::Inst()->m_State = seed;
-    SBattleCreateContext enemies;
-    scene->CreateEnemiesForBattle(enemies);
-    *SRand::Inst() = saved;
+    SendRecord(Zeroed<CS2C_AddProp>(), record);
+    AsTheClientDraws([&record] {
+        CBufReader in(record.data(), static_cast<unsigned int>(record.size()));
+        CReference<CProp> read(CProp::CreatePropFromBuf(in));
+    });
+}
 
-    CBufFile tail;
-    unsigned char count = 1;
-    tail.Write<unsigned char>(CREATE_RECORD);
-    tail.Write<unsigned char>(0);
-    WriteFighterRecord(tail, m_pAccount->Character);
-    for (unsigned char slot = 3; slot < CBattle::SLOT_COUNT; ++slot) {
-        auto* enemy = static_cast<CEnemyCharacter*>(enemies.m_pCharacters[slot]);
-        if (!enemy)
+void CGameSession::AsTheClientDraws(const std::function<void()>& draws)
+{
+    const SRand saved = *SRand::Inst();
+    SRand::Inst()->m_State = m_nClientDraws;
+    draws();
+    m_nClientDraws = SRand::Inst()->m_State;
+    *SRand::Inst() = saved;
+}
+
+bool CGameSession::WriteEnemies(
+    const SBattleOrder& order, uint32_t seed, CBufFile& tail, unsigned char& count, std::string& what) const
+{
+    CPlayer& player = *Character();
+    unsigned short enemies[CWorldScene::ENEMY_SLOTS] = {};
+    what = BattleKind(order.Type) + std::to_string(order.Param);
+    switch (order.Type) {
+    case BATTLE_TYPE_IDLE:
+    case BATTLE_TYPE_BOSS: {
+        CWorldScene* scene = order.Type == BATTLE_TYPE_IDLE ? player.GetWorldScene()
+                                                            : CWorldScene::GetWorldSceneByID(order.Param);
+        if (!scene)
+            return false;
+        if (order.Type == BATTLE_TYPE_IDLE)
+            what = BattleKind(order.Type) + std::to_string(scene->GetID());
+        // The enemies are drawn from the scene on the shared generator, from the seed.
+        SBattleCreateContext drawn;
+        drawn.m_nType = order.Type;
+        {
+            CSeededDraws seeded(seed);
+            scene->CreateEnemiesForBattle(drawn);
+        }
+        for (unsigned char i = 0; i < CWorldScene::ENEMY_SLOTS; ++i) {
+            // The drawn enemies only give their ids: held once, so they are freed here.
+            CReference<CCharacter> enemy(drawn.m_pCharacters[3 + i]);
+            if (enemy)
+                enemies[i] = static_cast<CEnemyCharacter*>(enemy.GetPtr())->GetEnemyID();
+        }
+        break;
+    }
+    case BATTLE_TYPE_TOWER: {
+        const STiankongtaBattleData* floor = CFormula::Inst().GetTiankongtaBattleData(
+            static_cast<unsigned short>(player.GetTiankongtaMaxLevel() + 1));
+        if (!floor || order.Param >= TOWER_WAVES)
+            return false;
+        for (unsigned char i = 0; i < CWorldScene::ENEMY_SLOTS; ++i)
+            enemies[i] = floor->Battles[order.Param].Enemies[i];
+        break;
+    }
+    case BATTLE_TYPE_DAILY: {
+        const auto kind = static_cast<unsigned char>(order.Param);
+        const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(kind);
+        const unsigned short progress = player.GetDailyBattleProgress(kind);
+        // A run keeps the level band it began at.
+        const SDailyBattleData::SLevelData* band = data
+            ? data->GetLevelData(progress != 0 ? player.GetDailyBattleLevel(kind) : player.GetLevel())
+            : nullptr;
+        if (!band)
+            return false;
+        enemies[0] = static_cast<unsigned short>(band->EnemyMin + progress);
+        break;
+    }
+    default:
+        return false;
+    }
+    for (unsigned char i = 0; i < CWorldScene::ENEMY_SLOTS; ++i) {
+        if (enemies[i] == 0)
             continue;
         tail.Write<unsigned char>(CREATE_ENEMY);
-        tail.Write<unsigned char>(slot);
-        tail.Write<unsigned short>(enemy->GetEnemyID());
+        tail.Write<unsigned char>(static_cast<unsigned char>(3 + i));
+        tail.Write<unsigned short>(enemies[i]);
         ++count;
     }
-    const std::string tailBytes(reinterpret_cast<const char*>(tail.GetBuffer()), tail.GetBufLen());
+    return true;
+}
 
-    // Our own replay, from the same bytes the client reads.
-    SBattleCreateContext ctx;
-    ctx.m_nSeed = seed;
-    ctx.m_pWorldScene = scene;
-    CBufReader in(tail.GetBuffer(), tail.GetBufLen());
-    for (unsigned char i = 0; i < count; ++i) {
-        unsigned char type = 0;
-        unsigned char slot = 0;
-        in.Read(type);
-        in.Read(slot);
-        if (slot >= CBattle::SLOT_COUNT)
-            break;
-        if (type == CREATE_RECORD) {
-            ctx.m_pCharacters[slot] = CCharacter::CreateCharacterFromBuf(CREATE_RECORD, in);
-        } else {
-            unsigned short id = 0;
-            in.Read(id);
-            ctx.m_pCharacters[slot] = new CEnemyCharacter(id);
-        }
+void CGameSession::StartBattle(const SBattleOrder& order)
+{
+    CPlayer* player = Character();
+    const uint32_t seed = m_pServer->NextSeed();
+    CBufFile tail;
+    if (!WriteFighterRecord(tail, *player)) {
+        m_pServer->Say("no fighter for " + player->GetPlayerName());
+        return;
     }
-    // The drawn enemies only gave their ids: held once, so they are freed here.
-    for (CCharacter* enemy : enemies.m_pCharacters) {
-        if (enemy) {
-            CReference<CCharacter> drop(enemy);
-        }
+    unsigned char count = 1;
+    std::string what;
+    if (!WriteEnemies(order, seed, tail, count, what)) {
+        m_pServer->Say("no battle to fight: " + what);
+        return;
     }
-    m_pBattle = CReference<CBattle>(new CBattle(ctx, 0));
-    m_pBattle->BeginBattle();
+    auto start = Zeroed<CS2C_StartBattle>();
+    start.m_nBattleType = order.Type;
+    start.m_nFighterCount = count;
+    start.m_nParam[0] = order.Param;
+    start.m_nSeed = seed;
+    // Our copy begins the battle from the same bytes the client reads; our replay runs
+    // it to its end at once.
+    SendAndApply(start, Bytes(tail));
+    m_pBattle = player->GetBattle();
+    if (!m_pBattle) {
+        m_pServer->Say("the battle did not begin: " + what);
+        return;
+    }
     m_pBattle->ForceEndBattle();
     m_nWinner = m_pBattle->GetWinCamp();
     const uint32_t elapsed = m_pBattle->GetBattleTime();
     // Its log is the client's to show; the server keeps none of it.
-    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
-
-    auto start = Zeroed<CS2C_StartBattle>();
-    start.m_nBattleType = 0;
-    start.m_nFighterCount = count;
-    start.m_nSeed = seed;
-    SendRecord(start, tailBytes);
+    DropModelLines();
     ++m_nBattles;
     m_nBattleEnd = m_pServer->Now() + elapsed;
-    m_pServer->Say("battle " + std::to_string(m_nBattles) + " started: seed " + std::to_string(seed) + ", "
-        + std::to_string(count - 1) + " enemies; replayed: winner camp " + std::to_string(m_nWinner)
-        + " after " + std::to_string(elapsed) + " ms");
+    m_pServer->Say("battle " + std::to_string(m_nBattles) + " started: " + what + ", seed "
+        + std::to_string(seed) + ", " + std::to_string(count - 1) + " enemies; replayed: winner camp "
+        + std::to_string(m_nWinner) + " after " + std::to_string(elapsed) + " ms");
 }

@@ -3,20 +3,26 @@
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CReference.h"
 #include "model/CProp.h"
+#include "model/handlers/CPlayerMessageHandlers.h"
+#include "protocol/CPackageCopy.h"
 #include "testserver/CLoopbackGameServer.h"
 #include "testserver/ServerMessage.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class CBattle;
+class CPlayer;
 class CPropEquipment;
 struct SPropID;
 
 // One client's connection to the loopback game server: login, character creation,
-// the scene, the idle battles of the signed-in character, its equip requests and its
-// inventory, gem, welfare, limited-sale and ranking requests. Lock held in every call.
+// the scene, the idle battles of the signed-in character, its equip requests, its
+// inventory and gem requests, its artifact devours, fuses and attribute re-rolls, its
+// welfare, limited-sale and ranking requests, and its requests of the battle screens.
+// Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -27,6 +33,12 @@ public:
     void OnCreateCharacter(const void* package);
     // Puts a piece from the equipment bag on the character or one of its pets.
     void OnEquip(const void* package);
+    // The item operations, checked and applied to the character by the player model as
+    // the game server does, and answered with the request's own fields when they change
+    // something; otherwise refused.
+    void OnArtifactDevour(const void* package);
+    void OnArtifactFuse(const void* package);
+    void OnAttributeChange(const void* package);
     // Which qualities of dropped equipment the character sells at once.
     void OnIdleOptions(const void* package);
     void OnReceiveWelfare(const void* package);
@@ -63,16 +75,50 @@ public:
     void OnDeleteRelationPlayer(const void* package);
     void OnPlayerInfoByID(const void* package);
     void OnPlayerInfoByName(const void* package);
+    // The battle screens' requests: moving to a scene, a boss fight after the running
+    // battle (or at once a VIP's sweep of a boss beaten before), a boss challenge
+    // bought, the sky tower's next floor wave by wave and its sweep, a daily dungeon's
+    // run and its attempts bought. Decided on this server's copy of the character, to
+    // which each answer is applied by the client's own handler.
+    void OnEnterScene(const void* package);
+    void OnBossChallenge(const void* package);
+    void OnBuyBossChallenge(const void* package);
+    void OnTowerBattle(const void* package);
+    void OnTowerSweep(const void* package);
+    void OnDailyBattle(const void* package);
+    void OnBuyDailyBattle(const void* package);
 
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
 
 private:
+    // A battle the server is to start: its type and its first parameter.
+    struct SBattleOrder
+    {
+        unsigned char Type = 0;
+        unsigned short Param = 0;
+    };
+
     void StartPlaying(CLoopbackGameServer::SAccount& account);
-    void StartBattle();
+    // The next battle, as soon as none runs.
+    void Queue(unsigned char type, unsigned short param);
+    void StartBattle(const SBattleOrder& order);
     void EndBattle();
+    // The enemies' entries of a battle start; false when the battle has none to offer.
+    bool WriteEnemies(const SBattleOrder& order, uint32_t seed, CBufFile& tail, unsigned char& count,
+        std::string& what) const;
+    CPlayer* Character() const;
     // The first victory's loot, dropped into the bags.
     void GiveFirstDrop();
+    // With it, artifacts to work on and the money for it.
+    void GiveArtifactKit();
+    void Refuse(unsigned short requestType);
+    // Sends an item's record to the client, which reads it into a new item.
+    void SendItem(const std::string& record);
+    // Runs draws as the client makes them on its shared generator: from the state the
+    // client's generator has, which then keeps where they leave it; this server's own
+    // generator is put back.
+    void AsTheClientDraws(const std::function<void()>& draws);
     // A new character's gifts: diamonds to pray with and points for the first title.
     void GiveStartingCounters();
     // Prizes of the prayer group from a fresh seed; false without the group.
@@ -88,6 +134,8 @@ private:
     // The character's equipment at that address; null (and said) when none is there.
     CPropEquipment* EquipmentAt(const SPropID& id, const char* request);
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
+    // Sends the answer and applies it to our copy of the character.
+    template <class T> void SendAndApply(const T& record, const std::string& tail = std::string());
     // An answer the welfare desk made, with its transcript line.
     void SendAnswer(const std::string& bytes, const std::string& line);
 
@@ -95,15 +143,32 @@ private:
     // The account played on this connection; accounts outlive their sessions.
     CLoopbackGameServer::SAccount* m_pAccount = nullptr;
     uint64_t m_nNextBattle = 0;
-    // The battle running on the client: our replay of it, its end time and its winner.
+    SBattleOrder m_Next;
+    bool m_bNextNow = false;
+    // The battle running on the client: our copy's replay of it, its end time and its
+    // winner.
     CReference<CBattle> m_pBattle;
     uint64_t m_nBattleEnd = 0;
     unsigned char m_nWinner = 0;
     uint32_t m_nBattles = 0;
+    // The state of the client's shared generator, from which a re-roll draws unseeded on
+    // the client as here. A client starts it at 0; of what this server sends only an
+    // equipment record read into a new item (its creation roll, then overwritten) and a
+    // re-roll move it: every other outcome the client replays is seeded and put back.
+    uint32_t m_nClientDraws = 0;
 };
 
 template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)
 {
     const std::string bytes = ServerMessage(record, tail);
     Send(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+template <class T> void CGameSession::SendAndApply(const T& record, const std::string& tail)
+{
+    const std::string bytes = ServerMessage(record, tail);
+    Send(bytes.data(), static_cast<int>(bytes.size()));
+    TPackageCopy<T> copy(bytes.data());
+    Character()->OnPackage(&copy.Get());
+    DropModelLines();
 }

@@ -19,6 +19,7 @@
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/FixedText.h"
+#include "protocol/ItemMessages.h"
 #include "protocol/OptionMessages.h"
 #include "ui/home/CPray.h"
 

@@ -1,183 +1,217 @@
-// The session's answers to the inventory and the gem panels: batch sales, bag
-// extensions, composes, gem inlays and removals and socket openings. Each is decided on
-// this server's copy of the character with the model's own rule, and answered only when
-// the rule let it happen; the client applies the same rule to the answer.
+// The session's artifact kit and its answers to the item operations: artifact devours
+// and fuses and attribute re-rolls. An answer carries the request's own fields and is
+// applied to the server's copy of the character through the model's own handler before
+// it is sent, so both sides keep the same state; a request that would change nothing
+// is refused.
 #include "testserver/CGameSession.h"
 
+#include "CommonFile/CBufFile.h"
+#include "data/CDictionary.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
-#include "model/CPropTemplate.h"
-#include "model/CSeededDraws.h"
+#include "model/CPropTemplateEquipment.h"
+#include "model/EPropType.h"
+#include "model/handlers/CPlayerMessageHandlers.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ForgeMessages.h"
-#include "protocol/ItemMessages.h"
-#include "testserver/ServerMessage.h"
+#include "protocol/GenericMessages.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace {
 
-// What this server pays for a piece sold: per level and quality step.
-constexpr int EQUIPMENT_PRICE = 10;
+// The artifact kit: a purple level-10 weapon with one artifact level (it re-rolls,
+// takes a fuse and devours), two plain artifact pieces to devour and a special one to
+// fuse, and the money for all of it.
+struct SKitPiece
+{
+    unsigned short Level;
+    unsigned char Quality;
+    bool Special;
+};
+constexpr SKitPiece ARTIFACT_KIT[] = { { 10, 3, false }, { 1, 1, false }, { 1, 1, false }, { 1, 2, true } };
+constexpr int KIT_MONEY = 100000;
+constexpr unsigned short NO_MATERIAL = 0xFFFF;
+
+std::string Record(const CProp& item)
+{
+    CBufFile out;
+    item.Pack(out);
+    return Bytes(out);
+}
+
+std::string AddedValues(const CPropEquipment& item)
+{
+    std::string values;
+    for (int i = 0; i < CPropEquipment::ADD_ATTR_COUNT; ++i)
+        values += (i ? " " : "") + std::to_string(item.GetAddAttr(i));
+    return values;
+}
+
+std::string ArtifactLevels(const CPropEquipment& item)
+{
+    return "first level " + std::to_string(item.GetArtifactLV1()) + " experience "
+        + std::to_string(item.GetArtifactExp1()) + ", second level " + std::to_string(item.GetArtifactLV2())
+        + " experience " + std::to_string(item.GetArtifactExp2());
+}
+
+CPropEquipment* BagPiece(CPlayer& player, unsigned short position)
+{
+    return dynamic_cast<CPropEquipment*>(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(position));
+}
 
 } // namespace
 
-CPropEquipment* CGameSession::EquipmentAt(const SPropID& id, const char* request)
+void CGameSession::GiveArtifactKit()
 {
-    auto* piece = dynamic_cast<CPropEquipment*>(m_pAccount->Player->GetPropByPropID(id));
-    if (!piece)
-        m_pServer->Say(std::string(request) + " of no equipment refused");
-    return piece;
-}
-
-void CGameSession::OnBatchSell(const void* package)
-{
-    TPackageCopy<CC2S_BatchSellProp> copy(package);
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
     CPlayer& player = *m_pAccount->Player;
-    const unsigned char quality = copy.Get().m_nQuality;
-    // The client's tables price equipment at nothing; this server pays its own price.
-    std::vector<uint16_t> sold;
-    int64_t paid = 0;
-    CInventory* bag = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT);
-    for (uint16_t slot = 0; slot < bag->GetSize(); ++slot) {
-        CProp* item = bag->GetProp(slot);
-        if (item && item->GetQuality() == quality) {
-            sold.push_back(slot);
-            paid += int64_t { EQUIPMENT_PRICE } * item->GetLevel() * (quality + 1);
+    const auto work = static_cast<unsigned char>(player.GetWorkID());
+    for (const SKitPiece& piece : ARTIFACT_KIT) {
+        CPropTemplateEquipment* t = CPropTemplateEquipment::GetTemplateByCondition(
+            piece.Level, piece.Quality, PROP_TYPE_WEAPON, work);
+        if (!t) {
+            m_pServer->Say("no artifact weapon of level " + std::to_string(piece.Level) + " for profession "
+                + std::to_string(work));
+            continue;
         }
-    }
-    const uint32_t before = player.GetMoney();
-    player.BatchSellProp(quality);
-    player.ModifyMoney(static_cast<int>(std::min<int64_t>(paid, INT32_MAX)));
-    DropModelLines();
-    for (uint16_t slot : sold) {
-        auto removal = Zeroed<CS2C_RemoveProp>();
-        removal.m_nInventory = PLAYER_INVENTORY_EQUIPMENT;
-        removal.m_nPos = slot;
-        SendRecord(removal);
+        CReference<CProp> item(t->CreateProp());
+        auto* artifact = static_cast<CPropEquipment*>(item.GetPtr());
+        artifact->SetSpecial(piece.Special);
+        artifact->SetArtifactLV(piece.Special);
+        const bool placed = player.PickUpProp(item, false);
+        DropModelLines();
+        if (!placed) {
+            m_pServer->Say("no room for the artifact kit's " + t->GetPropName());
+            continue;
+        }
+        SendItem(Record(*item));
+        m_pServer->Say("artifact kit: " + t->GetPropName() + " (" + ArtifactLevels(*artifact)
+            + "; added values " + AddedValues(*artifact) + ") into bag slot "
+            + std::to_string(item->GetPosIndex()));
     }
     auto money = Zeroed<CS2C_ModifyMoney>();
-    money.m_nDelta = static_cast<int>(player.GetMoney() - before);
-    if (money.m_nDelta != 0)
-        SendRecord(money);
-    SendRecord(Zeroed<CS2C_AnswerBatchSellProp>());
-    m_pServer->Say("batch sale of quality " + std::to_string(quality) + ": " + std::to_string(sold.size())
-        + " pieces for " + std::to_string(money.m_nDelta) + " money");
+    money.m_nDelta = KIT_MONEY;
+    player.OnPackage(&money);
+    DropModelLines();
+    SendRecord(money);
+    m_pServer->Say(
+        "artifact kit: " + std::to_string(KIT_MONEY) + " money, now " + std::to_string(player.GetMoney()));
 }
 
-void CGameSession::OnExtendInventory(const void*)
+void CGameSession::Refuse(unsigned short requestType)
 {
+    auto refusal = Zeroed<CS2C_ResponseMsg>();
+    refusal.m_nRequestType = requestType;
+    if (const SDictionaryItem* text = CDictionary::Inst().GetItemByKey("Requset_failure"))
+        refusal.m_nTextID = static_cast<unsigned short>(text->ID);
+    SendRecord(refusal);
+    m_pServer->Say("request " + std::to_string(requestType) + " refused: it would change nothing");
+}
+
+void CGameSession::OnArtifactDevour(const void* package)
+{
+    TPackageCopy<CC2S_ArtifactDevour> copy(package);
+    const CC2S_ArtifactDevour& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
-    const bool extended = player.ExtendEquipmentInventory();
+    CReference<CPropEquipment> target(EquipmentAt(request.m_PropID, "artifact devour"));
+    int count = 0;
+    for (unsigned short position : request.m_nPos) {
+        if (position == NO_MATERIAL)
+            continue;
+        // The handler would skip a position without a piece: not what the client chose.
+        if (!BagPiece(player, position)) {
+            Refuse(CC2S_ArtifactDevour::GetTypeID());
+            return;
+        }
+        ++count;
+    }
+    if (!target) {
+        Refuse(CC2S_ArtifactDevour::GetTypeID());
+        return;
+    }
+    const uint32_t money = player.GetMoney();
+    const std::string before = Record(*target);
+    const std::string levels = ArtifactLevels(*target);
+    auto answer = Zeroed<CS2C_ArtifactDevour>();
+    answer.m_PropID = request.m_PropID;
+    std::copy(std::begin(request.m_nPos), std::end(request.m_nPos), answer.m_nPos);
+    player.OnPackage(&answer);
     DropModelLines();
-    if (!extended) {
-        m_pServer->Say("extension of the equipment bag refused");
+    if (Record(*target) == before && player.GetMoney() == money) {
+        Refuse(CC2S_ArtifactDevour::GetTypeID());
         return;
     }
-    SendRecord(Zeroed<CS2C_ExtendEquipmentInventory>());
-    m_pServer->Say("equipment bag extended to "
-        + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetSize()) + " slots");
-}
-
-void CGameSession::OnCompose(const void* package)
-{
-    TPackageCopy<CC2S_Compose> copy(package);
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    const CC2S_Compose& request = copy.Get();
-    const uint32_t seed = m_pServer->NextSeed();
-    unsigned short made = 0;
-    {
-        CSeededDraws seeded(seed);
-        made = CProp::Compose(m_pAccount->Player.get(), request.m_nTemplateID, request.m_nCount);
-    }
-    DropModelLines();
-    const std::string what = "compose of " + std::to_string(request.m_nTemplateID);
-    if (made == 0) {
-        m_pServer->Say(what + " refused");
-        return;
-    }
-    auto answer = Zeroed<CS2C_Compose>();
-    answer.m_nTemplateID = request.m_nTemplateID;
-    answer.m_nCount = request.m_nCount;
-    answer.m_nSeed = seed;
     SendRecord(answer);
-    m_pServer->Say(what + ": " + std::to_string(made) + " made");
+    m_pServer->Say("devoured " + std::to_string(count) + " pieces into " + target->GetPropName() + ": "
+        + levels + " -> " + ArtifactLevels(*target) + "; money " + std::to_string(money) + " -> "
+        + std::to_string(player.GetMoney()));
 }
 
-void CGameSession::OnSelectGem(const void* package)
+void CGameSession::OnArtifactFuse(const void* package)
 {
-    TPackageCopy<CC2S_SelectGem> copy(package);
+    TPackageCopy<CC2S_ArtifactFuse> copy(package);
+    const CC2S_ArtifactFuse& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
-        return;
-    const CC2S_SelectGem& request = copy.Get();
-    CPropEquipment* piece = EquipmentAt(request.m_PropID, "inlay");
-    if (!piece)
         return;
     CPlayer& player = *m_pAccount->Player;
-    const unsigned int before = player.GetZhanli();
-    const bool free = request.m_nHole < CPropEquipment::HOLE_COUNT
-        && piece->GetGemID(request.m_nHole) != request.m_nGemID;
-    piece->InlayGem(&player, request.m_nGemID, request.m_nHole);
-    DropModelLines();
-    if (!free || piece->GetGemID(request.m_nHole) != request.m_nGemID) {
-        m_pServer->Say("inlay of gem " + std::to_string(request.m_nGemID) + " refused");
+    CReference<CPropEquipment> target(EquipmentAt(request.m_PropID, "artifact fuse"));
+    CReference<CPropEquipment> material(BagPiece(player, request.m_nPos));
+    // The model fuses whatever lies there; the game server only what the panel offers.
+    if (!target || !material || material == target || material->IsSpecial() == target->IsSpecial()
+        || (material->GetArtifactLV1() == 0 && material->GetArtifactLV2() == 0)
+        || material->GetType() != target->GetType()) {
+        Refuse(CC2S_ArtifactFuse::GetTypeID());
         return;
     }
-    auto answer = Zeroed<CS2C_SelectGem>();
+    const uint32_t money = player.GetMoney();
+    auto answer = Zeroed<CS2C_ArtifactFuse>();
     answer.m_PropID = request.m_PropID;
-    answer.m_nGemID = request.m_nGemID;
-    answer.m_nHole = request.m_nHole;
-    SendRecord(answer);
-    m_pServer->Say("inlaid " + CPropTemplate::GetTemplateByID(request.m_nGemID)->GetPropName()
-        + " into socket " + std::to_string(request.m_nHole) + " of " + piece->GetPropName()
-        + ": combat power " + std::to_string(before) + " -> " + std::to_string(player.GetZhanli()));
-}
-
-void CGameSession::OnTakeOffGem(const void* package)
-{
-    TPackageCopy<CC2S_TakeOffGem> copy(package);
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    CPropEquipment* piece = EquipmentAt(copy.Get().m_PropID, "gem removal");
-    if (!piece)
-        return;
-    piece->TakeOffGem(m_pAccount->Player.get());
+    answer.m_nPos = request.m_nPos;
+    player.OnPackage(&answer);
     DropModelLines();
-    auto answer = Zeroed<CS2C_TakeOffGem>();
-    answer.m_PropID = copy.Get().m_PropID;
-    SendRecord(answer);
-    m_pServer->Say("gems taken off " + piece->GetPropName());
-}
-
-void CGameSession::OnOpenHole(const void* package)
-{
-    TPackageCopy<CC2S_OpenHole> copy(package);
-    if (!m_pAccount || !m_pAccount->Player)
-        return;
-    const CC2S_OpenHole& request = copy.Get();
-    CPropEquipment* piece = EquipmentAt(request.m_PropID, "socket opening");
-    if (!piece)
-        return;
-    const bool closed = request.m_nHole < CPropEquipment::HOLE_COUNT && !piece->IsHoleOpen(request.m_nHole);
-    piece->OpenHole(m_pAccount->Player.get(), request.m_nHole);
-    DropModelLines();
-    if (!closed || !piece->IsHoleOpen(request.m_nHole)) {
-        m_pServer->Say("opening socket " + std::to_string(request.m_nHole) + " refused");
+    if (player.GetMoney() == money) {
+        Refuse(CC2S_ArtifactFuse::GetTypeID());
         return;
     }
-    auto answer = Zeroed<CS2C_OpenHole>();
-    answer.m_PropID = request.m_PropID;
-    answer.m_nHole = request.m_nHole;
     SendRecord(answer);
-    m_pServer->Say("socket " + std::to_string(request.m_nHole) + " of " + piece->GetPropName() + " opened");
+    m_pServer->Say("fused " + material->GetPropName() + " into " + target->GetPropName() + ": "
+        + ArtifactLevels(*target) + "; money " + std::to_string(money) + " -> "
+        + std::to_string(player.GetMoney()));
+}
+
+void CGameSession::OnAttributeChange(const void* package)
+{
+    TPackageCopy<CC2S_AttributeChange> copy(package);
+    const CC2S_AttributeChange& request = copy.Get();
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    CPlayer& player = *m_pAccount->Player;
+    CReference<CPropEquipment> item(EquipmentAt(request.m_PropID, "attribute re-roll"));
+    // Only the two ways to pay re-roll anything; another would re-roll for nothing.
+    if (!item || (request.m_nPayType != 1 && request.m_nPayType != 2)) {
+        Refuse(CC2S_AttributeChange::GetTypeID());
+        return;
+    }
+    const uint32_t money = player.GetMoney();
+    const uint32_t diamonds = player.GetDiamond();
+    const std::string values = AddedValues(*item);
+    auto answer = Zeroed<CS2C_AttributeChange>();
+    answer.m_PropID = request.m_PropID;
+    std::copy(std::begin(request.m_nLock), std::end(request.m_nLock), answer.m_nLock);
+    answer.m_nPayType = static_cast<int>(request.m_nPayType);
+    AsTheClientDraws([&] { player.OnPackage(&answer); });
+    DropModelLines();
+    if (player.GetMoney() == money && player.GetDiamond() == diamonds) {
+        Refuse(CC2S_AttributeChange::GetTypeID());
+        return;
+    }
+    SendRecord(answer);
+    m_pServer->Say("re-rolled " + item->GetPropName()
+        + (request.m_nPayType == 1 ? " for money" : " for diamonds") + ": added values " + values + " -> "
+        + AddedValues(*item));
 }

@@ -5,6 +5,7 @@
 #include "data/LocalTime.h"
 #include "model/CPlayer.h"
 #include "protocol/ActivityMessages.h"
+#include "protocol/ArenaMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
@@ -15,6 +16,7 @@
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SocialMessages.h"
 #include "testserver/ServerMessage.h"
+#include "protocol/SceneBattleMessages.h"
 #include "testserver/CGameSession.h"
 #include "testserver/CWelfareDesk.h"
 
@@ -46,6 +48,17 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_SelectGem>(static_cast<PackageFunc>(&CGameSession::OnSelectGem));
     RegisterPackageFunc<CC2S_TakeOffGem>(static_cast<PackageFunc>(&CGameSession::OnTakeOffGem));
     RegisterPackageFunc<CC2S_OpenHole>(static_cast<PackageFunc>(&CGameSession::OnOpenHole));
+    RegisterPackageFunc<CC2S_ArtifactDevour>(static_cast<PackageFunc>(&CGameSession::OnArtifactDevour));
+    RegisterPackageFunc<CC2S_ArtifactFuse>(static_cast<PackageFunc>(&CGameSession::OnArtifactFuse));
+    RegisterPackageFunc<CC2S_AttributeChange>(static_cast<PackageFunc>(&CGameSession::OnAttributeChange));
+    RegisterPackageFunc<CC2S_EnterScene>(static_cast<PackageFunc>(&CGameSession::OnEnterScene));
+    RegisterPackageFunc<CC2S_StartBossChallenge>(static_cast<PackageFunc>(&CGameSession::OnBossChallenge));
+    RegisterPackageFunc<CC2S_BuyBossChallengeCount>(
+        static_cast<PackageFunc>(&CGameSession::OnBuyBossChallenge));
+    RegisterPackageFunc<CC2S_StartTiankongtaBattle>(static_cast<PackageFunc>(&CGameSession::OnTowerBattle));
+    RegisterPackageFunc<CC2S_StartTiankongtaSaodang>(static_cast<PackageFunc>(&CGameSession::OnTowerSweep));
+    RegisterPackageFunc<CC2S_StartDailyBattle>(static_cast<PackageFunc>(&CGameSession::OnDailyBattle));
+    RegisterPackageFunc<CC2S_BuyDailyBattleCount>(static_cast<PackageFunc>(&CGameSession::OnBuyDailyBattle));
     RegisterPackageFunc<CC2S_QifuLuckyDrawOne>(static_cast<PackageFunc>(&CGameSession::OnPrayOne));
     RegisterPackageFunc<CC2S_QifuLuckyDrawTen>(static_cast<PackageFunc>(&CGameSession::OnPrayTen));
     RegisterPackageFunc<CC2S_Achievementduihuan>(

@@ -18,18 +18,23 @@ class CPlayer;
 // listener: it keeps its accounts in memory, each character's state in the project's
 // own player model, answers the login (an account key for a new account, the player
 // data for one with a character), accepts character creation, sends the first scene
-// and then, every 45 s of its game time, an idle battle against enemies of that scene
-// with a fresh seed. It replays each battle itself with the project's battle code and
-// sends the result with the winner its replay gives and the seed of its drops, once
-// the battle's time has passed, and rolls the same drops into its copy of the
-// character. A character's first victory also drops a piece of equipment for its
-// profession with a gem for its open socket, and a white piece. Equip, batch sale,
-// bag extension, compose, gem inlay and removal and socket requests are checked and
-// applied with the model's rules as the game server does (a sale pays this server's
-// own price per level and quality step, the client's tables pricing equipment at
-// nothing). It answers the welfare collections, the limited sale that it runs from its
-// start for two days, and the recharge ranking of its server-wide recharge activity.
-// It writes what it does as lines to its transcript.
+// and then, every 45 s of its game time, an idle battle against enemies of the
+// character's scene with a fresh seed. It moves the character to another scene it has
+// reached, fights a boss after the running battle (or sweeps a beaten one for a VIP),
+// sells boss challenges, climbs the sky tower wave by wave and sweeps it, runs the daily
+// dungeons and sells their attempts. It replays each battle itself with the project's
+// battle code and sends the result with the winner its replay gives and the seed of its
+// drops, once the battle's time has passed; every such answer is applied to its copy of
+// the character by the client's own handler, so both hold the same state. A
+// character's first victory also drops a piece of equipment for its profession with a
+// gem for its open socket, a white piece, and an artifact kit: artifact weapons to
+// re-roll, fuse and devour, and the money for it. Equip, batch sale, bag extension,
+// compose, gem inlay and removal and socket requests, artifact devours and fuses and
+// attribute re-rolls are checked and applied with the model's rules as the game server
+// does (a sale pays this server's own price per level and quality step, the client's
+// tables pricing equipment at nothing). It answers the welfare collections, the limited
+// sale that it runs from its start for two days, and the recharge ranking of its
+// server-wide recharge activity. It writes what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -38,6 +43,8 @@ class CLoopbackGameServer : public CPackageConnListener
 public:
     static constexpr uint32_t BATTLE_INTERVAL_MS = 45000;
     static constexpr uint16_t FIRST_SCENE = 1;
+    static constexpr uint16_t DAILY_BOSS_CHALLENGES = 10;
+    static constexpr uint32_t DAILY_ATTEMPT_DIAMONDS = 30;
 
     explicit CLoopbackGameServer(std::ostream& transcript);
 

@@ -161,8 +161,7 @@ void CWelfareDesk::WriteExtData(CBufFile& out, CPlayer& player)
     const CRewardData* rewards = player.GetRewardData();
     CHuoDong* activity = player.GetHuoDong();
     WriteExt(out, player.GetPlayerOnceProperty(), player.GetChargeAmount(),
-        rewards ? rewards->GetWelfareRecords() : s_None,
-        activity ? activity->GetCreateTime() : 0, activity);
+        rewards ? rewards->GetWelfareRecords() : s_None, activity ? activity->GetCreateTime() : 0, activity);
 }
 
 std::string CWelfareDesk::ReceiveWelfare(

@@ -22,8 +22,8 @@ std::string CArgumentValue::Shown(double number)
     return text;
 }
 
-bool CArgumentValue::ReadNumber(
-    const std::string& what, const std::string& text, double min, double max, double& value, std::string& error)
+bool CArgumentValue::ReadNumber(const std::string& what, const std::string& text, double min, double max,
+    double& value, std::string& error)
 {
     char* end = nullptr;
     const double number = Starts(text) ? std::strtod(text.c_str(), &end) : 0.0;

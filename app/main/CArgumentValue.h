@@ -9,11 +9,11 @@ class CArgumentValue
 {
 public:
     // A decimal number from min to max; what names it in the error ("--speed", "wait").
-    static bool ReadNumber(
-        const std::string& what, const std::string& text, double min, double max, double& value, std::string& error);
+    static bool ReadNumber(const std::string& what, const std::string& text, double min, double max,
+        double& value, std::string& error);
     // A whole number from min to max.
-    static bool ReadWhole(
-        const std::string& what, const std::string& text, long min, long max, long& value, std::string& error);
+    static bool ReadWhole(const std::string& what, const std::string& text, long min, long max, long& value,
+        std::string& error);
     // A number as the messages show it: "0.01", "60", "86400".
     static std::string Shown(double number);
 };

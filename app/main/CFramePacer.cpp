@@ -18,7 +18,8 @@ CFramePacer::Clock::duration CFramePacer::AfterFrame(Clock::time_point now)
     const Clock::time_point due = Due();
     if (now - due > MAX_LAG) {
         // Count from now: the frames run so far are due at once.
-        m_Start = now - std::chrono::duration_cast<Clock::duration>(m_RealFrame * static_cast<double>(m_nFrames));
+        m_Start
+            = now - std::chrono::duration_cast<Clock::duration>(m_RealFrame * static_cast<double>(m_nFrames));
         return Clock::duration::zero();
     }
     const Clock::duration ahead = due - now;

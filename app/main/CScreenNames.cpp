@@ -9,12 +9,19 @@
 #include "app/CSelectCharPanel.h"
 #include "engine/CWidget.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/battle/CDailyBattlePanel.h"
+#include "ui/battle/CSceneChange.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/ArtifactDevourPanel.h"
+#include "ui/character/ArtifactFusePanel.h"
+#include "ui/character/AttributeChangePanel.h"
+#include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/character/CInventoryBatchSell.h"
 #include "ui/character/CInventoryPage.h"
 #include "ui/character/CPropSelectPanel.h"
 #include "ui/character/InlayPanel.h"
+#include "ui/character/EquipmentContrastPanel.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
@@ -58,10 +65,17 @@ enum EScreen
     CREATE,
     MAIN,
     BATTLE,
+    STAGE,
+    DAILY,
     EQUIPMENT,
     INVENTORY,
     BATCH_SALE,
     INLAY,
+    ITEM_PICKER,
+    DEVOUR,
+    REROLL,
+    FUSE,
+    COMPARE,
     PICKER,
     SETTINGS,
     HOME,
@@ -101,11 +115,18 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "create", [] { return RootOf(CSelectCharPanel::Inst()); } },
     { "main", [] { return RootOf(CMainPanel::Inst()); } },
     { "battle", [] { return RootOf(CBattlePage::Inst()); } },
+    { "stage", [] { return RootOf(CSceneChange::Inst()); } },
+    { "daily", [] { return RootOf(CDailyBattlePanel::Inst()); } },
     { "equipment", [] { return RootOf(CEquipmentInfoPanel::Inst()); } },
     { "inventory", [] { return RootOf(CInventoryPage::Inst()); } },
     { "batch-sale", [] { return CInventoryPage::Inst() ? RootOf(CInventoryPage::Inst()->GetBatchSell()) : nullptr; } },
     { "inlay", [] { return RootOf(InlayPanel::Inst()); } },
-    { "picker", [] { return RootOf(CPropSelectPanel::Inst()); } },
+    { "item-picker", [] { return RootOf(CPropSelectPanel::Inst()); } },
+    { "devour", [] { return RootOf(ArtifactDevourPanel::Inst()); } },
+    { "reroll", [] { return RootOf(AttributeChangePanel::Inst()); } },
+    { "fuse", [] { return RootOf(ArtifactFusePanel::Inst()); } },
+    { "compare", [] { return RootOf(EquipmentContrastPanel::Inst()); } },
+    { "picker", [] { return RootOf(CEquipmentChangePanel::Inst()); } },
     { "settings", [] { return RootOf(COptionPage::Inst()); } },
     { "home", [] { return RootOf(CHomePage::Inst()); } },
     { "pray", [] { return RootOf(CPray::Inst()); } },
@@ -187,8 +208,14 @@ const char* CScreenNames::OnTop()
             { LoginWelfarePage::Inst(), WELFARE_LOGIN },
             { NewPlayerWelfarePage::Inst(), WELFARE_NEW },
             { WelfarePage::Inst(), WELFARE },
-            { CPropSelectPanel::Inst(), PICKER },
+            { CPropSelectPanel::Inst(), ITEM_PICKER },
             { InlayPanel::Inst(), INLAY },
+            { CEquipmentChangePanel::Inst(), PICKER },
+            { EquipmentContrastPanel::Inst(), COMPARE },
+            { ArtifactFusePanel::Inst(), FUSE },
+            { AttributeChangePanel::Inst(), REROLL },
+            { ArtifactDevourPanel::Inst(), DEVOUR },
+            { CDailyBattlePanel::Inst(), DAILY },
             { CEquipmentInfoPanel::Inst(), EQUIPMENT },
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
@@ -209,6 +236,9 @@ const char* CScreenNames::OnTop()
         // The inventory page's own dialog over it.
         if (current && current == CInventoryPage::Inst() && Shown(CInventoryPage::Inst()->GetBatchSell()))
             return SCREENS[BATCH_SALE].Name;
+        // The stage selection lies on the battle page.
+        if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
+            return SCREENS[STAGE].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;

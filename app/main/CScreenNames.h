@@ -7,10 +7,12 @@ class CSceneNode;
 // The one set of screen names of the program: the transcript's "screen:" and "dialog"
 // lines print them, and every action takes them.
 //   splash, loading, login, reconnect, create, main, battle (the main screen's battle
-//   tab), pray (the prayer page), achievement (the title page), activity (the activity
+//   tab), stage (the battle page's stage selection), daily (the daily dungeons over the
+//   main screen), pray (the prayer page), achievement (the title page), activity (the activity
 //   hub), equipment (the equipment detail panel over the main screen), inventory (the
 //   inventory page), batch-sale (its batch sale dialog), inlay (the gem inlay panel),
-//   picker (the item picker), settings,
+//   item-picker (the item picker), devour, reroll, fuse, compare (the equipment panel's
+//   operation panels over it), picker (the equipment picker), settings,
 //   welfare (the welfare hub), welfare-new, welfare-login, welfare-recharge,
 //   welfare-level, welfare-vip (its reward pages), open-server, server-recharge, sale,
 //   giftbox, ranking (the activity hub's pop-ups), friends (the friends list), search

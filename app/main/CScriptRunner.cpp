@@ -76,7 +76,8 @@ bool CScriptRunner::Until(double seconds, const std::function<bool()>& done, boo
 {
     const auto frames = static_cast<long>(std::ceil(seconds / FRAME_SECONDS));
     const auto deadline = std::chrono::steady_clock::now()
-        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(seconds));
     for (long i = 0;; ++i) {
         reached = done();
         if (reached || (i >= frames && std::chrono::steady_clock::now() >= deadline))
@@ -102,7 +103,8 @@ bool CScriptRunner::Run(CScriptInput& in)
         case CScriptInput::END:
             return true;
         case CScriptInput::TOO_LONG:
-            return Fail("an action line is longer than " + std::to_string(CScriptInput::MAX_LINE) + " characters");
+            return Fail(
+                "an action line is longer than " + std::to_string(CScriptInput::MAX_LINE) + " characters");
         case CScriptInput::READ_ERROR:
             return Fail("cannot read the actions: " + in.GetError());
         }
@@ -210,12 +212,13 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         if (args.size() == 2 && !Seconds("waitfor", args[1], seconds))
             return false;
         bool reached = false;
-        if (!Until(seconds, [&] { return CScreenNames::IsUp(screen); }, reached))
+        if (!Until(
+                seconds, [&] { return CScreenNames::IsUp(screen); }, reached))
             return false;
         if (!reached) {
             const char* top = CScreenNames::OnTop();
-            return Fail("no " + screen + " within " + CArgumentValue::Shown(seconds) + " s (on top: "
-                + (*top ? top : "nothing") + ")");
+            return Fail("no " + screen + " within " + CArgumentValue::Shown(seconds)
+                + " s (on top: " + (*top ? top : "nothing") + ")");
         }
         return true;
     }
@@ -232,9 +235,11 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         const std::string text = Joined(args, 0, end);
         size_t from = m_Transcript.GetLineCount();
         bool reached = false;
-        if (!Until(seconds, [&] { return m_Transcript.FindLine(from, text); }, reached))
+        if (!Until(
+                seconds, [&] { return m_Transcript.FindLine(from, text); }, reached))
             return false;
-        return reached || Fail("no line with \"" + text + "\" within " + CArgumentValue::Shown(seconds) + " s");
+        return reached
+            || Fail("no line with \"" + text + "\" within " + CArgumentValue::Shown(seconds) + " s");
     }
     if (verb == "click") {
         if (args.size() != 2)
@@ -256,7 +261,8 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
             return false;
         auto* field = dynamic_cast<CTextField*>(node);
         if (!field)
-            return Fail(args[0] + " " + args[1] + " is a " + CWidgetTree::KindOf(node) + ", not a text field");
+            return Fail(
+                args[0] + " " + args[1] + " is a " + CWidgetTree::KindOf(node) + ", not a text field");
         const std::string text = Joined(args, 2, args.size());
         // What a password field shows: never its text.
         m_Transcript.Print("> type " + args[0] + " " + args[1] + " "
@@ -303,11 +309,11 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         CShowPropPanel* grid = nullptr;
         if (args[0] == "inventory")
             grid = CInventoryPage::Inst();
-        else if (args[0] == "picker")
+        else if (args[0] == "item-picker")
             grid = CPropSelectPanel::Inst();
         else
             return Fail("item " + args[0] + " " + args[1] + ": the " + args[0]
-                + " screen has no item grid (expected inventory or picker)");
+                + " screen has no item grid (expected inventory or item-picker)");
         std::vector<CPropIcon*> shown;
         for (CPropIcon* icon : grid->GetIcons())
             if (icon->IsVisible() && icon->GetProp())

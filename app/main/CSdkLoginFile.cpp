@@ -19,8 +19,8 @@ constexpr size_t TOKEN_BYTES = sizeof(CC2S_Login::m_szPassword) - 1;
 
 std::string Cut(const char* what, const std::string& value, size_t carried)
 {
-    return std::string("the ") + what + " is " + std::to_string(value.size()) + " bytes long; the login carries only its first "
-        + std::to_string(carried);
+    return std::string("the ") + what + " is " + std::to_string(value.size())
+        + " bytes long; the login carries only its first " + std::to_string(carried);
 }
 
 } // namespace
@@ -40,7 +40,8 @@ bool CSdkLoginFile::Read(const std::string& path, SAnswer& answer, std::vector<s
     size_t number = 0;
     while (std::getline(lines, line)) {
         if (++number > MAX_LINES) {
-            warnings.push_back(file + ": more than " + std::to_string(MAX_LINES) + " lines; the rest is ignored");
+            warnings.push_back(
+                file + ": more than " + std::to_string(MAX_LINES) + " lines; the rest is ignored");
             break;
         }
         if (!line.empty() && line.back() == '\r')

@@ -26,8 +26,8 @@ bool CStartupCheck::CheckAssets(const std::string& dir, std::string& error)
 {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
-        error = "asset folder \"" + dir + "\": "
-            + (std::filesystem::exists(dir, ec) ? "not a folder" : "no such folder");
+        error = "asset folder \"" + dir
+            + "\": " + (std::filesystem::exists(dir, ec) ? "not a folder" : "no such folder");
         return false;
     }
     for (const char* name : FIRST_ASSETS) {

@@ -4,6 +4,7 @@
 #include "app/main/CShownText.h"
 #include "app/main/CWidgetPath.h"
 #include "app/uikit/RichTextMarkup.h"
+#include "battle/CWorldScene.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -17,7 +18,8 @@
 namespace {
 
 // The bottom tabs' pages, in tab order.
-const char* const TAB_NAMES[CMainPanel::TABS] = { "home", "skills", "battle", "equipment", "pets", "inventory" };
+const char* const TAB_NAMES[CMainPanel::TABS]
+    = { "home", "skills", "battle", "equipment", "pets", "inventory" };
 
 } // namespace
 
@@ -55,6 +57,7 @@ void CTranscript::Observe()
     ReportPage();
     ReportDialogs();
     ReportCombatPower();
+    ReportScene();
     ReportPrizes();
     ReportTitle();
     ReportFriends();
@@ -121,6 +124,18 @@ void CTranscript::ReportCombatPower()
     m_nCombatPower = power;
     if (player)
         Print("combat power: " + std::to_string(power));
+}
+
+void CTranscript::ReportScene()
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    CWorldScene* scene = player ? player->GetWorldScene() : nullptr;
+    const std::string name = scene ? scene->GetName() : std::string();
+    if (name == m_strScene)
+        return;
+    m_strScene = name;
+    if (scene)
+        Print("scene: " + name);
 }
 
 void CTranscript::ReportPrizes()

@@ -25,6 +25,7 @@ class CUIFrame;
 //                              can be compared with the server's own replays
 //   combat power: N            the character's combat power, when it first shows and
 //                              whenever it changes
+//   scene: NAME                the world scene the character entered
 //   prize: NAME / prizes: NAMES  the prizes the prayer page reveals
 //   achievement title: NAME    the title the achievement page shows
 //   friends: NAMES             the names the friends list shows while it is open
@@ -46,7 +47,8 @@ public:
     // After each frame and each action.
     void Observe();
     void OnLine(EChannel channel, const char* markup);
-    void OnConnectEvent(CGameClient::EConnectEvent event, const std::string& where, const std::string& reason);
+    void OnConnectEvent(
+        CGameClient::EConnectEvent event, const std::string& where, const std::string& reason);
     void Print(const std::string& line);
 
     // Whether a line from number `from` on contains text; from moves past the lines
@@ -61,6 +63,7 @@ private:
     void ReportPage();
     void ReportDialogs();
     void ReportCombatPower();
+    void ReportScene();
     // The prayer page's prizes once revealed, and the achievement page's title as shown.
     void ReportPrizes();
     void ReportTitle();
@@ -87,6 +90,8 @@ private:
     SDialog m_Dialogs[3] = { { "reconnect", false }, { "prompt", true }, { "buy", false } };
     // The combat power last written; none before a character exists.
     long long m_nCombatPower = -1;
+    // The scene last written; none before the character stands in one.
+    std::string m_strScene;
     TRetained<CPropIcon> m_pPrize;
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;

@@ -25,7 +25,8 @@ size_t CountBelow(const CSceneNode* node)
     return count;
 }
 
-void PrintNode(const CSceneNode* node, const std::string& step, size_t depth, const CWidgetTree::LineSink& out)
+void PrintNode(
+    const CSceneNode* node, const std::string& step, size_t depth, const CWidgetTree::LineSink& out)
 {
     std::string line(depth * 2, ' ');
     line += step + " " + CWidgetTree::KindOf(node);

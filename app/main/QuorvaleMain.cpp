@@ -56,8 +56,8 @@ int main(int argc, char** argv)
     } else {
         const int fd = ::open(options.Script.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            std::cerr << "quorvale: cannot read the script \"" << options.Script << "\": " << std::strerror(errno)
-                      << '\n';
+            std::cerr << "quorvale: cannot read the script \"" << options.Script
+                      << "\": " << std::strerror(errno) << '\n';
             return 2;
         }
         input = std::make_unique<CScriptInput>(fd, true);

@@ -1,5 +1,6 @@
 #include "app/uikit/BindWidget.h"
 
+#include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 
@@ -37,10 +38,29 @@ CWidget* BindButton(CWidget* button, CWidget::ClickListener handler, EClickSound
 CCheckBox* BindCheckBox(
     CSceneNode* root, const char* path, CCheckBox::EventListener handler, EClickSound sound)
 {
-    CCheckBox* box = FindChild<CCheckBox>(root, path);
+    return BindCheckBox(FindChild<CCheckBox>(root, path), std::move(handler), sound);
+}
+
+CCheckBox* BindCheckBox(CCheckBox* box, CCheckBox::EventListener handler, EClickSound sound)
+{
     if (box)
         box->AddEventListener(WithSound(std::move(handler), sound));
     return box;
+}
+
+CPropIcon* BindIconSlot(CWidget* slot, uint32_t options, CWidget::ClickListener handler, EClickSound sound)
+{
+    if (!slot)
+        return nullptr;
+    CWidget::ClickListener bound = WithSound(std::move(handler), sound);
+    slot->AddClickEventListener(bound);
+    return new CPropIcon(
+        slot,
+        [slot, bound](CPropIcon*) {
+            if (bound)
+                bound(slot);
+        },
+        options);
 }
 
 CWidget* BindTouch(CSceneNode* root, const char* path, CWidget::TouchListener handler, EClickSound sound)

@@ -8,6 +8,9 @@
 #include "engine/CCheckBox.h"
 #include "engine/CWidget.h"
 
+#include <cstdint>
+
+class CPropIcon;
 class CSceneNode;
 
 enum class EClickSound
@@ -24,6 +27,14 @@ CWidget* BindButton(CWidget* button, CWidget::ClickListener handler, EClickSound
 // A check box's new state, after the tap flipped it.
 CCheckBox* BindCheckBox(CSceneNode* root, const char* path, CCheckBox::EventListener handler,
     EClickSound sound = EClickSound::None);
+// The same for a check box found otherwise; nothing for null.
+CCheckBox* BindCheckBox(
+    CCheckBox* box, CCheckBox::EventListener handler, EClickSound sound = EClickSound::None);
+// A slot that shows an item icon (made here with CPropIcon's display options): a click
+// on the slot, or on the icon drawn over it, runs the handler with the slot as sender.
+// Null, with nothing made, for a null slot.
+CPropIcon* BindIconSlot(
+    CWidget* slot, uint32_t options, CWidget::ClickListener handler, EClickSound sound = EClickSound::None);
 // Every phase of a touch on the widget.
 CWidget* BindTouch(CSceneNode* root, const char* path, CWidget::TouchListener handler,
     EClickSound sound = EClickSound::None);

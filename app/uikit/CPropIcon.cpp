@@ -170,7 +170,7 @@ void CPropIcon::ClearWidgets()
     CWidget* host = GetNode();
     if (!host)
         return;
-    // Scanned, not looked up: an empty icon lacks no widget.
+    // An empty icon has no picture: no lookup that would count as a layout's miss.
     for (CSceneNode* child : host->GetChildren()) {
         if (child->GetTag() == ICON_TAG) {
             child->RemoveFromParent(true);

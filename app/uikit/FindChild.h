@@ -4,8 +4,9 @@
 // another kind; never a crash. Either is logged, and in strict mode (CLookupReport, on in
 // every screen test) kept as a miss.
 #include "app/uikit/CUIFrame.h"
+#include "engine/CSceneNode.h"
 
-class CSceneNode;
+#include <string>
 
 // Logs and reports the lookup of path under root that found node (null: nothing) where
 // a widget of another kind was wanted.
@@ -17,5 +18,15 @@ template <typename T> T* FindChild(CSceneNode* root, const char* path)
     T* found = dynamic_cast<T*>(node);
     if (!found)
         ReportChildMiss(root, path, node);
+    return found;
+}
+
+// The child of parent with that editor tag, reported the same way.
+template <typename T> T* FindChildByTag(CSceneNode* parent, int tag)
+{
+    CSceneNode* node = parent ? parent->GetChildByTag(tag) : nullptr;
+    T* found = dynamic_cast<T*>(node);
+    if (!found)
+        ReportChildMiss(parent, ("#" + std::to_string(tag)).c_str(), node);
     return found;
 }

@@ -1,8 +1,10 @@
 #include "engine/SceneFixture.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "engine/CBitmapText.h"
 #include "engine/CFileUtils.h"
+#include "engine/CSoundPlayer.h"
 #include "engine/CTouchInput.h"
 #include "engine/CWidget.h"
 #include "model/CProp.h"
@@ -230,6 +232,26 @@ TEST_F(CPropIconTest, ClickReportsTheIconItself)
     auto* plain = new CPropIcon(Place<CWidget>(m_Scene.Get(), 400, 400, 50, 50), 0);
     plain->InitTemplate(1, 1, 0);
     plain->OnTouchEvent(nullptr);
+}
+
+TEST_F(CPropIconTest, ABoundSlotAnswersItsOwnClickAndTheIconsAfterTheClickSound)
+{
+    CWidget* slot = Place<CWidget>(m_Scene.Get(), 300, 300, 50, 50);
+    slot->SetTouchEnabled(true);
+    std::vector<CWidget*> senders;
+    CPropIcon* icon = BindIconSlot(
+        slot, 0, [&senders](CWidget* w) { senders.push_back(w); }, EClickSound::Play);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetNode(), slot);
+    CSoundPlayer::Inst().Reset();
+    // Empty, the slot itself takes the click; with an item the icon drawn over it.
+    ASSERT_TRUE(CTouchInput::Inst().Click(slot));
+    icon->InitTemplate(30, 1, 0);
+    ASSERT_FALSE(CTouchInput::Inst().Click(slot));
+    ASSERT_TRUE(CTouchInput::Inst().Click(static_cast<CWidget*>(slot->GetChildByTag(0)->GetFirstChild())));
+    EXPECT_EQ(senders, (std::vector<CWidget*> { slot, slot }));
+    EXPECT_EQ(CSoundPlayer::Inst().GetEffects().size(), 2u);
+    EXPECT_EQ(BindIconSlot(nullptr, 0, [&senders](CWidget* w) { senders.push_back(w); }), nullptr);
 }
 
 TEST_F(CPropIconTest, IconEndsWithItsHostAndLetsTheItemGo)

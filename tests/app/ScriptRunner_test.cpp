@@ -73,7 +73,8 @@ TEST_F(ScriptRunner, FramesRunWhileTheNextLineIsAwaitedOnAPipe)
 
 TEST_F(ScriptRunner, CommentsBlankLinesAndCrLfEndsAreTakenAndQuitStopsTheRun)
 {
-    EXPECT_TRUE(RunFile("# the start\r\n\r\n   \r\nwait 0.05 # three frames\r\nquit\r\nwait abc\r\n")) << Printed();
+    EXPECT_TRUE(RunFile("# the start\r\n\r\n   \r\nwait 0.05 # three frames\r\nquit\r\nwait abc\r\n"))
+        << Printed();
     EXPECT_EQ(m_nFrames, 3);
     EXPECT_EQ(Printed(), "");
 }
@@ -86,11 +87,12 @@ TEST_F(ScriptRunner, TheEndOfTheActionsEndsTheRunAndALastLineNeedsNoBreak)
 
 TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
 {
-    const std::string ALL_SCREENS = "splash, loading, login, reconnect, create, main, battle, equipment, inventory, "
-                                    "batch-sale, inlay, picker, settings, "
-                                    "home, pray, achievement, activity, welfare, welfare-new, welfare-login, "
-                                    "welfare-recharge, welfare-level, welfare-vip, open-server, server-recharge, "
-                                    "sale, giftbox, ranking, friends, search, details, prompt, buy";
+    const std::string ALL_SCREENS
+        = "splash, loading, login, reconnect, create, main, battle, stage, daily, equipment, inventory, "
+          "batch-sale, inlay, item-picker, devour, reroll, fuse, compare, picker, settings, home, pray, "
+          "achievement, activity, welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
+          "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
+          "details, prompt, buy";
     struct SCase
     {
         const char* Line;
@@ -117,7 +119,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "item inventory", "usage: item SCREEN N" },
         { "item inventory -1", "item takes a whole number from 0 to 65535, not \"-1\"" },
         { "item nowhere 0", "unknown screen \"nowhere\" (expected one of: " + ALL_SCREENS + ")" },
-        { "item picker 0", "the picker screen is not there yet (on top: nothing)" },
+        { "item item-picker 0", "the item-picker screen is not there yet (on top: nothing)" },
         { "inspect", "usage: inspect SLOT" },
         { "inspect -1", "inspect takes a whole number from 0 to 65535, not \"-1\"" },
         { "inspect first", "inspect takes a whole number from 0 to 65535, not \"first\"" },

@@ -3,7 +3,7 @@
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/ItemFixture.h"
-#include "model/PropRecordBytes.h"
+#include "support/PropRecordBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "model/CPropEquipment.h"
 #include "model/CPropPet.h"
 #include "model/ItemFixture.h"
-#include "model/PropRecordBytes.h"
+#include "support/PropRecordBytes.h"
 
 #include <gtest/gtest.h>
 

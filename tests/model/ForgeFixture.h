@@ -10,8 +10,8 @@
 #include "model/CPropEquipment.h"
 #include "model/CPropPet.h"
 #include "model/ItemFixture.h"
-#include "model/PropRecordBytes.h"
 #include "support/PlayerWorld.h"
+#include "support/PropRecordBytes.h"
 
 #include <array>
 #include <memory>
@@ -52,41 +52,10 @@ enum EForgeItem : unsigned short
     FORGE_CHEST = 701 // needs a key, drops one iron
 };
 
-// The fields of an equipment record.
-struct SPiece
-{
-    uint16_t ID = 0;
-    uint8_t Strengthen = 0;
-    uint8_t Append = 0;
-    uint8_t LV1 = 0;
-    uint8_t LV2 = 0;
-    uint8_t Exp1 = 0;
-    uint8_t Exp2 = 0;
-    uint8_t Special = 0;
-    int32_t Rolled[4] = {};
-    int32_t Foster[4] = {};
-    uint8_t Holes[5] = {};
-    uint16_t Gems[5] = {};
-};
-
 // Rolled plus fostered value of attributes 0 to 3.
 inline std::array<int, 4> AddedValues(const CPropEquipment& e)
 {
     return { e.GetAddAttr(0), e.GetAddAttr(1), e.GetAddAttr(2), e.GetAddAttr(3) };
-}
-
-inline std::string PieceRecord(const SPiece& p)
-{
-    CRecordBytes r;
-    r.Put<uint16_t>(p.ID).Put<uint32_t>(1).Put(p.Strengthen).Put(p.Append).Put(p.LV1).Put(p.LV2);
-    r.Put(p.Exp1).Put(p.Exp2).Put(p.Special);
-    for (int32_t v : p.Rolled)
-        r.Put(v);
-    for (int32_t v : p.Foster)
-        r.Put(v);
-    for (int i = 0; i < 5; ++i)
-        r.Put(p.Holes[i]).Put(p.Gems[i]);
-    return r.Str();
 }
 
 class CForgeFixture : public CItemFixture
@@ -197,9 +166,7 @@ protected:
     // A piece read from its record, in the equipment bag.
     CReference<CPropEquipment> GivePiece(const SPiece& p)
     {
-        const std::string bytes = PieceRecord(p);
-        CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        CReference<CPropEquipment> item(static_cast<CPropEquipment*>(CProp::CreatePropFromBuf(in)));
+        CReference<CPropEquipment> item = ReadPiece(p);
         m_Player->PickUpProp(item, false);
         TakeLines();
         return item;

@@ -1,11 +1,14 @@
 #pragma once
 // A main screen that only writes down what the screens ask of it: backgrounds, pages,
-// the dimming overlay's timeouts and the settings page. Pages are switched as the main
+// the dimming overlay's timeouts, the settings page and the shared buy dialog (its
+// text, and its confirm kept for the test to press). Pages are switched as the main
 // screen switches them, so a page's visibility hook runs.
 #include "app/uikit/CUIFrame.h"
 #include "app/uikit/IMainScreen.h"
 #include "engine/CPanel.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 class CRecordingMainScreen final : public IMainScreen
@@ -43,16 +46,28 @@ public:
         m_pBlack->SetVisible(true);
         BlackTimeouts.push_back(ms);
     }
-    void ShowCommonBuy(BuyCallback, const char*) override { }
+    void ShowCommonBuy(BuyCallback callback, const char* text) override
+    {
+        m_BuyCallback = std::move(callback);
+        BuyTexts.push_back(text ? text : "");
+    }
+    // The buy dialog's OK, as the player presses it.
+    void ConfirmBuy()
+    {
+        if (m_BuyCallback)
+            m_BuyCallback(nullptr);
+    }
     void ShowBattlePrompt() override { }
     void ShowOptionPage() override { ++OptionPages; }
 
     std::vector<unsigned> Backgrounds;
     std::vector<unsigned> BlackTimeouts;
+    std::vector<std::string> BuyTexts;
     int OptionPages = 0;
 
 private:
     CUIFrame* m_pPage = nullptr;
+    BuyCallback m_BuyCallback;
     CPanel* m_pBlack = nullptr;
     CPanel* m_pBlackContent = nullptr;
 };

@@ -1,10 +1,27 @@
 #pragma once
-// Stand-in for the group battle page until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The group battle page: the seven group-battle modes, of which only the first, the
+// sky tower, can be entered. Shown as the main screen's full-screen page from the
+// battle page's group-battle button.
+#include "app/uikit/HubEntryList.h"
+#include "app/uikit/TScreenFrame.h"
 
-class BattleGroupPage : public CPlaceholderFrame<BattleGroupPage>
+class CScrollView;
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class BattleGroupPage : public TScreenFrame<BattleGroupPage>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr int MODES = 7;
+
+    BattleGroupPage(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+    void OnShowHeavenRoad(CWidget* sender);
+
+    const HubEntryList& GetModes() const { return m_Modes; }
+
+private:
+    HubEntryList m_Modes;
 };

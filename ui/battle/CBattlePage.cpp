@@ -12,7 +12,6 @@
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
 #include "data/LocalTime.h"
-#include "engine/CLayoutLoader.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -26,6 +25,7 @@
 #include "ui/battle/CCharHeadFrame.h"
 #include "ui/battle/CDropStat.h"
 #include "ui/battle/CSceneChange.h"
+#include "ui/battle/GuidePointer.h"
 #include "ui/battle/NewPlayerPrompt.h"
 
 #include <cstdio>
@@ -43,11 +43,9 @@ const char* const FX_WAITING = "VSxinxi/FX/dengdaixiayichang.csb";
 const char* const FX_VICTORY = "VSxinxi/FX/zhandoushengli.csb";
 const char* const FX_DEFEAT = "VSxinxi/FX/zhandoushibai.csb";
 
-const char* const MAP_PROMPT = "xinshouyindao/zhandouyindao2.csb";
-const char* const MAP_PROMPT_BUTTON = "Panel_1_0:Button_19_0";
-const char* const MAP_PROMPT_FX = "xinshouyindao/donghua.csb";
+const SGuidePointer MAP_PROMPT { "xinshouyindao/zhandouyindao2.csb", "Panel_1_0:Button_19_0", "Panel_1",
+    { 136.0f, 145.0f } };
 const char* const GUIDE_LAYOUT = "xinshouyindao/xinshouyidaozhuye.csb";
-const SPoint MAP_PROMPT_FX_POS { 136.0f, 145.0f };
 
 // The state layer's one-shot callback: the result effect gives way to the waiting one.
 const char* const REMOVE_KEY = "Remove";
@@ -387,26 +385,7 @@ void CBattlePage::OnBigFxTimeout()
 
 void CBattlePage::ShowMapPrompt()
 {
-    CWidget* root = GetNode();
-    if (!root)
-        return;
-    if (!m_pMapPrompt) {
-        CSceneNode* loaded = CLayoutLoader::Load(MAP_PROMPT, nullptr);
-        if (!loaded)
-            return;
-        m_pMapPrompt = TRetained<CSceneNode>(loaded);
-        if (CWidget* button = BindButton(
-                loaded, MAP_PROMPT_BUTTON, [this](CWidget* w) { OnShowMapPage(w); }, EClickSound::Play)) {
-            if (CSceneNode* host = FindChild<CSceneNode>(button, "Panel_1")) {
-                CFxManager::Inst()->PlayFx(MAP_PROMPT_FX, host, -1, nullptr);
-                if (CSceneNode* first = host->GetFirstChild())
-                    first->SetPosition(MAP_PROMPT_FX_POS);
-            }
-        }
-    }
-    m_pMapPrompt->SetVisible(true);
-    if (!m_pMapPrompt->GetParent())
-        root->AddChild(m_pMapPrompt.Get());
+    ShowGuidePointer(m_pMapPrompt, GetNode(), MAP_PROMPT, [this](CWidget* w) { OnShowMapPage(w); });
 }
 
 void CBattlePage::OnShowMapPage(CWidget*)

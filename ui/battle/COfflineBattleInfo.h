@@ -1,13 +1,38 @@
 #pragma once
-// Stand-in for the offline battle summary until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The summary of idle battles the player did not watch: those fought while offline,
+// shown once after login, and the two hours a fast battle stands for. One rich text of
+// the time, the scene, the battles fought, won and lost, the experience and money, the
+// equipment by quality and the treasure chests found and opened. Built once, hidden, by
+// the main screen; it only reads the record it is given.
+#include "app/uikit/TScreenFrame.h"
 #include "protocol/SBattleStat.h"
 
-class COfflineBattleInfo : public CPlaceholderFrame<COfflineBattleInfo>
+#include <string>
+
+class CRichTextFormatter;
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class COfflineBattleInfo : public TScreenFrame<COfflineBattleInfo>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    // The most a quality line may take.
+    static constexpr size_t QUALITY_LINE_BYTES = 63;
 
-    void ShowStat(const SBattleStat&) { }
+    COfflineBattleInfo(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+    // Shows the summary of the record, replacing any shown.
+    void ShowStat(const SBattleStat& stat);
+    void OnHide(CWidget* sender);
+
+    // The summary's markup.
+    static std::string FormatStat(const SBattleStat& stat);
+
+    CRichTextFormatter* GetText() const { return m_pText; }
+
+private:
+    // Held by its widget, which the root holds.
+    CRichTextFormatter* m_pText = nullptr;
 };

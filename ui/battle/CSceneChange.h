@@ -1,14 +1,61 @@
 #pragma once
-// Stand-in for the stage selection (built by the battle page) until its screen is built: it takes its place
-// in the main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The stage selection of the battle page: a row per world scene to move the idle
+// battle there or to challenge its boss, the boss challenges left today, a button to
+// buy one more, and the new-player guide's step that points at the boss. Built once,
+// hidden, on the battle page's root; refreshed by the scene, VIP and boss answers.
+#include "app/uikit/TScreenFrame.h"
+#include "engine/TRetained.h"
 
-class CSceneChange : public CPlaceholderFrame<CSceneChange>
+#include <cstdint>
+#include <vector>
+
+class CListView;
+class CSceneChangeItem;
+class CSceneNode;
+class CTextLabel;
+class CWidget;
+class ILoadContext;
+enum class ETouchPhase;
+
+class CSceneChange : public TScreenFrame<CSceneChange>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    // The challenges a day brings; the panel offers no more than these.
+    static constexpr uint16_t DAILY_BOSS_CHALLENGES = 10;
+    // The scene whose boss the new-player guide challenges.
+    static constexpr uint16_t GUIDE_SCENE = 1;
 
-    void ShowBossChallengePrompt() { }
-    void RefreshBossChallengeCount() { }
-    void Refresh() { }
+    CSceneChange(ILoadContext* ctx, CSceneNode* parent);
+    ~CSceneChange() override;
+
+    void OnCreated() override;
+
+    // Every row's lock and buttons, then the challenges left.
+    void Refresh();
+    void RefreshBossChallengeCount();
+    void ShowBossChallengePrompt();
+
+    void OnHide(CWidget* sender, ETouchPhase phase);
+    void OnBuyChallengeCount(CWidget* sender);
+    void OnBuyChallengeCountOK(CWidget* sender);
+    // The guide's button.
+    void OnBossChallenge(CWidget* sender);
+
+    // Asks the server to challenge the scene's boss, unless today's challenges are
+    // used up (a notice then); false when nothing was sent.
+    static bool RequestBossChallenge(uint16_t sceneID);
+
+    const std::vector<CSceneChangeItem*>& GetItems() const { return m_vecItems; }
+    CListView* GetStageList() const { return m_pStageList; }
+    CTextLabel* GetChallengesLeft() const { return m_pChallengesLeft; }
+    CSceneNode* GetBossPrompt() const { return m_pBossPrompt.Get(); }
+
+private:
+    void BuildRows();
+
+    CListView* m_pStageList = nullptr;
+    CTextLabel* m_pChallengesLeft = nullptr;
+    // Owned by their row widgets, which the stage list holds.
+    std::vector<CSceneChangeItem*> m_vecItems;
+    TRetained<CSceneNode> m_pBossPrompt;
 };

@@ -1,13 +1,58 @@
 #pragma once
-// Stand-in for the sky tower until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The sky tower: the player's best floor, the server's best, the next floor with its
+// value and three rewards, a ladder of five floors, the day's sweeps, and buttons to
+// challenge the next floor, sweep the passed ones and open the ranking. The server
+// decides everything: the panel sends and the answers refresh it. Built once, hidden,
+// by the main screen.
+#include "app/uikit/TScreenFrame.h"
 
-class HeavenRoad : public CPlaceholderFrame<HeavenRoad>
+#include <cstdint>
+
+class CHeavenRoadRanking;
+class CPropIcon;
+class CSceneNode;
+class CTextLabel;
+class CWidget;
+class ILoadContext;
+
+class HeavenRoad : public TScreenFrame<HeavenRoad>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr int LADDER = 5;
+    static constexpr int REWARDS = 3;
 
-    void RefreshLevel() { }
-    void RefreshSaodangCount() { }
+    HeavenRoad(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+    void OnSetVisible(bool visible) override;
+
+    // The floors, the next floor's value and rewards, and the ladder.
+    void RefreshLevel();
+    void RefreshSaodangCount();
+
+    void OnChallenge(CWidget* sender);
+    void OnSaodang(CWidget* sender);
+    void OnShowRanking(CWidget* sender);
+    void OnHide(CWidget* sender);
+
+    CTextLabel* GetLadderLabel(int index) const
+    {
+        return index >= 0 && index < LADDER ? m_pLadder[index] : nullptr;
+    }
+    CPropIcon* GetRewardIcon(int index) const
+    {
+        return index >= 0 && index < REWARDS ? m_pRewards[index] : nullptr;
+    }
+    CHeavenRoadRanking* GetRanking() const { return m_pRanking; }
+
+private:
+    CTextLabel* m_pLadder[LADDER] = {};
+    CTextLabel* m_pBestFloor = nullptr;
+    CTextLabel* m_pServerBestFloor = nullptr;
+    CTextLabel* m_pNextFloor = nullptr;
+    CTextLabel* m_pFloorValue = nullptr;
+    CTextLabel* m_pSweeps = nullptr;
+    // Owned by their host widgets.
+    CPropIcon* m_pRewards[REWARDS] = {};
+    CHeavenRoadRanking* m_pRanking = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/character/CEquipmentChangePanel.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CScrollView.h"
@@ -65,8 +66,8 @@ void CEquipmentChangePanel::OnCreated()
         }
         m_pBox->GetInnerContainer()->DoLayout();
     }
-    if (CWidget* close = FindChild<CWidget>(root, "Image_1:Image_16:Button_8"))
-        close->AddClickEventListener([this](CWidget* w) { OnHide(w); });
+    BindButton(
+        root, "Image_1:Image_16:Button_8", [this](CWidget* w) { OnHide(w); }, EClickSound::Play);
     root->SetVisible(false);
 }
 
@@ -197,7 +198,6 @@ void CEquipmentChangePanel::OnSelectItem(CEquipmentInfoItem* row)
 
 void CEquipmentChangePanel::OnHide(CWidget*)
 {
-    PlayClickSound();
     if (m_nMaxCount > 0) {
         std::vector<CProp*> chosen;
         for (CEquipmentInfoItem* row : m_vecRows) {

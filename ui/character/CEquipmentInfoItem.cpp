@@ -1,5 +1,6 @@
 #include "ui/character/CEquipmentInfoItem.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/ClickSound.h"
@@ -58,12 +59,10 @@ void CEquipmentInfoItem::OnCreated()
         if (CTextLabel* text = FindChild<CTextLabel>(m_pScroll, "Text_17"))
             m_pDescription = new CRichTextFormatter(text);
     }
-    m_pSelect = FindChild<CWidget>(root, "Button_4");
-    if (m_pSelect)
-        m_pSelect->AddClickEventListener([this](CWidget* w) { OnSelectEvent(w); });
-    m_pCheck = FindChild<CCheckBox>(root, "CheckBox_3");
-    if (m_pCheck)
-        m_pCheck->AddEventListener([this](CCheckBox* box, ECheckBoxEvent e) { OnMultiSelect(box, e); });
+    // The select button plays the equip sound itself, then the picker its click sound.
+    m_pSelect = BindButton(root, "Button_4", [this](CWidget* w) { OnSelectEvent(w); });
+    m_pCheck = BindCheckBox(
+        root, "CheckBox_3", [this](CCheckBox* box, ECheckBoxEvent e) { OnMultiSelect(box, e); });
     SetChoiceVisible(m_bChooser, m_bChooser);
     m_pEquipped = FindChild<CWidget>(root, "Image_6:Image_5");
 }

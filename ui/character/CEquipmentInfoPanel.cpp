@@ -1,8 +1,8 @@
 #include "ui/character/CEquipmentInfoPanel.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/CRichTextFormatter.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/CDictionary.h"
 #include "data/LocalTime.h"
@@ -100,10 +100,8 @@ void CEquipmentInfoPanel::OnCreated()
 
     using Handler = void (CEquipmentInfoPanel::*)(CWidget*);
     const auto bind = [this](CSceneNode* parent, const char* path, Handler handler) {
-        CWidget* button = FindChild<CWidget>(parent, path);
-        if (button)
-            button->AddClickEventListener([this, handler](CWidget* w) { (this->*handler)(w); });
-        return button;
+        return BindButton(
+            parent, path, [this, handler](CWidget* w) { (this->*handler)(w); }, EClickSound::Play);
     };
     bind(root, "Image_1:Image_36:Button_26", &CEquipmentInfoPanel::OnHide);
     bind(m_pOperations, "Button_27", &CEquipmentInfoPanel::ShowInlayPanel);
@@ -208,13 +206,11 @@ void CEquipmentInfoPanel::HideRoot()
 
 void CEquipmentInfoPanel::OnHide(CWidget*)
 {
-    PlayClickSound();
     HideRoot();
 }
 
 void CEquipmentInfoPanel::ShowInlayPanel(CWidget*)
 {
-    PlayClickSound();
     if (InlayPanel* inlay = InlayPanel::Inst()) {
         inlay->ShowPropEquipment(m_pEquipment);
         inlay->SetVisible(true);
@@ -223,7 +219,6 @@ void CEquipmentInfoPanel::ShowInlayPanel(CWidget*)
 
 void CEquipmentInfoPanel::ShowArtifactDevourPanel(CWidget*)
 {
-    PlayClickSound();
     CPropEquipment* e = m_pEquipment;
     if (!e)
         return;
@@ -239,7 +234,6 @@ void CEquipmentInfoPanel::ShowArtifactDevourPanel(CWidget*)
 
 void CEquipmentInfoPanel::ShowAttributeChangePanel(CWidget*)
 {
-    PlayClickSound();
     CPropEquipment* e = m_pEquipment;
     if (!e)
         return;
@@ -255,7 +249,6 @@ void CEquipmentInfoPanel::ShowAttributeChangePanel(CWidget*)
 
 void CEquipmentInfoPanel::ShowArtifactFusePanel(CWidget*)
 {
-    PlayClickSound();
     CPropEquipment* e = m_pEquipment;
     if (!e)
         return;
@@ -273,14 +266,12 @@ void CEquipmentInfoPanel::ShowArtifactFusePanel(CWidget*)
 
 void CEquipmentInfoPanel::ShowEquipmentContrastPanel(CWidget*)
 {
-    PlayClickSound();
     if (EquipmentContrastPanel* contrast = EquipmentContrastPanel::Inst())
         contrast->ShowPropEquipment(m_pEquipment);
 }
 
 void CEquipmentInfoPanel::PutOn(CWidget*)
 {
-    PlayClickSound();
     CPropEquipment* e = m_pEquipment;
     CPlayer* player = CPlayer::GetMainPlayer();
     if (e && !e->IsEquipped() && player) {
@@ -321,7 +312,6 @@ void CEquipmentInfoPanel::SendResearchOperation(unsigned char operation)
 
 void CEquipmentInfoPanel::OnFinishResearch(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
@@ -334,13 +324,11 @@ void CEquipmentInfoPanel::OnFinishResearch(CWidget*)
 
 void CEquipmentInfoPanel::OnCancelResearch(CWidget*)
 {
-    PlayClickSound();
     if (ResearchCancelPage* cancel = ResearchCancelPage::Inst())
         cancel->SetVisible(true);
 }
 
 void CEquipmentInfoPanel::OnAccelerateResearch(CWidget*)
 {
-    PlayClickSound();
     SendResearchOperation(RESEARCH_ACCELERATE);
 }

@@ -1,8 +1,8 @@
 #include "ui/character/CPropInfoDialog.h"
 
+#include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/CRichTextFormatter.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
@@ -42,16 +42,14 @@ void CPropInfoDialog::OnCreated()
         m_pDescription = new CRichTextFormatter(text);
 
     CWidget* buttons = FindChild<CWidget>(root, BUTTONS);
-    m_pOK = FindChild<CWidget>(buttons, "Button_2");
-    m_pUse = FindChild<CWidget>(buttons, "Button_2_0");
-    if (m_pOK)
-        m_pOK->AddClickEventListener([this](CWidget* w) { OnOK(w); });
-    if (m_pUse)
-        m_pUse->AddClickEventListener([this](CWidget* w) { OnUse(w); });
-    if (CWidget* cancel = FindChild<CWidget>(buttons, "Button_1"))
-        cancel->AddClickEventListener([this](CWidget* w) { OnCancel(w); });
-    if (CWidget* close = FindChild<CWidget>(root, "Image_1:Image_17:Button_3"))
-        close->AddClickEventListener([this](CWidget* w) { OnCancel(w); });
+    m_pOK = BindButton(
+        buttons, "Button_2", [this](CWidget* w) { OnOK(w); }, EClickSound::Play);
+    m_pUse = BindButton(
+        buttons, "Button_2_0", [this](CWidget* w) { OnUse(w); }, EClickSound::Play);
+    BindButton(
+        buttons, "Button_1", [this](CWidget* w) { OnCancel(w); }, EClickSound::Play);
+    BindButton(
+        root, "Image_1:Image_17:Button_3", [this](CWidget* w) { OnCancel(w); }, EClickSound::Play);
     root->SetVisible(false);
 }
 
@@ -70,7 +68,6 @@ void CPropInfoDialog::ShowProp(CProp* prop)
 
 void CPropInfoDialog::OnUse(CWidget*)
 {
-    PlayClickSound();
     CProp* prop = GetProp();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!prop || !player)
@@ -95,7 +92,6 @@ void CPropInfoDialog::OnUse(CWidget*)
 
 void CPropInfoDialog::OnOK(CWidget*)
 {
-    PlayClickSound();
     GetNode()->SetVisible(false);
 }
 

@@ -1,15 +1,50 @@
 #pragma once
-// Stand-in for the equipment comparison panel until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The equipment comparison panel: the piece it was opened for on the left, a piece of
+// the same equipment type picked in the equipment picker on the right, each with its
+// icon and full description. It sends nothing and changes nothing. Built once, hidden,
+// by the main screen.
+#include "CommonFile/CReference.h"
+#include "app/uikit/TScreenFrame.h"
 
+#include <vector>
+
+class CProp;
 class CPropEquipment;
+class CPropIcon;
+class CRichTextFormatter;
+class CScrollView;
+class CSceneNode;
+class CWidget;
+class ILoadContext;
 
-class EquipmentContrastPanel : public CPlaceholderFrame<EquipmentContrastPanel>
+class EquipmentContrastPanel : public TScreenFrame<EquipmentContrastPanel>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    EquipmentContrastPanel(ILoadContext* ctx, CSceneNode* parent);
 
-    // Opens the panel for the equipment.
-    void ShowPropEquipment(CPropEquipment*) { }
+    void OnCreated() override;
+
+    // Opens the panel with item (null: nothing) on the left and an empty right side.
+    void ShowPropEquipment(CPropEquipment* item);
+    // The left description from its top; the right side emptied.
+    void Refresh();
+
+    void OnSelect(CWidget* sender);
+    void OnHide(CWidget* sender);
+    // The picker's answer: its one item goes on the right.
+    void OnSelected(const std::vector<CProp*>& items);
+
+    CPropIcon* GetLeftIcon() const { return m_pLeftIcon; }
+    CPropIcon* GetRightIcon() const { return m_pRightIcon; }
+    CRichTextFormatter* GetLeftText() const { return m_pLeftText; }
+    CRichTextFormatter* GetRightText() const { return m_pRightText; }
+
+private:
+    CPropIcon* m_pLeftIcon = nullptr;
+    CPropIcon* m_pRightIcon = nullptr;
+    CRichTextFormatter* m_pLeftText = nullptr;
+    CRichTextFormatter* m_pRightText = nullptr;
+    CScrollView* m_pLeftScroll = nullptr;
+    CScrollView* m_pRightScroll = nullptr;
+    CReference<CPropEquipment> m_pLeft;
 };

@@ -5,7 +5,7 @@
 // the rest of the run; the first four carry a red dot while they have something new.
 // Built once by the main screen.
 #include "app/uikit/TScreenFrame.h"
-#include "ui/store/HubEntryList.h"
+#include "app/uikit/HubEntryList.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // without being built, whether a kind (or any) has something to collect: the home
 // hub asks while the main screen is still being built. Built once by the main screen.
 #include "app/uikit/TScreenFrame.h"
-#include "ui/store/HubEntryList.h"
+#include "app/uikit/HubEntryList.h"
 
 class CScrollView;
 class CSceneNode;

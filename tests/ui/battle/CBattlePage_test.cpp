@@ -409,9 +409,10 @@ TEST_F(BattlePageTest, TheMapPromptLeadsToTheStagePanelWithItsGuide)
     EXPECT_EQ(prompt->GetParent(), nullptr);
     ASSERT_NE(CSceneChange::Inst(), nullptr);
     EXPECT_TRUE(CSceneChange::Inst()->IsVisible());
+    // The guide is put over the stage panel's own widgets.
     CWidget* stage = CSceneChange::Inst()->GetNode();
-    ASSERT_EQ(stage->GetChildrenCount(), 1u);
-    auto* guide = dynamic_cast<NewPlayerPrompt*>(stage->GetChildAt(0)->GetUserObject());
+    auto* guide
+        = dynamic_cast<NewPlayerPrompt*>(stage->GetChildAt(stage->GetChildrenCount() - 1)->GetUserObject());
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->GetKind(), NewPlayerPrompt::KIND_MAP);
 }

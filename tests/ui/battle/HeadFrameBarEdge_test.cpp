@@ -15,7 +15,8 @@ using HeadFrameBarEdgeTest = BattlePageTest;
 
 TEST_F(HeadFrameBarEdgeTest, ACurrentValueAboveTheMaximumShowsAFullBar)
 {
-    CReference<CBattle> battle(NewBattle({ MakeFighter("Ann", { { CHAR_ATTR_HP, 500 }, { CHAR_ATTR_MP, 80 } }) }, 9));
+    CReference<CBattle> battle(
+        NewBattle({ MakeFighter("Ann", { { CHAR_ATTR_HP, 500 }, { CHAR_ATTR_MP, 80 } }) }, 9));
     CCharacter* ann = battle->GetCharacter(0);
     ann->OnEnterBattle(battle.GetPtr(), 0);
     m_pPage->OnBattleBegin(battle.GetPtr());

@@ -1,5 +1,5 @@
 // The equipment picker in equip mode and in choose mode.
-#include "ui/character/ItemScreenFixture.h"
+#include "ui/character/ItemScreenTest.h"
 
 #include "app/uikit/FindChild.h"
 #include "engine/CScrollView.h"
@@ -20,7 +20,6 @@ constexpr uint16_t FOREIGN_SWORD = 10113; // profession 1
 constexpr uint16_t STEEL_SWORD = 10231; // level 30: above level 20 + 5
 constexpr uint16_t COPPER_SWORD = 10203;
 constexpr uint16_t HELM = 12003;
-constexpr uint16_t FOX = 401;
 
 } // namespace
 
@@ -37,23 +36,6 @@ protected:
     }
     bool Shows() const { return m_pPicker->GetNode()->IsVisible(); }
 
-    // The items of the visible rows, in list order.
-    std::vector<CProp*> Listed() const
-    {
-        std::vector<CProp*> items;
-        for (CEquipmentInfoItem* row : m_pPicker->GetRows())
-            if (row->GetNode()->IsVisible())
-                items.push_back(row->GetProp());
-        return items;
-    }
-    CPropPet* GivePet()
-    {
-        CReference<CProp> fox(CPropTemplate::GetTemplateByID(FOX)->CreateProp());
-        EXPECT_TRUE(m_pPlayer->PickUpProp(fox, false));
-        TakeLines();
-        return static_cast<CPropPet*>(fox.GetPtr());
-    }
-
     // The choose mode's callback records every call.
     CEquipmentChangePanel::Callback Record()
     {
@@ -66,14 +48,14 @@ protected:
 TEST_F(EquipmentChangePanelTest, EquipModeListsWhatFitsTheSlotStrongestFirst)
 {
     CPropEquipment* worn = GiveEquipment(Piece(COPPER_SWORD));
-    ASSERT_TRUE(m_pPlayer->Equip(worn, nullptr));
+    ASSERT_TRUE(Player()->Equip(worn, nullptr));
     CPropEquipment* green = GiveEquipment(Piece(GREEN_SWORD));
     GiveEquipment(Piece(FOREIGN_SWORD));
     GiveEquipment(Piece(STEEL_SWORD));
     GiveEquipment(Piece(HELM));
     CPropEquipment* purple = GiveEquipment(Piece(PURPLE_SWORD));
     ASSERT_GT(purple->CalcZhanli(), green->CalcZhanli());
-    TakeLines();
+    TakeNotices();
 
     m_pPicker->ShowEquipIndex(0, CEquipmentChangePanel::OWNER_PLAYER);
     EXPECT_TRUE(Shows());
@@ -91,9 +73,9 @@ TEST_F(EquipmentChangePanelTest, EquipModeListsWhatFitsTheSlotStrongestFirst)
     CC2S_Equip expected;
     expected.m_nPos = static_cast<unsigned short>(green->GetPosIndex());
     expected.m_nOwner = 0xFFFF;
-    EXPECT_EQ(Sent(), Bytes(expected));
+    EXPECT_EQ(SentBytes(), Bytes(expected));
     EXPECT_FALSE(Shows());
-    EXPECT_EQ(Sounds(), (std::vector<std::string> { "music/zhuangbei.wav", "music/AllButton.wav" }));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string> { "music/zhuangbei.wav", "music/AllButton.wav" }));
 }
 
 TEST_F(EquipmentChangePanelTest, APetsSlotIgnoresTheProfessionButNotTheLevel)
@@ -112,7 +94,7 @@ TEST_F(EquipmentChangePanelTest, APetsSlotIgnoresTheProfessionButNotTheLevel)
     CC2S_Equip expected;
     expected.m_nPos = static_cast<unsigned short>(foreign->GetPosIndex());
     expected.m_nOwner = petPos;
-    EXPECT_EQ(Sent(), Bytes(expected));
+    EXPECT_EQ(SentBytes(), Bytes(expected));
 }
 
 TEST_F(EquipmentChangePanelTest, SlotsAndOwnersWithoutMeaningShowNothing)
@@ -135,10 +117,10 @@ TEST_F(EquipmentChangePanelTest, ChooseModeOffersTheBagThePlayersAndEveryPetsPie
     CPropEquipment* bagged = GiveEquipment(Piece(GREEN_SWORD));
     CPropEquipment* skipped = GiveEquipment(Piece(COPPER_SWORD));
     CPropEquipment* ownWorn = GiveEquipment(Piece(PURPLE_SWORD));
-    ASSERT_TRUE(m_pPlayer->Equip(ownWorn, nullptr));
+    ASSERT_TRUE(Player()->Equip(ownWorn, nullptr));
     CPropEquipment* petWorn = GiveEquipment(Piece(HELM));
-    ASSERT_TRUE(m_pPlayer->Equip(petWorn, fox));
-    TakeLines();
+    ASSERT_TRUE(Player()->Equip(petWorn, fox));
+    TakeNotices();
 
     m_pPicker->ShowSelectEquipment(Record(), [skipped](CProp* item) { return item != skipped; });
     EXPECT_EQ(m_pPicker->GetMode(), CEquipmentChangePanel::CHOOSE_MODE);
@@ -157,7 +139,7 @@ TEST_F(EquipmentChangePanelTest, ChooseModeOffersTheBagThePlayersAndEveryPetsPie
     ASSERT_TRUE(Click(RowWidget(0, "Button_4")));
     EXPECT_EQ(m_Calls, (std::vector<std::vector<CProp*>> { { first } }));
     EXPECT_FALSE(Shows());
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(SentBytes(), "");
 }
 
 TEST_F(EquipmentChangePanelTest, AMultipleChoiceHandsOverTheTickedVisibleRows)
@@ -177,7 +159,7 @@ TEST_F(EquipmentChangePanelTest, AMultipleChoiceHandsOverTheTickedVisibleRows)
     CPropEquipment* coppers[2] = {};
     int n = 0;
     for (unsigned short i = 0; i < 7; ++i) {
-        CProp* item = m_pPlayer->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(i);
+        CProp* item = Player()->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(i);
         if (item->GetID() == COPPER_SWORD && n < 2)
             coppers[n++] = static_cast<CPropEquipment*>(item);
     }

@@ -1,6 +1,6 @@
 // The equipment list row: its tick limit among sibling rows, its growing text view
 // and its two kinds.
-#include "ui/character/ItemScreenFixture.h"
+#include "ui/character/ItemScreenTest.h"
 
 #include "app/uikit/FindChild.h"
 #include "engine/CScrollView.h"
@@ -61,15 +61,16 @@ TEST_F(EquipmentInfoItemTest, TicksStopAtTheMaximumAndComeBackBelowIt)
 
 TEST_F(EquipmentInfoItemTest, ARowGrowsWithALongDescriptionOnly)
 {
-    SEquipmentRecord full;
+    SPiece full;
     full.ID = 10213;
     full.Strengthen = 3;
     full.Append = 2;
-    full.ArtifactLV1 = 2;
-    full.ArtifactLV2 = 1;
+    full.LV1 = 2;
+    full.LV2 = 1;
     full.Rolled[0] = full.Rolled[1] = full.Rolled[2] = full.Rolled[3] = 5;
     const uint16_t gems[5] = { 201, 203, 205, 206, 202 };
     std::copy(gems, gems + 5, full.Gems);
+    std::fill(full.Holes, full.Holes + 5, 1);
     CPropEquipment* plain = GiveEquipment(Piece(16001));
     CPropEquipment* rich = GiveEquipment(full);
 
@@ -100,9 +101,9 @@ TEST_F(EquipmentInfoItemTest, ARowGrowsWithALongDescriptionOnly)
 TEST_F(EquipmentInfoItemTest, TheDisplayRowOffersNoChoiceAndRowsMarkWornPieces)
 {
     CPropEquipment* worn = GiveEquipment(Piece(16001));
-    ASSERT_TRUE(m_pPlayer->Equip(worn, nullptr));
+    ASSERT_TRUE(Player()->Equip(worn, nullptr));
     CPropEquipment* spare = GiveEquipment(Piece(16002));
-    TakeLines();
+    TakeNotices();
 
     m_pPicker->ShowEquipIndex(worn->GetType() - PROP_TYPE_WEAPON, CEquipmentChangePanel::OWNER_PLAYER);
     CWidget* display = m_pPicker->GetCurrentRow()->GetNode();

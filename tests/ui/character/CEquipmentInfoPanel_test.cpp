@@ -1,6 +1,6 @@
 // The equipment detail panel: its views, the operation gates, putting on and the
 // research countdown.
-#include "ui/character/ItemScreenFixture.h"
+#include "ui/character/ItemScreenTest.h"
 
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
@@ -71,11 +71,6 @@ protected:
             shown += Operation(tag)->IsVisible() ? "1" : "0";
         return shown;
     }
-    static std::string Text(const char* key)
-    {
-        return std::string(CDictionary::Inst().GetValueByKey(key)) + "\n";
-    }
-
     CEquipmentChangePanel* m_pPicker = nullptr;
     CEquipmentInfoPanel* m_pPanel = nullptr;
 };
@@ -99,7 +94,7 @@ TEST_F(EquipmentInfoPanelTest, ShowsAPieceWithItsOperations)
 
     ASSERT_TRUE(Click(FindChild<CWidget>(m_pPanel->GetNode(), "Image_1:Image_36:Button_26")));
     EXPECT_FALSE(Shows());
-    EXPECT_EQ(Sounds(), std::vector<std::string> { "music/AllButton.wav" });
+    EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
 }
 
 TEST_F(EquipmentInfoPanelTest, OperationsRefuseWhatThePieceDoesNotAllow)
@@ -112,7 +107,7 @@ TEST_F(EquipmentInfoPanelTest, OperationsRefuseWhatThePieceDoesNotAllow)
     };
     const struct
     {
-        SEquipmentRecord Item;
+        SPiece Item;
         int Button;
         std::string Notices; // empty: the operation's panel opens
     } cases[] = {
@@ -132,40 +127,41 @@ TEST_F(EquipmentInfoPanelTest, OperationsRefuseWhatThePieceDoesNotAllow)
     for (const auto& c : cases) {
         m_pPanel->ShowPropEquipment(GiveEquipment(c.Item), CEquipmentInfoPanel::OWNER_PLAYER);
         ASSERT_TRUE(Click(Operation(c.Button)));
-        EXPECT_EQ(Notices(), c.Notices) << c.Button << " " << int(c.Item.ArtifactLV1) << "/"
-                                        << int(c.Item.ArtifactLV2) << " " << c.Item.ID;
+        EXPECT_EQ(TakeNotices(), c.Notices)
+            << c.Button << " " << int(c.Item.LV1) << "/" << int(c.Item.LV2) << " " << c.Item.ID;
+        EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" }) << c.Button;
     }
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(SentBytes(), "");
 }
 
 TEST_F(EquipmentInfoPanelTest, PuttingOnIsAnsweredByThatPiecePutOn)
 {
     CPropEquipment* sword = GiveEquipment(Piece(PRIEST_SWORD));
-    const unsigned int before = m_pPlayer->GetZhanli();
+    const unsigned int before = Player()->GetZhanli();
     m_pPanel->ShowPropEquipment(sword, CEquipmentInfoPanel::OWNER_PLAYER);
     ASSERT_TRUE(Click(Operation(4)));
     CC2S_Equip expected;
     expected.m_nPos = static_cast<unsigned short>(sword->GetPosIndex());
     expected.m_nOwner = 0xFFFF;
-    EXPECT_EQ(Sent(), Bytes(expected));
+    EXPECT_EQ(SentBytes(), Bytes(expected));
     EXPECT_FALSE(Shows());
 
     // The idle battle's pickings arrive first: they answer nothing.
     GiveGoods(101, 3);
     GiveEquipment(Piece(GREEN_PRIEST_SWORD));
-    EXPECT_EQ(Notices(), "");
+    EXPECT_EQ(TakeNotices(), "");
 
-    Deliver<CS2C_Equip>(*m_pPlayer,
+    Receive<CS2C_Equip>(
         CMessageBody(sizeof(CS2C_Equip)).Put<uint16_t>(4, expected.m_nPos).Put<uint16_t>(6, 0xFFFF));
     // The notice, then the player's attribute changes.
-    EXPECT_EQ(Notices().rfind(Text("Success_zhuangbei"), 0), 0u);
+    EXPECT_EQ(TakeNotices().rfind(Text("Success_zhuangbei"), 0), 0u);
     EXPECT_TRUE(sword->IsEquipped());
-    EXPECT_GT(m_pPlayer->GetZhanli(), before);
+    EXPECT_GT(Player()->GetZhanli(), before);
 
     // Answered once: changing the piece again tells nothing of it.
-    m_pPlayer->UnEquip(sword, nullptr);
-    m_pPlayer->Equip(sword, nullptr);
-    EXPECT_EQ(Notices().find(Text("Success_zhuangbei")), std::string::npos);
+    Player()->UnEquip(sword, nullptr);
+    Player()->Equip(sword, nullptr);
+    EXPECT_EQ(TakeNotices().find(Text("Success_zhuangbei")), std::string::npos);
 }
 
 TEST_F(EquipmentInfoPanelTest, ARefusedPutOnShowsTheServersReasonOnly)
@@ -173,21 +169,20 @@ TEST_F(EquipmentInfoPanelTest, ARefusedPutOnShowsTheServersReasonOnly)
     CPropEquipment* sword = GiveEquipment(Piece(PRIEST_SWORD));
     m_pPanel->ShowPropEquipment(sword, CEquipmentInfoPanel::OWNER_PLAYER);
     ASSERT_TRUE(Click(Operation(4)));
-    Sent();
+    SentBytes();
     const auto reason = static_cast<uint16_t>(CDictionary::Inst().GetItemByKey("level_not_enough")->ID);
-    Deliver<CS2C_ResponseMsg>(*m_pPlayer,
-        CMessageBody(sizeof(CS2C_ResponseMsg))
-            .Put<uint16_t>(4, CC2S_Equip::GetTypeID())
-            .Put<uint8_t>(6, 0)
-            .Put<uint16_t>(8, reason));
-    EXPECT_EQ(Notices(), Text("level_not_enough"));
+    Receive<CS2C_ResponseMsg>(CMessageBody(sizeof(CS2C_ResponseMsg))
+                                  .Put<uint16_t>(4, CC2S_Equip::GetTypeID())
+                                  .Put<uint8_t>(6, 0)
+                                  .Put<uint16_t>(8, reason));
+    EXPECT_EQ(TakeNotices(), Text("level_not_enough"));
     EXPECT_FALSE(sword->IsEquipped());
 }
 
 TEST_F(EquipmentInfoPanelTest, APetsPieceIsPutOnForThatPet)
 {
     CReference<CProp> fox(CPropTemplate::GetTemplateByID(FOX)->CreateProp());
-    ASSERT_TRUE(m_pPlayer->PickUpProp(fox, false));
+    ASSERT_TRUE(Player()->PickUpProp(fox, false));
     const auto petPos = static_cast<uint16_t>(fox->GetPosIndex());
     CPropEquipment* sword = GiveEquipment(Piece(PRIEST_SWORD));
     m_pPanel->ShowPropEquipment(sword, petPos);
@@ -195,21 +190,21 @@ TEST_F(EquipmentInfoPanelTest, APetsPieceIsPutOnForThatPet)
     CC2S_Equip expected;
     expected.m_nPos = static_cast<unsigned short>(sword->GetPosIndex());
     expected.m_nOwner = petPos;
-    EXPECT_EQ(Sent(), Bytes(expected));
-    Deliver<CS2C_Equip>(*m_pPlayer,
+    EXPECT_EQ(SentBytes(), Bytes(expected));
+    Receive<CS2C_Equip>(
         CMessageBody(sizeof(CS2C_Equip)).Put<uint16_t>(4, expected.m_nPos).Put<uint16_t>(6, petPos));
-    EXPECT_EQ(Notices(), Text("Success_zhuangbei"));
+    EXPECT_EQ(TakeNotices(), Text("Success_zhuangbei"));
     EXPECT_EQ(static_cast<CPropPet*>(fox.GetPtr())->GetAllEquipments()[0].GetPtr(), sword);
 }
 
 TEST_F(EquipmentInfoPanelTest, PuttingOnAWornPieceOpensThePickerForItsSlotAndWearer)
 {
     CPropEquipment* sword = GiveEquipment(Piece(PRIEST_SWORD));
-    ASSERT_TRUE(m_pPlayer->Equip(sword, nullptr));
-    TakeLines();
+    ASSERT_TRUE(Player()->Equip(sword, nullptr));
+    TakeNotices();
     m_pPanel->ShowPropEquipment(sword, CEquipmentInfoPanel::OWNER_PLAYER);
     ASSERT_TRUE(Click(Operation(4)));
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(SentBytes(), "");
     EXPECT_FALSE(Shows());
     EXPECT_TRUE(m_pPicker->GetNode()->IsVisible());
     EXPECT_EQ(m_pPicker->GetMode(), 0);
@@ -218,7 +213,7 @@ TEST_F(EquipmentInfoPanelTest, PuttingOnAWornPieceOpensThePickerForItsSlotAndWea
 
 TEST_F(EquipmentInfoPanelTest, TheResearchCountsDownWhileHidden)
 {
-    CReference<CProp> result(MakeEquipment(Piece(PRIEST_SWORD, 2)));
+    CReference<CProp> result(ReadPiece(Piece(PRIEST_SWORD, 2)).GetPtr());
     m_pPanel->ShowPropEquipment(GiveEquipment(Piece(COPPER_SWORD)), CEquipmentInfoPanel::OWNER_PLAYER);
     m_pPanel->Refresh(GetLocalTime() + 3723500, result);
     EXPECT_EQ(Operations(), "000000");
@@ -243,7 +238,7 @@ TEST_F(EquipmentInfoPanelTest, TheResearchCountsDownWhileHidden)
 
 TEST_F(EquipmentInfoPanelTest, AResearchAtItsEndOffersToTakeTheResult)
 {
-    CReference<CProp> result(MakeEquipment(Piece(PRIEST_SWORD)));
+    CReference<CProp> result(ReadPiece(Piece(PRIEST_SWORD)).GetPtr());
     m_pPanel->Refresh(GetLocalTime(), result);
     EXPECT_EQ(ResearchWidgets(), "1000000");
 
@@ -261,27 +256,27 @@ TEST_F(EquipmentInfoPanelTest, AResearchAtItsEndOffersToTakeTheResult)
 TEST_F(EquipmentInfoPanelTest, ResearchButtonsSendTheirOperation)
 {
     new ResearchCancelPage(nullptr, m_Scene.Get());
-    m_pPanel->Refresh(GetLocalTime() + 60000, MakeEquipment(Piece(PRIEST_SWORD)));
+    m_pPanel->Refresh(GetLocalTime() + 60000, ReadPiece(Piece(PRIEST_SWORD)).GetPtr());
     m_pPanel->GetNode()->SetVisible(true);
     CC2S_ResearchOperation accelerate;
     accelerate.m_nOperation = 3;
     ASSERT_TRUE(Click(Widget("Image_37:Button_27_3_0")));
-    EXPECT_EQ(Sent(), Bytes(accelerate));
+    EXPECT_EQ(SentBytes(), Bytes(accelerate));
     ASSERT_TRUE(Click(Widget("Button_5")));
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(SentBytes(), "");
     EXPECT_TRUE(ResearchCancelPage::Inst()->IsVisible());
 
     m_pPanel->Refresh(GetLocalTime(), nullptr);
     CC2S_ResearchOperation finish;
     finish.m_nOperation = 1;
     ASSERT_TRUE(Click(Widget("Button_5_0")));
-    EXPECT_EQ(Sent(), Bytes(finish));
+    EXPECT_EQ(SentBytes(), Bytes(finish));
 
     // The result needs a free slot in the equipment bag.
-    CInventory* bag = m_pPlayer->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    CInventory* bag = Player()->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
     while (bag->GetUseSize() < bag->GetSize())
         GiveEquipment(Piece(COPPER_SWORD));
     ASSERT_TRUE(Click(Widget("Button_5_0")));
-    EXPECT_EQ(Sent(), "");
-    EXPECT_EQ(Notices(), Text("The_package_is_full"));
+    EXPECT_EQ(SentBytes(), "");
+    EXPECT_EQ(TakeNotices(), Text("The_package_is_full"));
 }

@@ -1,5 +1,5 @@
 // The item detail dialog: what it offers per kind of item, and the use requests.
-#include "ui/character/ItemScreenFixture.h"
+#include "ui/character/ItemScreenTest.h"
 
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
@@ -83,12 +83,12 @@ TEST_F(PropInfoDialogTest, EveryButtonButUseClosesWithTheClickSound)
     for (const char* path : { "Image_1:Image_17:Image_4:Button_2", "Image_1:Image_17:Image_4:Button_1",
              "Image_1:Image_17:Button_3" }) {
         m_pDialog->ShowProp(GiveGoods(STONE, 1));
-        CSoundPlayer::Inst().Reset();
+        TakeSounds();
         ASSERT_TRUE(Click(FindChild<CWidget>(m_pDialog->GetNode(), path))) << path;
         EXPECT_FALSE(Shows()) << path;
-        EXPECT_EQ(Sounds(), std::vector<std::string> { "music/AllButton.wav" }) << path;
+        EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" }) << path;
     }
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(SentBytes(), "");
 }
 
 TEST_F(PropInfoDialogTest, AGiftBoxIsOpenedOnTheServer)
@@ -98,14 +98,14 @@ TEST_F(PropInfoDialogTest, AGiftBoxIsOpenedOnTheServer)
     ASSERT_TRUE(Click(Use()));
     CC2S_OpenGiftBox expected;
     expected.m_nPos = static_cast<unsigned short>(box->GetPosIndex());
-    EXPECT_EQ(Sent(), Bytes(expected));
-    EXPECT_EQ(Sent().size(), 0u);
+    EXPECT_EQ(SentBytes(), Bytes(expected));
+    EXPECT_EQ(SentBytes().size(), 0u);
     EXPECT_FALSE(Shows());
 
     // The answer opens one box with the server's seed.
-    Deliver<CS2C_OpenGiftBox>(*m_pPlayer,
+    Receive<CS2C_OpenGiftBox>(
         CMessageBody(sizeof(CS2C_OpenGiftBox)).Put<uint32_t>(4, 77).Put<uint16_t>(8, expected.m_nPos));
-    EXPECT_EQ(m_pPlayer->GetPropCount(PLAYER_INVENTORY_GOODS, NEWCOMER_BOX), 1);
+    EXPECT_EQ(Player()->GetPropCount(PLAYER_INVENTORY_GOODS, NEWCOMER_BOX), 1);
 }
 
 TEST_F(PropInfoDialogTest, FragmentsComposeOnlyTenOrMore)
@@ -113,8 +113,8 @@ TEST_F(PropInfoDialogTest, FragmentsComposeOnlyTenOrMore)
     CProp* fragments = GiveGoods(FRAGMENT, 9);
     m_pDialog->ShowProp(fragments);
     ASSERT_TRUE(Click(Use()));
-    EXPECT_EQ(Notices(), "You do not have enough of this item.\n");
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(TakeNotices(), "You do not have enough of this item.\n");
+    EXPECT_EQ(SentBytes(), "");
     EXPECT_TRUE(Shows());
 
     GiveGoods(FRAGMENT, 1);
@@ -122,15 +122,15 @@ TEST_F(PropInfoDialogTest, FragmentsComposeOnlyTenOrMore)
     ASSERT_TRUE(Click(Use()));
     CC2S_ComposeArtifact expected;
     expected.m_nPos = static_cast<unsigned short>(fragments->GetPosIndex());
-    EXPECT_EQ(Sent(), Bytes(expected));
-    EXPECT_EQ(Notices(), "");
+    EXPECT_EQ(SentBytes(), Bytes(expected));
+    EXPECT_EQ(TakeNotices(), "");
     EXPECT_FALSE(Shows());
 
     // The answer turns the ten into a piece of about the player's level.
-    Deliver<CS2C_ComposeArtifact>(*m_pPlayer,
+    Receive<CS2C_ComposeArtifact>(
         CMessageBody(sizeof(CS2C_ComposeArtifact)).Put<uint16_t>(4, expected.m_nPos).Put<uint32_t>(8, 5));
-    EXPECT_EQ(m_pPlayer->GetPropCount(PLAYER_INVENTORY_GOODS, FRAGMENT), 0);
-    CProp* piece = m_pPlayer->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(0);
+    EXPECT_EQ(Player()->GetPropCount(PLAYER_INVENTORY_GOODS, FRAGMENT), 0);
+    CProp* piece = Player()->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetProp(0);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->GetQuality(), 5);
     EXPECT_EQ(piece->GetLevel(), 20);

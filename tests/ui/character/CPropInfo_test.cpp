@@ -1,5 +1,5 @@
 // The item description writers on the shipped sample dictionary and items.
-#include "ui/character/ItemScreenFixture.h"
+#include "ui/character/ItemScreenTest.h"
 
 #include "data/CInfoFormatter.h"
 #include "model/CPropTemplateEquipment.h"
@@ -31,20 +31,21 @@ std::string TemplateDesc(CPropEquipment* item)
 // A Priest's purple sword with everything done to it: strengthened twice, appended
 // three times, two added values (one of them fostered), both artifact levels, and
 // gems in holes 0 to 2; hole 3 holds a material and hole 4 an id without a template.
-SEquipmentRecord FullSword()
+SPiece FullSword()
 {
-    SEquipmentRecord r;
+    SPiece r;
     r.ID = 10213;
     r.Strengthen = 2;
     r.Append = 3;
-    r.ArtifactLV1 = 3;
-    r.ArtifactLV2 = 2;
+    r.LV1 = 3;
+    r.LV2 = 2;
     r.Special = 1;
     r.Rolled[0] = 4;
     r.Rolled[2] = 7;
-    r.Fostered[0] = 1;
+    r.Foster[0] = 1;
     const uint16_t gems[5] = { 201, 205, 207, 101, 999 };
     std::copy(gems, gems + 5, r.Gems);
+    std::fill(r.Holes, r.Holes + 5, 1);
     return r;
 }
 
@@ -54,7 +55,7 @@ using DescriptionTest = ItemScreenTest;
 
 TEST_F(DescriptionTest, AnOwnedPieceShowsEverythingDoneToIt)
 {
-    CReference<CPropEquipment> sword(MakeEquipment(FullSword()));
+    CReference<CPropEquipment> sword = ReadPiece(FullSword());
     ASSERT_TRUE(sword);
     const std::string desc = EquipmentDesc(sword);
     EXPECT_EQ(desc,
@@ -82,16 +83,17 @@ TEST_F(DescriptionTest, APieceNotOwnedYetShowsItsTemplateValues)
 {
     // A belt for every profession, strengthened (which its main value shows), with both
     // artifact levels (only the first is written) and gems in holes 0 and 4.
-    SEquipmentRecord r;
+    SPiece r;
     r.ID = 16003;
     r.Strengthen = 5;
     r.Append = 2;
-    r.ArtifactLV1 = 1;
-    r.ArtifactLV2 = 4;
+    r.LV1 = 1;
+    r.LV2 = 4;
     r.Rolled[1] = 9;
+    r.Holes[0] = r.Holes[4] = 1;
     r.Gems[0] = 203;
     r.Gems[4] = 206;
-    CReference<CPropEquipment> belt(MakeEquipment(r));
+    CReference<CPropEquipment> belt = ReadPiece(r);
     ASSERT_TRUE(belt);
     EXPECT_EQ(TemplateDesc(belt),
         "#[#cffffcc00Level 1#] #[#cFFB43CFFCopper Belt#]#r#[#cffb4b4b4For every profession#]#r"
@@ -105,9 +107,9 @@ TEST_F(DescriptionTest, APieceNotOwnedYetShowsItsTemplateValues)
 
 TEST_F(DescriptionTest, APlainPieceShowsHeadScoreAndMainAttributeOnly)
 {
-    SEquipmentRecord r;
+    SPiece r;
     r.ID = 16001;
-    CReference<CPropEquipment> belt(MakeEquipment(r));
+    CReference<CPropEquipment> belt = ReadPiece(r);
     EXPECT_EQ(EquipmentDesc(belt),
         "#[#cffffcc00Level 1#] #[#cFF3CD23CCopper Belt#]#r#[#cffb4b4b4For every profession#]#r"
         "#[#cffffcc00Combat power "
@@ -167,9 +169,9 @@ TEST_F(DescriptionTest, AProfessionWithoutRuleDataIsNamedEmpty)
         t->SetBase(t->GetID(), PROP_TYPE_WEAPON, t->GetPropName(), "", "", t->GetQuality(), 1, 1);
         CPropTemplate::AddTemplate(t);
     }
-    SEquipmentRecord r;
+    SPiece r;
     r.ID = 9001;
-    CReference<CPropEquipment> odd(MakeEquipment(r));
+    CReference<CPropEquipment> odd = ReadPiece(r);
     ASSERT_TRUE(odd);
     const std::string desc = EquipmentDesc(odd);
     EXPECT_NE(desc.find("#r#[#cffb4b4b4For  only#]#r"), std::string::npos) << desc;

@@ -1,5 +1,5 @@
 #pragma once
-// The entries of a hub's list (the welfare and activity hubs): one clone per entry
+// The entries of a hub's list (the welfare and activity hubs, the group battle modes): one clone per entry
 // layout, added in order and tagged with its number. An entry's button is the first
 // child of its first child and carries the entry's red dot: the dot effect, kept until
 // removed, tagged 0 and shown once; removing it clears every child of the button,

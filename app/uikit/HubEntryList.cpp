@@ -1,4 +1,4 @@
-#include "ui/store/HubEntryList.h"
+#include "app/uikit/HubEntryList.h"
 
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/CUIFrame.h"

@@ -1,6 +1,9 @@
 #pragma once
 // Prop records written field by field, as the server lays them out.
 #include "CommonFile/CBufFile.h"
+#include "CommonFile/CBufReader.h"
+#include "CommonFile/CReference.h"
+#include "model/CPropEquipment.h"
 
 #include <cstdint>
 #include <string>
@@ -68,4 +71,45 @@ inline std::string PetRecord(uint16_t id, const std::string slots[10])
     for (uint16_t a : { 601, 0, 0, 604 })
         r.Put(a);
     return r.Str();
+}
+
+// The fields of an equipment record: template, levels, artifact experience, the
+// special flag, added values (rolled, fostered), and each hole's open flag and gem.
+struct SPiece
+{
+    uint16_t ID = 0;
+    uint8_t Strengthen = 0;
+    uint8_t Append = 0;
+    uint8_t LV1 = 0;
+    uint8_t LV2 = 0;
+    uint8_t Exp1 = 0;
+    uint8_t Exp2 = 0;
+    uint8_t Special = 0;
+    int32_t Rolled[4] = {};
+    int32_t Foster[4] = {};
+    uint8_t Holes[5] = {};
+    uint16_t Gems[5] = {};
+};
+
+inline std::string PieceRecord(const SPiece& p)
+{
+    CRecordBytes r;
+    r.Put<uint16_t>(p.ID).Put<uint32_t>(1).Put(p.Strengthen).Put(p.Append).Put(p.LV1).Put(p.LV2);
+    r.Put(p.Exp1).Put(p.Exp2).Put(p.Special);
+    for (int32_t v : p.Rolled)
+        r.Put(v);
+    for (int32_t v : p.Foster)
+        r.Put(v);
+    for (int i = 0; i < 5; ++i)
+        r.Put(p.Holes[i]).Put(p.Gems[i]);
+    return r.Str();
+}
+
+// The piece its record makes, in no bag; null when the record makes no equipment.
+inline CReference<CPropEquipment> ReadPiece(const SPiece& p)
+{
+    const std::string bytes = PieceRecord(p);
+    CBufReader in(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    CReference<CProp> item(CProp::CreatePropFromBuf(in));
+    return CReference<CPropEquipment>(dynamic_cast<CPropEquipment*>(item.GetPtr()));
 }

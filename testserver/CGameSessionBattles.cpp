@@ -1,0 +1,147 @@
+// The session's answers to the battle screens: scene changes, boss challenges and
+// sweeps, bought challenges, the sky tower and the daily dungeons. Each request is
+// checked on the server's copy of the character; the answer is applied to that copy
+// through the model's own handler before the battle it asks for is queued.
+#include "testserver/CGameSession.h"
+
+#include "battle/CWorldScene.h"
+#include "battle/EBattleType.h"
+#include "data/CFormula.h"
+#include "data/SDailyBattleData.h"
+#include "model/CPlayer.h"
+#include "protocol/ArenaMessages.h"
+#include "protocol/CPackageCopy.h"
+#include "protocol/SceneBattleMessages.h"
+
+#include <string>
+
+void CGameSession::OnEnterScene(const void* package)
+{
+    TPackageCopy<CC2S_EnterScene> copy(package);
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    const unsigned short id = copy.Get().m_nSceneID;
+    if (id == 0 || id > player->GetMaxWorldSceneID() || !CWorldScene::GetWorldSceneByID(id)) {
+        m_pServer->Say("scene " + std::to_string(id) + " refused: not reached");
+        return;
+    }
+    auto enter = Zeroed<CS2C_EnterScene>();
+    enter.m_nSceneID = id;
+    SendAndApply(enter);
+    m_pServer->Say("scene " + std::to_string(id) + " for " + player->GetPlayerName());
+}
+
+void CGameSession::OnBossChallenge(const void* package)
+{
+    TPackageCopy<CC2S_StartBossChallenge> copy(package);
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    const unsigned short id = copy.Get().m_nSceneID;
+    const std::string what = "boss challenge of scene " + std::to_string(id);
+    if (id == 0 || id > player->GetMaxWorldSceneID() || !CWorldScene::GetWorldSceneByID(id)) {
+        m_pServer->Say(what + " refused: scene not reached");
+        return;
+    }
+    if (player->GetBossChallengeCount() >= CLoopbackGameServer::DAILY_BOSS_CHALLENGES) {
+        m_pServer->Say(what + " refused: no challenge left today");
+        return;
+    }
+    // A boss beaten before is swept by a VIP: its rewards at once, from a seed.
+    if (id < player->GetMaxWorldSceneID() && player->IsEnableBossChallengeSaodang()) {
+        auto sweep = Zeroed<CS2C_StartBossChallenge>();
+        sweep.m_nSeed = m_pServer->NextSeed();
+        sweep.m_nSceneID = id;
+        SendAndApply(sweep);
+        m_pServer->Say(what + " swept: seed " + std::to_string(sweep.m_nSeed) + ", challenges used "
+            + std::to_string(player->GetBossChallengeCount()));
+        return;
+    }
+    m_pServer->Say(what + " accepted");
+    Queue(BATTLE_TYPE_BOSS, id);
+}
+
+void CGameSession::OnBuyBossChallenge(const void*)
+{
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    const bool ok = player->CheckBuyBossChallenge();
+    DropModelLines();
+    if (!ok) {
+        m_pServer->Say("boss challenge purchase refused");
+        return;
+    }
+    SendAndApply(Zeroed<CS2C_BuyBossChallengeCount>());
+    m_pServer->Say(
+        "boss challenge bought: challenges used " + std::to_string(player->GetBossChallengeCount()));
+}
+
+void CGameSession::OnTowerBattle(const void*)
+{
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    const unsigned int floor = player->GetTiankongtaMaxLevel() + 1u;
+    if (floor > 0xffff || !CFormula::Inst().GetTiankongtaBattleData(static_cast<unsigned short>(floor))) {
+        m_pServer->Say("sky tower floor " + std::to_string(floor) + " refused: no such floor");
+        return;
+    }
+    SendAndApply(Zeroed<CS2C_StartTiankongtaBattle>());
+    m_pServer->Say("sky tower floor " + std::to_string(floor) + " accepted");
+    Queue(BATTLE_TYPE_TOWER, 0);
+}
+
+void CGameSession::OnTowerSweep(const void*)
+{
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    if (player->GetTiankongtaMaxLevel() == 0
+        || player->GetTiankongtaSaodangCount() >= CPlayer::GetTiankongtaMaxSaodangCount()) {
+        m_pServer->Say("sky tower sweep refused");
+        return;
+    }
+    SendAndApply(Zeroed<CS2C_StartTiankongtaSaodang>());
+    m_pServer->Say("sky tower swept: floors 1 to " + std::to_string(player->GetTiankongtaMaxLevel()));
+}
+
+void CGameSession::OnDailyBattle(const void* package)
+{
+    TPackageCopy<CC2S_StartDailyBattle> copy(package);
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    const unsigned char kind = copy.Get().m_nKind;
+    const std::string what = "daily dungeon " + std::to_string(kind);
+    const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(kind);
+    if (!data || kind >= CPlayer::DAILY_TYPES) {
+        m_pServer->Say(what + " refused: no such dungeon");
+        return;
+    }
+    // A run under way goes on; a new one takes an attempt.
+    if (player->GetDailyBattleProgress(kind) == 0 && player->GetCurDailyBattleCount(kind) == 0) {
+        m_pServer->Say(what + " refused: no attempt left today");
+        return;
+    }
+    auto answer = Zeroed<CS2C_StartDailyBattle>();
+    answer.m_nKind = kind;
+    SendAndApply(answer);
+    m_pServer->Say(what + " accepted: " + data->Name);
+    Queue(BATTLE_TYPE_DAILY, kind);
+}
+
+void CGameSession::OnBuyDailyBattle(const void*)
+{
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    if (player->GetDiamond() < CLoopbackGameServer::DAILY_ATTEMPT_DIAMONDS) {
+        m_pServer->Say(
+            "daily attempts purchase refused: " + std::to_string(player->GetDiamond()) + " diamonds");
+        return;
+    }
+    SendAndApply(Zeroed<CS2C_BuyDailyBattleCount>());
+    m_pServer->Say("daily attempts bought");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// One row of the stage selection: a world scene with its enter and boss buttons and
+// the lock shown while the scene is out of reach. Adopts the row widget of the scene's
+// picture layout.
+#include "app/uikit/CUIFrame.h"
+
+#include <cstdint>
+
+class CWidget;
+
+class CSceneChangeItem : public CUIFrame
+{
+public:
+    CSceneChangeItem(uint16_t sceneID, CWidget* row);
+
+    void OnCreated() override;
+    void Refresh();
+
+    void OnChangeScene(CWidget* sender);
+    void OnBossChallenge(CWidget* sender);
+
+    uint16_t GetSceneID() const { return m_nSceneID; }
+    CWidget* GetEnterButton() const { return m_pEnterButton; }
+    CWidget* GetBossButton() const { return m_pBossButton; }
+    CWidget* GetLockImage() const { return m_pLockImage; }
+
+private:
+    uint16_t m_nSceneID;
+    CWidget* m_pEnterButton = nullptr;
+    CWidget* m_pBossButton = nullptr;
+    CWidget* m_pLockImage = nullptr;
+};
