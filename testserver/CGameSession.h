@@ -88,6 +88,14 @@ public:
     void OnDailyBattle(const void* package);
     void OnBuyDailyBattle(const void* package);
 
+    // The character screens' requests: the amulet's next level bought for smelting
+    // value, a research commissioned from level 50, and a running research cancelled
+    // (the research's other operations are not answered). Decided on this server's copy
+    // of the character.
+    void OnAmuletExchange(const void* package);
+    void OnNewResearch(const void* package);
+    void OnResearchOperation(const void* package);
+
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
 
@@ -121,6 +129,8 @@ private:
     void AsTheClientDraws(const std::function<void()>& draws);
     // A new character's gifts: diamonds to pray with and points for the first title.
     void GiveStartingCounters();
+    // And smelting value for the first amulet level.
+    void GiveStartingSmelting();
     // Prizes of the prayer group from a fresh seed; false without the group.
     bool DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes);
     // Each item into the bags and sent, with a transcript line naming them after what.

@@ -13,6 +13,7 @@
 #include "protocol/FixedText.h"
 #include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
+#include "protocol/ResearchMessages.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SocialMessages.h"
 #include "testserver/ServerMessage.h"
@@ -77,6 +78,9 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
     RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
         static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    RegisterPackageFunc<CC2S_Hufuduihuan>(static_cast<PackageFunc>(&CGameSession::OnAmuletExchange));
+    RegisterPackageFunc<CC2S_NewResearch>(static_cast<PackageFunc>(&CGameSession::OnNewResearch));
+    RegisterPackageFunc<CC2S_ResearchOperation>(static_cast<PackageFunc>(&CGameSession::OnResearchOperation));
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
 

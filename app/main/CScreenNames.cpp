@@ -13,15 +13,20 @@
 #include "ui/battle/CSceneChange.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/ArtifactDevourPanel.h"
+#include "ui/character/CAmulet.h"
+#include "ui/character/CAmuletPage.h"
 #include "ui/character/ArtifactFusePanel.h"
 #include "ui/character/AttributeChangePanel.h"
 #include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/CEquipmentPage.h"
 #include "ui/character/CInventoryBatchSell.h"
 #include "ui/character/CInventoryPage.h"
 #include "ui/character/CPropSelectPanel.h"
 #include "ui/character/InlayPanel.h"
 #include "ui/character/EquipmentContrastPanel.h"
+#include "ui/character/ResearchCancelPage.h"
+#include "ui/character/ResearchInstitutePage.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
@@ -98,6 +103,11 @@ enum EScreen
     DETAILS,
     PROMPT,
     BUY,
+    CHARACTER,
+    AMULET,
+    AMULET_VIEW,
+    RESEARCH,
+    RESEARCH_CANCEL,
     SCREEN_COUNT,
 };
 
@@ -148,6 +158,11 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "character", [] { return RootOf(CEquipmentPage::Inst()); } },
+    { "amulet", [] { return RootOf(CAmulet::Inst()); } },
+    { "amulet-view", [] { return RootOf(CAmuletPage::Inst()); } },
+    { "research", [] { return RootOf(ResearchInstitutePage::Inst()); } },
+    { "research-cancel", [] { return RootOf(ResearchCancelPage::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -220,6 +235,7 @@ const char* CScreenNames::OnTop()
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
+            { ResearchCancelPage::Inst(), RESEARCH_CANCEL },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))
@@ -231,6 +247,9 @@ const char* CScreenNames::OnTop()
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
+            { CEquipmentPage::Inst(), CHARACTER },
+            { CAmulet::Inst(), AMULET },
+            { ResearchInstitutePage::Inst(), RESEARCH },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
         // The inventory page's own dialog over it.
@@ -239,6 +258,9 @@ const char* CScreenNames::OnTop()
         // The stage selection lies on the battle page.
         if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
             return SCREENS[STAGE].Name;
+        // The amulet view lies on the amulet screen.
+        if (current && current == CAmulet::Inst() && Shown(CAmuletPage::Inst()))
+            return SCREENS[AMULET_VIEW].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;

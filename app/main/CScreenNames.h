@@ -19,7 +19,10 @@ class CSceneNode;
 //   (the player search), details (another player's details): screens, one of which is
 //   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
-//   shared buy dialog): parts of the main screen, up while shown.
+//   shared buy dialog): parts of the main screen, up while shown;
+//   character (the main screen's equipment tab), amulet (the amulet exchange),
+//   amulet-view (its level view), research (the research institute), research-cancel
+//   (its cancel confirmation): screens, one of which is on top.
 class CScreenNames
 {
 public:

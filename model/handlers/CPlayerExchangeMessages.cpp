@@ -8,6 +8,7 @@
 #include "data/CFormula.h"
 #include "data/SAmulet.h"
 #include "engine/CSceneNode.h"
+#include "engine/CWidget.h"
 #include "model/Notice.h"
 #include "protocol/ExchangeMessages.h"
 #include "ui/battle/CSceneChange.h"
@@ -25,11 +26,11 @@ constexpr unsigned char MAX_VIP_LEVEL = 15;
 constexpr unsigned char MAX_ACHIEVEMENT_LEVEL = 14;
 constexpr unsigned char MAX_MILITARY_LEVEL = 15;
 
-// The "Image_1" mark of the amulet screen's entry of a level, shown or hidden.
+// The "Image_1" mark on the panel of the card of a bought level (card L - 1), shown or hidden.
 void SetAmuletMark(CAmulet& amulet, unsigned char level, bool visible)
 {
-    if (CSceneNode* entry = amulet.GetLevelEntry(level)) {
-        if (CSceneNode* mark = entry->GetChildByName("Image_1"))
+    if (CWidget* panel = amulet.GetCardPanel(static_cast<int>(level) - 1)) {
+        if (CSceneNode* mark = panel->GetChildByName("Image_1"))
             mark->SetVisible(visible);
     }
 }
@@ -122,17 +123,14 @@ template <> void CPlayer::OnPackage(const CS2C_Hufuduihuan* msg)
         return;
     }
     m_nAmuletLevel = level;
-    // The screen's entries count from level 1; level 0 has none, and the screen answers
-    // null for a level beyond its entries.
+    // Card L - 1 stands for level L; the screen answers null for a card it lacks.
     CAmulet* amulet = CAmulet::Inst();
     if (amulet) {
         SetAmuletMark(*amulet, level, false);
         amulet->AddAmuletData(level);
     }
-    if (CEquipmentPage* page = CEquipmentPage::Inst()) {
-        if (CPlayerInfo* sheet = page->GetPlayerInfo())
-            sheet->RefreshAmulet();
-    }
+    if (CEquipmentPage* page = CEquipmentPage::Inst())
+        page->RefreshAmulet();
     if (amulet)
         SetAmuletMark(*amulet, level, true);
 }

@@ -1,11 +1,80 @@
 #pragma once
-// Stand-in for the character sheet until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// The character sheet: one bound player's name, level, profession figures, combat power,
+// first sixteen attributes, ten worn items, amulet and cloak art, kept current from the
+// bound player's events. It loads no layout: a derived screen loads one holding the
+// sheet's widgets and calls OnCreated. Binding again drops the old triggers first.
+#include "CommonFile/TClassTrigger.h"
+#include "CommonFile/TClassTrigger1.h"
+#include "app/uikit/CUIFrame.h"
+#include "data/ECharAttribute.h"
 
-class CPlayerInfo
+#include <cstdint>
+#include <memory>
+
+class CPlayer;
+class CPropEquipment;
+class CPropIcon;
+class CSceneNode;
+class CTextLabel;
+class CWidget;
+struct SPropChangeEvent;
+
+class CPlayerInfo : public CUIFrame
 {
 public:
-    static CPlayerInfo* Inst() { return nullptr; }
+    static constexpr int SLOTS = 10;
+    static constexpr int ATTRIBUTES = 16;
+    // Art in a holder is drawn at this size and scaled to the holder.
+    static constexpr float ART_SIZE = 100.0f;
 
-    void RefreshAmulet() { }
+    CPlayerInfo();
+    ~CPlayerInfo() override;
+
+    void OnCreated() override;
+    // A tap on equipment slot 0 to 9; nothing here.
+    virtual void OnSelectEquipIndex(uint8_t) { }
+
+    // Null only unbinds; the widgets keep what they showed.
+    void SetPlayer(CPlayer* player);
+    CPlayer* GetPlayer() const { return m_pPlayer; }
+    // The bound player's worn item of the slot; null for an empty slot or one above 9.
+    CPropEquipment* GetEquipment(uint8_t slot) const;
+    // Null for a slot above 9 or one the layout lacks.
+    CPropIcon* GetPropIcon(uint8_t slot) const;
+
+    void Refresh();
+    void RefreshZhanli();
+    void RefreshAttr(ECharAttribute attribute);
+    void RefreshAmulet();
+    void RefreshCloak();
+    void OnPropEvent(SPropChangeEvent* event);
+    void OnClickProp(CPropIcon* sender);
+    void OnClickProp1(CWidget* sender);
+
+    // Empties the holder and adds a clone of the layout at its anchor; null when the
+    // layout gives none.
+    static CWidget* PlaceClone(CSceneNode* holder, const char* layout);
+
+private:
+    void PlaceArt(CWidget* holder, const char* layout);
+    void UnregisterAll();
+
+    CPlayer* m_pPlayer = nullptr;
+    CTextLabel* m_pName = nullptr;
+    CTextLabel* m_pLevel = nullptr;
+    CTextLabel* m_pZhanli = nullptr;
+    CWidget* m_pFigureA = nullptr;
+    CWidget* m_pFigureB = nullptr;
+    CTextLabel* m_pAttrs[ATTRIBUTES] = {};
+    CTextLabel* m_pSeparator = nullptr;
+    // Owned by their roots, the slot frames' first children.
+    CPropIcon* m_pIcons[SLOTS] = {};
+    CWidget* m_pAmuletHolder = nullptr;
+    CWidget* m_pCloakHolder = nullptr;
+
+    TClassTrigger<CPlayerInfo> m_trgZhanli;
+    TClassTrigger<CPlayerInfo> m_trgRefresh;
+    TClassTrigger<CPlayerInfo> m_trgCloak;
+    TClassTrigger1<CPlayerInfo, SPropChangeEvent*> m_trgProp;
+    std::unique_ptr<TClassTrigger1<CPlayerInfo, ECharAttribute>> m_trgAttrs[ATTRIBUTES];
 };

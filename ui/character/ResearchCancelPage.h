@@ -1,10 +1,20 @@
 #pragma once
-// Stand-in for the research cancel dialog until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The confirmation that cancels a running research: OK sends the cancel and waits for the
+// answer, whose handler closes it; the close buttons only hide it. Built once by the main
+// screen, opened by the equipment detail panel's cancel button.
+#include "app/uikit/TScreenFrame.h"
 
-class ResearchCancelPage : public CPlaceholderFrame<ResearchCancelPage>
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class ResearchCancelPage : public TScreenFrame<ResearchCancelPage>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    ResearchCancelPage(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void OnOK(CWidget* sender);
+    void OnHide(CWidget* sender);
 };

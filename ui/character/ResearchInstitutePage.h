@@ -1,13 +1,88 @@
 #pragma once
-// Stand-in for the research institute until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The research institute: a four-step wizard that commissions one piece of quality-5
+// equipment: the profession it is for, a level band, the equipment type (with the
+// resulting piece's description), then up to five gems and their levels; Next on the
+// last step sends the commission. Every entry into a step resets that step's choice.
+// Built once by the main screen, hidden until the home hub opens it.
+#include "app/uikit/TScreenFrame.h"
 
-class ResearchInstitutePage : public CPlaceholderFrame<ResearchInstitutePage>
+#include <cstdint>
+
+class CButton;
+class CCheckBox;
+class CLoadingBar;
+class CPropTemplate;
+class CRichTextFormatter;
+class CSceneNode;
+class CTextLabel;
+class CWidget;
+class ILoadContext;
+
+class ResearchInstitutePage : public TScreenFrame<ResearchInstitutePage>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr int STEPS = 4;
+    static constexpr int WORKS = 6;
+    static constexpr int LEVEL_BUTTONS = 2;
+    static constexpr int FIRST_TYPE = 4;
+    static constexpr int LAST_TYPE = 13;
+    static constexpr int GEMS = 5;
+    static constexpr uint16_t MAX_GEM_LEVEL = 15;
+    static constexpr uint8_t RESEARCH_QUALITY = 5;
 
-    void Refresh(int) { }
-    void ShowFullScreen() { }
+    ResearchInstitutePage(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    // Enters a step (1 to 4) and resets its choice; another number is only stored.
+    void Refresh(int step);
+
+    void OnNextStep(CWidget* sender);
+    void OnPreviousStep(CWidget* sender);
+    void OnSelectWork(CWidget* sender);
+    void OnSelectLevel(CWidget* sender);
+    void OnSelectType(CWidget* sender);
+    void OnSelectGem(CWidget* sender);
+    void OnGemLevelAdd(CWidget* sender);
+    void OnGemLevelReduce(CWidget* sender);
+
+    // The gem template a row offers at a level.
+    static uint16_t GemID(int row, uint16_t level) { return static_cast<uint16_t>(300 + 20 * row + level); }
+
+    int GetStep() const { return m_nStep; }
+    uint16_t GetWork() const { return m_nWork; }
+    uint16_t GetResearchLevel() const { return m_nResearchLevel; }
+    uint8_t GetLevelOption() const { return m_nLevelOption; }
+    uint16_t GetEquipType() const { return m_nEquipType; }
+    uint16_t GetGemID(int row) const { return row >= 0 && row < GEMS ? m_nGemID[row] : 0; }
+    uint16_t GetGemLevel(int row) const { return row >= 0 && row < GEMS ? m_nGemLevel[row] : 0; }
+    CPropTemplate* GetEquipTemplate() const { return m_pEquipTemplate; }
+    CWidget* GetStepNode(int step) const;
+    CRichTextFormatter* GetDescription() const { return m_pDescription; }
+
+private:
+    void ShowGemLevel(int row);
+    // The index a tapped widget's tag names, or -1 outside [first, first + count).
+    static int TagIndex(const CWidget* sender, int first, int count);
+
+    int m_nStep = 1;
+    uint16_t m_nWork = 0;
+    uint16_t m_nResearchLevel = 0;
+    uint8_t m_nLevelOption = 0;
+    uint16_t m_nEquipType = 0;
+    uint16_t m_nGemID[GEMS] = {};
+    uint16_t m_nGemLevel[GEMS] = { 1, 1, 1, 1, 1 };
+    // A template of the shared table; not owned.
+    CPropTemplate* m_pEquipTemplate = nullptr;
+
+    CWidget* m_pSteps[STEPS] = {};
+    CCheckBox* m_pWorks[WORKS] = {};
+    CWidget* m_pLevelButtons[LEVEL_BUTTONS] = {};
+    CWidget* m_pLevelHighlights[LEVEL_BUTTONS] = {};
+    CWidget* m_pTypeHighlights[LAST_TYPE - FIRST_TYPE + 1] = {};
+    // Owned by its root, the description label's replacement.
+    CRichTextFormatter* m_pDescription = nullptr;
+    CCheckBox* m_pGemBoxes[GEMS] = {};
+    CLoadingBar* m_pGemBars[GEMS] = {};
+    CTextLabel* m_pGemTexts[GEMS] = {};
 };
