@@ -109,7 +109,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "waitline", "usage: waitline TEXT... [in SECONDS]" },
         { "waitline a in -1", "waitline's seconds takes a number from 0 to 86400, not \"-1\"" },
         { "click login Panel_1:Button_2", "the login screen is not there yet (on top: nothing)" },
-        { "click character Panel_1", "unknown screen \"character\" (expected one of: " + ALL_SCREENS + ")" },
+        { "click castle Panel_1", "unknown screen \"castle\" (expected one of: " + ALL_SCREENS + ")" },
         { "click login", "usage: click SCREEN PATH" },
         { "type login Panel_1", "usage: type SCREEN PATH TEXT..." },
         { "tab 6", "tab takes a whole number from 0 to 5, not \"6\"" },

@@ -169,13 +169,15 @@ void CPlayerInfo::RefreshAttr(ECharAttribute attribute)
     const CPlayerCharacter* character = m_pPlayer ? m_pPlayer->GetCharacter() : nullptr;
     if (character && attribute >= 0 && attribute < ATTRIBUTES && m_pAttrs[attribute])
         SetLabelNumber(m_pAttrs[attribute], character->GetAttr(attribute));
-    // Minimum attack, separator and maximum attack read as one line.
-    CTextLabel* low = m_pAttrs[CHAR_ATTR_ATTACK_MIN];
-    CTextLabel* high = m_pAttrs[CHAR_ATTR_ATTACK_MAX];
-    if (!low || !high || !m_pSeparator)
+    LayOutAttackLine(m_pAttrs[CHAR_ATTR_ATTACK_MIN], m_pSeparator, m_pAttrs[CHAR_ATTR_ATTACK_MAX]);
+}
+
+void CPlayerInfo::LayOutAttackLine(CTextLabel* low, CTextLabel* separator, CTextLabel* high)
+{
+    if (!low || !high || !separator)
         return;
-    m_pSeparator->SetPositionX(low->GetPositionX() + low->GetContentSize().width);
-    high->SetPositionX(m_pSeparator->GetPositionX() + m_pSeparator->GetContentSize().width);
+    separator->SetPositionX(low->GetPositionX() + low->GetContentSize().width);
+    high->SetPositionX(separator->GetPositionX() + separator->GetContentSize().width);
 }
 
 void CPlayerInfo::PlaceArt(CWidget* holder, const char* layout)
@@ -187,32 +189,42 @@ void CPlayerInfo::PlaceArt(CWidget* holder, const char* layout)
     }
 }
 
-void CPlayerInfo::RefreshAmulet()
+void CPlayerInfo::PlaceAmuletArt(CWidget* holder, uint8_t level)
 {
-    if (!m_pAmuletHolder || !m_pPlayer)
+    if (!holder)
         return;
-    m_pAmuletHolder->RemoveAllChildren();
-    const uint8_t level = m_pPlayer->GetAmuletLevel();
+    holder->RemoveAllChildren();
     if (level == 0)
         return;
     if (const SAmulet* row = CFormula::Inst().GetAmuletData(level))
-        PlaceArt(m_pAmuletHolder, row->Picture.c_str());
+        PlaceArt(holder, row->Picture.c_str());
     else
         CLogger::Inst().Print("character sheet: no amulet row for level %u", static_cast<unsigned>(level));
 }
 
-void CPlayerInfo::RefreshCloak()
+void CPlayerInfo::PlaceCloakArt(CWidget* holder, uint8_t level)
 {
-    if (!m_pCloakHolder || !m_pPlayer)
+    if (!holder)
         return;
-    m_pCloakHolder->RemoveAllChildren();
-    const uint8_t level = m_pPlayer->GetCloakLevel();
+    holder->RemoveAllChildren();
     if (level == 0)
         return;
     if (const SCloakStrengthenData* row = CFormula::Inst().GetCloakStrengthenData(level))
-        PlaceArt(m_pCloakHolder, row->Picture.c_str());
+        PlaceArt(holder, row->Picture.c_str());
     else
         CLogger::Inst().Print("character sheet: no cloak row for level %u", static_cast<unsigned>(level));
+}
+
+void CPlayerInfo::RefreshAmulet()
+{
+    if (m_pPlayer)
+        PlaceAmuletArt(m_pAmuletHolder, m_pPlayer->GetAmuletLevel());
+}
+
+void CPlayerInfo::RefreshCloak()
+{
+    if (m_pPlayer)
+        PlaceCloakArt(m_pCloakHolder, m_pPlayer->GetCloakLevel());
 }
 
 void CPlayerInfo::OnPropEvent(SPropChangeEvent* event)

@@ -54,9 +54,15 @@ public:
     // Empties the holder and adds a clone of the layout at its anchor; null when the
     // layout gives none.
     static CWidget* PlaceClone(CSceneNode* holder, const char* layout);
+    // The art of an amulet or cloak level in its holder, scaled to it; the holder is
+    // left empty for level 0 or a level without a row.
+    static void PlaceAmuletArt(CWidget* holder, uint8_t level);
+    static void PlaceCloakArt(CWidget* holder, uint8_t level);
+    // Minimum attack, separator and maximum attack read as one line, whatever the widths.
+    static void LayOutAttackLine(CTextLabel* low, CTextLabel* separator, CTextLabel* high);
 
 private:
-    void PlaceArt(CWidget* holder, const char* layout);
+    static void PlaceArt(CWidget* holder, const char* layout);
     void UnregisterAll();
 
     CPlayer* m_pPlayer = nullptr;

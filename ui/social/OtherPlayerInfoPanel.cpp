@@ -20,6 +20,7 @@
 #include "protocol/SPlayerInfoData.h"
 #include "protocol/SocialMessages.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/character/CPlayerInfo.h"
 #include "ui/social/ArenaChallenge.h"
 
 #include <string>
@@ -145,22 +146,6 @@ bool OtherPlayerInfoPanel::IsOwnDetails() const
     return m_pPlayer && main && m_pPlayer->GetPlayerID() == main->GetPlayerID();
 }
 
-CWidget* OtherPlayerInfoPanel::PlaceClone(CWidget* holder, const char* layout)
-{
-    if (!holder)
-        return nullptr;
-    holder->RemoveAllChildren();
-    CWidget* clone = CUIFrame::GetRes(layout, nullptr);
-    if (!clone) {
-        CLogger::Inst().Print("player details: layout %s not shown", layout);
-        return nullptr;
-    }
-    clone->RemoveFromParent(false);
-    holder->AddChild(clone);
-    clone->SetPosition(holder->GetAnchorPointInPoints());
-    return clone;
-}
-
 void OtherPlayerInfoPanel::Refresh()
 {
     if (!m_pPlayer)
@@ -177,8 +162,8 @@ void OtherPlayerInfoPanel::Refresh()
         SetLabelNumber(m_pLevel, character->GetLevel());
     }
     if (const SWorkData* work = m_pPlayer->GetWorkData()) {
-        PlaceClone(m_pPictureHolder2, work->Texts[PICTURE_TEXT].c_str());
-        PlaceClone(m_pPictureHolder, work->Texts[PICTURE_TEXT_2].c_str());
+        CPlayerInfo::PlaceClone(m_pPictureHolder2, work->Texts[PICTURE_TEXT].c_str());
+        CPlayerInfo::PlaceClone(m_pPictureHolder, work->Texts[PICTURE_TEXT_2].c_str());
     }
     RefreshZhanli();
     for (int i = 0; i < ATTRIBUTES; ++i)
@@ -203,13 +188,7 @@ void OtherPlayerInfoPanel::RefreshAttr(int attribute)
     const CPlayerCharacter* character = m_pPlayer ? m_pPlayer->GetCharacter() : nullptr;
     if (character && attribute >= 0 && attribute < ATTRIBUTES && m_pAttrs[attribute])
         SetLabelNumber(m_pAttrs[attribute], character->GetAttr(static_cast<ECharAttribute>(attribute)));
-    // Minimum attack, separator and maximum attack stand side by side.
-    CTextLabel* low = m_pAttrs[CHAR_ATTR_ATTACK_MIN];
-    CTextLabel* high = m_pAttrs[CHAR_ATTR_ATTACK_MAX];
-    if (!low || !high || !m_pSeparator)
-        return;
-    m_pSeparator->SetPositionX(low->GetPositionX() + low->GetContentSize().width);
-    high->SetPositionX(m_pSeparator->GetPositionX() + m_pSeparator->GetContentSize().width);
+    CPlayerInfo::LayOutAttackLine(m_pAttrs[CHAR_ATTR_ATTACK_MIN], m_pSeparator, m_pAttrs[CHAR_ATTR_ATTACK_MAX]);
 }
 
 void OtherPlayerInfoPanel::MyAchievement()
@@ -218,47 +197,19 @@ void OtherPlayerInfoPanel::MyAchievement()
         return;
     const unsigned level = m_pPlayer->GetAchievementLevel();
     const std::string path = std::string(TITLE_FOLDER) + TITLE_FILES[level < TITLES ? level : TITLES - 1];
-    m_pTitle = PlaceClone(m_pTitleHolder, path.c_str());
+    m_pTitle = CPlayerInfo::PlaceClone(m_pTitleHolder, path.c_str());
 }
 
 void OtherPlayerInfoPanel::RefreshAmulet()
 {
-    if (!m_pAmuletHolder || !m_pPlayer)
-        return;
-    m_pAmuletHolder->RemoveAllChildren();
-    const uint8_t level = m_pPlayer->GetAmuletLevel();
-    if (level == 0)
-        return;
-    const SAmulet* row = CFormula::Inst().GetAmuletData(level);
-    if (!row) {
-        CLogger::Inst().Print("player details: no amulet row for level %u", static_cast<unsigned>(level));
-        return;
-    }
-    if (CWidget* picture = PlaceClone(m_pAmuletHolder, row->Picture.c_str())) {
-        const SSize& size = m_pAmuletHolder->GetContentSize();
-        picture->SetScaleX(size.width / 100.0f);
-        picture->SetScaleY(size.height / 100.0f);
-    }
+    if (m_pPlayer)
+        CPlayerInfo::PlaceAmuletArt(m_pAmuletHolder, m_pPlayer->GetAmuletLevel());
 }
 
 void OtherPlayerInfoPanel::RefreshCloak()
 {
-    if (!m_pCloakHolder || !m_pPlayer)
-        return;
-    m_pCloakHolder->RemoveAllChildren();
-    const uint8_t level = m_pPlayer->GetCloakLevel();
-    if (level == 0)
-        return;
-    const SCloakStrengthenData* row = CFormula::Inst().GetCloakStrengthenData(level);
-    if (!row) {
-        CLogger::Inst().Print("player details: no cloak row for level %u", static_cast<unsigned>(level));
-        return;
-    }
-    if (CWidget* picture = PlaceClone(m_pCloakHolder, row->Picture.c_str())) {
-        const SSize& size = m_pCloakHolder->GetContentSize();
-        picture->SetScaleX(size.width / 100.0f);
-        picture->SetScaleY(size.height / 100.0f);
-    }
+    if (m_pPlayer)
+        CPlayerInfo::PlaceCloakArt(m_pCloakHolder, m_pPlayer->GetCloakLevel());
 }
 
 void OtherPlayerInfoPanel::InitSocialList()

@@ -64,8 +64,6 @@ private:
     void AddRelation(uint8_t relation, const char* alreadyKey);
     // The pop-up of one kind, built on its first opening and refilled on every one.
     CWidget* OpenPopup(TRetained<CWidget>& popup, void (OtherPlayerInfoPanel::*close)(CWidget*));
-    // Clones layout into holder at its anchor point; null when it does not load.
-    static CWidget* PlaceClone(CWidget* holder, const char* layout);
 
     std::unique_ptr<CPlayer> m_pPlayer;
     // The player shown before, kept while the equipment detail panel still shows one

@@ -265,6 +265,8 @@ TEST_F(EquipmentInfoPanelTest, ResearchButtonsSendTheirOperation)
     ASSERT_TRUE(Click(Widget("Button_5")));
     EXPECT_EQ(SentBytes(), "");
     EXPECT_TRUE(ResearchCancelPage::Inst()->IsVisible());
+    // The confirmation lies over the panel until closed.
+    ResearchCancelPage::Inst()->SetVisible(false);
 
     m_pPanel->Refresh(GetLocalTime(), nullptr);
     CC2S_ResearchOperation finish;
