@@ -9,9 +9,13 @@ void AddAmuletLevelBonus(CCharacter& character, uint16_t level)
 {
     if (level == 0)
         return;
+    AddAmuletRowBonus(character, CFormula::Inst().GetAmuletData(level),
+        CFormula::Inst().GetAmuletData(static_cast<uint16_t>(level - 1)));
+}
+
+void AddAmuletRowBonus(CCharacter& character, const SAmulet* now, const SAmulet* before)
+{
     const SAmulet none;
-    const SAmulet* now = CFormula::Inst().GetAmuletData(level);
-    const SAmulet* before = CFormula::Inst().GetAmuletData(static_cast<uint16_t>(level - 1));
     if (!now)
         now = &none;
     if (!before)

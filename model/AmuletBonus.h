@@ -6,5 +6,8 @@
 #include <cstdint>
 
 class CCharacter;
+struct SAmulet;
 
 void AddAmuletLevelBonus(CCharacter& character, uint16_t level);
+// The same from the two rows; null counts as all zeros.
+void AddAmuletRowBonus(CCharacter& character, const SAmulet* now, const SAmulet* before);

@@ -4,9 +4,11 @@
 #include "ui/character/ItemScreenTest.h"
 
 #include "battle/CPlayerCharacter.h"
+#include "data/SAmulet.h"
 #include "engine/CListView.h"
 #include "engine/CTextLabel.h"
 #include "engine/TRetained.h"
+#include "model/AmuletBonus.h"
 #include "model/EPlayerEvent.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
@@ -195,6 +197,27 @@ TEST_F(AmuletTest, AnExchangeAsksForTheNextLevelAndItsAnswerAppliesIt)
     // The bought level's effect goes at the end of its timeline.
     Frames(70, 1.0f / 60.0f);
     EXPECT_FALSE(HasChild(panel, "Node"));
+}
+
+TEST_F(AmuletTest, ALevelWhoseColumnFallsLowersThatValue)
+{
+    SAmulet before;
+    before.AccuracyBonus = 30;
+    before.PrimaryBonus = 8;
+    before.ExpBonus = 100;
+    SAmulet now = before;
+    now.AccuracyBonus = 20;
+    now.PrimaryBonus = 12;
+    const int32_t* orig = Player()->GetCharacter()->GetOrigAttrs();
+    const std::vector<int32_t> was(orig, orig + CHAR_ATTR_COUNT);
+    AddAmuletRowBonus(*Player()->GetCharacter(), &now, &before);
+    EXPECT_EQ(orig[CHAR_ATTR_ACCURACY] - was[CHAR_ATTR_ACCURACY], -10);
+    EXPECT_EQ(orig[CHAR_ATTR_PRIMARY_2] - was[CHAR_ATTR_PRIMARY_2], 4);
+    EXPECT_EQ(orig[CHAR_ATTR_EXP_BONUS], was[CHAR_ATTR_EXP_BONUS]);
+    // A missing row is all zeros: the whole of the other row.
+    AddAmuletRowBonus(*Player()->GetCharacter(), nullptr, &now);
+    EXPECT_EQ(orig[CHAR_ATTR_ACCURACY] - was[CHAR_ATTR_ACCURACY], -30);
+    TakeNotices();
 }
 
 TEST_F(AmuletTest, TheViewShowsTheLevelOfTheTappedButton)
