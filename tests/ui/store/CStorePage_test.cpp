@@ -3,6 +3,7 @@
 // answers applied through the real handlers; requests compared byte for byte.
 #include "ui/store/WelfareScreenFixture.h"
 
+#include "CommonFile/SRand.h"
 #include "engine/CCheckBox.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextField.h"
@@ -206,11 +207,14 @@ TEST_F(StorePageTest, OpeningLandsOnTheMaterialsAndAsksAnEmptyShopForOffers)
     EXPECT_GE(clock, before);
     EXPECT_LE(clock, after);
 
-    // The answer stocks both grids; no refresh dialog was open to close.
+    // The answer stocks both grids; no refresh dialog was open to close. The equipment
+    // shown leaves the shared generator where it was.
     shop.Goods = TenGoods();
     shop.Equipment = { Diamonds(SWORD, 40) };
     shop.Materials = Materials(14);
+    const uint32_t draws = SRand::Inst()->m_State;
     Receive<CS2C_RefreshShop>(CMessageBody(sizeof(CS2C_RefreshShop)).Put<uint8_t>(8, 1).Tail(ShopBlock(shop)));
+    EXPECT_EQ(SRand::Inst()->m_State, draws);
     EXPECT_EQ(m_pStore->GetRows(CStorePage::TAB_ITEMS).size(), 10u);
     EXPECT_EQ(m_pStore->GetRows(CStorePage::TAB_EQUIPMENT).size(), 1u);
     EXPECT_EQ(Label(Row(CStorePage::TAB_ITEMS, 0), "Text_1_0"), "Strengthen Stone");
