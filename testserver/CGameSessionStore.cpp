@@ -104,7 +104,8 @@ void CGameSession::OnRefreshShop(const void* package)
     const uint32_t cost = empty ? 0 : CStorePage::PAID_REFRESH_COST;
     if (player.GetDiamond() < cost) {
         SendRecord(answer);
-        m_pServer->Say("shop refresh" + who + " refused: " + std::to_string(player.GetDiamond()) + " diamonds");
+        m_pServer->Say(
+            "shop refresh" + who + " refused: " + std::to_string(player.GetDiamond()) + " diamonds");
         return;
     }
     // The offers come from the shared generator, from a fresh seed of this server's.
@@ -119,8 +120,9 @@ void CGameSession::OnRefreshShop(const void* package)
     SendRecord(answer, StoreBlock());
     DropModelLines();
     m_pServer->Say("shop refresh" + who + ", seed " + std::to_string(seed) + ", " + std::to_string(cost)
-        + " diamonds: " + OfferNames(store->GetGoodsOffers()) + "; " + std::to_string(store->GetEquipmentOffers().size())
-        + " equipment, " + std::to_string(store->GetMaterialOffers().size()) + " materials");
+        + " diamonds: " + OfferNames(store->GetGoodsOffers()) + "; "
+        + std::to_string(store->GetEquipmentOffers().size()) + " equipment, "
+        + std::to_string(store->GetMaterialOffers().size()) + " materials");
 }
 
 void CGameSession::OnStoreBuySingle(const void* package)
@@ -137,7 +139,8 @@ void CGameSession::OnStoreBuySingle(const void* package)
     answer.m_nPage = page;
     const std::string what = "store purchase of item " + std::to_string(request.m_nTemplateID) + " for "
         + player.GetPlayerName();
-    const Commodity* offer = page == CStoreItem::KIND_ITEM ? FindOffer(store->GetGoodsOffers(), request.m_nTemplateID)
+    const Commodity* offer = page == CStoreItem::KIND_ITEM
+        ? FindOffer(store->GetGoodsOffers(), request.m_nTemplateID)
         : page == CStoreItem::KIND_EQUIPMENT ? FindOffer(store->GetEquipmentOffers(), request.m_nTemplateID)
                                              : nullptr;
     uint32_t money = 0;
@@ -162,8 +165,9 @@ void CGameSession::OnStoreBuySingle(const void* package)
     if (refusal.empty() && exchange && store->GetGoldCoinExchangeCount() >= (vip ? vip->GoldExchanges : 0))
         refusal = "no exchanges left today";
     if (refusal.empty() && (request.m_nMoney != money || request.m_nDiamond != diamonds))
-        refusal = "offered " + std::to_string(request.m_nMoney) + " money and " + std::to_string(request.m_nDiamond)
-            + " diamonds for a price of " + std::to_string(money) + " and " + std::to_string(diamonds);
+        refusal = "offered " + std::to_string(request.m_nMoney) + " money and "
+            + std::to_string(request.m_nDiamond) + " diamonds for a price of " + std::to_string(money)
+            + " and " + std::to_string(diamonds);
     if (refusal.empty() && (player.GetMoney() < money || player.GetDiamond() < diamonds))
         refusal = "cannot pay";
     CReference<CProp> item;

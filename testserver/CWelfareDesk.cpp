@@ -162,8 +162,8 @@ void CWelfareDesk::WriteExtData(CBufFile& out, CPlayer& player)
     static const std::map<unsigned char, PlayerWelfareRecord> s_None;
     const CRewardData* rewards = player.GetRewardData();
     CHuoDong* activity = player.GetHuoDong();
-    WriteExt(out, player, player.GetChargeAmount(),
-        rewards ? rewards->GetWelfareRecords() : s_None, activity ? activity->GetCreateTime() : 0, activity);
+    WriteExt(out, player, player.GetChargeAmount(), rewards ? rewards->GetWelfareRecords() : s_None,
+        activity ? activity->GetCreateTime() : 0, activity);
 }
 
 std::string CWelfareDesk::ReceiveWelfare(

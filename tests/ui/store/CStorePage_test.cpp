@@ -123,7 +123,8 @@ private:
 
 std::string SingleBytes(uint16_t id, uint32_t diamonds, uint32_t money, uint32_t kind)
 {
-    return CBytes().Put<uint16_t>(18).Put<uint16_t>(87).Put(id).Put<uint16_t>(0).Put(diamonds).Put(money).Put(kind);
+    return CBytes().Put<uint16_t>(18).Put<uint16_t>(87).Put(id).Put<uint16_t>(0).Put(diamonds).Put(money).Put(
+        kind);
 }
 
 class StorePageTest : public WelfareScreenTest
@@ -201,7 +202,8 @@ TEST_F(StorePageTest, OpeningLandsOnTheMaterialsAndAsksAnEmptyShopForOffers)
     // One automatic refresh: cost 0, the byte 1, the clock.
     ASSERT_EQ(m_Opening.size(), 24u);
     EXPECT_EQ(m_Opening.substr(0, 16),
-        std::string(CBytes().Put<uint16_t>(22).Put<uint16_t>(55).Put<uint32_t>(0).Put<uint8_t>(1)) + std::string(7, '\0'));
+        std::string(CBytes().Put<uint16_t>(22).Put<uint16_t>(55).Put<uint32_t>(0).Put<uint8_t>(1))
+            + std::string(7, '\0'));
     uint64_t clock = 0;
     std::memcpy(&clock, m_Opening.data() + 16, 8);
     EXPECT_GE(clock, before);
@@ -213,7 +215,8 @@ TEST_F(StorePageTest, OpeningLandsOnTheMaterialsAndAsksAnEmptyShopForOffers)
     shop.Equipment = { Diamonds(SWORD, 40) };
     shop.Materials = Materials(14);
     const uint32_t draws = SRand::Inst()->m_State;
-    Receive<CS2C_RefreshShop>(CMessageBody(sizeof(CS2C_RefreshShop)).Put<uint8_t>(8, 1).Tail(ShopBlock(shop)));
+    Receive<CS2C_RefreshShop>(
+        CMessageBody(sizeof(CS2C_RefreshShop)).Put<uint8_t>(8, 1).Tail(ShopBlock(shop)));
     EXPECT_EQ(SRand::Inst()->m_State, draws);
     EXPECT_EQ(m_pStore->GetRows(CStorePage::TAB_ITEMS).size(), 10u);
     EXPECT_EQ(m_pStore->GetRows(CStorePage::TAB_EQUIPMENT).size(), 1u);
@@ -251,10 +254,11 @@ TEST_F(StorePageTest, TheGridPlacesItsRowsByColumnsOf175AndLinesOf210)
     EXPECT_EQ(Row(CStorePage::TAB_ITEMS, 10)->GetNode()->GetPosition().x, 262.5f);
     EXPECT_EQ(Row(CStorePage::TAB_ITEMS, 10)->GetNode()->GetPosition().y, 110.0f);
     // Fewer offers hide the surplus rows and keep the view's own height.
-    Receive<CS2C_StoreBuySingleproduct>(CMessageBody(sizeof(CS2C_StoreBuySingleproduct))
-                                            .Put<uint32_t>(16, 0)
-                                            .Put<uint8_t>(20, 1)
-                                            .Tail(ShopBlock(SShop { { Diamonds(101, 10) }, {}, Materials(14) })));
+    Receive<CS2C_StoreBuySingleproduct>(
+        CMessageBody(sizeof(CS2C_StoreBuySingleproduct))
+            .Put<uint32_t>(16, 0)
+            .Put<uint8_t>(20, 1)
+            .Tail(ShopBlock(SShop { { Diamonds(101, 10) }, {}, Materials(14) })));
     EXPECT_TRUE(Row(CStorePage::TAB_ITEMS, 0)->GetNode()->IsVisible());
     EXPECT_FALSE(Row(CStorePage::TAB_ITEMS, 1)->GetNode()->IsVisible());
     EXPECT_EQ(view->GetInnerContainerSize().height, 700.0f);
@@ -314,13 +318,16 @@ TEST_F(StorePageTest, BuyingOneItemChecksTheExchangeLimitThenThePrice)
         const char* Notice;
         std::string Bytes;
     } cases[] = {
-        { "80 diamonds buy 100 at 0.8", Diamonds(STONE, 100, 0.8f), 0, 80, 0, "", SingleBytes(STONE, 80, 0, 0) },
+        { "80 diamonds buy 100 at 0.8", Diamonds(STONE, 100, 0.8f), 0, 80, 0, "",
+            SingleBytes(STONE, 80, 0, 0) },
         { "79 diamonds do not", Diamonds(STONE, 100, 0.8f), 0, 79, 0, "no diamonds\n", "" },
         // Checked on 3 x 0.5 truncated, sent as 30000 x 0.5.
-        { "10000 money buy 3 at 0.5", Money(STONE, 3, 0.5f), 10000, 0, 0, "", SingleBytes(STONE, 0, 15000, 0) },
+        { "10000 money buy 3 at 0.5", Money(STONE, 3, 0.5f), 10000, 0, 0, "",
+            SingleBytes(STONE, 0, 15000, 0) },
         { "9999 money do not", Money(STONE, 3, 0.5f), 9999, 0, 0, "no money\n", "" },
         // VIP 0 exchanges once a day.
-        { "the exchange before the limit", Diamonds(GOLD_COINS, 10), 0, 10, 0, "", SingleBytes(GOLD_COINS, 10, 0, 0) },
+        { "the exchange before the limit", Diamonds(GOLD_COINS, 10), 0, 10, 0, "",
+            SingleBytes(GOLD_COINS, 10, 0, 0) },
         { "the exchange at the limit", Diamonds(GOLD_COINS, 10), 0, 1000, 1, "no exchanges\n", "" },
         { "the exchange at the limit and poor", Money(GOLD_COINS, 10), 0, 0, 1, "no exchanges\n", "" },
     };
@@ -413,19 +420,20 @@ TEST_F(StorePageTest, TheQuantityDialogTakesOneToAHundredAndPaysInDiamonds)
     EXPECT_TRUE(TakeNotices().empty());
     EXPECT_EQ(SentBytes(),
         std::string(CBytes()
-                .Put<uint16_t>(14)
-                .Put<uint16_t>(88)
-                .Put(APPEND_STONE)
-                .Put<uint16_t>(0)
-                .Put<uint32_t>(250)
-                .Put<uint16_t>(100)
-                .Put<uint16_t>(0)));
+                        .Put<uint16_t>(14)
+                        .Put<uint16_t>(88)
+                        .Put(APPEND_STONE)
+                        .Put<uint16_t>(0)
+                        .Put<uint32_t>(250)
+                        .Put<uint16_t>(100)
+                        .Put<uint16_t>(0)));
     // The dialog stays open until the answer, which a failure does not close.
     EXPECT_TRUE(dialog->IsVisible());
     Receive<CS2C_StoreBuyCailiao>(CMessageBody(sizeof(CS2C_StoreBuyCailiao)));
     EXPECT_EQ(TakeNotices(), "failed\n");
     EXPECT_TRUE(dialog->IsVisible());
-    Receive<CS2C_StoreBuyCailiao>(CMessageBody(sizeof(CS2C_StoreBuyCailiao)).Put<uint8_t>(14, 1).Tail(ShopBlock(shop)));
+    Receive<CS2C_StoreBuyCailiao>(
+        CMessageBody(sizeof(CS2C_StoreBuyCailiao)).Put<uint8_t>(14, 1).Tail(ShopBlock(shop)));
     EXPECT_FALSE(dialog->IsVisible());
     // One diamond short.
     Receive<CS2C_ModifyDiamond>(CMessageBody(sizeof(CS2C_ModifyDiamond)).Put<int32_t>(4, -1));
@@ -481,13 +489,13 @@ TEST_F(StorePageTest, BuyingATabSumsItsOffersAndLeavesTheSpentExchangeOut)
         } else {
             EXPECT_EQ(sent,
                 std::string(CBytes()
-                        .Put<uint16_t>(14)
-                        .Put<uint16_t>(86)
-                        .Put(c.SentMoney)
-                        .Put(c.SentDiamonds)
-                        .Put<uint8_t>(static_cast<uint8_t>(c.Tab))
-                        .Put<uint8_t>(0)
-                        .Put<uint16_t>(0)))
+                                .Put<uint16_t>(14)
+                                .Put<uint16_t>(86)
+                                .Put(c.SentMoney)
+                                .Put(c.SentDiamonds)
+                                .Put<uint8_t>(static_cast<uint8_t>(c.Tab))
+                                .Put<uint8_t>(0)
+                                .Put<uint16_t>(0)))
                 << c.Name;
             // The answer closes the dialog and redraws the tab it names.
             Receive<CS2C_StoreBuyAll>(CMessageBody(sizeof(CS2C_StoreBuyAll))
@@ -520,10 +528,12 @@ TEST_F(StorePageTest, ThePaidRefreshCostsFiftyDiamondsAndClosesOnTheAnswer)
     const std::string sent = SentBytes();
     ASSERT_EQ(sent.size(), 24u);
     EXPECT_EQ(sent.substr(0, 16),
-        std::string(CBytes().Put<uint16_t>(22).Put<uint16_t>(55).Put<uint32_t>(50).Put<uint8_t>(1)) + std::string(7, '\0'));
+        std::string(CBytes().Put<uint16_t>(22).Put<uint16_t>(55).Put<uint32_t>(50).Put<uint8_t>(1))
+            + std::string(7, '\0'));
     EXPECT_TRUE(dialog->IsVisible());
     shop.Goods = { Diamonds(STONE, 3) };
-    Receive<CS2C_RefreshShop>(CMessageBody(sizeof(CS2C_RefreshShop)).Put<uint8_t>(8, 1).Tail(ShopBlock(shop)));
+    Receive<CS2C_RefreshShop>(
+        CMessageBody(sizeof(CS2C_RefreshShop)).Put<uint8_t>(8, 1).Tail(ShopBlock(shop)));
     EXPECT_FALSE(dialog->IsVisible());
     EXPECT_EQ(Label(Row(CStorePage::TAB_ITEMS, 0), "Text_1"), "3");
     EXPECT_FALSE(Row(CStorePage::TAB_ITEMS, 1)->GetNode()->IsVisible());
@@ -570,15 +580,20 @@ TEST_F(StorePageTest, TheRechargeTierSendsItsPayloadWithTheBonusStep)
         EXPECT_GE(std::stoull(time), before);
         EXPECT_LE(std::stoull(time), after);
         const std::string payload = std::string("qv0001") + '\0'
-            + std::string(CBytes().Put<uint16_t>(2).Put<int32_t>(6).Put(static_cast<int32_t>(diamonds)).Put(step).Put<uint8_t>(1))
+            + std::string(CBytes()
+                              .Put<uint16_t>(2)
+                              .Put<int32_t>(6)
+                              .Put(static_cast<int32_t>(diamonds))
+                              .Put(step)
+                              .Put<uint8_t>(1))
             + time + '\0';
         EXPECT_EQ(sent,
             std::string(CBytes()
-                    .Put(static_cast<uint16_t>(10 + payload.size()))
-                    .Put<uint16_t>(93)
-                    .Put<uint16_t>(2)
-                    .Put<uint16_t>(0)
-                    .Put<uint32_t>(6))
+                            .Put(static_cast<uint16_t>(10 + payload.size()))
+                            .Put<uint16_t>(93)
+                            .Put<uint16_t>(2)
+                            .Put<uint16_t>(0)
+                            .Put<uint32_t>(6))
                 + payload);
         EXPECT_TRUE(dialog->IsVisible());
     };
