@@ -90,11 +90,12 @@ public:
     void OnBuyDailyBattle(const void* package);
     // The store's requests: the shop refresh (free for an empty shop, else at the page's
     // price; a request without a price only asks for the offers) and the purchases of
-    // one offer and of a quantity of a material, priced from this server's copy of the
-    // store; a claimed amount that differs is refused.
+    // one offer, of a quantity of a material and of everything on a tab, priced from
+    // this server's copy of the store; a claimed amount that differs is refused.
     void OnRefreshShop(const void* package);
     void OnStoreBuySingle(const void* package);
     void OnStoreBuyCailiao(const void* package);
+    void OnStoreBuyAll(const void* package);
 
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);

@@ -1,5 +1,5 @@
-// The session's answers to the store: the shop refresh and the purchases of one offer
-// and of a quantity of a material. The server keeps the character's store on its own
+// The session's answers to the store: the shop refresh and the purchases of one offer,
+// of a quantity of a material and of everything on a tab. The server keeps the character's store on its own
 // copy and decides every price from its own offers and the character's state; what a
 // request claims to pay must match that, or the request is refused. Every answer
 // carries the store block as the copy now holds it.
@@ -9,10 +9,12 @@
 #include "CommonFile/CBufReader.h"
 #include "data/CFormula.h"
 #include "data/SVip.h"
+#include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/CSeededDraws.h"
 #include "model/CStore.h"
+#include "model/EPlayerInventory.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FullServiceChargeBuff.h"
@@ -240,4 +242,67 @@ void CGameSession::OnStoreBuyCailiao(const void* package)
     SendRecord(answer, StoreBlock());
     m_pServer->Say(what + ": bought " + item->GetPropName() + " x" + std::to_string(count) + " for "
         + std::to_string(diamonds) + " diamonds");
+}
+
+void CGameSession::OnStoreBuyAll(const void* package)
+{
+    CStore* store = Store();
+    if (!store)
+        return;
+    TPackageCopy<CC2S_StoreBuyAll> copy(package);
+    const CC2S_StoreBuyAll& request = copy.Get();
+    CPlayer& player = *Character();
+    const unsigned char page = request.m_nPage;
+    auto answer = Zeroed<CS2C_StoreBuyAll>();
+    answer.m_nPage = page;
+    const std::string what
+        = "store purchase of tab " + std::to_string(page) + " for " + player.GetPlayerName();
+    std::string refusal;
+    std::vector<Commodity> offers;
+    if (page == CStoreItem::KIND_ITEM)
+        offers = store->GetGoodsOffers();
+    else if (page == CStoreItem::KIND_EQUIPMENT)
+        offers = store->GetEquipmentOffers();
+    else
+        refusal = "no such tab";
+    StorePrices::STotals totals = StorePrices::SumOffers(offers);
+    // The day's exchanges spent, the exchange offer is neither charged nor sold.
+    const SVip* vip = CFormula::Inst().GetVipkData(player.GetVIPLevel());
+    const bool exchanged = store->GetGoldCoinExchangeCount() >= (vip ? vip->GoldExchanges : 0);
+    if (page == CStoreItem::KIND_ITEM && exchanged)
+        StorePrices::LeaveOut(totals, offers, CStoreItem::GOLD_COIN_EXCHANGE_ID);
+    const float ratio = player.GetFullServiceChargeBuff().m_fStoreRatio;
+    const uint32_t money = StorePrices::Scaled(totals.money, ratio);
+    const uint32_t diamonds = StorePrices::Scaled(totals.diamonds, ratio);
+    CInventory* bag = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    if (refusal.empty() && offers.empty())
+        refusal = "nothing on offer";
+    if (refusal.empty() && page == CStoreItem::KIND_EQUIPMENT
+        && (!bag || bag->GetSize() < bag->GetUseSize() + offers.size()))
+        refusal = "no room";
+    if (refusal.empty() && (request.m_nMoney != money || request.m_nDiamond != diamonds))
+        refusal = "offered " + std::to_string(request.m_nMoney) + " money and "
+            + std::to_string(request.m_nDiamond) + " diamonds for a price of " + std::to_string(money)
+            + " and " + std::to_string(diamonds);
+    if (refusal.empty() && (player.GetMoney() < money || player.GetDiamond() < diamonds))
+        refusal = "cannot pay";
+    if (!refusal.empty()) {
+        SendRecord(answer);
+        m_pServer->Say(what + " refused: " + refusal);
+        return;
+    }
+    std::vector<CReference<CProp>> items;
+    for (const Commodity& offer : offers) {
+        const auto id = static_cast<unsigned short>(offer.m_nTemplateID);
+        if (page == CStoreItem::KIND_ITEM && exchanged && id == CStoreItem::GOLD_COIN_EXCHANGE_ID)
+            continue;
+        if (CReference<CProp> item = store->StoreBuySingle(page, id))
+            items.push_back(item);
+    }
+    Charge(money, diamonds);
+    GiveItems(items, "store");
+    answer.m_nOk = 1;
+    SendRecord(answer, StoreBlock());
+    m_pServer->Say(what + ": " + std::to_string(items.size()) + " offers bought for " + std::to_string(money)
+        + " money and " + std::to_string(diamonds) + " diamonds");
 }
