@@ -6,6 +6,7 @@
 #include "model/CPlayer.h"
 #include "protocol/ActivityMessages.h"
 #include "protocol/ArenaMessages.h"
+#include "protocol/ChatMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
@@ -77,6 +78,7 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
     RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
         static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    RegisterPackageFunc<CC2S_SendTextMsg>(static_cast<PackageFunc>(&CGameSession::OnSendTextMsg));
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
 

@@ -11,6 +11,7 @@
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CDailyBattlePanel.h"
 #include "ui/battle/CSceneChange.h"
+#include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/ArtifactDevourPanel.h"
 #include "ui/character/ArtifactFusePanel.h"
@@ -98,6 +99,8 @@ enum EScreen
     DETAILS,
     PROMPT,
     BUY,
+    CHAT,
+    CHAT_TARGET,
     SCREEN_COUNT,
 };
 
@@ -148,6 +151,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
+    { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -220,6 +225,7 @@ const char* CScreenNames::OnTop()
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
+            { InformationBox::Inst(), CHAT_TARGET },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))
@@ -239,6 +245,9 @@ const char* CScreenNames::OnTop()
         // The stage selection lies on the battle page.
         if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
             return SCREENS[STAGE].Name;
+        // So does the opened chat bar.
+        if (current && current == CBattlePage::Inst() && IsShown(CBattlePage::Inst()->GetChatPage()))
+            return SCREENS[CHAT].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;

@@ -19,7 +19,9 @@ class CSceneNode;
 //   (the player search), details (another player's details): screens, one of which is
 //   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
-//   shared buy dialog): parts of the main screen, up while shown.
+//   shared buy dialog): parts of the main screen, up while shown;
+//   chat (the battle page's opened chat bar), chat-target (the chat target chooser):
+//   screens, one of which is on top.
 class CScreenNames
 {
 public:
