@@ -229,7 +229,6 @@ void CBattlePage::Send(CWidget*)
     msg.m_nTarget = m_nChatTarget;
     msg.m_nChannel = m_nChatChannel;
     msg.m_nNameLength = static_cast<unsigned char>(name.size());
-    msg.m_Pad11 = 0;
     msg.m_nWorkID = player->GetWorkID();
     msg.m_nLevel = player->GetLevel();
     if (!SendWithPayload(*player, msg, tail)) {
