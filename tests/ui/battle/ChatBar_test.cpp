@@ -201,6 +201,19 @@ TEST_F(ChatBarTest, OtherPlayersNamesAndTextsShowAsTheyStandExceptExpressions)
     }
 }
 
+TEST_F(ChatBarTest, ThePlayersOwnEchoShowsMarkupAsTypedToo)
+{
+    Open();
+    m_pPage->SetChatObject("Cy", 101);
+    Say("#nCy& #r#s500#7");
+    // Sent as typed; shown with only the expression as markup.
+    EXPECT_EQ(SentBytes().substr(16), std::string("Ann#nCy& #r#s500#7", 19));
+    ASSERT_EQ(Log(0).GetLines().size(), 1u);
+    std::vector<std::string> shown = Shown(Log(0).GetLines().front());
+    shown.erase(shown.begin());
+    EXPECT_EQ(shown, (std::vector<std::string> { "[Ann]", ": #nCy& #r#s500", "<icon>" }));
+}
+
 TEST_F(ChatBarTest, MarkersShowUnreadLinesOfOtherPlayersAsEachChannelWants)
 {
     // Collapsed: five lines make one chat-button effect; the world view is the one shown,
