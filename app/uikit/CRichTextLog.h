@@ -26,7 +26,6 @@ public:
 
     const std::deque<CRichTextFormatter*>& GetLines() const { return m_Lines; }
     CScrollView* GetView() const { return m_pView; }
-    size_t GetMaxLines() const { return m_nMaxLines; }
     // Lines added since the log was made, cleared ones included.
     size_t GetAddedCount() const { return m_nAdded; }
 

@@ -23,7 +23,6 @@ public:
     void Refresh(const SPlayerInfoData& player);
     void OnSelect(CWidget* sender);
 
-    uint8_t GetPartnerID() const { return m_nID; }
     const std::string& GetPartnerName() const { return m_strName; }
 
 private:
