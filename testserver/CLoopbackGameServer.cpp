@@ -6,6 +6,7 @@
 #include "model/CPlayer.h"
 #include "protocol/ActivityMessages.h"
 #include "protocol/ArenaMessages.h"
+#include "protocol/ChatMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
@@ -83,6 +84,7 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_StoreBuySingleproduct>(static_cast<PackageFunc>(&CGameSession::OnStoreBuySingle));
     RegisterPackageFunc<CC2S_StoreBuyCailiao>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyCailiao));
     RegisterPackageFunc<CC2S_StoreBuyAll>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyAll));
+    RegisterPackageFunc<CC2S_SendTextMsg>(static_cast<PackageFunc>(&CGameSession::OnSendTextMsg));
     RegisterPackageFunc<CC2S_Hufuduihuan>(static_cast<PackageFunc>(&CGameSession::OnAmuletExchange));
     RegisterPackageFunc<CC2S_NewResearch>(static_cast<PackageFunc>(&CGameSession::OnNewResearch));
     RegisterPackageFunc<CC2S_ResearchOperation>(static_cast<PackageFunc>(&CGameSession::OnResearchOperation));

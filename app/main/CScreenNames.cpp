@@ -11,6 +11,7 @@
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CDailyBattlePanel.h"
 #include "ui/battle/CSceneChange.h"
+#include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/ArtifactDevourPanel.h"
 #include "ui/character/CAmulet.h"
@@ -107,6 +108,8 @@ enum EScreen
     BUY,
     STORE,
     RECHARGE,
+    CHAT,
+    CHAT_TARGET,
     CHARACTER,
     AMULET,
     AMULET_VIEW,
@@ -164,6 +167,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
     { "store", [] { return RootOf(CStorePage::Inst()); } },
     { "recharge", [] { return RootOf(RechargePage::Inst()); } },
+    { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
+    { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
     { "character", [] { return RootOf(CEquipmentPage::Inst()); } },
     { "amulet", [] { return RootOf(CAmulet::Inst()); } },
     { "amulet-view", [] { return RootOf(CAmuletPage::Inst()); } },
@@ -242,6 +247,7 @@ const char* CScreenNames::OnTop()
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
             { RechargePage::Inst(), RECHARGE },
+            { InformationBox::Inst(), CHAT_TARGET },
             { ResearchCancelPage::Inst(), RESEARCH_CANCEL },
         };
         for (const auto& popup : popups)
@@ -266,6 +272,9 @@ const char* CScreenNames::OnTop()
         // The stage selection lies on the battle page.
         if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
             return SCREENS[STAGE].Name;
+        // So does the opened chat bar.
+        if (current && current == CBattlePage::Inst() && IsShown(CBattlePage::Inst()->GetChatPage()))
+            return SCREENS[CHAT].Name;
         // The amulet view lies on the amulet screen.
         if (current && current == CAmulet::Inst() && Shown(CAmuletPage::Inst()))
             return SCREENS[AMULET_VIEW].Name;
