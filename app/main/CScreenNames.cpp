@@ -20,6 +20,7 @@
 #include "ui/character/CInventoryBatchSell.h"
 #include "ui/character/CInventoryPage.h"
 #include "ui/character/CPropSelectPanel.h"
+#include "ui/character/CRonglianPanel.h"
 #include "ui/character/InlayPanel.h"
 #include "ui/character/EquipmentContrastPanel.h"
 #include "ui/home/CAchievement.h"
@@ -98,6 +99,7 @@ enum EScreen
     DETAILS,
     PROMPT,
     BUY,
+    FORGE,
     SCREEN_COUNT,
 };
 
@@ -148,6 +150,7 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -231,6 +234,7 @@ const char* CScreenNames::OnTop()
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
+            { CRonglianPanel::Inst(), FORGE },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
         // The inventory page's own dialog over it.

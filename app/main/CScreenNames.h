@@ -19,7 +19,8 @@ class CSceneNode;
 //   (the player search), details (another player's details): screens, one of which is
 //   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
-//   shared buy dialog): parts of the main screen, up while shown.
+//   shared buy dialog): parts of the main screen, up while shown;
+//   forge (the forge window, a full-screen page of the main screen): a screen.
 class CScreenNames
 {
 public:
