@@ -60,7 +60,7 @@ void CGameSession::OnStrengthen(const void* package)
     answer.m_nSuccess = success ? 1 : 0;
     SendRecord(answer);
     SendForgeResult(success ? RESULT_DONE : RESULT_FAILED);
-    m_pServer->Say("strengthened " + item->GetPropName() + (success ? " to level " : ", failed: level ")
+    m_pServer->Say(std::string("strengthened ") + (item->IsEquipped() ? "worn " : "") + item->GetPropName() + (success ? " to level " : ", failed: level ")
         + std::to_string(item->GetStrengthenLevel()) + ", money now " + std::to_string(player.GetMoney()));
 }
 
