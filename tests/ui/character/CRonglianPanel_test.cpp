@@ -351,6 +351,19 @@ TEST_F(ForgeTest, AResultReachesOnlyThePageInFront)
     ASSERT_TRUE(ClickTab(CRonglianPanel::PAGE_APPEND));
     Receive<CS2C_CommonResult>(ResultBody(1));
     EXPECT_EQ(TakeNotices(), "");
+
+    // The same when the window itself goes, behind another full-screen page.
+    ASSERT_TRUE(ClickTab(CRonglianPanel::PAGE_STRENGTHEN));
+    ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_STRENGTHEN, "Button_7"));
+    ASSERT_NE(SentBytes(), "");
+    m_pMain->ShowFullScreenPage(nullptr);
+    Receive<CS2C_CommonResult>(ResultBody(1));
+    EXPECT_EQ(TakeNotices(), "");
+    // While it waits, the page in front takes the code.
+    m_pForge->Show();
+    ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_STRENGTHEN, "Button_7"));
+    Receive<CS2C_CommonResult>(ResultBody(1));
+    EXPECT_EQ(TakeNotices(), "Strengthening failed.\n");
 }
 
 TEST_F(ForgeTest, AppendShowsTheNextStepAndSends)
@@ -446,7 +459,26 @@ TEST_F(ForgeTest, AdvanceRefusesAChoiceThatCannotBeAdvancedAndSendsFourPositions
     CMessageBody body(sizeof(CC2S_Advance));
     for (int i = 0; i < 4; ++i)
         body.Put<uint16_t>(4 + 2 * i, static_cast<uint16_t>(belts[i]->GetPosIndex()));
-    EXPECT_EQ(SentBytes(), PackageBytes(19, body));
+    ASSERT_EQ(SentBytes(), PackageBytes(19, body));
+
+    // The answer's handler shows the new piece on the page, which registered no trigger.
+    CSceneNode* anchor = Find<CSceneNode>(page, "Image_8");
+    const size_t children = Effects(anchor);
+    Receive<CS2C_Advance>(CMessageBody(sizeof(CS2C_Advance)).Put<uint16_t>(4, static_cast<uint16_t>(belts[0]->GetPosIndex()))
+            .Put<uint16_t>(6, static_cast<uint16_t>(belts[1]->GetPosIndex()))
+            .Put<uint16_t>(8, static_cast<uint16_t>(belts[2]->GetPosIndex()))
+            .Put<uint16_t>(10, static_cast<uint16_t>(belts[3]->GetPosIndex()))
+            .Put<uint32_t>(12, 99));
+    CProp* made = page->GetResultIcon()->GetProp();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetQuality(), 2);
+    TakeNotices();
+    EXPECT_EQ(Effects(anchor), children + 1);
+    // The spent pieces stay shown; OK then stops without a word.
+    EXPECT_NE(page->GetSlotIcon(0)->GetProp(), nullptr);
+    ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_ADVANCE, "Button_3"));
+    EXPECT_EQ(SentBytes(), "");
+    EXPECT_EQ(TakeNotices(), "");
 }
 
 TEST_F(ForgeTest, InheritPricesByKindAndKeepsOneKindTicked)
