@@ -30,12 +30,14 @@
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
 #include "ui/store/ActivityPage.h"
+#include "ui/store/CStorePage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
 #include "ui/store/LoginWelfarePage.h"
 #include "ui/store/NewPlayerWelfarePage.h"
 #include "ui/store/OpenServiceActivityPage.h"
 #include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargePage.h"
 #include "ui/store/RechargeWelfarePage.h"
 #include "ui/store/RichList.h"
 #include "ui/store/UpgradeWelfarePage.h"
@@ -99,6 +101,8 @@ enum EScreen
     DETAILS,
     PROMPT,
     BUY,
+    STORE,
+    RECHARGE,
     FORGE,
     SCREEN_COUNT,
 };
@@ -150,6 +154,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "store", [] { return RootOf(CStorePage::Inst()); } },
+    { "recharge", [] { return RootOf(RechargePage::Inst()); } },
     { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
@@ -223,6 +229,7 @@ const char* CScreenNames::OnTop()
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
+            { RechargePage::Inst(), RECHARGE },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))
@@ -234,6 +241,7 @@ const char* CScreenNames::OnTop()
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
+            { CStorePage::Inst(), STORE },
             { CRonglianPanel::Inst(), FORGE },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();

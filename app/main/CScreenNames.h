@@ -20,6 +20,8 @@ class CSceneNode;
 //   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
 //   shared buy dialog): parts of the main screen, up while shown;
+//   store (the store page), recharge (the VIP recharge page, which nothing opens):
+//   screens, one of which is on top;
 //   forge (the forge window, a full-screen page of the main screen): a screen.
 class CScreenNames
 {
