@@ -5,7 +5,6 @@
 #include "app/uikit/FindChild.h"
 #include "data/CFormula.h"
 #include "data/SAppendData.h"
-#include "engine/CLoadingBar.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPropEquipment.h"
@@ -47,7 +46,6 @@ void CAppendPage::OnCreated()
     auto* optionalHost = dynamic_cast<CWidget*>(optionalSwitch ? optionalSwitch->GetFirstChild() : nullptr);
     m_Costs.Optional = BindSlot(optionalSwitch, optionalHost, [this](CWidget* w) { OnSwitchOptionalMaterial(w); });
     m_pBarHolder = FindChild<CWidget>(root, "Image_9");
-    FindChild<CLoadingBar>(root, "Image_9:LoadingBar_1");
     m_Costs.ChanceLabel = FindChild<CTextLabel>(root, "Text_3_0");
     m_Costs.BonusLabel = FindChild<CTextLabel>(root, "Text_3_0_0");
     m_Costs.CostLabel = FindChild<CTextLabel>(root, "Image_13:Text_1");
