@@ -21,6 +21,7 @@
 #include "ui/character/CInventoryBatchSell.h"
 #include "ui/character/CInventoryPage.h"
 #include "ui/character/CPropSelectPanel.h"
+#include "ui/character/CRonglianPanel.h"
 #include "ui/character/InlayPanel.h"
 #include "ui/character/EquipmentContrastPanel.h"
 #include "ui/home/CAchievement.h"
@@ -105,6 +106,7 @@ enum EScreen
     RECHARGE,
     CHAT,
     CHAT_TARGET,
+    FORGE,
     SCREEN_COUNT,
 };
 
@@ -159,6 +161,7 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "recharge", [] { return RootOf(RechargePage::Inst()); } },
     { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
     { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
+    { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -245,6 +248,7 @@ const char* CScreenNames::OnTop()
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
             { CStorePage::Inst(), STORE },
+            { CRonglianPanel::Inst(), FORGE },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
         // The inventory page's own dialog over it.

@@ -22,7 +22,8 @@ class CSceneNode;
 //   shared buy dialog): parts of the main screen, up while shown;
 //   store (the store page), recharge (the VIP recharge page, which nothing opens), chat
 //   (the battle page's opened chat bar), chat-target (the chat target chooser):
-//   screens, one of which is on top.
+//   screens, one of which is on top;
+//   forge (the forge window, a full-screen page of the main screen): a screen.
 class CScreenNames
 {
 public:
