@@ -102,6 +102,16 @@ public:
     // are named, not delivered.
     void OnSendTextMsg(const void* package);
 
+    // The forge's requests: a strengthening decided on this server's copy of the
+    // character, whose outcome the answer carries; a decompose and a foster answered
+    // with fresh seeds, each applied to our copy by the client's own handler. Each ends
+    // with the result code the waiting page reads: 0 done, 1 a strengthening that
+    // failed; a refused request is not carried out.
+    void OnStrengthen(const void* package);
+    void OnDecompose(const void* package);
+    void OnFoster(const void* package);
+    void SendForgeResult(unsigned int code);
+
     // The character screens' requests: the amulet's next level bought for smelting
     // value, a research commissioned from level 50, and a running research cancelled
     // (the research's other operations are not answered). Decided on this server's copy

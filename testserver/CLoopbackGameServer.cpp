@@ -85,6 +85,10 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_StoreBuyCailiao>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyCailiao));
     RegisterPackageFunc<CC2S_StoreBuyAll>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyAll));
     RegisterPackageFunc<CC2S_SendTextMsg>(static_cast<PackageFunc>(&CGameSession::OnSendTextMsg));
+    // The forge.
+    RegisterPackageFunc<CC2S_Strengthen>(static_cast<PackageFunc>(&CGameSession::OnStrengthen));
+    RegisterPackageFunc<CC2S_Decompose>(static_cast<PackageFunc>(&CGameSession::OnDecompose));
+    RegisterPackageFunc<CC2S_Foster>(static_cast<PackageFunc>(&CGameSession::OnFoster));
     RegisterPackageFunc<CC2S_Hufuduihuan>(static_cast<PackageFunc>(&CGameSession::OnAmuletExchange));
     RegisterPackageFunc<CC2S_NewResearch>(static_cast<PackageFunc>(&CGameSession::OnNewResearch));
     RegisterPackageFunc<CC2S_ResearchOperation>(static_cast<PackageFunc>(&CGameSession::OnResearchOperation));

@@ -24,6 +24,7 @@
 #include "ui/character/CInventoryBatchSell.h"
 #include "ui/character/CInventoryPage.h"
 #include "ui/character/CPropSelectPanel.h"
+#include "ui/character/CRonglianPanel.h"
 #include "ui/character/InlayPanel.h"
 #include "ui/character/EquipmentContrastPanel.h"
 #include "ui/character/ResearchCancelPage.h"
@@ -110,6 +111,7 @@ enum EScreen
     RECHARGE,
     CHAT,
     CHAT_TARGET,
+    FORGE,
     CHARACTER,
     AMULET,
     AMULET_VIEW,
@@ -169,6 +171,7 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "recharge", [] { return RootOf(RechargePage::Inst()); } },
     { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
     { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
+    { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
     { "character", [] { return RootOf(CEquipmentPage::Inst()); } },
     { "amulet", [] { return RootOf(CAmulet::Inst()); } },
     { "amulet-view", [] { return RootOf(CAmuletPage::Inst()); } },
@@ -261,6 +264,7 @@ const char* CScreenNames::OnTop()
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
             { CStorePage::Inst(), STORE },
+            { CRonglianPanel::Inst(), FORGE },
             { CEquipmentPage::Inst(), CHARACTER },
             { CAmulet::Inst(), AMULET },
             { ResearchInstitutePage::Inst(), RESEARCH },

@@ -21,7 +21,9 @@ class CSceneNode;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
 //   shared buy dialog): parts of the main screen, up while shown;
 //   store (the store page), recharge (the VIP recharge page, which nothing opens), chat
-//   (the battle page's opened chat bar), chat-target (the chat target chooser),
+//   (the battle page's opened chat bar), chat-target (the chat target chooser):
+//   screens, one of which is on top;
+//   forge (the forge window, a full-screen page of the main screen): a screen;
 //   character (the main screen's equipment tab), amulet (the amulet exchange),
 //   amulet-view (its level view), research (the research institute), research-cancel
 //   (its cancel confirmation): screens, one of which is on top.

@@ -14,10 +14,14 @@
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
+#include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/ChatObject.h"
 #include "ui/battle/InformationBox.h"
+#include "ui/character/CDecomposePage.h"
+#include "ui/character/CRonglianPanel.h"
+#include "ui/character/CStrengthenPage.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
@@ -74,6 +78,7 @@ void CTranscript::Observe()
     ReportFriends();
     ReportChat();
     ReportChatTargets();
+    ReportForge();
 }
 
 void CTranscript::ReportBattleEnd()
@@ -248,6 +253,34 @@ void CTranscript::ReportChatTargets()
         if (row->IsVisible())
             names += (names.empty() ? "" : ", ") + row->GetPartnerName();
     PrintNames("chat targets: ", names, m_strChatTargets);
+}
+
+void CTranscript::ReportForge()
+{
+    const CRonglianPanel* forge = CRonglianPanel::Inst();
+    if (!forge || !forge->IsVisible()) {
+        m_strForge.clear();
+        return;
+    }
+    std::string line;
+    if (forge->GetCurrentPage() == CRonglianPanel::PAGE_DECOMPOSE) {
+        const auto* page = static_cast<const CDecomposePage*>(forge->GetPage(CRonglianPanel::PAGE_DECOMPOSE));
+        std::string names;
+        for (int i = 0; i < CDecomposePage::SLOTS; ++i)
+            if (const CProp* item = page->GetSlotIcon(i) ? page->GetSlotIcon(i)->GetProp() : nullptr)
+                names += (names.empty() ? "" : ", ") + item->GetPropName();
+        line = "forge decompose: " + (names.empty() ? std::string("nothing") : names);
+    } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_STRENGTHEN) {
+        const auto* page = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
+        const auto* item = dynamic_cast<const CPropEquipment*>(
+            page->GetMainIcon() ? page->GetMainIcon()->GetProp() : nullptr);
+        line = "forge strengthen: "
+            + (item ? item->GetPropName() + " +" + std::to_string(item->GetStrengthenLevel()) : std::string("nothing"));
+    }
+    if (line.empty() || line == m_strForge)
+        return;
+    m_strForge = line;
+    Print(line);
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

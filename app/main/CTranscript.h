@@ -33,6 +33,9 @@ class CUIFrame;
 //   chat: LINE                 every line a chat view shows, as it reads there
 //   chat targets: NAMES        the names the chat target chooser's shown tab lists
 //                              while it is open ("nobody" for none)
+//   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
+//                              page shows while open ("nothing" for none), a strengthened
+//                              piece with its level
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
 // The latest lines are also kept, so the script can wait for one. Control characters
 // of outside texts are printed as spaces.
@@ -77,6 +80,8 @@ private:
     void ReportChatTargets();
     // "what names" ("nobody" for none) when it differs from last, which keeps it.
     void PrintNames(const char* what, const std::string& names, std::string& last);
+    // The pieces the forge window's decompose or strengthen page shows while open.
+    void ReportForge();
     static std::string PrizeName(const CPropIcon* icon);
 
     struct SDialog
@@ -106,6 +111,7 @@ private:
     std::string m_strFriends;
     size_t m_nChatSeen[3] = {};
     std::string m_strChatTargets;
+    std::string m_strForge;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };

@@ -92,8 +92,8 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
           "batch-sale, inlay, item-picker, devour, reroll, fuse, compare, picker, settings, home, pray, "
           "achievement, activity, welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
           "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
-          "details, prompt, buy, store, recharge, chat, chat-target, character, amulet, amulet-view, research, "
-          "research-cancel";
+          "details, prompt, buy, store, recharge, chat, chat-target, forge, character, amulet, amulet-view, "
+          "research, research-cancel";
     struct SCase
     {
         const char* Line;

@@ -22,6 +22,7 @@
 #include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/character/CRonglianPanel.h"
+#include "ui/character/CStrengthenPage.h"
 
 #include <vector>
 
@@ -263,6 +264,11 @@ void CEquipmentPage::OnCloakQianghua(CWidget*)
     PlayClickSound();
     if (m_pCloakPopup)
         m_pCloakPopup->SetVisible(false);
-    if (CRonglianPanel* forge = CRonglianPanel::Inst())
-        forge->Show();
+    CRonglianPanel* forge = CRonglianPanel::Inst();
+    if (!forge)
+        return;
+    forge->Show();
+    forge->ShowPage(CRonglianPanel::PAGE_STRENGTHEN);
+    if (auto* strengthen = dynamic_cast<CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN)))
+        strengthen->SelectCloak();
 }

@@ -10,6 +10,8 @@
 #include "model/SPropChangeEvent.h"
 #include "protocol/ExchangeMessages.h"
 #include "ui/character/CEquipmentPage.h"
+#include "ui/character/CRonglianPanel.h"
+#include "ui/character/CStrengthenPage.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +282,20 @@ TEST_F(EquipmentPageTest, TheCloakPopupShowsTheValuesOfTheCurrentLevel)
     ASSERT_TRUE(Click(m_pPage, "heidi:Button_8"));
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
+}
+
+TEST_F(EquipmentPageTest, TheCloakPopupsShortcutOpensTheForgeOnTheCloak)
+{
+    auto* forge = new CRonglianPanel(nullptr, m_Scene.Get());
+    ASSERT_TRUE(Click(m_pPage, "heidi:Button_8"));
+    ASSERT_TRUE(Click(FindChild<CWidget>(m_pPage->GetCloakPopup(), "Image_4:Button_2_0")));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string> { "music/AllButton.wav", "music/AllButton.wav" }));
+    EXPECT_FALSE(m_pPage->GetCloakPopup()->IsVisible());
+    EXPECT_EQ(forge->GetCurrentPage(), CRonglianPanel::PAGE_STRENGTHEN);
+    auto* strengthen = dynamic_cast<CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
+    ASSERT_NE(strengthen, nullptr);
+    EXPECT_TRUE(strengthen->IsCloakView());
+    EXPECT_EQ(SentBytes(), "");
 }
 
 TEST_F(EquipmentPageTest, AReloginBindsTheNextShowToTheNewPlayer)
