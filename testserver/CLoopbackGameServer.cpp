@@ -13,7 +13,9 @@
 #include "protocol/FixedText.h"
 #include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
+#include "protocol/PetMessages.h"
 #include "protocol/SPlayerCreateContext.h"
+#include "protocol/SkillMessages.h"
 #include "protocol/SocialMessages.h"
 #include "testserver/ServerMessage.h"
 #include "protocol/SceneBattleMessages.h"
@@ -77,6 +79,11 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
     RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
         static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    RegisterPackageFunc<CC2S_SummonPet>(static_cast<PackageFunc>(&CGameSession::OnSummonPet));
+    RegisterPackageFunc<CC2S_UnSummonPet>(static_cast<PackageFunc>(&CGameSession::OnUnSummonPet));
+    RegisterPackageFunc<CC2S_SelectSkill>(static_cast<PackageFunc>(&CGameSession::OnSelectSkill));
+    RegisterPackageFunc<CC2S_FosterPet>(static_cast<PackageFunc>(&CGameSession::OnFosterPet));
+    RegisterPackageFunc<CC2S_FosterPetConfirm>(static_cast<PackageFunc>(&CGameSession::OnFosterPetConfirm));
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
 

@@ -25,6 +25,9 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/pets/CPetSkillView.h"
+#include "ui/pets/CSkillPage.h"
+#include "ui/pets/CSkillSelectPanel.h"
 #include "ui/social/FriendsList.h"
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
@@ -44,6 +47,9 @@
 #include <utility>
 
 namespace {
+
+// The main screen's tab of the pet page, which has no instance of its own.
+constexpr unsigned PET_TAB = 4;
 
 CSceneNode* RootOf(const CUIFrame* frame)
 {
@@ -98,6 +104,10 @@ enum EScreen
     DETAILS,
     PROMPT,
     BUY,
+    PET,
+    PET_SKILL,
+    SKILLS,
+    SKILL_SELECT,
     SCREEN_COUNT,
 };
 
@@ -148,6 +158,10 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "pet", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPage(PET_TAB)) : nullptr; } },
+    { "pet-skill", [] { return RootOf(CPetSkillView::Inst()); } },
+    { "skills", [] { return RootOf(CSkillPage::Inst()); } },
+    { "skill-select", [] { return RootOf(CSkillSelectPanel::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -220,6 +234,8 @@ const char* CScreenNames::OnTop()
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
+            { CSkillSelectPanel::Inst(), SKILL_SELECT },
+            { CPetSkillView::Inst(), PET_SKILL },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))
@@ -231,6 +247,8 @@ const char* CScreenNames::OnTop()
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
+            { CMainPanel::Inst()->GetPage(PET_TAB), PET },
+            { CSkillPage::Inst(), SKILLS },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
         // The inventory page's own dialog over it.

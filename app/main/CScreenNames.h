@@ -19,7 +19,9 @@ class CSceneNode;
 //   (the player search), details (another player's details): screens, one of which is
 //   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
-//   shared buy dialog): parts of the main screen, up while shown.
+//   shared buy dialog): parts of the main screen, up while shown;
+//   pet (the main screen's pets tab), pet-skill (its pet skill view), skills (the skills
+//   tab), skill-select (the skill choice panel): screens, one of which is on top.
 class CScreenNames
 {
 public:
