@@ -19,6 +19,8 @@
 #include "protocol/PetMessages.h"
 #include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/pets/CPetFangSheng.h"
+#include "ui/pets/CPetFoster.h"
 #include "ui/pets/CPetSkillView.h"
 
 #include <algorithm>
@@ -123,6 +125,10 @@ void CPetPage::OnCreated()
     m_pAttack = FindChild<CTextLabel>(base, "Text_3");
     BindButton(base, "Button_2_0", [this](CWidget*) { OnShowPetSkill(); }, EClickSound::Play);
     BindButton(base, "Panel_5:Button_2", [this](CWidget*) { OnSwitchAttrPanel(); }, EClickSound::Play);
+    BindButton(base, "Button_2", [this](CWidget*) { OnShowPetFoster(); }, EClickSound::Play);
+    BindButton(base, "fangsheng", [this](CWidget*) { OnShowFangSheng(); }, EClickSound::Play);
+    m_pFoster = new CPetFoster(m_pLoadContext, GetNode());
+    m_pFangSheng = new CPetFangSheng(m_pLoadContext, GetNode());
 }
 
 CPropIcon* CPetPage::GetEquipmentIcon(int slot) const
@@ -416,6 +422,18 @@ void CPetPage::OnUnSummon(ETouchPhase phase)
         return;
     if (CPlayer* player = CPlayer::GetMainPlayer())
         player->Send(CC2S_UnSummonPet());
+}
+
+void CPetPage::OnShowPetFoster()
+{
+    if (m_pCurPet && m_pFoster)
+        m_pFoster->ShowPet(m_pCurPet);
+}
+
+void CPetPage::OnShowFangSheng()
+{
+    if (m_pCurPet && m_pFangSheng)
+        m_pFangSheng->ShowPet(m_pCurPet);
 }
 
 void CPetPage::OnShowPetSkill()

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+class CPetFangSheng;
+class CPetFoster;
 class CPropIcon;
 class CPropTemplate;
 class CScrollView;
@@ -57,12 +59,16 @@ public:
     void OnSummon(ETouchPhase phase);
     void OnUnSummon(ETouchPhase phase);
     void OnShowPetSkill();
+    void OnShowPetFoster();
+    void OnShowFangSheng();
 
     CPropPet* GetCurPet() const { return m_pCurPet; }
     const std::vector<CPropIcon*>& GetPetIcons() const { return m_vecPetIcons; }
     CPropIcon* GetEquipmentIcon(int slot) const;
     CPropIcon* GetAuraIcon(int slot) const;
     bool IsAttrPanelOpen() const { return m_bAttrPanelOpen; }
+    CPetFoster* GetFoster() const { return m_pFoster; }
+    CPetFangSheng* GetFangSheng() const { return m_pFangSheng; }
 
 private:
     CScrollView* m_pPetList = nullptr;
@@ -81,6 +87,9 @@ private:
     CPropIcon* m_pEquipIcons[EQUIP_SLOT_COUNT] = {};
     CPropIcon* m_pAuraIcons[CPropPet::AURA_COUNT] = {};
     std::vector<CPropIcon*> m_vecPetIcons;
+    // The pet panels, owned by their widgets under the page's root.
+    CPetFoster* m_pFoster = nullptr;
+    CPetFangSheng* m_pFangSheng = nullptr;
 
     TClassTrigger1<CPetPage, SPropChangeEvent*> m_trgProp;
     TClassTrigger<CPetPage> m_trgFold;

@@ -1,0 +1,197 @@
+// The pet page's panels: training with its proposal kept or dropped, and release.
+#include "PetsFixture.h"
+
+#include "engine/CTextLabel.h"
+#include "engine/CWidget.h"
+#include "model/CSeededDraws.h"
+#include "protocol/CurrencyMessages.h"
+#include "protocol/PetMessages.h"
+#include "ui/pets/CPetFangSheng.h"
+#include "ui/pets/CPetFoster.h"
+#include "ui/pets/CPetPage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+const char* const BASE = "Image_1:Image_24:Image_19";
+
+std::string U32(uint32_t v)
+{
+    return std::string(reinterpret_cast<const char*>(&v), 4);
+}
+
+} // namespace
+
+class PetPanelsTest : public PetsFixture
+{
+protected:
+    PlayerBlock StartingPlayer() const override { return PlayerBlock().Level(20).Money(100000); }
+
+    void SetUp() override
+    {
+        PetsFixture::SetUp();
+        AddTexts({ { "general_info_lack_coin", "Not enough money." },
+            { "general_info_lack_dimond", "Not enough diamonds." },
+            { "general_info_lack_VIP", "Your VIP level is too low." } });
+        m_pPet = GivePet(1);
+        m_pPetPage = new CPetPage(nullptr, m_Scene.Get());
+        m_pPetPage->SetVisible(false);
+        m_pPetPage->SetVisible(true);
+        m_pFoster = m_pPetPage->GetFoster();
+    }
+
+    std::string Column(int column, int i) const
+    {
+        return LabelText(m_pFoster,
+            (std::string(BASE) + ":jinhuaheidi:" + (column == 0 ? "dangqian:dangqian_" : "peiyanghou:xin_")
+                + std::to_string(i))
+                .c_str());
+    }
+    CTextLabel* NewLabel(int i) const
+    {
+        return Find<CTextLabel>(m_pFoster, (std::string(BASE) + ":jinhuaheidi:peiyanghou:xin_" + std::to_string(i)).c_str());
+    }
+    CWidget* Mark(int i) const
+    {
+        return Find<CWidget>(m_pFoster, (std::string(BASE) + ":jinhuaheidi:peiyanghou:jiantou_" + std::to_string(i)).c_str());
+    }
+    bool Deciding() const
+    {
+        return Find<CWidget>(m_pFoster, (std::string(BASE) + ":Panel_1").c_str())->IsVisible()
+            && !Find<CWidget>(m_pFoster, (std::string(BASE) + ":Panel_2").c_str())->IsVisible();
+    }
+    // A seed whose training of kind 0 proposes a rise and leaves an attribute as it is (a
+    // fresh pet's fostered values cannot fall below 0).
+    static uint32_t MixedSeed()
+    {
+        for (uint32_t seed = 1; seed < 5000; ++seed) {
+            CReference<CProp> scratch(CPropTemplate::GetTemplateByID(401)->CreateProp());
+            auto* pet = static_cast<CPropPet*>(scratch.GetPtr());
+            {
+                CSeededDraws seeded(seed);
+                pet->Foster(Player(), 0);
+            }
+            Player()->ModifyMoney(10000);
+            bool up = false, none = false;
+            for (int i = 0; i < 4; ++i) {
+                up |= pet->GetPendingFoster(i) > 0;
+                none |= pet->GetPendingFoster(i) == 0;
+            }
+            if (up && none)
+                return seed;
+        }
+        ADD_FAILURE() << "no seed with a mixed proposal";
+        return 0;
+    }
+    void Train(uint32_t seed)
+    {
+        const auto position = static_cast<uint16_t>(m_pPet->GetPosIndex());
+        std::string body(reinterpret_cast<const char*>(&position), 2);
+        body += std::string { '\0', '\0' } + U32(seed);
+        Receive<CS2C_FosterPet>(body);
+        Receive<CS2C_CommonResult>(U32(0));
+    }
+
+    CPropPet* m_pPet = nullptr;
+    CPetPage* m_pPetPage = nullptr;
+    CPetFoster* m_pFoster = nullptr;
+};
+
+TEST_F(PetPanelsTest, TrainingShowsTheProposalInColourAndKeepingWaitsForTheServer)
+{
+    const uint32_t seed = MixedSeed();
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2"));
+    ExpectLayoutComplete();
+    ASSERT_TRUE(m_pFoster->GetNode()->IsVisible());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Column(0, i), std::to_string(m_pPet->GetAttrBase(i)));
+        EXPECT_EQ(Column(1, i), Column(0, i));
+        EXPECT_FALSE(Mark(i)->IsVisible());
+    }
+    ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_2:peiyang_2").c_str()));
+    const auto position = static_cast<char>(m_pPet->GetPosIndex());
+    EXPECT_EQ(SentBytes(), (std::string { '\x06', '\x00', '\x19', '\x00', position, '\x00', '\x02', '\x00' }));
+
+    Train(seed);
+    EXPECT_TRUE(Deciding());
+    for (int i = 0; i < 4; ++i) {
+        const int b = m_pPet->GetAttrBase(i);
+        const int d = m_pPet->GetPendingFoster(i);
+        if (d > 0) {
+            EXPECT_EQ(Column(1, i), std::to_string(b + d) + "(+" + std::to_string(d) + ")");
+            EXPECT_EQ(NewLabel(i)->GetTextColor().g, 255);
+            EXPECT_EQ(NewLabel(i)->GetTextColor().r, 0);
+            EXPECT_TRUE(Mark(i)->IsBright());
+        } else if (d < 0) {
+            EXPECT_EQ(Column(1, i), std::to_string(b + d) + "(-" + std::to_string(-d) + ")");
+            EXPECT_EQ(NewLabel(i)->GetTextColor().g, 0);
+            EXPECT_FALSE(Mark(i)->IsBright());
+        } else {
+            EXPECT_EQ(Column(1, i), std::to_string(b));
+        }
+        EXPECT_EQ(Mark(i)->IsVisible(), d != 0);
+    }
+
+    // Kept: sent, and the values wait for the server's answer.
+    int kept[4];
+    for (int i = 0; i < 4; ++i)
+        kept[i] = m_pPet->GetAttrBase(i) + m_pPet->GetPendingFoster(i);
+    const std::string before = Column(0, 0);
+    ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_1:queding").c_str()));
+    EXPECT_EQ(SentBytes(), (std::string { '\x04', '\x00', '\x1a', '\x00', position, '\x00' }));
+    EXPECT_FALSE(Deciding());
+    EXPECT_EQ(Column(0, 0), before);
+    Receive<CS2C_FosterPetConfirm>(std::string { position, '\0' });
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Column(0, i), std::to_string(kept[i]));
+        EXPECT_EQ(Column(1, i), std::to_string(kept[i]));
+        EXPECT_FALSE(Mark(i)->IsVisible());
+    }
+}
+
+TEST_F(PetPanelsTest, ARefusalNamesWhatIsMissingAndADroppedProposalSendsNothing)
+{
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2"));
+    TakeNotices();
+    ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_2:peiyang_1").c_str()));
+    Receive<CS2C_CommonResult>(U32(3));
+    EXPECT_EQ(TakeNotices(), "Your VIP level is too low.\n");
+    EXPECT_FALSE(Deciding());
+    // The trigger is gone with the first code.
+    Receive<CS2C_CommonResult>(U32(1));
+    EXPECT_EQ(TakeNotices(), "");
+
+    ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_2:peiyang_0").c_str()));
+    Train(MixedSeed());
+    ASSERT_TRUE(Deciding());
+    SentBytes();
+    ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_1:quxiao").c_str()));
+    EXPECT_TRUE(SentBytes().empty());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Column(1, i), Column(0, i));
+        EXPECT_FALSE(Mark(i)->IsVisible());
+    }
+}
+
+TEST_F(PetPanelsTest, ReleaseAsksOnceAndClosesAtOnce)
+{
+    CPetFangSheng* release = m_pPetPage->GetFangSheng();
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:fangsheng"));
+    ExpectLayoutComplete();
+    ASSERT_TRUE(release->GetNode()->IsVisible());
+    ASSERT_TRUE(Click(release, "Panel_1:Image_17:Image_12:Button_2"));
+    EXPECT_FALSE(release->GetNode()->IsVisible());
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:fangsheng"));
+    ASSERT_TRUE(Click(release, "Panel_1:Image_17:Button_4"));
+    EXPECT_TRUE(SentBytes().empty());
+
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:fangsheng"));
+    ASSERT_TRUE(Click(release, "Panel_1:Image_17:Image_12:Button_3"));
+    EXPECT_FALSE(release->GetNode()->IsVisible());
+    const auto position = static_cast<char>(m_pPet->GetPosIndex());
+    EXPECT_EQ(SentBytes(), (std::string { '\x06', '\x00', '\x25', '\x00', position, '\0', '\0', '\0' }));
+}
