@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/CPropIcon.h"
+#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/FoldStep.h"
 #include "battle/CPetCharacter.h"
@@ -19,6 +20,7 @@
 #include "protocol/PetMessages.h"
 #include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/pets/CPetAdvance.h"
 #include "ui/pets/CPetFangSheng.h"
 #include "ui/pets/CPetFoster.h"
 #include "ui/pets/CPetSkillView.h"
@@ -126,8 +128,10 @@ void CPetPage::OnCreated()
     BindButton(base, "Button_2_0", [this](CWidget*) { OnShowPetSkill(); }, EClickSound::Play);
     BindButton(base, "Panel_5:Button_2", [this](CWidget*) { OnSwitchAttrPanel(); }, EClickSound::Play);
     BindButton(base, "Button_2", [this](CWidget*) { OnShowPetFoster(); }, EClickSound::Play);
+    BindButton(base, "Button_2_1", [this](CWidget*) { OnShowPetAdvance(); }, EClickSound::Play);
     BindButton(base, "fangsheng", [this](CWidget*) { OnShowFangSheng(); }, EClickSound::Play);
     m_pFoster = new CPetFoster(m_pLoadContext, GetNode());
+    m_pAdvance = new CPetAdvance(m_pLoadContext, GetNode());
     m_pFangSheng = new CPetFangSheng(m_pLoadContext, GetNode());
 }
 
@@ -384,7 +388,7 @@ void CPetPage::OnSelectPetEquipment1(CWidget* frame)
     CSceneNode* holder = frame ? frame->GetParent() : nullptr;
     const int slot = holder ? holder->GetTag() : -1;
     if (CPropIcon* icon = GetEquipmentIcon(slot)) {
-        CSoundPlayer::Inst().PlayEffect("music/AllButton.wav");
+        PlayClickSound();
         OnSelectPetEquipment(icon);
     }
 }
@@ -428,6 +432,12 @@ void CPetPage::OnShowPetFoster()
 {
     if (m_pCurPet && m_pFoster)
         m_pFoster->ShowPet(m_pCurPet);
+}
+
+void CPetPage::OnShowPetAdvance()
+{
+    if (m_pCurPet && m_pAdvance)
+        m_pAdvance->ShowPet(m_pCurPet);
 }
 
 void CPetPage::OnShowFangSheng()

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+class CPetAdvance;
 class CPetFangSheng;
 class CPetFoster;
 class CPropIcon;
@@ -60,6 +61,7 @@ public:
     void OnUnSummon(ETouchPhase phase);
     void OnShowPetSkill();
     void OnShowPetFoster();
+    void OnShowPetAdvance();
     void OnShowFangSheng();
 
     CPropPet* GetCurPet() const { return m_pCurPet; }
@@ -68,6 +70,7 @@ public:
     CPropIcon* GetAuraIcon(int slot) const;
     bool IsAttrPanelOpen() const { return m_bAttrPanelOpen; }
     CPetFoster* GetFoster() const { return m_pFoster; }
+    CPetAdvance* GetAdvance() const { return m_pAdvance; }
     CPetFangSheng* GetFangSheng() const { return m_pFangSheng; }
 
 private:
@@ -89,6 +92,7 @@ private:
     std::vector<CPropIcon*> m_vecPetIcons;
     // The pet panels, owned by their widgets under the page's root.
     CPetFoster* m_pFoster = nullptr;
+    CPetAdvance* m_pAdvance = nullptr;
     CPetFangSheng* m_pFangSheng = nullptr;
 
     TClassTrigger1<CPetPage, SPropChangeEvent*> m_trgProp;

@@ -1,11 +1,17 @@
 // The pet page's panels: training with its proposal kept or dropped, and release.
 #include "PetsFixture.h"
 
+#include "app/uikit/CPropIcon.h"
+#include "engine/CCheckBox.h"
+#include "engine/CRichElement.h"
+#include "engine/CRichText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CSeededDraws.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/PetMessages.h"
+#include "ui/pets/CPetAdvance.h"
+#include "ui/pets/CPetAdvanceBookPanel.h"
 #include "ui/pets/CPetFangSheng.h"
 #include "ui/pets/CPetFoster.h"
 #include "ui/pets/CPetPage.h"
@@ -14,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -194,4 +201,137 @@ TEST_F(PetPanelsTest, ReleaseAsksOnceAndClosesAtOnce)
     EXPECT_FALSE(release->GetNode()->IsVisible());
     const auto position = static_cast<char>(m_pPet->GetPosIndex());
     EXPECT_EQ(SentBytes(), (std::string { '\x06', '\x00', '\x25', '\x00', position, '\0', '\0', '\0' }));
+}
+
+class PetAdvanceTest : public PetPanelsTest
+{
+protected:
+    void SetUp() override
+    {
+        PetPanelsTest::SetUp();
+        AddTexts({ { "general_info_lack", "You do not have enough of this item." } });
+        m_pBooks = new CPetAdvanceBookPanel(nullptr, m_Scene.Get());
+        m_pAdvance = m_pPetPage->GetAdvance();
+    }
+    static void GiveBooks(unsigned short id, unsigned int count)
+    {
+        CReference<CProp> books(CPropTemplate::GetTemplateByID(id)->CreateProp());
+        books->SetStackCount(count);
+        ASSERT_TRUE(Player()->PickUpProp(books, false));
+        TakeNotices();
+    }
+    std::string Markup(int n) const;
+    unsigned short SlotID(int k) const { return m_pAdvance->GetSlot(k)->GetID(); }
+
+    static constexpr const char* ADVANCE = "Image_1:Image_23:beijingtu";
+    CPetAdvanceBookPanel* m_pBooks = nullptr;
+    CPetAdvance* m_pAdvance = nullptr;
+};
+
+// What line n shows, a green element in brackets.
+std::string PetAdvanceTest::Markup(int n) const
+{
+    auto* rich = dynamic_cast<CRichText*>(
+        Find<CWidget>(m_pAdvance, (std::string(ADVANCE) + ":Image_3").c_str())->GetChildAt(static_cast<size_t>(n)));
+    if (!rich)
+        return "<none>";
+    std::string shown;
+    for (size_t i = 0; i < rich->GetElementCount(); ++i) {
+        const CRichElement* e = rich->GetElement(i);
+        const bool green = e->GetColor().r == 0 && e->GetColor().g == 255 && e->GetColor().b == 0;
+        shown += green ? "[" + e->GetText() + "]" : e->GetText();
+    }
+    return shown;
+}
+
+TEST_F(PetAdvanceTest, TheBonusesOfThisStarAndTheNextAndTheDailyLimit)
+{
+    GiveBooks(501, 2);
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2_1"));
+    ExpectLayoutComplete();
+    // Star 1 and star 2 rows: 200 and 400 for attribute 0, no row beyond attribute 15.
+    EXPECT_EQ(Markup(0), "+2%[(+4%)]");
+    EXPECT_EQ(Markup(16), "");
+    EXPECT_EQ(LabelText(m_pAdvance, (std::string(ADVANCE) + ":heidi:Image_28_0:LoadingBar_2:Text_1").c_str()),
+        "0/400");
+    EXPECT_EQ(LabelText(m_pAdvance, (std::string(ADVANCE) + ":Text_58_0").c_str()), "10");
+
+    // Two books held: two slots fill, a third tap does nothing.
+    for (int tap = 0; tap < 3; ++tap)
+        m_pAdvance->OnClickMaterial(m_pAdvance->GetKind(0));
+    EXPECT_EQ(SlotID(0), 501);
+    EXPECT_EQ(SlotID(1), 501);
+    EXPECT_EQ(SlotID(2), 0);
+
+    for (int i = 0; i < 9; ++i)
+        Player()->AddPetAdvanceCount();
+    m_pAdvance->RefreshAdvanceCount();
+    EXPECT_EQ(LabelText(m_pAdvance, (std::string(ADVANCE) + ":Text_58_0").c_str()), "1");
+    TakeSounds();
+    ASSERT_TRUE(Click(m_pAdvance, (std::string(ADVANCE) + ":Button_6_1").c_str()));
+    const auto position = static_cast<char>(m_pPet->GetPosIndex());
+    EXPECT_EQ(SentBytes(), (std::string { '\x0c', '\x00', '\x1b', '\x00', position, '\0', '\xf5', '\x01', '\xf5', '\x01',
+                               '\0', '\0', '\0', '\0' }));
+    EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
+
+    // The tenth advance of the day leaves nothing to press: no request, no sound.
+    Player()->AddPetAdvanceCount();
+    m_pAdvance->RefreshAdvanceCount();
+    EXPECT_EQ(LabelText(m_pAdvance, (std::string(ADVANCE) + ":Text_58_0").c_str()), "0");
+    ASSERT_TRUE(Click(m_pAdvance, (std::string(ADVANCE) + ":Button_6_1").c_str()));
+    EXPECT_TRUE(SentBytes().empty());
+    EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST_F(PetAdvanceTest, AutoFillOverwritesFromTheLastKindAndKeepsWhatItDoesNotReach)
+{
+    GiveBooks(501, 4);
+    GiveBooks(503, 1);
+    GiveBooks(502, 2);
+    m_pAdvance->ShowPet(m_pPet);
+    for (int tap = 0; tap < 4; ++tap)
+        m_pAdvance->OnClickMaterial(m_pAdvance->GetKind(0));
+    ASSERT_EQ(SlotID(3), 501);
+    // Three books of the later kinds: slots 0 to 2 rewritten, slot 3 kept.
+    Player()->ConsumeProp(PLAYER_INVENTORY_GOODS, 501, 4, false);
+    m_pAdvance->OnAuto();
+    EXPECT_EQ(SlotID(0), 503);
+    EXPECT_EQ(SlotID(1), 502);
+    EXPECT_EQ(SlotID(2), 502);
+    EXPECT_EQ(SlotID(3), 501);
+}
+
+TEST_F(PetAdvanceTest, MakingOneBookChecksTheMaterialThenTheMoney)
+{
+    AddTexts({ { "general_info_lack", "You do not have enough of this item." } });
+    m_pBooks->Show();
+    ExpectLayoutComplete();
+    EXPECT_EQ(LabelText(m_pBooks, "Image_1:Image_33:Image_28:heidi:Image_40:Text_90_0_0"), "1000");
+    TakeNotices();
+    GiveBooks(501, 2);
+    ASSERT_TRUE(Click(m_pBooks, "Image_1:Image_33:Image_28:Button_24"));
+    EXPECT_EQ(TakeNotices(), "You do not have enough of this item.\n");
+    GiveBooks(501, 1);
+    Player()->ModifyMoney(-static_cast<int>(Player()->GetMoney()) + 999);
+    ASSERT_TRUE(Click(m_pBooks, "Image_1:Image_33:Image_28:Button_24"));
+    EXPECT_EQ(TakeNotices(), "Not enough money.\n");
+    EXPECT_TRUE(SentBytes().empty());
+    Player()->ModifyMoney(1);
+    ASSERT_TRUE(Click(m_pBooks, "Image_1:Image_33:Image_28:Button_24"));
+    EXPECT_EQ(SentBytes(), (std::string { '\x06', '\x00', '\x0c', '\x00', '\xf6', '\x01', '\x01', '\x00' }));
+
+    // The chosen box takes no tap; another kind moves the cost to its successor.
+    EXPECT_FALSE(Click(m_pBooks->GetKindBox(0)));
+    ASSERT_TRUE(Click(m_pBooks->GetKindBox(1)));
+    EXPECT_EQ(m_pBooks->GetChosen(), 1);
+    EXPECT_EQ(LabelText(m_pBooks, "Image_1:Image_33:Image_28:heidi:Image_40:Text_90_0_0"), "5000");
+
+    // The result redraws the stock, and the advance panel when it is open.
+    m_pAdvance->ShowPet(m_pPet);
+    m_pAdvance->OnClickMaterial(m_pAdvance->GetKind(0));
+    ASSERT_EQ(SlotID(0), 501);
+    ASSERT_TRUE(Click(m_pBooks, "Image_1:Image_33:Image_28:Button_22"));
+    EXPECT_EQ(SentBytes(), (std::string { '\x02', '\x00', '\x0e', '\x00' }));
+    Receive<CS2C_CommonResult>(U32(0));
+    EXPECT_EQ(SlotID(0), 0);
 }
