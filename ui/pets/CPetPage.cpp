@@ -21,6 +21,7 @@
 #include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/pets/CPetAdvance.h"
+#include "ui/pets/CPetAuraPanel.h"
 #include "ui/pets/CPetFangSheng.h"
 #include "ui/pets/CPetFoster.h"
 #include "ui/pets/CPetSkillView.h"
@@ -129,9 +130,11 @@ void CPetPage::OnCreated()
     BindButton(base, "Panel_5:Button_2", [this](CWidget*) { OnSwitchAttrPanel(); }, EClickSound::Play);
     BindButton(base, "Button_2", [this](CWidget*) { OnShowPetFoster(); }, EClickSound::Play);
     BindButton(base, "Button_2_1", [this](CWidget*) { OnShowPetAdvance(); }, EClickSound::Play);
+    BindButton(base, "Button_2_2", [this](CWidget*) { OnShowPetAuraPanel(); }, EClickSound::Play);
     BindButton(base, "fangsheng", [this](CWidget*) { OnShowFangSheng(); }, EClickSound::Play);
     m_pFoster = new CPetFoster(m_pLoadContext, GetNode());
     m_pAdvance = new CPetAdvance(m_pLoadContext, GetNode());
+    m_pAuras = new CPetAuraPanel(m_pLoadContext, GetNode());
     m_pFangSheng = new CPetFangSheng(m_pLoadContext, GetNode());
 }
 
@@ -379,6 +382,7 @@ void CPetPage::Update()
 
 void CPetPage::OnSelectPet(CPropIcon* icon)
 {
+    PlayClickSound();
     if (icon)
         SetCurPet(dynamic_cast<CPropPet*>(icon->GetProp()));
 }
@@ -387,14 +391,13 @@ void CPetPage::OnSelectPetEquipment1(CWidget* frame)
 {
     CSceneNode* holder = frame ? frame->GetParent() : nullptr;
     const int slot = holder ? holder->GetTag() : -1;
-    if (CPropIcon* icon = GetEquipmentIcon(slot)) {
-        PlayClickSound();
+    if (CPropIcon* icon = GetEquipmentIcon(slot))
         OnSelectPetEquipment(icon);
-    }
 }
 
 void CPetPage::OnSelectPetEquipment(CPropIcon* icon)
 {
+    PlayClickSound();
     CPropPet* pet = m_pCurPet;
     if (!pet || !icon)
         return;
@@ -438,6 +441,12 @@ void CPetPage::OnShowPetAdvance()
 {
     if (m_pCurPet && m_pAdvance)
         m_pAdvance->ShowPet(m_pCurPet);
+}
+
+void CPetPage::OnShowPetAuraPanel()
+{
+    if (m_pCurPet && m_pAuras)
+        m_pAuras->ShowPet(m_pCurPet);
 }
 
 void CPetPage::OnShowFangSheng()

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CPetAdvance;
+class CPetAuraPanel;
 class CPetFangSheng;
 class CPetFoster;
 class CPropIcon;
@@ -62,6 +63,7 @@ public:
     void OnShowPetSkill();
     void OnShowPetFoster();
     void OnShowPetAdvance();
+    void OnShowPetAuraPanel();
     void OnShowFangSheng();
 
     CPropPet* GetCurPet() const { return m_pCurPet; }
@@ -71,6 +73,7 @@ public:
     bool IsAttrPanelOpen() const { return m_bAttrPanelOpen; }
     CPetFoster* GetFoster() const { return m_pFoster; }
     CPetAdvance* GetAdvance() const { return m_pAdvance; }
+    CPetAuraPanel* GetAuras() const { return m_pAuras; }
     CPetFangSheng* GetFangSheng() const { return m_pFangSheng; }
 
 private:
@@ -93,6 +96,7 @@ private:
     // The pet panels, owned by their widgets under the page's root.
     CPetFoster* m_pFoster = nullptr;
     CPetAdvance* m_pAdvance = nullptr;
+    CPetAuraPanel* m_pAuras = nullptr;
     CPetFangSheng* m_pFangSheng = nullptr;
 
     TClassTrigger1<CPetPage, SPropChangeEvent*> m_trgProp;

@@ -10,14 +10,17 @@
 #include "model/CSeededDraws.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/PetMessages.h"
+#include "ui/character/CPropSelectPanel.h"
 #include "ui/pets/CPetAdvance.h"
 #include "ui/pets/CPetAdvanceBookPanel.h"
+#include "ui/pets/CPetAuraPanel.h"
 #include "ui/pets/CPetFangSheng.h"
 #include "ui/pets/CPetFoster.h"
 #include "ui/pets/CPetPage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -334,4 +337,74 @@ TEST_F(PetAdvanceTest, MakingOneBookChecksTheMaterialThenTheMoney)
     EXPECT_EQ(SentBytes(), (std::string { '\x02', '\x00', '\x0e', '\x00' }));
     Receive<CS2C_CommonResult>(U32(0));
     EXPECT_EQ(SlotID(0), 0);
+}
+
+class PetAuraTest : public PetPanelsTest
+{
+protected:
+    void SetUp() override
+    {
+        PetPanelsTest::SetUp();
+        m_pPicker = new CPropSelectPanel(nullptr, m_Scene.Get());
+        m_pAuras = m_pPetPage->GetAuras();
+    }
+    std::vector<unsigned short> Offered() const
+    {
+        std::vector<unsigned short> ids;
+        for (CPropIcon* icon : m_pPicker->GetIcons())
+            if (icon->IsVisible() && icon->GetProp())
+                ids.push_back(icon->GetProp()->GetID());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    CWidget* Frame(int slot) const
+    {
+        return Find<CWidget>(m_pAuras, ("Image_1:Image_16:beijingtu:guanghuan_" + std::to_string(slot) + ":kuang").c_str());
+    }
+    std::string NeedStar() const
+    {
+        return LabelText(m_pAuras, "Image_1:Image_16:beijingtu:Image_6_0:Text_34:Text_33");
+    }
+
+    CPropSelectPanel* m_pPicker = nullptr;
+    CPetAuraPanel* m_pAuras = nullptr;
+};
+
+TEST_F(PetAuraTest, OnlyOpenSlotsPickAndThePickerLeavesOutWhatThePetCarries)
+{
+    m_pPet->SetStar(2);
+    for (unsigned short id : { 601, 602, 602 }) {
+        CReference<CProp> aura(CPropTemplate::GetTemplateByID(id)->CreateProp());
+        ASSERT_TRUE(Player()->PickUpProp(aura, false));
+    }
+    TakeNotices();
+    m_pPet->SelectAura(Player(), 601, 0);
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2_2"));
+    ExpectLayoutComplete();
+    EXPECT_TRUE(Frame(0)->IsBright());
+    EXPECT_FALSE(Frame(1)->IsBright());
+    EXPECT_EQ(LabelText(m_pAuras, "Image_1:Image_16:beijingtu:guanghuan_0:mingzi"), "Aura of Might");
+    EXPECT_EQ(NeedStar(), "2");
+
+    // A locked slot shows the star it needs and opens nothing.
+    ASSERT_TRUE(Click(Frame(1)));
+    EXPECT_EQ(m_pAuras->GetChosen(), 1);
+    EXPECT_EQ(NeedStar(), "4");
+    EXPECT_FALSE(m_pPicker->IsVisible());
+    // A slot the rules never open.
+    m_pPet->SetStar(8);
+    m_pAuras->Refresh();
+    EXPECT_TRUE(Frame(3)->IsBright());
+
+    m_pPet->SetStar(2);
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(Frame(0)->GetFirstChild()->GetFirstChild())));
+    ASSERT_TRUE(m_pPicker->IsVisible());
+    EXPECT_EQ(Offered(), (std::vector<unsigned short> { 602, 602 }));
+    m_pPicker->OnClickProp(m_pPicker->GetIcons().front());
+    const auto position = static_cast<char>(m_pPet->GetPosIndex());
+    EXPECT_EQ(SentBytes(), (std::string { '\x08', '\x00', '\x1c', '\x00', position, '\0', '\x5a', '\x02', '\0', '\0' }));
+
+    // The answer for the pet redraws the panel.
+    Receive<CS2C_SelectPetAura>(std::string { position, '\0', '\x5a', '\x02', '\0', '\0' });
+    EXPECT_EQ(LabelText(m_pAuras, "Image_1:Image_16:beijingtu:guanghuan_0:mingzi"), "Aura of Agility");
 }
