@@ -8,6 +8,8 @@
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
+#include "model/CPropTemplateEquipment.h"
+#include "model/EPropType.h"
 #include "protocol/PetMessages.h"
 #include "ui/pets/CPetPage.h"
 
@@ -125,4 +127,26 @@ TEST_F(PetPageTest, TheAttributePanelFoldsInSixteenStepsAndTurnsBackMidway)
     EXPECT_GT(panel->GetSizePercent().x, midway);
     Wheel(33 * 20);
     EXPECT_EQ(panel->GetSizePercent().x, 1.0f);
+}
+
+TEST_F(PetPageTest, ABetterPieceInTheBagMarksTheSlotItFits)
+{
+    AddTexts({ { "level_not_enough", "Your level is too low for this." } });
+    GivePet(1);
+    // Helms are for every profession; the empty head slot counts as combat power 0.
+    CPropTemplateEquipment* helm = CPropTemplateEquipment::GetTemplateByCondition(1, 0, PROP_TYPE_HEAD, 0);
+    ASSERT_TRUE(helm);
+    CReference<CProp> piece(helm->CreateProp());
+    ASSERT_TRUE(Player()->PickUpProp(piece, false));
+    TakeNotices();
+    Build();
+    const int head = PROP_TYPE_HEAD - PROP_TYPE_WEAPON;
+    EXPECT_TRUE(m_pPetPage->GetEquipmentIcon(head)->GetNode()->FindChildByTag(1));
+    EXPECT_FALSE(m_pPetPage->GetEquipmentIcon(0)->GetNode()->FindChildByTag(1));
+    // Marks are not stacked by a second check.
+    m_pPetPage->CheckNew(CPetPage::ALL_SLOTS);
+    size_t marks = 0;
+    for (CSceneNode* child : m_pPetPage->GetEquipmentIcon(head)->GetNode()->GetChildren())
+        marks += child->GetTag() == 1 ? 1 : 0;
+    EXPECT_EQ(marks, 1u);
 }
