@@ -17,6 +17,7 @@
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SkillMessages.h"
 #include "protocol/SocialMessages.h"
+#include "protocol/ShopMessages.h"
 #include "testserver/ServerMessage.h"
 #include "protocol/SceneBattleMessages.h"
 #include "testserver/CGameSession.h"
@@ -79,6 +80,10 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
     RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
         static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    RegisterPackageFunc<CC2S_RefreshShop>(static_cast<PackageFunc>(&CGameSession::OnRefreshShop));
+    RegisterPackageFunc<CC2S_StoreBuySingleproduct>(static_cast<PackageFunc>(&CGameSession::OnStoreBuySingle));
+    RegisterPackageFunc<CC2S_StoreBuyCailiao>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyCailiao));
+    RegisterPackageFunc<CC2S_StoreBuyAll>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyAll));
     RegisterPackageFunc<CC2S_SummonPet>(static_cast<PackageFunc>(&CGameSession::OnSummonPet));
     RegisterPackageFunc<CC2S_UnSummonPet>(static_cast<PackageFunc>(&CGameSession::OnUnSummonPet));
     RegisterPackageFunc<CC2S_SelectSkill>(static_cast<PackageFunc>(&CGameSession::OnSelectSkill));

@@ -32,12 +32,14 @@
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
 #include "ui/store/ActivityPage.h"
+#include "ui/store/CStorePage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
 #include "ui/store/LoginWelfarePage.h"
 #include "ui/store/NewPlayerWelfarePage.h"
 #include "ui/store/OpenServiceActivityPage.h"
 #include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargePage.h"
 #include "ui/store/RechargeWelfarePage.h"
 #include "ui/store/RichList.h"
 #include "ui/store/UpgradeWelfarePage.h"
@@ -104,6 +106,8 @@ enum EScreen
     DETAILS,
     PROMPT,
     BUY,
+    STORE,
+    RECHARGE,
     PET,
     PET_SKILL,
     SKILLS,
@@ -158,6 +162,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "store", [] { return RootOf(CStorePage::Inst()); } },
+    { "recharge", [] { return RootOf(RechargePage::Inst()); } },
     { "pet", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPage(PET_TAB)) : nullptr; } },
     { "pet-skill", [] { return RootOf(CPetSkillView::Inst()); } },
     { "skills", [] { return RootOf(CSkillPage::Inst()); } },
@@ -234,6 +240,7 @@ const char* CScreenNames::OnTop()
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
+            { RechargePage::Inst(), RECHARGE },
             { CSkillSelectPanel::Inst(), SKILL_SELECT },
             { CPetSkillView::Inst(), PET_SKILL },
         };
@@ -247,6 +254,7 @@ const char* CScreenNames::OnTop()
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
+            { CStorePage::Inst(), STORE },
             { CMainPanel::Inst()->GetPage(PET_TAB), PET },
             { CSkillPage::Inst(), SKILLS },
         };
