@@ -131,8 +131,9 @@ void CGameSession::OnFosterPet(const void* package)
     std::string proposal;
     for (int i = 0; i < CPropPet::FOSTER_ATTR_COUNT; ++i)
         proposal += (i ? " " : "") + std::to_string(pet->GetPendingFoster(i));
-    m_pServer->Say("training of " + pet->GetPropName() + " in kind " + std::to_string(request.m_nKind) + ": result "
-        + std::to_string(outcome) + (outcome == CPropPet::FOSTER_DONE ? ", proposal " + proposal : ""));
+    m_pServer->Say("training of " + pet->GetPropName() + " in kind " + std::to_string(request.m_nKind)
+        + ": result " + std::to_string(outcome)
+        + (outcome == CPropPet::FOSTER_DONE ? ", proposal " + proposal : ""));
 }
 
 void CGameSession::OnFosterPetConfirm(const void* package)

@@ -70,9 +70,12 @@ void CPetAdvance::OnCreated()
     m_pExpBar = FindChild<CLoadingBar>(books, "Image_28_0:LoadingBar_2");
     m_pExpText = FindChild<CTextLabel>(books, "Image_28_0:LoadingBar_2:Text_1");
     m_pCount = FindChild<CTextLabel>(base, "Text_58_0");
-    BindButton(root, "Image_1:Image_23:Button_8", [this](CWidget*) { OnHide(); }, EClickSound::Play);
-    BindButton(base, "Button_6", [this](CWidget*) { OnMakeMaterial(); }, EClickSound::Play);
-    BindButton(base, "Button_6_0", [this](CWidget*) { OnAuto(); }, EClickSound::Play);
+    BindButton(
+        root, "Image_1:Image_23:Button_8", [this](CWidget*) { OnHide(); }, EClickSound::Play);
+    BindButton(
+        base, "Button_6", [this](CWidget*) { OnMakeMaterial(); }, EClickSound::Play);
+    BindButton(
+        base, "Button_6_0", [this](CWidget*) { OnAuto(); }, EClickSound::Play);
     // Its sound plays only once the daily limit lets the advance go on.
     BindButton(base, "Button_6_1", [this](CWidget*) { OnAdvance(); });
     root->SetVisible(false);
@@ -101,7 +104,8 @@ void CPetAdvance::Refresh()
     CPropPet* pet = m_pPet;
     const CFormula& rules = CFormula::Inst();
     const SPetStarData* current = pet ? rules.GetPetStarData(pet->GetStar()) : nullptr;
-    const SPetStarData* next = pet ? rules.GetPetStarData(static_cast<unsigned char>(pet->GetStar() + 1)) : nullptr;
+    const SPetStarData* next
+        = pet ? rules.GetPetStarData(static_cast<unsigned char>(pet->GetStar() + 1)) : nullptr;
     for (int n = 0; n < CHAR_ATTR_COUNT; ++n)
         if (m_pLines[n])
             m_pLines[n]->SetString(pet ? BonusLine(current, next, n).c_str() : "");
@@ -176,8 +180,8 @@ void CPetAdvance::OnAuto()
         const unsigned short id = m_pKinds[j] ? m_pKinds[j]->GetID() : 0;
         if (id == 0)
             continue;
-        for (unsigned int held = player->GetPropCount(PLAYER_INVENTORY_GOODS, id); held > 0 && next < BOOK_SLOTS;
-             --held, ++next)
+        for (unsigned int held = player->GetPropCount(PLAYER_INVENTORY_GOODS, id);
+             held > 0 && next < BOOK_SLOTS; --held, ++next)
             if (m_pSlots[next])
                 m_pSlots[next]->InitTemplate(id, 1, 0);
     }

@@ -49,7 +49,8 @@ void CPetAdvanceBookPanel::OnCreated()
     CWidget* boxes = FindChild<CWidget>(card, "heidi:toumingdiban");
     m_nChosen = 0;
     for (int i = 0; i < KINDS && boxes; ++i) {
-        CCheckBox* box = BindCheckBox(FindChildByTag<CCheckBox>(boxes, i),
+        CCheckBox* box = BindCheckBox(
+            FindChildByTag<CCheckBox>(boxes, i),
             [this](CCheckBox* sender, ECheckBoxEvent e) { OnSelect(sender, e == ECheckBoxEvent::Selected); },
             EClickSound::Play);
         m_pBoxes[i] = box;
@@ -60,9 +61,12 @@ void CPetAdvanceBookPanel::OnCreated()
         box->SetTouchEnabled(i != 0);
     }
     CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
-    BindButton(root, "Image_1:Image_33:Button_25", [this](CWidget*) { OnHide(); }, EClickSound::Play);
-    BindButton(card, "Button_22", [this](CWidget*) { OnMakeAll(); }, EClickSound::Play);
-    BindButton(card, "Button_24", [this](CWidget*) { OnMakeOne(); }, EClickSound::Play);
+    BindButton(
+        root, "Image_1:Image_33:Button_25", [this](CWidget*) { OnHide(); }, EClickSound::Play);
+    BindButton(
+        card, "Button_22", [this](CWidget*) { OnMakeAll(); }, EClickSound::Play);
+    BindButton(
+        card, "Button_24", [this](CWidget*) { OnMakeOne(); }, EClickSound::Play);
     root->SetVisible(false);
 }
 
@@ -78,8 +82,9 @@ void CPetAdvanceBookPanel::Refresh()
     const auto& chain = Chain();
     for (size_t i = 0; i < KINDS && i < chain.size(); ++i)
         if (m_pStocks[i])
-            m_pStocks[i]->SetTitleText(
-                "x" + std::to_string(player ? player->GetPropCount(PLAYER_INVENTORY_GOODS, chain[i]->GetID()) : 0));
+            m_pStocks[i]->SetTitleText("x"
+                + std::to_string(
+                    player ? player->GetPropCount(PLAYER_INVENTORY_GOODS, chain[i]->GetID()) : 0));
     RefreshCost();
 }
 

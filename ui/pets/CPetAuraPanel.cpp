@@ -48,13 +48,16 @@ void CPetAuraPanel::OnCreated()
         auto* frame = slot ? dynamic_cast<CWidget*>(slot->GetChildAt(0)) : nullptr;
         if (!frame)
             continue;
-        BindButton(frame, [this](CWidget* w) { OnSelectAura1(w); }, EClickSound::Play);
-        m_pIcons[i] = new CPropIcon(frame, [this](CPropIcon* icon) { OnSelectAura(icon); }, 0);
+        BindButton(
+            frame, [this](CWidget* w) { OnSelectAura1(w); }, EClickSound::Play);
+        m_pIcons[i] = new CPropIcon(
+            frame, [this](CPropIcon* icon) { OnSelectAura(icon); }, 0);
         m_pNames[i] = dynamic_cast<CTextLabel*>(slot->GetChildAt(1));
     }
     m_pDesc = FindChild<CTextLabel>(base, "Image_6:Text_32");
     m_pNeedStar = FindChild<CTextLabel>(base, "Image_6_0:Text_34:Text_33");
-    BindButton(root, "Image_1:Image_16:Button_18", [this](CWidget*) { OnHide(); }, EClickSound::Play);
+    BindButton(
+        root, "Image_1:Image_16:Button_18", [this](CWidget*) { OnHide(); }, EClickSound::Play);
 }
 
 void CPetAuraPanel::ShowPet(CPropPet* pet)

@@ -17,9 +17,12 @@ void CPetFangSheng::OnCreated()
 {
     CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
-    BindButton(root, "Panel_1:Image_17:Button_4", [this](CWidget*) { OnHide(); }, EClickSound::Play);
-    BindButton(root, "Panel_1:Image_17:Image_12:Button_2", [this](CWidget*) { OnCancel(); }, EClickSound::Play);
-    BindButton(root, "Panel_1:Image_17:Image_12:Button_3", [this](CWidget*) { OnOk(); }, EClickSound::Play);
+    BindButton(
+        root, "Panel_1:Image_17:Button_4", [this](CWidget*) { OnHide(); }, EClickSound::Play);
+    BindButton(
+        root, "Panel_1:Image_17:Image_12:Button_2", [this](CWidget*) { OnCancel(); }, EClickSound::Play);
+    BindButton(
+        root, "Panel_1:Image_17:Image_12:Button_3", [this](CWidget*) { OnOk(); }, EClickSound::Play);
 }
 
 void CPetFangSheng::ShowPet(CPropPet* pet)

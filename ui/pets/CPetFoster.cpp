@@ -58,13 +58,16 @@ void CPetFoster::OnCreated()
         m_pMarks[i] = proposed ? FindChildByTag<CWidget>(proposed, 4 + i) : nullptr;
     }
     m_pConfirm = FindChild<CWidget>(base, "Panel_1");
-    BindButton(m_pConfirm, "queding", [this](CWidget*) { OnOk(); }, EClickSound::Play);
-    BindButton(m_pConfirm, "quxiao", [this](CWidget*) { OnCancel(); }, EClickSound::Play);
+    BindButton(
+        m_pConfirm, "queding", [this](CWidget*) { OnOk(); }, EClickSound::Play);
+    BindButton(
+        m_pConfirm, "quxiao", [this](CWidget*) { OnCancel(); }, EClickSound::Play);
     m_pKinds = FindChild<CWidget>(base, "Panel_2");
     for (int kind = 0; kind < 4 && m_pKinds; ++kind)
-        BindButton(FindChildByTag<CWidget>(m_pKinds, kind), [this](CWidget* w) { OnFoster(w); },
-            EClickSound::Play);
-    BindButton(root, "Image_1:Image_24:Button_10", [this](CWidget*) { OnHide(); }, EClickSound::Play);
+        BindButton(
+            FindChildByTag<CWidget>(m_pKinds, kind), [this](CWidget* w) { OnFoster(w); }, EClickSound::Play);
+    BindButton(
+        root, "Image_1:Image_24:Button_10", [this](CWidget*) { OnHide(); }, EClickSound::Play);
     root->SetVisible(false);
 }
 
@@ -122,10 +125,12 @@ void CPetFoster::OnFoster(CWidget* kind)
 void CPetFoster::OnResult(unsigned int code)
 {
     m_trgResult.Unregister();
-    static const char* const REFUSALS[] = { "general_info_lack_coin", "general_info_lack_dimond", "general_info_lack_VIP" };
+    static const char* const REFUSALS[]
+        = { "general_info_lack_coin", "general_info_lack_dimond", "general_info_lack_VIP" };
     if (code != CPropPet::FOSTER_DONE) {
         if (code >= 1 && code <= 3)
-            IGameHost::Get().Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey(REFUSALS[code - 1]) << '\n';
+            IGameHost::Get().Log(CHANNEL_NOTICE)
+                << CDictionary::Inst().GetValueByKey(REFUSALS[code - 1]) << '\n';
         return;
     }
     CPropPet* pet = GetPet();
@@ -138,7 +143,8 @@ void CPetFoster::OnResult(unsigned int code)
             if (d >= 1)
                 m_pNew[i]->SetString(std::to_string(b + d) + "(+" + std::to_string(d) + ")");
             else if (d < 0)
-                m_pNew[i]->SetString(std::to_string(b + d) + "(-" + std::to_string(-static_cast<long long>(d)) + ")");
+                m_pNew[i]->SetString(
+                    std::to_string(b + d) + "(-" + std::to_string(-static_cast<long long>(d)) + ")");
             else
                 m_pNew[i]->SetString(std::to_string(b));
             m_pNew[i]->SetTextColor(d > 0 ? GREEN : d < 0 ? RED : WHITE);

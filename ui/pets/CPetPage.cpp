@@ -99,7 +99,8 @@ void CPetPage::OnCreated()
         auto* host = frame ? dynamic_cast<CWidget*>(frame->GetFirstChild()) : nullptr;
         if (!host)
             continue;
-        BindButton(frame, [this](CWidget* w) { OnSelectPetEquipment1(w); }, EClickSound::Play);
+        BindButton(
+            frame, [this](CWidget* w) { OnSelectPetEquipment1(w); }, EClickSound::Play);
         m_pEquipIcons[slot] = new CPropIcon(
             host, [this](CPropIcon* icon) { OnSelectPetEquipment(icon); },
             CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL2);
@@ -114,8 +115,10 @@ void CPetPage::OnCreated()
     if (CWidget* stars = FindChild<CWidget>(base, "Image_1"))
         for (int k = 0; k < STARS; ++k)
             m_pStars[k] = dynamic_cast<CWidget*>(stars->GetChildByTag(k));
-    m_pUnSummon = BindTouch(base, "Button_3", [this](CWidget*, ETouchPhase p) { OnUnSummon(p); }, EClickSound::Play);
-    m_pSummon = BindTouch(base, "Button_4", [this](CWidget*, ETouchPhase p) { OnSummon(p); }, EClickSound::Play);
+    m_pUnSummon = BindTouch(
+        base, "Button_3", [this](CWidget*, ETouchPhase p) { OnUnSummon(p); }, EClickSound::Play);
+    m_pSummon = BindTouch(
+        base, "Button_4", [this](CWidget*, ETouchPhase p) { OnSummon(p); }, EClickSound::Play);
     m_pAttrPanel = FindChild<CWidget>(base, "Panel_5:Panel_1");
     if (m_pAttrPanel) {
         for (int n = 0; n < CHAR_ATTR_COUNT; ++n)
@@ -126,12 +129,18 @@ void CPetPage::OnCreated()
     m_pAttrs[CHAR_ATTR_HP] = FindChild<CTextLabel>(base, "Image_8:Image_9_1:LoadingBar_1:Text_4");
     m_pAttrs[CHAR_ATTR_MP] = FindChild<CTextLabel>(base, "Image_8:Image_9_1_0:LoadingBar_1_0:Text_4_0");
     m_pAttack = FindChild<CTextLabel>(base, "Text_3");
-    BindButton(base, "Button_2_0", [this](CWidget*) { OnShowPetSkill(); }, EClickSound::Play);
-    BindButton(base, "Panel_5:Button_2", [this](CWidget*) { OnSwitchAttrPanel(); }, EClickSound::Play);
-    BindButton(base, "Button_2", [this](CWidget*) { OnShowPetFoster(); }, EClickSound::Play);
-    BindButton(base, "Button_2_1", [this](CWidget*) { OnShowPetAdvance(); }, EClickSound::Play);
-    BindButton(base, "Button_2_2", [this](CWidget*) { OnShowPetAuraPanel(); }, EClickSound::Play);
-    BindButton(base, "fangsheng", [this](CWidget*) { OnShowFangSheng(); }, EClickSound::Play);
+    BindButton(
+        base, "Button_2_0", [this](CWidget*) { OnShowPetSkill(); }, EClickSound::Play);
+    BindButton(
+        base, "Panel_5:Button_2", [this](CWidget*) { OnSwitchAttrPanel(); }, EClickSound::Play);
+    BindButton(
+        base, "Button_2", [this](CWidget*) { OnShowPetFoster(); }, EClickSound::Play);
+    BindButton(
+        base, "Button_2_1", [this](CWidget*) { OnShowPetAdvance(); }, EClickSound::Play);
+    BindButton(
+        base, "Button_2_2", [this](CWidget*) { OnShowPetAuraPanel(); }, EClickSound::Play);
+    BindButton(
+        base, "fangsheng", [this](CWidget*) { OnShowFangSheng(); }, EClickSound::Play);
     m_pFoster = new CPetFoster(m_pLoadContext, GetNode());
     m_pAdvance = new CPetAdvance(m_pLoadContext, GetNode());
     m_pAuras = new CPetAuraPanel(m_pLoadContext, GetNode());
@@ -181,7 +190,8 @@ void CPetPage::RefreshPetInventory()
             host->SetContentSize({ 100.0f, 100.0f });
             m_pPetList->AddChild(host);
             m_vecPetIcons.push_back(new CPropIcon(
-                host, [this](CPropIcon* icon) { OnSelectPet(icon); }, CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL));
+                host, [this](CPropIcon* icon) { OnSelectPet(icon); },
+                CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL));
         }
         CPropIcon* icon = m_vecPetIcons[shown];
         icon->SetVisible(true);
@@ -195,7 +205,8 @@ void CPetPage::RefreshPetInventory()
     }
     if (m_pPetList) {
         const SSize own = m_pPetList->GetContentSize();
-        m_pPetList->SetInnerContainerSize({ std::max(PET_CELL * static_cast<float>(shown), own.width), own.height });
+        m_pPetList->SetInnerContainerSize(
+            { std::max(PET_CELL * static_cast<float>(shown), own.width), own.height });
     }
 }
 
@@ -315,7 +326,8 @@ void CPetPage::CheckNew(uint8_t slot)
                 bag.emplace_back(item);
     for (CPropEquipment* item : bag) {
         const int index = static_cast<int>(item->GetType()) - PROP_TYPE_WEAPON;
-        if (index < 0 || index >= EQUIP_SLOT_COUNT || !(all ? m_pEquipIcons[index] != nullptr : index == slot))
+        if (index < 0 || index >= EQUIP_SLOT_COUNT
+            || !(all ? m_pEquipIcons[index] != nullptr : index == slot))
             continue;
         if (player->CanEquip(item, true) == 0 && item->CalcZhanli() > value[index])
             better[index] = true;
@@ -345,7 +357,8 @@ void CPetPage::OnPropEvent(SPropChangeEvent* event)
     if (event->m_nKind == PROP_CHANGE_PLACED || event->m_nKind == PROP_CHANGE_REMOVED) {
         RefreshPetInventory();
         if (event->m_nKind == PROP_CHANGE_REMOVED && pet == m_pCurPet.GetPtr())
-            SetCurPet(m_vecPetIcons.empty() ? nullptr : dynamic_cast<CPropPet*>(m_vecPetIcons.front()->GetProp()));
+            SetCurPet(
+                m_vecPetIcons.empty() ? nullptr : dynamic_cast<CPropPet*>(m_vecPetIcons.front()->GetProp()));
         else
             RefreshSelectPet();
         return;
@@ -374,7 +387,8 @@ void CPetPage::Update()
     if (!m_pAttrPanel)
         return;
     bool more = false;
-    const float x = FoldStep(m_pAttrPanel->GetSizePercent().x, m_bAttrPanelOpen ? 1.0f : 0.0f, FOLD_STEP, more);
+    const float x
+        = FoldStep(m_pAttrPanel->GetSizePercent().x, m_bAttrPanelOpen ? 1.0f : 0.0f, FOLD_STEP, more);
     if (more)
         IGameHost::Get().Register(FOLD_STEP_MS, &m_trgFold);
     m_pAttrPanel->SetSizePercent({ x, x });

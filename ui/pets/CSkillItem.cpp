@@ -41,7 +41,8 @@ void CSkillItem::OnCreated()
     m_pName = FindChild<CTextLabel>(row, "Image_2:Text_1");
     m_pCost = FindChild<CTextLabel>(row, "Image_2:Text_3");
     m_pDesc = FindChild<CTextLabel>(row, "Image_2:Text_4");
-    m_pMoveUp = BindButton(row, "Button_3", [this](CWidget*) { OnMoveUp(); }, EClickSound::Play);
+    m_pMoveUp = BindButton(
+        row, "Button_3", [this](CWidget*) { OnMoveUp(); }, EClickSound::Play);
     m_pCheck = BindCheckBox(
         row, "CheckBox_1", [this](CCheckBox*, ECheckBoxEvent e) { OnSelect(e == ECheckBoxEvent::Selected); },
         EClickSound::Play);
@@ -171,7 +172,8 @@ void CSkillItem::Refresh(CSkill* skill)
             m_pMoveUp->SetBright(m_nIndex != 0);
         }
     } else if (m_pCheck) {
-        m_pCheck->SetSelected(m_pPet ? m_pPet->IsUsingSkill(skill) : player && player->IsUsingSkill(skill, m_nPage));
+        m_pCheck->SetSelected(
+            m_pPet ? m_pPet->IsUsingSkill(skill) : player && player->IsUsingSkill(skill, m_nPage));
     }
     m_bReady = true;
 }

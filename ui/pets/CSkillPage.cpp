@@ -22,7 +22,8 @@ void CSkillPage::OnCreated()
     CWidget* root = GetNode();
     BuildList("diban:ScrollView_1", false);
     m_nPage = PAGES - 1;
-    BindButton(root, "diban:Button_1_0", [this](CWidget*) { OnChangeSkill(); }, EClickSound::Play);
+    BindButton(
+        root, "diban:Button_1_0", [this](CWidget*) { OnChangeSkill(); }, EClickSound::Play);
     CWidget* base = FindChild<CWidget>(root, "diban");
     for (uint8_t j = 0; j < PAGES && base; ++j) {
         auto* box = dynamic_cast<CCheckBox*>(base->GetChildByTag(j));
@@ -32,7 +33,9 @@ void CSkillPage::OnCreated()
         box->SetSelected(j == m_nPage);
         box->SetTouchEnabled(j != m_nPage);
         BindCheckBox(
-            box, [this](CCheckBox* sender, ECheckBoxEvent e) { OnSwitchPage(sender, e == ECheckBoxEvent::Selected); },
+            box,
+            [this](
+                CCheckBox* sender, ECheckBoxEvent e) { OnSwitchPage(sender, e == ECheckBoxEvent::Selected); },
             EClickSound::Play);
     }
 }

@@ -23,9 +23,12 @@ void CSkillSelectPanel::OnCreated()
     m_pList = FindChild<CScrollView>(base, "Image_5:Image_1:ScrollView_1");
     if (m_pList)
         m_pList->SetLayoutType(ELayoutType::Vertical);
-    BindButton(base, "Image_5:Button_1", [this](CWidget*) { OnOk(); }, EClickSound::Play);
-    BindButton(base, "Image_5:Button_2", [this](CWidget*) { OnCancel(); }, EClickSound::Play);
-    BindButton(base, "Button_3", [this](CWidget*) { OnCancel(); }, EClickSound::Play);
+    BindButton(
+        base, "Image_5:Button_1", [this](CWidget*) { OnOk(); }, EClickSound::Play);
+    BindButton(
+        base, "Image_5:Button_2", [this](CWidget*) { OnCancel(); }, EClickSound::Play);
+    BindButton(
+        base, "Button_3", [this](CWidget*) { OnCancel(); }, EClickSound::Play);
     root->SetVisible(false);
 }
 

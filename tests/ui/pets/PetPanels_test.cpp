@@ -63,11 +63,13 @@ protected:
     }
     CTextLabel* NewLabel(int i) const
     {
-        return Find<CTextLabel>(m_pFoster, (std::string(BASE) + ":jinhuaheidi:peiyanghou:xin_" + std::to_string(i)).c_str());
+        return Find<CTextLabel>(
+            m_pFoster, (std::string(BASE) + ":jinhuaheidi:peiyanghou:xin_" + std::to_string(i)).c_str());
     }
     CWidget* Mark(int i) const
     {
-        return Find<CWidget>(m_pFoster, (std::string(BASE) + ":jinhuaheidi:peiyanghou:jiantou_" + std::to_string(i)).c_str());
+        return Find<CWidget>(
+            m_pFoster, (std::string(BASE) + ":jinhuaheidi:peiyanghou:jiantou_" + std::to_string(i)).c_str());
     }
     bool Deciding() const
     {
@@ -124,7 +126,8 @@ TEST_F(PetPanelsTest, TrainingShowsTheProposalInColourAndKeepingWaitsForTheServe
     }
     ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_2:peiyang_2").c_str()));
     const auto position = static_cast<char>(m_pPet->GetPosIndex());
-    EXPECT_EQ(SentBytes(), (std::string { '\x06', '\x00', '\x19', '\x00', position, '\x00', '\x02', '\x00' }));
+    EXPECT_EQ(
+        SentBytes(), (std::string { '\x06', '\x00', '\x19', '\x00', position, '\x00', '\x02', '\x00' }));
 
     Train(seed);
     EXPECT_TRUE(Deciding());
@@ -234,8 +237,9 @@ protected:
 // What line n shows, a green element in brackets.
 std::string PetAdvanceTest::Markup(int n) const
 {
-    auto* rich = dynamic_cast<CRichText*>(
-        Find<CWidget>(m_pAdvance, (std::string(ADVANCE) + ":Image_3").c_str())->GetChildAt(static_cast<size_t>(n)));
+    auto* rich
+        = dynamic_cast<CRichText*>(Find<CWidget>(m_pAdvance, (std::string(ADVANCE) + ":Image_3").c_str())
+                                       ->GetChildAt(static_cast<size_t>(n)));
     if (!rich)
         return "<none>";
     std::string shown;
@@ -273,8 +277,9 @@ TEST_F(PetAdvanceTest, TheBonusesOfThisStarAndTheNextAndTheDailyLimit)
     TakeSounds();
     ASSERT_TRUE(Click(m_pAdvance, (std::string(ADVANCE) + ":Button_6_1").c_str()));
     const auto position = static_cast<char>(m_pPet->GetPosIndex());
-    EXPECT_EQ(SentBytes(), (std::string { '\x0c', '\x00', '\x1b', '\x00', position, '\0', '\xf5', '\x01', '\xf5', '\x01',
-                               '\0', '\0', '\0', '\0' }));
+    EXPECT_EQ(SentBytes(),
+        (std::string { '\x0c', '\x00', '\x1b', '\x00', position, '\0', '\xf5', '\x01', '\xf5', '\x01', '\0',
+            '\0', '\0', '\0' }));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
 
     // The tenth advance of the day leaves nothing to press: no request, no sound.
@@ -359,7 +364,8 @@ protected:
     }
     CWidget* Frame(int slot) const
     {
-        return Find<CWidget>(m_pAuras, ("Image_1:Image_16:beijingtu:guanghuan_" + std::to_string(slot) + ":kuang").c_str());
+        return Find<CWidget>(
+            m_pAuras, ("Image_1:Image_16:beijingtu:guanghuan_" + std::to_string(slot) + ":kuang").c_str());
     }
     std::string NeedStar() const
     {
@@ -402,7 +408,8 @@ TEST_F(PetAuraTest, OnlyOpenSlotsPickAndThePickerLeavesOutWhatThePetCarries)
     EXPECT_EQ(Offered(), (std::vector<unsigned short> { 602, 602 }));
     m_pPicker->OnClickProp(m_pPicker->GetIcons().front());
     const auto position = static_cast<char>(m_pPet->GetPosIndex());
-    EXPECT_EQ(SentBytes(), (std::string { '\x08', '\x00', '\x1c', '\x00', position, '\0', '\x5a', '\x02', '\0', '\0' }));
+    EXPECT_EQ(SentBytes(),
+        (std::string { '\x08', '\x00', '\x1c', '\x00', position, '\0', '\x5a', '\x02', '\0', '\0' }));
 
     // The answer for the pet redraws the panel.
     Receive<CS2C_SelectPetAura>(std::string { position, '\0', '\x5a', '\x02', '\0', '\0' });
