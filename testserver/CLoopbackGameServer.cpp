@@ -6,6 +6,7 @@
 #include "model/CPlayer.h"
 #include "protocol/ActivityMessages.h"
 #include "protocol/ArenaMessages.h"
+#include "protocol/ChatMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
@@ -84,6 +85,7 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_StoreBuySingleproduct>(static_cast<PackageFunc>(&CGameSession::OnStoreBuySingle));
     RegisterPackageFunc<CC2S_StoreBuyCailiao>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyCailiao));
     RegisterPackageFunc<CC2S_StoreBuyAll>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyAll));
+    RegisterPackageFunc<CC2S_SendTextMsg>(static_cast<PackageFunc>(&CGameSession::OnSendTextMsg));
     RegisterPackageFunc<CC2S_SummonPet>(static_cast<PackageFunc>(&CGameSession::OnSummonPet));
     RegisterPackageFunc<CC2S_UnSummonPet>(static_cast<PackageFunc>(&CGameSession::OnUnSummonPet));
     RegisterPackageFunc<CC2S_SelectSkill>(static_cast<PackageFunc>(&CGameSession::OnSelectSkill));

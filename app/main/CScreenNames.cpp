@@ -11,6 +11,7 @@
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CDailyBattlePanel.h"
 #include "ui/battle/CSceneChange.h"
+#include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/ArtifactDevourPanel.h"
 #include "ui/character/ArtifactFusePanel.h"
@@ -108,6 +109,8 @@ enum EScreen
     BUY,
     STORE,
     RECHARGE,
+    CHAT,
+    CHAT_TARGET,
     PET,
     PET_SKILL,
     SKILLS,
@@ -164,6 +167,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
     { "store", [] { return RootOf(CStorePage::Inst()); } },
     { "recharge", [] { return RootOf(RechargePage::Inst()); } },
+    { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
+    { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
     { "pet", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPage(PET_TAB)) : nullptr; } },
     { "pet-skill", [] { return RootOf(CPetSkillView::Inst()); } },
     { "skills", [] { return RootOf(CSkillPage::Inst()); } },
@@ -241,6 +246,7 @@ const char* CScreenNames::OnTop()
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
             { RechargePage::Inst(), RECHARGE },
+            { InformationBox::Inst(), CHAT_TARGET },
             { CSkillSelectPanel::Inst(), SKILL_SELECT },
             { CPetSkillView::Inst(), PET_SKILL },
         };
@@ -265,6 +271,9 @@ const char* CScreenNames::OnTop()
         // The stage selection lies on the battle page.
         if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
             return SCREENS[STAGE].Name;
+        // So does the opened chat bar.
+        if (current && current == CBattlePage::Inst() && IsShown(CBattlePage::Inst()->GetChatPage()))
+            return SCREENS[CHAT].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;

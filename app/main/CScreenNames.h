@@ -20,7 +20,8 @@ class CSceneNode;
 //   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
 //   shared buy dialog): parts of the main screen, up while shown;
-//   store (the store page), recharge (the VIP recharge page, which nothing opens):
+//   store (the store page), recharge (the VIP recharge page, which nothing opens), chat
+//   (the battle page's opened chat bar), chat-target (the chat target chooser):
 //   screens, one of which is on top;
 //   pet (the main screen's pets tab), pet-skill (its pet skill view), skills (the skills
 //   tab), skill-select (the skill choice panel): screens, one of which is on top.
