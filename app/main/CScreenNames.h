@@ -23,7 +23,9 @@ class CSceneNode;
 //   store (the store page), recharge (the VIP recharge page, which nothing opens), chat
 //   (the battle page's opened chat bar), chat-target (the chat target chooser):
 //   screens, one of which is on top;
-//   forge (the forge window, a full-screen page of the main screen): a screen.
+//   forge (the forge window, a full-screen page of the main screen): a screen;
+//   pet (the main screen's pets tab), pet-skill (its pet skill view), skills (the skills
+//   tab), skill-select (the skill choice panel): screens, one of which is on top.
 class CScreenNames
 {
 public:
