@@ -32,6 +32,9 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/pets/CPetSkillView.h"
+#include "ui/pets/CSkillPage.h"
+#include "ui/pets/CSkillSelectPanel.h"
 #include "ui/social/FriendsList.h"
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
@@ -53,6 +56,9 @@
 #include <utility>
 
 namespace {
+
+// The main screen's tab of the pet page, which has no instance of its own.
+constexpr unsigned PET_TAB = 4;
 
 CSceneNode* RootOf(const CUIFrame* frame)
 {
@@ -112,6 +118,10 @@ enum EScreen
     CHAT,
     CHAT_TARGET,
     FORGE,
+    PET,
+    PET_SKILL,
+    SKILLS,
+    SKILL_SELECT,
     CHARACTER,
     AMULET,
     AMULET_VIEW,
@@ -172,6 +182,10 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
     { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
     { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
+    { "pet", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPage(PET_TAB)) : nullptr; } },
+    { "pet-skill", [] { return RootOf(CPetSkillView::Inst()); } },
+    { "skills", [] { return RootOf(CSkillPage::Inst()); } },
+    { "skill-select", [] { return RootOf(CSkillSelectPanel::Inst()); } },
     { "character", [] { return RootOf(CEquipmentPage::Inst()); } },
     { "amulet", [] { return RootOf(CAmulet::Inst()); } },
     { "amulet-view", [] { return RootOf(CAmuletPage::Inst()); } },
@@ -251,6 +265,8 @@ const char* CScreenNames::OnTop()
             { FriendsList::Inst(), FRIENDS },
             { RechargePage::Inst(), RECHARGE },
             { InformationBox::Inst(), CHAT_TARGET },
+            { CSkillSelectPanel::Inst(), SKILL_SELECT },
+            { CPetSkillView::Inst(), PET_SKILL },
             { ResearchCancelPage::Inst(), RESEARCH_CANCEL },
         };
         for (const auto& popup : popups)
@@ -265,6 +281,8 @@ const char* CScreenNames::OnTop()
             { CInventoryPage::Inst(), INVENTORY },
             { CStorePage::Inst(), STORE },
             { CRonglianPanel::Inst(), FORGE },
+            { CMainPanel::Inst()->GetPage(PET_TAB), PET },
+            { CSkillPage::Inst(), SKILLS },
             { CEquipmentPage::Inst(), CHARACTER },
             { CAmulet::Inst(), AMULET },
             { ResearchInstitutePage::Inst(), RESEARCH },

@@ -92,8 +92,8 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
           "batch-sale, inlay, item-picker, devour, reroll, fuse, compare, picker, settings, home, pray, "
           "achievement, activity, welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
           "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
-          "details, prompt, buy, store, recharge, chat, chat-target, forge, character, amulet, amulet-view, "
-          "research, research-cancel";
+          "details, prompt, buy, store, recharge, chat, chat-target, forge, pet, pet-skill, skills, skill-select, "
+          "character, amulet, amulet-view, research, research-cancel";
     struct SCase
     {
         const char* Line;
@@ -117,10 +117,12 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "tab two", "tab takes a whole number from 0 to 5, not \"two\"" },
         { "tab 1", "tab 1: the main screen is not there yet" },
         { "tree", "usage: tree SCREEN [PATH]" },
-        { "item inventory", "usage: item SCREEN N" },
+        { "item inventory", "usage: item SCREEN N | item SCREEN NAME..." },
+        { "item inventory 3 4", "usage: item SCREEN N | item SCREEN NAME..." },
         { "item inventory -1", "item takes a whole number from 0 to 65535, not \"-1\"" },
         { "item nowhere 0", "unknown screen \"nowhere\" (expected one of: " + ALL_SCREENS + ")" },
         { "item item-picker 0", "the item-picker screen is not there yet (on top: nothing)" },
+        { "item inventory Copper Sword", "the inventory screen is not there yet (on top: nothing)" },
         { "inspect", "usage: inspect SLOT" },
         { "inspect -1", "inspect takes a whole number from 0 to 65535, not \"-1\"" },
         { "inspect first", "inspect takes a whole number from 0 to 65535, not \"first\"" },
