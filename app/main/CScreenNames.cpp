@@ -25,6 +25,11 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/social/CEmailDetailPage.h"
+#include "ui/social/COfflinePvPHistoryPanel.h"
+#include "ui/social/CEmailHomePage.h"
+#include "ui/social/COfflinePvPPanel.h"
+#include "ui/social/CRankingPanel.h"
 #include "ui/social/FriendsList.h"
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
@@ -98,6 +103,11 @@ enum EScreen
     DETAILS,
     PROMPT,
     BUY,
+    MAIL,
+    MAIL_READ,
+    RANK_BOARD,
+    ARENA,
+    ARENA_HISTORY,
     SCREEN_COUNT,
 };
 
@@ -148,6 +158,12 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "mail", [] { return RootOf(CEmailHomePage::Inst()); } },
+    { "mail-read", [] { return RootOf(CEmailDetailPage::Inst()); } },
+    { "rank-board", [] { return RootOf(CRankingPanel::Inst()); } },
+    { "arena", [] { return RootOf(COfflinePvPPanel::Inst()); } },
+    { "arena-history",
+        [] { return COfflinePvPPanel::Inst() ? RootOf(COfflinePvPPanel::Inst()->GetHistory()) : nullptr; } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -220,6 +236,8 @@ const char* CScreenNames::OnTop()
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
+            { CEmailDetailPage::Inst(), MAIL_READ },
+            { CEmailHomePage::Inst(), MAIL },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))
@@ -231,6 +249,8 @@ const char* CScreenNames::OnTop()
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
+            { CRankingPanel::Inst(), RANK_BOARD },
+            { COfflinePvPPanel::Inst(), ARENA },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
         // The inventory page's own dialog over it.
@@ -239,6 +259,9 @@ const char* CScreenNames::OnTop()
         // The stage selection lies on the battle page.
         if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
             return SCREENS[STAGE].Name;
+        // The arena's history lies on the arena page.
+        if (current && current == COfflinePvPPanel::Inst() && Shown(COfflinePvPPanel::Inst()->GetHistory()))
+            return SCREENS[ARENA_HISTORY].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;
