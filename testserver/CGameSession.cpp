@@ -50,6 +50,7 @@ constexpr unsigned char BATTLE_SKILL_PAGE = 2;
 // The sky tower's floors are fought in three waves.
 constexpr unsigned short TOWER_WAVES = 3;
 constexpr unsigned char CREATE_ENEMY = 3;
+constexpr unsigned char CREATE_PVP_TARGET = 4;
 
 // The first victory's loot: a purple weapon of the first level for the profession with
 // a gem for it, and a white helm to sell.
@@ -80,6 +81,8 @@ const char* BattleKind(unsigned char type)
         return "daily dungeon ";
     case BATTLE_TYPE_TOWER:
         return "sky tower wave ";
+    case BATTLE_TYPE_ARENA:
+        return "arena ";
     default:
         return "idle in scene ";
     }
@@ -126,6 +129,7 @@ void CGameSession::OnLogin(const void* package)
     });
     DropModelLines();
     StartPlaying(account);
+    SendWaitingMails();
 }
 
 void CGameSession::OnCreateCharacter(const void* package)
@@ -167,6 +171,7 @@ void CGameSession::OnCreateCharacter(const void* package)
     SendRecord(answer, Bytes(ext));
     StartPlaying(*account);
     GiveStartingCounters();
+    SendWelcomeMail();
 }
 
 CPlayer* CGameSession::Character() const
@@ -316,6 +321,11 @@ void CGameSession::EndBattle()
     const bool won = m_nWinner == 0;
     const unsigned char type = m_pBattle->GetType();
     const unsigned short param = m_pBattle->GetParam16(0);
+    if (type == BATTLE_TYPE_ARENA) {
+        m_pBattle = nullptr;
+        EndArenaBattle(won);
+        return;
+    }
     if (won && !m_pAccount->FirstDropGiven)
         GiveFirstDrop();
     // The result carries the seed of its drops and the idle time it covers; the
@@ -330,7 +340,10 @@ void CGameSession::EndBattle()
     m_pServer->Say(
         "battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
     m_pBattle = nullptr;
-    // A floor's waves and a dungeon's run go on while they are won.
+    // A floor's waves and a dungeon's run go on while they are won, after an arena
+    // challenge that waits.
+    if (m_Next.Type == BATTLE_TYPE_ARENA)
+        return;
     if (type == BATTLE_TYPE_TOWER && won && param + 1u < TOWER_WAVES)
         Queue(BATTLE_TYPE_TOWER, static_cast<unsigned short>(param + 1));
     else if (type == BATTLE_TYPE_DAILY && param < CPlayer::DAILY_TYPES
@@ -435,6 +448,14 @@ bool CGameSession::WriteEnemies(
             enemies[i] = floor->Battles[order.Param].Enemies[i];
         break;
     }
+    case BATTLE_TYPE_ARENA:
+        // The opponent's stored character, which the challenge's answer gave both ends.
+        if (!player.GetOfflinePvPTarget())
+            return false;
+        tail.Write<unsigned char>(CREATE_PVP_TARGET);
+        tail.Write<unsigned char>(3);
+        ++count;
+        return true;
     case BATTLE_TYPE_DAILY: {
         const auto kind = static_cast<unsigned char>(order.Param);
         const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(kind);

@@ -77,6 +77,12 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
     RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
         static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    RegisterPackageFunc<CC2S_ReceiveOrDeleteEmail>(static_cast<PackageFunc>(&CGameSession::OnReceiveOrDeleteEmail));
+    RegisterPackageFunc<CC2S_GetPlayerRankingList>(static_cast<PackageFunc>(&CGameSession::OnGetPlayerRankingList));
+    RegisterPackageFunc<CC2S_OfflinePvPRankingList>(
+        static_cast<PackageFunc>(&CGameSession::OnOfflinePvPRankingList));
+    RegisterPackageFunc<CC2S_RefreshPvPPlayer>(static_cast<PackageFunc>(&CGameSession::OnRefreshPvPPlayer));
+    RegisterPackageFunc<CC2S_StartOfflinePvP>(static_cast<PackageFunc>(&CGameSession::OnStartOfflinePvP));
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
 
@@ -168,6 +174,16 @@ CLoopbackGameServer::SAccount* CLoopbackGameServer::AccountByPlayerID(uint32_t i
             return &entry.second;
     SAccount& resident = Resident();
     return resident.Character.PlayerID == id ? &resident : nullptr;
+}
+
+std::vector<CLoopbackGameServer::SAccount*> CLoopbackGameServer::Characters()
+{
+    std::vector<SAccount*> accounts;
+    for (auto& entry : m_Accounts)
+        if (entry.second.HasCharacter && entry.second.Player)
+            accounts.push_back(&entry.second);
+    accounts.push_back(&Resident());
+    return accounts;
 }
 
 void CLoopbackGameServer::Say(const std::string& line)

@@ -13,6 +13,11 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
 #include "ui/social/COtherPlayerItem.h"
+#include "ui/social/CEmailHomePage.h"
+#include "ui/social/CEmailItem.h"
+#include "ui/social/COfflinePvPPanel.h"
+#include "ui/social/CRankingPanel.h"
+#include "ui/social/CRankingPanelItem.h"
 #include "ui/social/FriendsList.h"
 
 namespace {
@@ -61,6 +66,7 @@ void CTranscript::Observe()
     ReportPrizes();
     ReportTitle();
     ReportFriends();
+    ReportSocialLists();
 }
 
 void CTranscript::ReportBattleEnd()
@@ -193,6 +199,51 @@ void CTranscript::ReportFriends()
         return;
     m_strFriends = names;
     Print("friends: " + names);
+}
+
+void CTranscript::ReportList(const char* label, bool shown, std::string names, std::string& last)
+{
+    if (!shown) {
+        last.clear();
+        return;
+    }
+    if (names.empty())
+        names = "nobody";
+    if (names == last)
+        return;
+    last = names;
+    Print(std::string(label) + ": " + names);
+}
+
+void CTranscript::ReportSocialLists()
+{
+    const auto join = [](std::string& names, const std::string& name) {
+        names += (names.empty() ? "" : ", ") + name;
+    };
+    const CEmailHomePage* mail = CEmailHomePage::Inst();
+    std::string titles;
+    if (mail)
+        for (const CEmailItem* row : mail->GetRows())
+            if (row->IsVisible())
+                join(titles, row->GetEmail().m_strTitle);
+    ReportList("mails", mail && mail->IsVisible(), titles, m_strMails);
+
+    const CRankingPanel* board = CRankingPanel::Inst();
+    std::string names;
+    if (board)
+        for (const CRankingPanelItem* row : board->GetRows())
+            if (row->IsVisible())
+                join(names, row->GetPlayerName());
+    ReportList("rank board", board && CScreenNames::IsShown(board->GetNode()), names, m_strRankBoard);
+
+    const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
+    std::string opponents;
+    if (arena)
+        for (const CRankingPanelItem* row : arena->GetOpponentRows())
+            if (row->IsVisible())
+                join(opponents, row->GetPlayerName());
+    ReportList("arena opponents", arena && CScreenNames::IsShown(arena->GetNode()) && arena->GetCurrentTab() == 0,
+        opponents, m_strOpponents);
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

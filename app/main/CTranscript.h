@@ -30,6 +30,8 @@ class CUIFrame;
 //   achievement title: NAME    the title the achievement page shows
 //   friends: NAMES             the names the friends list shows while it is open
 //                              ("nobody" for none)
+//   mails: TITLES, rank board: NAMES, arena opponents: NAMES  the same for the mailbox,
+//                              the ranking board and the arena's opponents
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
 // The latest lines are also kept, so the script can wait for one. Control characters
 // of outside texts are printed as spaces.
@@ -69,6 +71,10 @@ private:
     void ReportTitle();
     // The names the friends list shows while it is open.
     void ReportFriends();
+    // The mailbox's titles, the ranking board's names and the arena's opponents while
+    // each is shown.
+    void ReportSocialLists();
+    void ReportList(const char* label, bool shown, std::string names, std::string& last);
     static std::string PrizeName(const CPropIcon* icon);
 
     struct SDialog
@@ -96,6 +102,9 @@ private:
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;
     std::string m_strFriends;
+    std::string m_strMails;
+    std::string m_strRankBoard;
+    std::string m_strOpponents;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };
