@@ -24,6 +24,8 @@
 #include "ui/social/COfflinePvShopItem.h"
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
+#include "ui/store/ItemDescriptionPopup.h"
+#include "app/uikit/CPropIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -486,6 +488,16 @@ TEST_F(ArenaShopScreenTest, BuyChecksTheBagThenTheReputation)
     buy.m_nTemplateID = static_cast<uint16_t>(WHITE_SWORD);
     buy.m_nPrice = 100;
     EXPECT_EQ(SentBytes(), Bytes(buy));
+
+    // The icon's description pop-up opens beside it and closes at a touch.
+    // The icon's quality frame, over its picture, takes the touch.
+    CSceneNode* picture = good->GetIcon()->GetNode()->GetFirstChild();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(picture->GetFirstChild())));
+    ASSERT_TRUE(m_pArena->GetItemDetails()->IsVisible());
+    ASSERT_TRUE(Click(m_pArena->GetItemDetails()->GetNode()));
+    EXPECT_FALSE(m_pArena->GetItemDetails()->IsVisible());
+    ExpectLayoutComplete();
 }
 
 TEST_F(ArenaShopScreenTest, PaidRefreshCostsMoreEachTimeTodayAndThirtyOnANewDay)
@@ -520,6 +532,7 @@ TEST_F(ArenaShopScreenTest, PaidRefreshCostsMoreEachTimeTodayAndThirtyOnANewDay)
     ASSERT_TRUE(Click(m_pArena, "Button_3_1_1"));
     EXPECT_EQ(LabelText(m_pArena, "shuaxindaoju:Image_9:Image_4:Image_1:Text_1_0"), "30");
     EXPECT_EQ(Player()->GetPvPStoreData()->GetRefreshTimes(), 0);
+    ExpectLayoutComplete();
 }
 
 } // namespace

@@ -292,12 +292,18 @@ TEST_F(MailScreensTest, DetailShowsAttachmentsByPlaceAndReceivesTheMail)
     ShownRows().back()->OnShowDetail(nullptr);
     EXPECT_TRUE(Find<CWidget>(detail, PLACES[0])->IsVisible());
     EXPECT_EQ(detail->GetIcon(0)->GetNode()->GetChildrenCount(), 0u);
+    // Nor does an id beyond 16 bits, which would otherwise wrap to the seal (26).
+    NewMail(21, 1, "wide", "E#65562");
+    m_pPage->Show();
+    ShownRows().back()->OnShowDetail(nullptr);
+    EXPECT_EQ(detail->GetIcon(0)->GetID(), 0);
+    EXPECT_EQ(detail->GetIcon(0)->GetNode()->GetChildrenCount(), 0u);
 
     TakeSounds();
     SentBytes();
     ASSERT_TRUE(Click(detail, DETAIL_RECEIVE));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
-    EXPECT_EQ(SentBytes(), Request(20, 1, 1));
+    EXPECT_EQ(SentBytes(), Request(21, 1, 1));
     EXPECT_FALSE(detail->IsVisible());
 }
 
