@@ -34,12 +34,14 @@
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
 #include "ui/store/ActivityPage.h"
+#include "ui/store/CStorePage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
 #include "ui/store/LoginWelfarePage.h"
 #include "ui/store/NewPlayerWelfarePage.h"
 #include "ui/store/OpenServiceActivityPage.h"
 #include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargePage.h"
 #include "ui/store/RechargeWelfarePage.h"
 #include "ui/store/RichList.h"
 #include "ui/store/UpgradeWelfarePage.h"
@@ -103,6 +105,8 @@ enum EScreen
     DETAILS,
     PROMPT,
     BUY,
+    STORE,
+    RECHARGE,
     MAIL,
     MAIL_READ,
     RANK_BOARD,
@@ -158,6 +162,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "store", [] { return RootOf(CStorePage::Inst()); } },
+    { "recharge", [] { return RootOf(RechargePage::Inst()); } },
     { "mail", [] { return RootOf(CEmailHomePage::Inst()); } },
     { "mail-read", [] { return RootOf(CEmailDetailPage::Inst()); } },
     { "rank-board", [] { return RootOf(CRankingPanel::Inst()); } },
@@ -236,6 +242,7 @@ const char* CScreenNames::OnTop()
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
+            { RechargePage::Inst(), RECHARGE },
             { CEmailDetailPage::Inst(), MAIL_READ },
             { CEmailHomePage::Inst(), MAIL },
         };
@@ -249,6 +256,7 @@ const char* CScreenNames::OnTop()
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
+            { CStorePage::Inst(), STORE },
             { CRankingPanel::Inst(), RANK_BOARD },
             { COfflinePvPPanel::Inst(), ARENA },
         };

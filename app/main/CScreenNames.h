@@ -16,11 +16,14 @@ class CSceneNode;
 //   welfare (the welfare hub), welfare-new, welfare-login, welfare-recharge,
 //   welfare-level, welfare-vip (its reward pages), open-server, server-recharge, sale,
 //   giftbox, ranking (the activity hub's pop-ups), friends (the friends list), search
-//   (the player search), details (another player's details), mail (the mailbox),
-//   mail-read (a mail opened from it), rank-board (the player ranking board), arena,
-//   arena-history (its battle history): screens, one of which is on top;
+//   (the player search), details (another player's details): screens, one of which is
+//   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
-//   shared buy dialog): parts of the main screen, up while shown.
+//   shared buy dialog): parts of the main screen, up while shown;
+//   store (the store page), recharge (the VIP recharge page, which nothing opens),
+//   mail (the mailbox), mail-read (a mail opened from it), rank-board (the player
+//   ranking board), arena, arena-history (its battle history): screens, one of which
+//   is on top.
 class CScreenNames
 {
 public:
