@@ -53,9 +53,10 @@ std::vector<CLoopbackGameServer::SAccount*> CGameSession::RankedCharacters(uint1
     for (CLoopbackGameServer::SAccount* account : m_pServer->Characters())
         if (work == 0 || account->Player->GetWorkID() == work)
             ranked.push_back(account);
-    std::stable_sort(ranked.begin(), ranked.end(), [](CLoopbackGameServer::SAccount* a, CLoopbackGameServer::SAccount* b) {
-        return a->Player->GetZhanli() > b->Player->GetZhanli();
-    });
+    std::stable_sort(
+        ranked.begin(), ranked.end(), [](CLoopbackGameServer::SAccount* a, CLoopbackGameServer::SAccount* b) {
+            return a->Player->GetZhanli() > b->Player->GetZhanli();
+        });
     DropModelLines();
     return ranked;
 }
@@ -82,9 +83,9 @@ void CGameSession::SendRankedList(unsigned short request, uint16_t work, bool pv
     auto answer = Zeroed<CS2C_ResponseMsg>();
     answer.m_nRequestType = request;
     answer.m_nOk = 1;
-    m_pServer->Say(std::string(pvpEntries ? "arena ranking" : "ranking of profession " + std::to_string(work)) + ": "
-        + Names(std::vector<CLoopbackGameServer::SAccount*>(ranked.begin(), ranked.begin() + n)) + "; own place "
-        + std::to_string(own));
+    m_pServer->Say(std::string(pvpEntries ? "arena ranking" : "ranking of profession " + std::to_string(work))
+        + ": " + Names(std::vector<CLoopbackGameServer::SAccount*>(ranked.begin(), ranked.begin() + n))
+        + "; own place " + std::to_string(own));
     SendRecord(answer, Bytes(body));
 }
 
@@ -137,8 +138,8 @@ void CGameSession::OnStartOfflinePvP(const void* package)
     answer.m_nRequestType = CC2S_StartOfflinePvP::GetTypeID();
     CPlayer* player = Character();
     CLoopbackGameServer::SAccount* target = m_pServer->AccountByPlayerID(copy.Get().m_nPlayerID);
-    const bool ok = player && target && target != m_pAccount && target->Player
-        && ArenaChallengesLeft(*player) > 0;
+    const bool ok
+        = player && target && target != m_pAccount && target->Player && ArenaChallengesLeft(*player) > 0;
     if (!ok) {
         m_pServer->Say("arena challenge of " + std::to_string(copy.Get().m_nPlayerID) + " refused");
         SendRecord(answer);
@@ -157,7 +158,8 @@ void CGameSession::OnStartOfflinePvP(const void* package)
     answer.m_nOk = 1;
     SendAndApply(answer, Bytes(body));
     m_nArenaOpponent = target->Character.PlayerID;
-    m_pServer->Say("arena challenge of " + target->Character.Name + " by " + m_pAccount->Character.Name + " accepted");
+    m_pServer->Say(
+        "arena challenge of " + target->Character.Name + " by " + m_pAccount->Character.Name + " accepted");
     Queue(BATTLE_TYPE_ARENA, 0);
 }
 

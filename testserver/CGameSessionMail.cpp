@@ -62,8 +62,8 @@ void CGameSession::SendWaitingMails()
         msg.m_nMailID = mail.m_nMailID;
         msg.m_nPresent = 1;
         SendRecord(msg, MailRecord(mail));
-        m_pServer->Say("mail " + std::to_string(mail.m_nMailID) + " sent to " + m_pAccount->Character.Name + ": "
-            + mail.m_strTitle + " (" + mail.m_strAttachment + ")");
+        m_pServer->Say("mail " + std::to_string(mail.m_nMailID) + " sent to " + m_pAccount->Character.Name
+            + ": " + mail.m_strTitle + " (" + mail.m_strAttachment + ")");
     }
 }
 
@@ -95,9 +95,8 @@ void CGameSession::OnReceiveOrDeleteEmail(const void* package)
     std::vector<PlayerEmail> taken;
     std::vector<PlayerEmail>& mails = m_pAccount->Mails;
     for (unsigned long long id : ids) {
-        auto it = std::find_if(mails.begin(), mails.end(), [&](const PlayerEmail& m) {
-            return m.m_nMailID == id && m.m_nMailbox == request.m_nMailbox;
-        });
+        auto it = std::find_if(mails.begin(), mails.end(),
+            [&](const PlayerEmail& m) { return m.m_nMailID == id && m.m_nMailbox == request.m_nMailbox; });
         if (it == mails.end())
             continue;
         taken.push_back(*it);
@@ -129,8 +128,9 @@ void CGameSession::OnReceiveOrDeleteEmail(const void* package)
             CRewardData::ReceiveEmail(mail, &player);
     });
     DropModelLines();
-    m_pServer->Say("mails " + names + " received by " + player.GetPlayerName() + ", seed " + std::to_string(seed)
-        + ": money " + std::to_string(moneyBefore) + " -> " + std::to_string(player.GetMoney()) + ", diamonds "
-        + std::to_string(diamondsBefore) + " -> " + std::to_string(player.GetDiamond()));
+    m_pServer->Say("mails " + names + " received by " + player.GetPlayerName() + ", seed "
+        + std::to_string(seed) + ": money " + std::to_string(moneyBefore) + " -> "
+        + std::to_string(player.GetMoney()) + ", diamonds " + std::to_string(diamondsBefore) + " -> "
+        + std::to_string(player.GetDiamond()));
     SendRecord(answer);
 }

@@ -12,10 +12,10 @@
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
-#include "ui/social/COtherPlayerItem.h"
 #include "ui/social/CEmailHomePage.h"
 #include "ui/social/CEmailItem.h"
 #include "ui/social/COfflinePvPPanel.h"
+#include "ui/social/COtherPlayerItem.h"
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
 #include "ui/social/FriendsList.h"
@@ -217,9 +217,8 @@ void CTranscript::ReportList(const char* label, bool shown, std::string names, s
 
 void CTranscript::ReportSocialLists()
 {
-    const auto join = [](std::string& names, const std::string& name) {
-        names += (names.empty() ? "" : ", ") + name;
-    };
+    const auto join
+        = [](std::string& names, const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
     const CEmailHomePage* mail = CEmailHomePage::Inst();
     std::string titles;
     if (mail)
@@ -242,8 +241,9 @@ void CTranscript::ReportSocialLists()
         for (const CRankingPanelItem* row : arena->GetOpponentRows())
             if (row->IsVisible())
                 join(opponents, row->GetPlayerName());
-    ReportList("arena opponents", arena && CScreenNames::IsShown(arena->GetNode()) && arena->GetCurrentTab() == 0,
-        opponents, m_strOpponents);
+    ReportList("arena opponents",
+        arena && CScreenNames::IsShown(arena->GetNode()) && arena->GetCurrentTab() == 0, opponents,
+        m_strOpponents);
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

@@ -211,9 +211,8 @@ void CPlayer::OnStartOfflinePvPAnswer(IBufReader& body)
     CReference<CPlayerCharacter> opponent(new CPlayerCharacter());
     opponent->UnPack(body);
     SetOfflinePvPTarget(opponent);
-    CGame::Inst()->Log(CHANNEL_NOTICE)
-        << CDictionary::Inst().GetValueByKey("battle_waitting_nextbattle")
-        << EscapeMarkupText(opponent->GetName()) << '\n';
+    CGame::Inst()->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("battle_waitting_nextbattle")
+                                       << EscapeMarkupText(opponent->GetName()) << '\n';
 }
 
 void CPlayer::OnJoinConsortiaAnswer(IBufReader& body, bool fromList)

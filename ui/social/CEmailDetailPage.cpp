@@ -21,7 +21,8 @@ namespace {
 
 const char* const PLACE_NAMES[CEmailDetailPage::PLACES]
     = { "Button_6", "Button_6_0", "Button_6_0_0", "Button_6_0_1", "Button_6_0_2" };
-const char* const HOST_NAMES[CEmailDetailPage::PLACES] = { "Panel_3", "Panel_4", "Panel_5", "Panel_6", "Panel_7" };
+const char* const HOST_NAMES[CEmailDetailPage::PLACES]
+    = { "Panel_3", "Panel_4", "Panel_5", "Panel_6", "Panel_7" };
 // The icon shows its count and level.
 constexpr uint32_t ICON_OPTIONS = 5;
 
@@ -49,7 +50,8 @@ void CEmailDetailPage::OnCreated()
         if (m_pPlaces[i])
             m_pPlaces[i]->SetVisible(false);
     }
-    BindButton(box, "Button_7", [this](CWidget* sender) { OnClickReceive(sender); }, EClickSound::Play);
+    BindButton(
+        box, "Button_7", [this](CWidget* sender) { OnClickReceive(sender); }, EClickSound::Play);
 }
 
 void CEmailDetailPage::Refresh(const PlayerEmail& mail)
@@ -93,7 +95,8 @@ void CEmailDetailPage::BindItmeImg(const std::string& text)
             break;
         case 'E':
             // A number beyond the 16-bit template ids names no template.
-            InitBindImg(number <= std::numeric_limits<uint16_t>::max() ? static_cast<uint16_t>(number) : 0, 1, place);
+            InitBindImg(
+                number <= std::numeric_limits<uint16_t>::max() ? static_cast<uint16_t>(number) : 0, 1, place);
             break;
         default:
             break;
@@ -106,8 +109,10 @@ void CEmailDetailPage::InitBindImg(uint16_t templateID, uint32_t count, unsigned
     if (place >= PLACES || !m_pHosts[place])
         return;
     // A new icon replaces the one the host showed before.
-    m_pIcons[place] = new CPropIcon(m_pHosts[place], [this](CPropIcon* icon) { OnClickProp(icon); }, ICON_OPTIONS);
-    const uint16_t shown = static_cast<uint16_t>(std::min<uint32_t>(count, std::numeric_limits<uint16_t>::max()));
+    m_pIcons[place] = new CPropIcon(
+        m_pHosts[place], [this](CPropIcon* icon) { OnClickProp(icon); }, ICON_OPTIONS);
+    const uint16_t shown
+        = static_cast<uint16_t>(std::min<uint32_t>(count, std::numeric_limits<uint16_t>::max()));
     m_pIcons[place]->InitTemplate(templateID, shown, 0);
     if (CWidget* node = m_pIcons[place]->GetNode())
         node->SetAnchorPoint({ 0.5f, 0.5f });

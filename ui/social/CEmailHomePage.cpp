@@ -47,14 +47,18 @@ void CEmailHomePage::OnCreated()
     CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
-    BindButton(root, "Image_9:Image_17:Button_3", [this](CWidget* sender) { OnClose(sender); }, EClickSound::Play);
+    BindButton(
+        root, "Image_9:Image_17:Button_3", [this](CWidget* sender) { OnClose(sender); }, EClickSound::Play);
     const std::string buttons = BUTTONS;
-    BindButton(root, (buttons + ":Button_2").c_str(), [this](CWidget* sender) { OnClickDelete(sender); },
+    BindButton(
+        root, (buttons + ":Button_2").c_str(), [this](CWidget* sender) { OnClickDelete(sender); },
         EClickSound::Play);
-    BindButton(root, (buttons + ":Button_2_0").c_str(), [this](CWidget* sender) { OnClickReceive(sender); },
+    BindButton(
+        root, (buttons + ":Button_2_0").c_str(), [this](CWidget* sender) { OnClickReceive(sender); },
         EClickSound::Play);
     m_pTabs[0] = BindCheckBox(
-        root, TAB_PATHS[0], [this](CCheckBox* sender, ECheckBoxEvent event) { OnClickMyMailbox(sender, event); },
+        root, TAB_PATHS[0],
+        [this](CCheckBox* sender, ECheckBoxEvent event) { OnClickMyMailbox(sender, event); },
         EClickSound::Play);
     m_pTabs[1] = BindCheckBox(
         root, TAB_PATHS[1],

@@ -34,7 +34,8 @@ void COfflinePvPHistoryItem::OnCreated()
     m_pTime = FindChild<CTextLabel>(root, "Text_31_0");
     m_pOutcome = FindChild<CTextLabel>(root, "Text_31_0_0");
     m_pIconHost = FindChild<CWidget>(root, "Panel_3");
-    BindButton(root, "Button_4", [this](CWidget* sender) { OnShowInfo(sender); }, EClickSound::Play);
+    BindButton(
+        root, "Button_4", [this](CWidget* sender) { OnShowInfo(sender); }, EClickSound::Play);
 }
 
 std::string COfflinePvPHistoryItem::FormatTime(const char* format, uint64_t ms)
@@ -59,7 +60,8 @@ void COfflinePvPHistoryItem::Refresh(const SOfflinePvPRecord& record)
     const bool won = record.m_nWin != 0;
     if (m_pTime)
         m_pTime->SetString(
-            FormatTime(dict.GetValueByKey(challenger ? "pvp_record_challenge" : "pvp_record_challenged"), record.m_nTime));
+            FormatTime(dict.GetValueByKey(challenger ? "pvp_record_challenge" : "pvp_record_challenged"),
+                record.m_nTime));
     if (m_pOutcome) {
         const char* key = challenger ? (won ? "pvp_result_win_challenge" : "pvp_result_lose_challenge")
                                      : (won ? "pvp_result_win_challenged" : "pvp_result_lose_challenged");

@@ -21,7 +21,8 @@ void COfflinePvPHistoryPanel::OnCreated()
     m_pList = FindChild<CScrollView>(root, "Image_1:Image_33:Image_28:Image_26:Image_25:ScrollView_1");
     if (m_pList)
         m_pList->SetLayoutType(ELayoutType::Vertical);
-    BindButton(root, "Image_1:Image_33:Button_26", [this](CWidget* sender) { OnHide(sender); }, EClickSound::Play);
+    BindButton(
+        root, "Image_1:Image_33:Button_26", [this](CWidget* sender) { OnHide(sender); }, EClickSound::Play);
 }
 
 void COfflinePvPHistoryPanel::Refresh()
@@ -30,7 +31,8 @@ void COfflinePvPHistoryPanel::Refresh()
     const SOfflinePvPRecord* records = player ? player->GetOfflinePvPRecord() : nullptr;
     float height = 0.0f;
     size_t shown = 0;
-    for (; records && shown < static_cast<size_t>(CPlayer::PVP_RECORDS) && records[shown].m_nPlayerID != 0; ++shown) {
+    for (; records && shown < static_cast<size_t>(CPlayer::PVP_RECORDS) && records[shown].m_nPlayerID != 0;
+         ++shown) {
         COfflinePvPHistoryItem* line = m_Lines.At(shown, m_pList, LINE_LAYOUT, m_pLoadContext);
         if (!line)
             break;

@@ -65,7 +65,8 @@ void COfflinePvPPanel::OnCreated()
         if (m_pLabels[i])
             m_pLabels[i]->SetVisible(i == 0);
         m_pTabs[i] = BindCheckBox(
-            root, TAB_BOXES[i], [this](CCheckBox* sender, ECheckBoxEvent event) { OnSwitchPage(sender, event); },
+            root, TAB_BOXES[i],
+            [this](CCheckBox* sender, ECheckBoxEvent event) { OnSwitchPage(sender, event); },
             EClickSound::Play);
     }
     for (unsigned char i = 0; i < TAB_SHOP; ++i)
@@ -75,8 +76,8 @@ void COfflinePvPPanel::OnCreated()
         grid->SetInnerContainerSize(grid->GetContentSize());
     m_pHistory = new COfflinePvPHistoryPanel(m_pLoadContext, root);
     const auto bind = [this, root](const char* path, void (COfflinePvPPanel::*handler)(CWidget*)) {
-        return BindButton(root, path, [this, handler](CWidget* sender) { (this->*handler)(sender); },
-            EClickSound::Play);
+        return BindButton(
+            root, path, [this, handler](CWidget* sender) { (this->*handler)(sender); }, EClickSound::Play);
     };
     m_pHistoryButton = bind("Button_3", &COfflinePvPPanel::OnShowHistory);
     m_pWorshipButton = bind("Button_3_0", &COfflinePvPPanel::OnChongbai);
@@ -324,8 +325,8 @@ void COfflinePvPPanel::OnRefreshShop(CWidget*)
             spare->SetVisible(false);
     }
     SetLabelNumber(FindChild<CTextLabel>(m_pRefreshPopup, "Image_9:Image_4:Image_1:Text_1_0"), price);
-    BindButton(
-        m_pRefreshPopup, "Image_9:Image_4:Button_2", [this, price](CWidget* s) { OnSendRefreshShop(s, price); });
+    BindButton(m_pRefreshPopup, "Image_9:Image_4:Button_2",
+        [this, price](CWidget* s) { OnSendRefreshShop(s, price); });
     m_pRefreshPopup->SetVisible(true);
 }
 

@@ -53,7 +53,9 @@ void COfflinePvShopItem::OnCreated()
 void COfflinePvShopItem::RefreshZhuangBei(Commodity good)
 {
     CWidget* host = FindChild<CWidget>(GetNode(), "Button_1:Panel_1");
-    m_pIcon = host ? new CPropIcon(host, [this](CPropIcon* icon) { OnClickProp(icon); }, 0) : nullptr;
+    m_pIcon = host ? new CPropIcon(
+                  host, [this](CPropIcon* icon) { OnClickProp(icon); }, 0)
+                   : nullptr;
     // The template id travels as 32 bits but names a 16-bit template.
     CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(good.m_nTemplateID));
     if (!t) {

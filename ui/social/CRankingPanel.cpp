@@ -65,13 +65,15 @@ void CRankingPanel::OnCreated()
             icon->SetPosition(holder->GetAnchorPointInPoints());
             icon->SetTag(type);
             icon->SetTouchEnabled(true);
-            BindButton(icon.Get(), [this](CWidget* sender) { OnSelectRankType(sender); }, EClickSound::Play);
+            BindButton(
+                icon.Get(), [this](CWidget* sender) { OnSelectRankType(sender); }, EClickSound::Play);
             width += h;
         }
         const float listWidth = m_pList ? m_pList->GetContentSize().width : 0.0f;
         m_pStrip->SetInnerContainerSize({ std::max(width, listWidth), h });
     }
-    BindButton(root, "Button_3_1_0", [this](CWidget* sender) { OnChongBai(sender); }, EClickSound::Play);
+    BindButton(
+        root, "Button_3_1_0", [this](CWidget* sender) { OnChongBai(sender); }, EClickSound::Play);
 }
 
 void CRankingPanel::Show()
@@ -142,7 +144,8 @@ void CRankingPanel::SendWorship(CRankingPanelItem* row)
 
 void CRankingPanel::RefreshChongbaiCount(unsigned long long playerID)
 {
-    auto it = playerID <= UINT32_MAX ? m_mapWorships.find(static_cast<uint32_t>(playerID)) : m_mapWorships.end();
+    auto it
+        = playerID <= UINT32_MAX ? m_mapWorships.find(static_cast<uint32_t>(playerID)) : m_mapWorships.end();
     if (it == m_mapWorships.end()) {
         CLogger::Inst().Print("worship answer for player %llu, who was not asked for", playerID);
         return;

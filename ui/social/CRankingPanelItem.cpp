@@ -26,7 +26,8 @@ constexpr int ICON_TEXT = 8;
 constexpr int PICTURE_TEXT = 10;
 
 // The medals of places 1, 2 and 3.
-const char* const MEDALS[3] = { "jingjichang/jinpai.csb", "jingjichang/yinpai.csb", "jingjichang/tongpai.csb" };
+const char* const MEDALS[3]
+    = { "jingjichang/jinpai.csb", "jingjichang/yinpai.csb", "jingjichang/tongpai.csb" };
 
 // What the layout's four further labels show, whoever the row names.
 const char* const FIXED_TEXTS[4] = { "1000", "1000", "100", "100" };
@@ -82,8 +83,8 @@ void CRankingPanelItem::Refresh(const PlayerRankingData& entry)
     const SWorkData* work = CFormula::Inst().GetWorkDataByID(entry.m_nWorkID);
     if (!work) {
         // Nothing of another profession stays on the row.
-        CLogger::Inst().Print("ranking row: no profession %u for player %u", static_cast<unsigned>(entry.m_nWorkID),
-            entry.m_nPlayerID);
+        CLogger::Inst().Print("ranking row: no profession %u for player %u",
+            static_cast<unsigned>(entry.m_nWorkID), entry.m_nPlayerID);
         if (m_pIconHost)
             m_pIconHost->RemoveAllChildren();
         if (m_pPictureHost)

@@ -179,7 +179,8 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
     EXPECT_EQ(m_pMain->Backgrounds, std::vector<unsigned>({ 7 }));
     // The guide waits on the arena's own root, filled for the arena.
     ASSERT_EQ(arena->GetNode()->GetChildrenCount(), own + 1);
-    EXPECT_EQ(FindChild<CTextLabel>(arena->GetNode()->GetChildren().back(), "Text_1_0")->GetString(), "Arena");
+    EXPECT_EQ(
+        FindChild<CTextLabel>(arena->GetNode()->GetChildren().back(), "Text_1_0")->GetString(), "Arena");
     EXPECT_EQ(SentBytes(), VisitRecord("FirstArena") + rankingBytes);
     EXPECT_TRUE(Player()->GetPlayerOnceProperty().GetPropertyValue("FirstArena"));
 

@@ -1,6 +1,7 @@
 // The ranking board, its rows, the arena with its history and shop, driven through the
 // hit test with the server's answers applied by the real handlers.
 #include "CommonFile/CBufFile.h"
+#include "app/uikit/CPropIcon.h"
 #include "data/LocalTime.h"
 #include "engine/CCheckBox.h"
 #include "engine/CScrollView.h"
@@ -25,7 +26,6 @@
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
 #include "ui/store/ItemDescriptionPopup.h"
-#include "app/uikit/CPropIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +150,10 @@ protected:
                 shown.push_back(row);
         return shown;
     }
-    static CWidget* Tagged(CUIFrame* row, int tag) { return dynamic_cast<CWidget*>(row->GetNode()->GetChildByTag(tag)); }
+    static CWidget* Tagged(CUIFrame* row, int tag)
+    {
+        return dynamic_cast<CWidget*>(row->GetNode()->GetChildByTag(tag));
+    }
     static std::string Medal(CRankingPanelItem* row)
     {
         const std::vector<std::string> names = ChildNames(Tagged(row, 11));
@@ -181,7 +184,8 @@ TEST_F(ArenaScreensTest, BoardAsksForItsRankTypeAndListsRowsWithMedals)
     // The strip's seven icons ask for their ranking; it is never narrower than the list.
     CScrollView* strip = Find<CScrollView>(m_pBoard, "Image_2_0_0:ScrollView_2");
     ASSERT_EQ(strip->GetInnerContainer()->GetChildrenCount(), 7u);
-    EXPECT_GE(strip->GetInnerContainerSize().width, Find<CScrollView>(m_pBoard, "Image_2:ScrollView_1")->GetContentSize().width);
+    EXPECT_GE(strip->GetInnerContainerSize().width,
+        Find<CScrollView>(m_pBoard, "Image_2:ScrollView_1")->GetContentSize().width);
     TakeSounds();
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(strip->GetInnerContainer()->GetChildren()[4]->GetFirstChild())));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { CLICK });
@@ -196,7 +200,8 @@ TEST_F(ArenaScreensTest, BoardAsksForItsRankTypeAndListsRowsWithMedals)
     EXPECT_EQ(TagText(rows[0], 1), "30");
     EXPECT_EQ(TagText(rows[0], 2), "1234");
     EXPECT_EQ(TagText(rows[0], 3), "1");
-    EXPECT_EQ(TagText(rows[0], 4) + TagText(rows[0], 5) + TagText(rows[0], 6) + TagText(rows[0], 7), "10001000100100");
+    EXPECT_EQ(TagText(rows[0], 4) + TagText(rows[0], 5) + TagText(rows[0], 6) + TagText(rows[0], 7),
+        "10001000100100");
     const std::vector<std::string> medals = { "Image_1", "Image_1", "Image_1", "" };
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(Medal(rows[i]), medals[i]) << i;
@@ -378,7 +383,8 @@ TEST_F(ArenaScreensTest, HistoryListsRecordsUpToTheFirstEmptyOne)
     LocalTimeToDateTime(86400000ull * 365, t);
     EXPECT_EQ(LabelText(first, "Text_31_0"),
         std::to_string(t.Year) + "/" + std::to_string(t.Month) + "/" + std::to_string(t.Day) + " "
-            + std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" + std::to_string(t.Second) + " out");
+            + std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" + std::to_string(t.Second)
+            + " out");
     EXPECT_EQ(LabelText(first, "Text_31_0_0"), "won");
     EXPECT_EQ(LabelText(history->GetLines()[1], "Text_31_0_0"), "held");
 
@@ -391,14 +397,16 @@ TEST_F(ArenaScreensTest, HistoryListsRecordsUpToTheFirstEmptyOne)
     EXPECT_EQ(SentBytes(), Bytes(details));
 
     // A format of the wrong kind is filled as text, never as a printf format.
-    EXPECT_EQ(COfflinePvPHistoryItem::FormatTime("%s%n%d", 0), COfflinePvPHistoryItem::FormatTime("%d%d%d", 0));
+    EXPECT_EQ(
+        COfflinePvPHistoryItem::FormatTime("%s%n%d", 0), COfflinePvPHistoryItem::FormatTime("%d%d%d", 0));
 }
 
 class ArenaShopScreenTest : public ArenaScreensTest
 {
 protected:
     // The arena shop's block as its answers carry it.
-    static CBufFile ShopBlock(const std::vector<uint32_t>& templates, uint64_t lastRefresh, uint16_t refreshes)
+    static CBufFile ShopBlock(
+        const std::vector<uint32_t>& templates, uint64_t lastRefresh, uint16_t refreshes)
     {
         CBufFile block;
         block.Write<uint16_t>(0xffff);

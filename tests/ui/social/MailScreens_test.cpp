@@ -114,7 +114,8 @@ protected:
             ids.push_back(mail.m_nMailID);
         return ids;
     }
-    static std::string Request(unsigned long long id, unsigned char mailbox, unsigned char operation, uint16_t length = 22)
+    static std::string Request(
+        unsigned long long id, unsigned char mailbox, unsigned char operation, uint16_t length = 22)
     {
         CC2S_ReceiveOrDeleteEmail r;
         r.m_nMailID = id;
