@@ -96,9 +96,10 @@ public:
     uint32_t NextPlayerID() { return m_nNextPlayerID++; }
     void AddSession(CGameSession* session) { m_Sessions.insert(session); }
     void RemoveSession(CGameSession* session) { m_Sessions.erase(session); }
+    // The character no client plays (made on first use); it also answers world chat.
+    SAccount& Resident();
 
 private:
-    SAccount& Resident();
 
     std::ostream& m_Transcript;
     std::map<std::string, SAccount> m_Accounts;

@@ -11,6 +11,7 @@
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CDailyBattlePanel.h"
 #include "ui/battle/CSceneChange.h"
+#include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/ArtifactDevourPanel.h"
 #include "ui/character/ArtifactFusePanel.h"
@@ -20,6 +21,7 @@
 #include "ui/character/CInventoryBatchSell.h"
 #include "ui/character/CInventoryPage.h"
 #include "ui/character/CPropSelectPanel.h"
+#include "ui/character/CRonglianPanel.h"
 #include "ui/character/InlayPanel.h"
 #include "ui/character/EquipmentContrastPanel.h"
 #include "ui/home/CAchievement.h"
@@ -107,6 +109,9 @@ enum EScreen
     BUY,
     STORE,
     RECHARGE,
+    CHAT,
+    CHAT_TARGET,
+    FORGE,
     MAIL,
     MAIL_READ,
     RANK_BOARD,
@@ -164,6 +169,9 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
     { "store", [] { return RootOf(CStorePage::Inst()); } },
     { "recharge", [] { return RootOf(RechargePage::Inst()); } },
+    { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
+    { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
+    { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
     { "mail", [] { return RootOf(CEmailHomePage::Inst()); } },
     { "mail-read", [] { return RootOf(CEmailDetailPage::Inst()); } },
     { "rank-board", [] { return RootOf(CRankingPanel::Inst()); } },
@@ -243,6 +251,7 @@ const char* CScreenNames::OnTop()
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
             { RechargePage::Inst(), RECHARGE },
+            { InformationBox::Inst(), CHAT_TARGET },
             { CEmailDetailPage::Inst(), MAIL_READ },
             { CEmailHomePage::Inst(), MAIL },
         };
@@ -257,6 +266,7 @@ const char* CScreenNames::OnTop()
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
             { CStorePage::Inst(), STORE },
+            { CRonglianPanel::Inst(), FORGE },
             { CRankingPanel::Inst(), RANK_BOARD },
             { COfflinePvPPanel::Inst(), ARENA },
         };
@@ -267,6 +277,9 @@ const char* CScreenNames::OnTop()
         // The stage selection lies on the battle page.
         if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
             return SCREENS[STAGE].Name;
+        // So does the opened chat bar.
+        if (current && current == CBattlePage::Inst() && IsShown(CBattlePage::Inst()->GetChatPage()))
+            return SCREENS[CHAT].Name;
         // The arena's history lies on the arena page.
         if (current && current == COfflinePvPPanel::Inst() && Shown(COfflinePvPPanel::Inst()->GetHistory()))
             return SCREENS[ARENA_HISTORY].Name;

@@ -3,12 +3,25 @@
 #include "app/CMainPanel.h"
 #include "app/main/CShownText.h"
 #include "app/main/CWidgetPath.h"
+#include "app/uikit/CRichTextFormatter.h"
+#include "app/uikit/CRichTextLog.h"
 #include "app/uikit/RichTextMarkup.h"
 #include "battle/CWorldScene.h"
+#include "engine/CButton.h"
+#include "engine/CRichElement.h"
+#include "engine/CRichText.h"
+#include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
+#include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"
+#include "ui/battle/CBattlePage.h"
+#include "ui/battle/ChatObject.h"
+#include "ui/battle/InformationBox.h"
+#include "ui/character/CDecomposePage.h"
+#include "ui/character/CRonglianPanel.h"
+#include "ui/character/CStrengthenPage.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
@@ -19,6 +32,8 @@
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
 #include "ui/social/FriendsList.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +81,9 @@ void CTranscript::Observe()
     ReportPrizes();
     ReportTitle();
     ReportFriends();
+    ReportChat();
+    ReportChatTargets();
+    ReportForge();
     ReportSocialLists();
 }
 
@@ -193,26 +211,82 @@ void CTranscript::ReportFriends()
     for (const COtherPlayerItem* row : friends->GetRows())
         if (row->IsVisible() && row->GetNameLabel())
             names += (names.empty() ? "" : ", ") + row->GetNameLabel()->GetString();
-    if (names.empty())
-        names = "nobody";
-    if (names == m_strFriends)
-        return;
-    m_strFriends = names;
-    Print("friends: " + names);
+    PrintNames("friends: ", names, m_strFriends);
 }
 
-void CTranscript::ReportList(const char* label, bool shown, std::string names, std::string& last)
+void CTranscript::PrintNames(const char* what, const std::string& names, std::string& last)
 {
-    if (!shown) {
-        last.clear();
+    const std::string shown = names.empty() ? "nobody" : names;
+    if (shown == last)
+        return;
+    last = shown;
+    Print(what + shown);
+}
+
+void CTranscript::ReportChat()
+{
+    const CBattlePage* page = CBattlePage::Inst();
+    if (!page)
+        return;
+    for (int i = 0; i < CBattlePage::CHAT_VIEWS; ++i) {
+        const CRichTextLog* log = page->GetChatLog(i);
+        const size_t added = log->GetAddedCount();
+        const size_t fresh = std::min(added - m_nChatSeen[i], log->GetLines().size());
+        m_nChatSeen[i] = added;
+        for (size_t k = log->GetLines().size() - fresh; k < log->GetLines().size(); ++k) {
+            const CRichText* rich = log->GetLines()[k]->GetRichText();
+            std::string text;
+            for (size_t e = 0; e < rich->GetElementCount(); ++e) {
+                const CRichElement* element = rich->GetElement(e);
+                const CButton* button = dynamic_cast<const CButton*>(element->GetNode());
+                text += button ? button->GetTitleText() : element->GetText();
+            }
+            Print("chat: " + text);
+        }
+    }
+}
+
+void CTranscript::ReportChatTargets()
+{
+    const InformationBox* box = InformationBox::Inst();
+    if (!box || !box->IsVisible()) {
+        m_strChatTargets.clear();
         return;
     }
-    if (names.empty())
-        names = "nobody";
-    if (names == last)
+    const bool persons = box->GetPersonView() && box->GetPersonView()->IsVisible();
+    std::string names;
+    for (const ChatObject* row : persons ? box->GetPersonRows() : box->GetWorldRows())
+        if (row->IsVisible())
+            names += (names.empty() ? "" : ", ") + row->GetPartnerName();
+    PrintNames("chat targets: ", names, m_strChatTargets);
+}
+
+void CTranscript::ReportForge()
+{
+    const CRonglianPanel* forge = CRonglianPanel::Inst();
+    if (!forge || !forge->IsVisible()) {
+        m_strForge.clear();
         return;
-    last = names;
-    Print(std::string(label) + ": " + names);
+    }
+    std::string line;
+    if (forge->GetCurrentPage() == CRonglianPanel::PAGE_DECOMPOSE) {
+        const auto* page = static_cast<const CDecomposePage*>(forge->GetPage(CRonglianPanel::PAGE_DECOMPOSE));
+        std::string names;
+        for (int i = 0; i < CDecomposePage::SLOTS; ++i)
+            if (const CProp* item = page->GetSlotIcon(i) ? page->GetSlotIcon(i)->GetProp() : nullptr)
+                names += (names.empty() ? "" : ", ") + item->GetPropName();
+        line = "forge decompose: " + (names.empty() ? std::string("nothing") : names);
+    } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_STRENGTHEN) {
+        const auto* page = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
+        const auto* item = dynamic_cast<const CPropEquipment*>(
+            page->GetMainIcon() ? page->GetMainIcon()->GetProp() : nullptr);
+        line = "forge strengthen: "
+            + (item ? item->GetPropName() + " +" + std::to_string(item->GetStrengthenLevel()) : std::string("nothing"));
+    }
+    if (line.empty() || line == m_strForge)
+        return;
+    m_strForge = line;
+    Print(line);
 }
 
 void CTranscript::ReportSocialLists()
@@ -225,7 +299,10 @@ void CTranscript::ReportSocialLists()
         for (const CEmailItem* row : mail->GetRows())
             if (row->IsVisible())
                 join(titles, row->GetEmail().m_strTitle);
-    ReportList("mails", mail && mail->IsVisible(), titles, m_strMails);
+    if (mail && mail->IsVisible())
+        PrintNames("mails: ", titles, m_strMails);
+    else
+        m_strMails.clear();
 
     const CRankingPanel* board = CRankingPanel::Inst();
     std::string names;
@@ -233,7 +310,10 @@ void CTranscript::ReportSocialLists()
         for (const CRankingPanelItem* row : board->GetRows())
             if (row->IsVisible())
                 join(names, row->GetPlayerName());
-    ReportList("rank board", board && CScreenNames::IsShown(board->GetNode()), names, m_strRankBoard);
+    if (board && CScreenNames::IsShown(board->GetNode()))
+        PrintNames("rank board: ", names, m_strRankBoard);
+    else
+        m_strRankBoard.clear();
 
     const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
     std::string opponents;
@@ -241,9 +321,10 @@ void CTranscript::ReportSocialLists()
         for (const CRankingPanelItem* row : arena->GetOpponentRows())
             if (row->IsVisible())
                 join(opponents, row->GetPlayerName());
-    ReportList("arena opponents",
-        arena && CScreenNames::IsShown(arena->GetNode()) && arena->GetCurrentTab() == 0, opponents,
-        m_strOpponents);
+    if (arena && CScreenNames::IsShown(arena->GetNode()) && arena->GetCurrentTab() == 0)
+        PrintNames("arena opponents: ", opponents, m_strOpponents);
+    else
+        m_strOpponents.clear();
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

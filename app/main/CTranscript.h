@@ -30,6 +30,12 @@ class CUIFrame;
 //   achievement title: NAME    the title the achievement page shows
 //   friends: NAMES             the names the friends list shows while it is open
 //                              ("nobody" for none)
+//   chat: LINE                 every line a chat view shows, as it reads there
+//   chat targets: NAMES        the names the chat target chooser's shown tab lists
+//                              while it is open ("nobody" for none)
+//   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
+//                              page shows while open ("nothing" for none), a strengthened
+//                              piece with its level
 //   mails: TITLES, rank board: NAMES, arena opponents: NAMES  the same for the mailbox,
 //                              the ranking board and the arena's opponents
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
@@ -71,10 +77,16 @@ private:
     void ReportTitle();
     // The names the friends list shows while it is open.
     void ReportFriends();
+    // The lines the chat views show, each once, and the chooser's names while it is open.
+    void ReportChat();
+    void ReportChatTargets();
+    // "what names" ("nobody" for none) when it differs from last, which keeps it.
+    void PrintNames(const char* what, const std::string& names, std::string& last);
+    // The pieces the forge window's decompose or strengthen page shows while open.
+    void ReportForge();
     // The mailbox's titles, the ranking board's names and the arena's opponents while
     // each is shown.
     void ReportSocialLists();
-    void ReportList(const char* label, bool shown, std::string names, std::string& last);
     static std::string PrizeName(const CPropIcon* icon);
 
     struct SDialog
@@ -102,6 +114,9 @@ private:
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;
     std::string m_strFriends;
+    size_t m_nChatSeen[3] = {};
+    std::string m_strChatTargets;
+    std::string m_strForge;
     std::string m_strMails;
     std::string m_strRankBoard;
     std::string m_strOpponents;
