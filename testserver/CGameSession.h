@@ -111,6 +111,13 @@ public:
     void OnDecompose(const void* package);
     void OnFoster(const void* package);
     void SendForgeResult(unsigned int code);
+    // The pet and skill screens' requests: summoning and recalling a pet, the skills of
+    // a skill page or of a pet, and a pet's training and its confirmation.
+    void OnSummonPet(const void* package);
+    void OnUnSummonPet(const void* package);
+    void OnSelectSkill(const void* package);
+    void OnFosterPet(const void* package);
+    void OnFosterPetConfirm(const void* package);
 
     // The mail, ranking and arena screens' requests: a mail's receipt (seeded) or
     // deletion, the player ranking, the arena's opponents and ranking, and a challenge,
@@ -145,6 +152,8 @@ private:
     void GiveFirstDrop();
     // With it, artifacts to work on and the money for it.
     void GiveArtifactKit();
+    // And a pet to summon.
+    void GiveStartingPet();
     void Refuse(unsigned short requestType);
     // Sends an item's record to the client, which reads it into a new item.
     void SendItem(const std::string& record);

@@ -27,6 +27,9 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/pets/CPetSkillView.h"
+#include "ui/pets/CSkillPage.h"
+#include "ui/pets/CSkillSelectPanel.h"
 #include "ui/social/CEmailDetailPage.h"
 #include "ui/social/COfflinePvPHistoryPanel.h"
 #include "ui/social/CEmailHomePage.h"
@@ -53,6 +56,9 @@
 #include <utility>
 
 namespace {
+
+// The main screen's tab of the pet page, which has no instance of its own.
+constexpr unsigned PET_TAB = 4;
 
 CSceneNode* RootOf(const CUIFrame* frame)
 {
@@ -112,6 +118,10 @@ enum EScreen
     CHAT,
     CHAT_TARGET,
     FORGE,
+    PET,
+    PET_SKILL,
+    SKILLS,
+    SKILL_SELECT,
     MAIL,
     MAIL_READ,
     RANK_BOARD,
@@ -172,6 +182,10 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
     { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
     { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
+    { "pet", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPage(PET_TAB)) : nullptr; } },
+    { "pet-skill", [] { return RootOf(CPetSkillView::Inst()); } },
+    { "skills", [] { return RootOf(CSkillPage::Inst()); } },
+    { "skill-select", [] { return RootOf(CSkillSelectPanel::Inst()); } },
     { "mail", [] { return RootOf(CEmailHomePage::Inst()); } },
     { "mail-read", [] { return RootOf(CEmailDetailPage::Inst()); } },
     { "rank-board", [] { return RootOf(CRankingPanel::Inst()); } },
@@ -252,6 +266,8 @@ const char* CScreenNames::OnTop()
             { FriendsList::Inst(), FRIENDS },
             { RechargePage::Inst(), RECHARGE },
             { InformationBox::Inst(), CHAT_TARGET },
+            { CSkillSelectPanel::Inst(), SKILL_SELECT },
+            { CPetSkillView::Inst(), PET_SKILL },
             { CEmailDetailPage::Inst(), MAIL_READ },
             { CEmailHomePage::Inst(), MAIL },
         };
@@ -267,6 +283,8 @@ const char* CScreenNames::OnTop()
             { CInventoryPage::Inst(), INVENTORY },
             { CStorePage::Inst(), STORE },
             { CRonglianPanel::Inst(), FORGE },
+            { CMainPanel::Inst()->GetPage(PET_TAB), PET },
+            { CSkillPage::Inst(), SKILLS },
             { CRankingPanel::Inst(), RANK_BOARD },
             { COfflinePvPPanel::Inst(), ARENA },
         };
