@@ -39,6 +39,18 @@ std::string EscapeChatMessage(const std::string& text)
     return out;
 }
 
+std::string EscapeMarkupText(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '#')
+            out += '#';
+    }
+    return out;
+}
+
 std::string EscapeChatName(const std::string& name)
 {
     std::string out;

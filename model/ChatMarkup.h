@@ -9,6 +9,9 @@
 // Every '#' becomes "##" except '#' followed by a run of digits naming an icon of 1 to
 // 15, as the markup reads the run (so leading zeros count for nothing).
 std::string EscapeChatMessage(const std::string& text);
+// Another player's text (a name, a guild name) placed into a notice or other markup as
+// plain text: every '#' becomes "##", so nothing in it is read as markup.
+std::string EscapeMarkupText(const std::string& text);
 // '&', which would end the name button early, is dropped. A name button takes its
 // bytes as they stand up to the '&', so a '#' inside is shown and asked for as it is;
 // doubling it would show "##" and ask the server for a player of another name.

@@ -53,6 +53,7 @@ constexpr unsigned char CREATE_ENEMY = 3;
 // The summoned pet fights beside the character: each side clones its own copy of it.
 constexpr unsigned char CREATE_PET = 2;
 constexpr unsigned char PET_SLOT = 1;
+constexpr unsigned char CREATE_PVP_TARGET = 4;
 
 // The first victory's loot: a purple weapon of the first level for the profession with
 // a gem for it, and a white helm to sell.
@@ -83,6 +84,8 @@ const char* BattleKind(unsigned char type)
         return "daily dungeon ";
     case BATTLE_TYPE_TOWER:
         return "sky tower wave ";
+    case BATTLE_TYPE_ARENA:
+        return "arena ";
     default:
         return "idle in scene ";
     }
@@ -129,6 +132,7 @@ void CGameSession::OnLogin(const void* package)
     });
     DropModelLines();
     StartPlaying(account);
+    SendWaitingMails();
 }
 
 void CGameSession::OnCreateCharacter(const void* package)
@@ -171,6 +175,7 @@ void CGameSession::OnCreateCharacter(const void* package)
     StartPlaying(*account);
     GiveStartingCounters();
     GiveStartingSmelting();
+    SendWelcomeMail();
 }
 
 CPlayer* CGameSession::Character() const
@@ -320,6 +325,11 @@ void CGameSession::EndBattle()
     const bool won = m_nWinner == 0;
     const unsigned char type = m_pBattle->GetType();
     const unsigned short param = m_pBattle->GetParam16(0);
+    if (type == BATTLE_TYPE_ARENA) {
+        m_pBattle = nullptr;
+        EndArenaBattle(won);
+        return;
+    }
     if (won && !m_pAccount->FirstDropGiven)
         GiveFirstDrop();
     // The result carries the seed of its drops and the idle time it covers; the
@@ -334,7 +344,10 @@ void CGameSession::EndBattle()
     m_pServer->Say(
         "battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
     m_pBattle = nullptr;
-    // A floor's waves and a dungeon's run go on while they are won.
+    // A floor's waves and a dungeon's run go on while they are won, after an arena
+    // challenge that waits.
+    if (m_Next.Type == BATTLE_TYPE_ARENA)
+        return;
     if (type == BATTLE_TYPE_TOWER && won && param + 1u < TOWER_WAVES)
         Queue(BATTLE_TYPE_TOWER, static_cast<unsigned short>(param + 1));
     else if (type == BATTLE_TYPE_DAILY && param < CPlayer::DAILY_TYPES
@@ -440,6 +453,14 @@ bool CGameSession::WriteEnemies(
             enemies[i] = floor->Battles[order.Param].Enemies[i];
         break;
     }
+    case BATTLE_TYPE_ARENA:
+        // The opponent's stored character, which the challenge's answer gave both ends.
+        if (!player.GetOfflinePvPTarget())
+            return false;
+        tail.Write<unsigned char>(CREATE_PVP_TARGET);
+        tail.Write<unsigned char>(3);
+        ++count;
+        return true;
     case BATTLE_TYPE_DAILY: {
         const auto kind = static_cast<unsigned char>(order.Param);
         const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(kind);

@@ -126,6 +126,14 @@ public:
     void OnAmuletExchange(const void* package);
     void OnNewResearch(const void* package);
     void OnResearchOperation(const void* package);
+    // The mail, ranking and arena screens' requests: a mail's receipt (seeded) or
+    // deletion, the player ranking, the arena's opponents and ranking, and a challenge,
+    // fought as an arena battle against the opponent's stored character.
+    void OnReceiveOrDeleteEmail(const void* package);
+    void OnGetPlayerRankingList(const void* package);
+    void OnOfflinePvPRankingList(const void* package);
+    void OnRefreshPvPPlayer(const void* package);
+    void OnStartOfflinePvP(const void* package);
 
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
@@ -182,6 +190,15 @@ private:
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
     // Sends the answer and applies it to our copy of the character.
     template <class T> void SendAndApply(const T& record, const std::string& tail = std::string());
+    // A new character's welcome mail, and the mails still waiting, sent at each login.
+    void SendWelcomeMail();
+    void SendWaitingMails();
+    // The characters of that profession (0 any), best combat power first.
+    std::vector<CLoopbackGameServer::SAccount*> RankedCharacters(uint16_t work);
+    // A ranking answer: own place, count, entries with their place or the arena's values.
+    void SendRankedList(unsigned short request, uint16_t work, bool pvpEntries);
+    // The arena battle's record for both ends, with a won challenge's pay.
+    void EndArenaBattle(bool won);
     // An answer the welfare desk made, with its transcript line.
     void SendAnswer(const std::string& bytes, const std::string& line);
     // The store: the character's copy's, made empty when it has none; its block; a
@@ -207,6 +224,8 @@ private:
     // equipment record read into a new item (its creation roll, then overwritten) and a
     // re-roll move it: every other outcome the client replays is seeded and put back.
     uint32_t m_nClientDraws = 0;
+    // The player the running or queued arena battle is against.
+    uint32_t m_nArenaOpponent = 0;
 };
 
 template <class T> void CGameSession::SendRecord(const T& record, const std::string& tail)

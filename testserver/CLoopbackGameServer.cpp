@@ -99,6 +99,13 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_Hufuduihuan>(static_cast<PackageFunc>(&CGameSession::OnAmuletExchange));
     RegisterPackageFunc<CC2S_NewResearch>(static_cast<PackageFunc>(&CGameSession::OnNewResearch));
     RegisterPackageFunc<CC2S_ResearchOperation>(static_cast<PackageFunc>(&CGameSession::OnResearchOperation));
+    // The mail, the ranking and the arena.
+    RegisterPackageFunc<CC2S_ReceiveOrDeleteEmail>(static_cast<PackageFunc>(&CGameSession::OnReceiveOrDeleteEmail));
+    RegisterPackageFunc<CC2S_GetPlayerRankingList>(static_cast<PackageFunc>(&CGameSession::OnGetPlayerRankingList));
+    RegisterPackageFunc<CC2S_OfflinePvPRankingList>(
+        static_cast<PackageFunc>(&CGameSession::OnOfflinePvPRankingList));
+    RegisterPackageFunc<CC2S_RefreshPvPPlayer>(static_cast<PackageFunc>(&CGameSession::OnRefreshPvPPlayer));
+    RegisterPackageFunc<CC2S_StartOfflinePvP>(static_cast<PackageFunc>(&CGameSession::OnStartOfflinePvP));
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
 
@@ -190,6 +197,16 @@ CLoopbackGameServer::SAccount* CLoopbackGameServer::AccountByPlayerID(uint32_t i
             return &entry.second;
     SAccount& resident = Resident();
     return resident.Character.PlayerID == id ? &resident : nullptr;
+}
+
+std::vector<CLoopbackGameServer::SAccount*> CLoopbackGameServer::Characters()
+{
+    std::vector<SAccount*> accounts;
+    for (auto& entry : m_Accounts)
+        if (entry.second.HasCharacter && entry.second.Player)
+            accounts.push_back(&entry.second);
+    accounts.push_back(&Resident());
+    return accounts;
 }
 
 void CLoopbackGameServer::Say(const std::string& line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonFile/CPackageConnListener.h"
+#include "protocol/PlayerEmail.h"
 
 #include <cstdint>
 #include <map>
@@ -72,6 +73,9 @@ public:
         // The character's state, from its creation on.
         std::unique_ptr<CPlayer> Player;
         bool FirstDropGiven = false;
+        // Mails sent and neither received nor deleted yet, and the id of the next one.
+        std::vector<PlayerEmail> Mails;
+        unsigned long long NextMailID = 1;
     };
 
     // From the sessions, lock held.
@@ -83,6 +87,9 @@ public:
     SAccount* AccountByPlayerID(uint32_t id);
     // Every account's character, in account order.
     std::vector<const CPlayer*> GetPlayers() const;
+    // The accounts with a character, in account order, then the resident one: whom the
+    // rankings and the arena list.
+    std::vector<SAccount*> Characters();
     void Say(const std::string& line);
     uint64_t Now() const { return m_nNow; }
     uint32_t NextSeed();

@@ -35,6 +35,11 @@
 #include "ui/pets/CPetSkillView.h"
 #include "ui/pets/CSkillPage.h"
 #include "ui/pets/CSkillSelectPanel.h"
+#include "ui/social/CEmailDetailPage.h"
+#include "ui/social/COfflinePvPHistoryPanel.h"
+#include "ui/social/CEmailHomePage.h"
+#include "ui/social/COfflinePvPPanel.h"
+#include "ui/social/CRankingPanel.h"
 #include "ui/social/FriendsList.h"
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
@@ -127,6 +132,11 @@ enum EScreen
     AMULET_VIEW,
     RESEARCH,
     RESEARCH_CANCEL,
+    MAIL,
+    MAIL_READ,
+    RANK_BOARD,
+    ARENA,
+    ARENA_HISTORY,
     SCREEN_COUNT,
 };
 
@@ -191,6 +201,12 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "amulet-view", [] { return RootOf(CAmuletPage::Inst()); } },
     { "research", [] { return RootOf(ResearchInstitutePage::Inst()); } },
     { "research-cancel", [] { return RootOf(ResearchCancelPage::Inst()); } },
+    { "mail", [] { return RootOf(CEmailHomePage::Inst()); } },
+    { "mail-read", [] { return RootOf(CEmailDetailPage::Inst()); } },
+    { "rank-board", [] { return RootOf(CRankingPanel::Inst()); } },
+    { "arena", [] { return RootOf(COfflinePvPPanel::Inst()); } },
+    { "arena-history",
+        [] { return COfflinePvPPanel::Inst() ? RootOf(COfflinePvPPanel::Inst()->GetHistory()) : nullptr; } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -268,6 +284,8 @@ const char* CScreenNames::OnTop()
             { CSkillSelectPanel::Inst(), SKILL_SELECT },
             { CPetSkillView::Inst(), PET_SKILL },
             { ResearchCancelPage::Inst(), RESEARCH_CANCEL },
+            { CEmailDetailPage::Inst(), MAIL_READ },
+            { CEmailHomePage::Inst(), MAIL },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))
@@ -286,6 +304,8 @@ const char* CScreenNames::OnTop()
             { CEquipmentPage::Inst(), CHARACTER },
             { CAmulet::Inst(), AMULET },
             { ResearchInstitutePage::Inst(), RESEARCH },
+            { CRankingPanel::Inst(), RANK_BOARD },
+            { COfflinePvPPanel::Inst(), ARENA },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
         // The inventory page's own dialog over it.
@@ -300,6 +320,9 @@ const char* CScreenNames::OnTop()
         // The amulet view lies on the amulet screen.
         if (current && current == CAmulet::Inst() && Shown(CAmuletPage::Inst()))
             return SCREENS[AMULET_VIEW].Name;
+        // The arena's history lies on the arena page.
+        if (current && current == COfflinePvPPanel::Inst() && Shown(COfflinePvPPanel::Inst()->GetHistory()))
+            return SCREENS[ARENA_HISTORY].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;

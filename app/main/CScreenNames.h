@@ -28,7 +28,10 @@ class CSceneNode;
 //   tab), skill-select (the skill choice panel): screens, one of which is on top;
 //   character (the main screen's equipment tab), amulet (the amulet exchange),
 //   amulet-view (its level view), research (the research institute), research-cancel
-//   (its cancel confirmation): screens, one of which is on top.
+//   (its cancel confirmation): screens, one of which is on top;
+//   mail (the mailbox), mail-read (a mail opened from it), rank-board (the player
+//   ranking board), arena, arena-history (its battle history): screens, one of which
+//   is on top.
 class CScreenNames
 {
 public:

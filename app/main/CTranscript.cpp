@@ -25,7 +25,12 @@
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
+#include "ui/social/CEmailHomePage.h"
+#include "ui/social/CEmailItem.h"
+#include "ui/social/COfflinePvPPanel.h"
 #include "ui/social/COtherPlayerItem.h"
+#include "ui/social/CRankingPanel.h"
+#include "ui/social/CRankingPanelItem.h"
 #include "ui/social/FriendsList.h"
 
 #include <algorithm>
@@ -79,6 +84,7 @@ void CTranscript::Observe()
     ReportChat();
     ReportChatTargets();
     ReportForge();
+    ReportSocialLists();
 }
 
 void CTranscript::ReportBattleEnd()
@@ -281,6 +287,44 @@ void CTranscript::ReportForge()
         return;
     m_strForge = line;
     Print(line);
+}
+
+void CTranscript::ReportSocialLists()
+{
+    const auto join
+        = [](std::string& names, const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
+    const CEmailHomePage* mail = CEmailHomePage::Inst();
+    std::string titles;
+    if (mail)
+        for (const CEmailItem* row : mail->GetRows())
+            if (row->IsVisible())
+                join(titles, row->GetEmail().m_strTitle);
+    if (mail && mail->IsVisible())
+        PrintNames("mails: ", titles, m_strMails);
+    else
+        m_strMails.clear();
+
+    const CRankingPanel* board = CRankingPanel::Inst();
+    std::string names;
+    if (board)
+        for (const CRankingPanelItem* row : board->GetRows())
+            if (row->IsVisible())
+                join(names, row->GetPlayerName());
+    if (board && CScreenNames::IsShown(board->GetNode()))
+        PrintNames("rank board: ", names, m_strRankBoard);
+    else
+        m_strRankBoard.clear();
+
+    const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
+    std::string opponents;
+    if (arena)
+        for (const CRankingPanelItem* row : arena->GetOpponentRows())
+            if (row->IsVisible())
+                join(opponents, row->GetPlayerName());
+    if (arena && CScreenNames::IsShown(arena->GetNode()) && arena->GetCurrentTab() == 0)
+        PrintNames("arena opponents: ", opponents, m_strOpponents);
+    else
+        m_strOpponents.clear();
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

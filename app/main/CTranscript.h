@@ -36,6 +36,8 @@ class CUIFrame;
 //   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
 //                              page shows while open ("nothing" for none), a strengthened
 //                              piece with its level
+//   mails: TITLES, rank board: NAMES, arena opponents: NAMES  the same for the mailbox,
+//                              the ranking board and the arena's opponents
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
 // The latest lines are also kept, so the script can wait for one. Control characters
 // of outside texts are printed as spaces.
@@ -82,6 +84,9 @@ private:
     void PrintNames(const char* what, const std::string& names, std::string& last);
     // The pieces the forge window's decompose or strengthen page shows while open.
     void ReportForge();
+    // The mailbox's titles, the ranking board's names and the arena's opponents while
+    // each is shown.
+    void ReportSocialLists();
     static std::string PrizeName(const CPropIcon* icon);
 
     struct SDialog
@@ -112,6 +117,9 @@ private:
     size_t m_nChatSeen[3] = {};
     std::string m_strChatTargets;
     std::string m_strForge;
+    std::string m_strMails;
+    std::string m_strRankBoard;
+    std::string m_strOpponents;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };

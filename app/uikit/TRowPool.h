@@ -14,14 +14,16 @@
 
 class ILoadContext;
 
-// Row is a frame constructed from (ILoadContext*, CWidget*) on the widget it adopts.
+// Row is a frame constructed from (ILoadContext*, CWidget*, args...) on the widget it adopts.
 template <class Row> class TRowPool
 {
 public:
     // Row i, made (with those before it) when missing; null when the list or the
     // layout is missing, with a log line.
-    // The list is a list view, or a scroll view whose rows its layout stacks.
-    template <class List> Row* At(size_t i, List* list, const char* layout, ILoadContext* ctx)
+    // The list is a list view, or a scroll view whose rows its layout stacks. Further
+    // arguments go to a new row's constructor after the widget.
+    template <class List, class... Args>
+    Row* At(size_t i, List* list, const char* layout, ILoadContext* ctx, const Args&... args)
     {
         while (m_vecRows.size() <= i) {
             // Held until the list takes it, so a clone without a row is freed here.
@@ -33,7 +35,7 @@ public:
             }
             clone->SetContentSize({ list->GetContentSize().width, clone->GetContentSize().height });
             Append(list, clone.Get());
-            m_vecRows.push_back(new Row(ctx, first));
+            m_vecRows.push_back(new Row(ctx, first, args...));
         }
         return m_vecRows[i];
     }

@@ -140,6 +140,7 @@ template <> void CPlayer::OnPackage(const CS2C_Chongbai* msg)
     if (m_nChongbaiCount < WORSHIP_IDS)
         m_nChongbaiPlayerIDs[m_nChongbaiCount] = msg->m_nPlayerID;
     ++m_nChongbaiCount;
+    // The notice names the player the answer names.
     if (CRankingPanel* ranking = CRankingPanel::Inst())
-        ranking->RefreshChongbaiCount();
+        ranking->RefreshChongbaiCount(msg->m_nPlayerID);
 }

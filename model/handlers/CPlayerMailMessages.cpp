@@ -35,8 +35,10 @@ template <> void CPlayer::OnPackage(const CS2C_ReceiveOrDeleteEmail* record)
     if (!m_pRewardData)
         return;
     // An answer naming no mail applies to the mails its request named, whatever the
-    // screen selects by now.
-    std::vector<unsigned long long> sent = m_pRewardData->TakePendingEmailIDs();
+    // screen selects by now; an answer naming one leaves a pending list to its own answer.
+    std::vector<unsigned long long> sent;
+    if (msg.m_nMailID == 0)
+        sent = m_pRewardData->TakePendingEmailIDs();
     if (msg.m_nOk != 1) {
         WriteNotice("Requset_failure");
         return;

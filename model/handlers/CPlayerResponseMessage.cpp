@@ -10,6 +10,7 @@
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "model/CConsortia.h"
+#include "model/ChatMarkup.h"
 #include "model/Notice.h"
 #include "protocol/ConsortiaRankingData.h"
 #include "protocol/GenericMessages.h"
@@ -210,8 +211,8 @@ void CPlayer::OnStartOfflinePvPAnswer(IBufReader& body)
     CReference<CPlayerCharacter> opponent(new CPlayerCharacter());
     opponent->UnPack(body);
     SetOfflinePvPTarget(opponent);
-    CGame::Inst()->Log(CHANNEL_NOTICE)
-        << CDictionary::Inst().GetValueByKey("battle_waitting_nextbattle") << opponent->GetName() << '\n';
+    CGame::Inst()->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("battle_waitting_nextbattle")
+                                       << EscapeMarkupText(opponent->GetName()) << '\n';
 }
 
 void CPlayer::OnJoinConsortiaAnswer(IBufReader& body, bool fromList)

@@ -27,7 +27,6 @@
 #include "ui/battle/CSceneChange.h"
 #include "ui/battle/HeavenRoad.h"
 #include "ui/social/COfflinePvPPanel.h"
-#include "ui/social/CRankingPanel.h"
 
 namespace {
 
@@ -50,9 +49,8 @@ void LogLine(EChannel channel, const char* key)
 
 template <> void CPlayer::OnPackage(const CS2C_DateChange*)
 {
+    // The worship counts start again with no notice: nobody was worshipped.
     OnDateChange();
-    if (CRankingPanel* ranking = CRankingPanel::Inst())
-        ranking->RefreshChongbaiCount();
     if (COfflinePvPPanel* arena = COfflinePvPPanel::Inst())
         arena->RefreshChallengeCount();
     if (CSceneChange* scenes = CSceneChange::Inst())

@@ -1,17 +1,74 @@
 #pragma once
-// Stand-in for the mailbox until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The mailbox: the player's mails in two mailboxes (1 the player's own, 2 the system's)
+// shown as two tabs. The player ticks mails and receives or deletes them with one
+// request, or taps one to read it. The server decides; the answer's handler applies it
+// to the mail model and the page lists the mailbox again. Built once, hidden, by the
+// main screen; opened from the home page.
+#include "app/uikit/TRowPool.h"
+#include "app/uikit/TScreenFrame.h"
+#include "engine/CCheckBox.h"
+#include "protocol/PlayerEmail.h"
 
-class CEmailHomePage : public CPlaceholderFrame<CEmailHomePage>
+#include <vector>
+
+class CEmailDetailPage;
+class CEmailItem;
+class CScrollView;
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class CEmailHomePage : public TScreenFrame<CEmailHomePage>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr const char* LAYOUT = "youjian/youjian.csb";
+    static constexpr unsigned char MY_MAILBOX = 1;
+    static constexpr unsigned char SYSTEM_MAILBOX = 2;
+    // Receive or delete one mail, or several.
+    static constexpr unsigned char RECEIVE_ONE = 1;
+    static constexpr unsigned char DELETE_ONE = 2;
+    static constexpr unsigned char RECEIVE_SEVERAL = 3;
+    static constexpr unsigned char DELETE_SEVERAL = 4;
+    // The most ids one request carries: more would not fit its length field.
+    static const size_t MAX_IDS;
 
-    void Show() { }
-    // Redraws one mailbox (1 the player's, 2 the system's).
-    void Refresh(int) { }
-    // A receipt or deletion was applied: clears the selection, redraws the mailbox.
-    void ReceiveSuccess(unsigned char) { }
-    void DeleteSuccess(unsigned char) { }
+    CEmailHomePage(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    // Shows the page on mailbox 1.
+    void Show();
+    // Lists one mailbox (1, or 2 for any other value) from the main player's mail
+    // model, every row unticked.
+    void Refresh(unsigned char mailbox);
+    void Bind(const std::vector<PlayerEmail>& mails, unsigned char mailbox);
+    // A receipt or deletion was applied to the model: the mailbox is listed again.
+    void DeleteSuccess(unsigned char mailbox);
+    void ReceiveSuccess(unsigned char mailbox);
+    // A row's tick: the selection follows it.
+    void OnItemSelected(CEmailItem* row, ECheckBoxEvent event);
+
+    void OnClose(CWidget* sender);
+    void OnClickDelete(CWidget* sender);
+    void OnClickReceive(CWidget* sender);
+    void OnClickMyMailbox(CCheckBox* sender, ECheckBoxEvent event);
+    void OnClickSystemMailbox(CCheckBox* sender, ECheckBoxEvent event);
+
+    unsigned char GetMailbox() const { return m_nMailbox; }
+    const std::vector<unsigned long long>& GetSelection() const { return m_vecSelection; }
+    const TRowPool<CEmailItem>& GetRows() const { return m_Rows; }
+    CEmailDetailPage* GetDetail() const { return m_pDetail; }
+
+private:
+    // Receives or deletes the ticked mails.
+    void SendSelection(unsigned char one, unsigned char several);
+    void OnTab(CCheckBox* sender, ECheckBoxEvent event, unsigned char mailbox);
+
+    CCheckBox* m_pTabs[2] = {};
+    CScrollView* m_pList = nullptr;
+    CEmailDetailPage* m_pDetail = nullptr;
+    TRowPool<CEmailItem> m_Rows;
+    // Mail ids in the order they were ticked.
+    std::vector<unsigned long long> m_vecSelection;
+    unsigned char m_nMailbox = MY_MAILBOX;
 };

@@ -123,6 +123,18 @@ TEST_F(ResponseMessageTest, AnArenaStartKeepsTheOpponentAndPaysWithTheMaterialWh
     Answer(45, 1, 0, Opponent(1));
     EXPECT_EQ(m_pPlayer->GetOfflinePvPChallengeCount(), 0);
     EXPECT_EQ(Notices(), "used " + materialName + "\nwaiting for Hero\n");
+    // Another player's name goes into the notice's markup as plain text: "Hero" renamed
+    // "#c12" in the stored character's bytes.
+    const CBufFile plain = Opponent(0);
+    std::string bytes(plain.GetBuffer(), plain.GetBufLen());
+    const size_t at = bytes.find("Hero");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 4, "#c12");
+    CBufFile marked;
+    marked.Write(bytes.data(), static_cast<unsigned short>(bytes.size()));
+    Answer(45, 1, 0, marked);
+    EXPECT_STREQ(m_pPlayer->GetOfflinePvPTarget()->GetName(), "#c12");
+    EXPECT_EQ(Notices(), "waiting for ##c12\n");
 }
 
 TEST_F(ResponseMessageTest, JoiningBuildsTheGuildAndLeavingDropsIt)

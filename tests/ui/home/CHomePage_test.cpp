@@ -10,6 +10,7 @@
 #include "engine/CWidget.h"
 #include "model/CRewardData.h"
 #include "model/IMailPromptView.h"
+#include "protocol/ArenaMessages.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/GuildMessages.h"
@@ -155,13 +156,18 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
     COfflinePvPPanel* arena = Build<COfflinePvPPanel>();
     BuildHome();
     CWidget* button = Entry("Button_1");
+    // What the arena's root holds of its own.
+    const size_t own = arena->GetNode()->GetChildrenCount();
+    CC2S_OfflinePvPRankingList ranking;
+    ranking.m_nCount = 30;
+    const std::string rankingBytes(reinterpret_cast<const char*>(&ranking), sizeof ranking);
     SetZhanli(1499);
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(TakeNotices(), "low combat power\n");
     EXPECT_EQ(TakeClickSounds(), 0);
     EXPECT_EQ(SentBytes(), "");
     EXPECT_TRUE(m_pMain->Backgrounds.empty());
-    EXPECT_EQ(arena->GetNode()->GetChildrenCount(), 0u);
+    EXPECT_EQ(arena->GetNode()->GetChildrenCount(), own);
     EXPECT_TRUE(Widget("Panel_1:Button_1:Image_12_0")->IsVisible());
 
     SetZhanli(1500);
@@ -172,14 +178,15 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
     EXPECT_EQ(TakeClickSounds(), 1);
     EXPECT_EQ(m_pMain->Backgrounds, std::vector<unsigned>({ 7 }));
     // The guide waits on the arena's own root, filled for the arena.
-    ASSERT_EQ(arena->GetNode()->GetChildrenCount(), 1u);
-    EXPECT_EQ(FindChild<CTextLabel>(arena->GetNode()->GetFirstChild(), "Text_1_0")->GetString(), "Arena");
-    EXPECT_EQ(SentBytes(), VisitRecord("FirstArena"));
+    ASSERT_EQ(arena->GetNode()->GetChildrenCount(), own + 1);
+    EXPECT_EQ(
+        FindChild<CTextLabel>(arena->GetNode()->GetChildren().back(), "Text_1_0")->GetString(), "Arena");
+    EXPECT_EQ(SentBytes(), VisitRecord("FirstArena") + rankingBytes);
     EXPECT_TRUE(Player()->GetPlayerOnceProperty().GetPropertyValue("FirstArena"));
 
     ASSERT_TRUE(Click(button));
-    EXPECT_EQ(arena->GetNode()->GetChildrenCount(), 1u);
-    EXPECT_EQ(SentBytes(), "");
+    EXPECT_EQ(arena->GetNode()->GetChildrenCount(), own + 1);
+    EXPECT_EQ(SentBytes(), rankingBytes);
 }
 
 TEST_F(HomePageTest, TheGuildRecordsItsVisitBeforeTheLevelGateAndAsksForAGuildNotLoaded)

@@ -1,0 +1,185 @@
+// The session's answers to the ranking board and the arena: the player ranking by combat
+// power, the arena's opponents and ranking, and a challenge, which this server accepts
+// within the day's allowance and then fights as an arena battle against the opponent's
+// stored character, the client replaying it from the same seed.
+#include "testserver/CGameSession.h"
+
+#include "CommonFile/CBufFile.h"
+#include "battle/CCharacter.h"
+#include "battle/EBattleType.h"
+#include "data/LocalTime.h"
+#include "model/CPlayer.h"
+#include "protocol/ArenaMessages.h"
+#include "protocol/CPackageCopy.h"
+#include "protocol/FixedText.h"
+#include "protocol/GenericMessages.h"
+#include "protocol/SOfflinePvPRecord.h"
+#include "protocol/SocialMessages.h"
+#include "ui/social/ArenaChallenge.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The skill page an arena opponent fights with.
+constexpr unsigned char ARENA_TARGET_PAGE = 1;
+constexpr unsigned int MAX_LIST = 30;
+
+void WriteInfo(CBufFile& out, CPlayer& player)
+{
+    out.Write<uint32_t>(player.GetPlayerID());
+    out.Write<uint16_t>(player.GetWorkID());
+    out.Write(player.GetPlayerName());
+    out.Write<uint16_t>(player.GetLevel());
+    out.Write<uint32_t>(player.GetZhanli());
+    out.Write<uint16_t>(player.GetVIPLevel());
+}
+
+std::string Names(const std::vector<CLoopbackGameServer::SAccount*>& list)
+{
+    std::string names;
+    for (const CLoopbackGameServer::SAccount* account : list)
+        names += (names.empty() ? "" : ", ") + account->Character.Name;
+    return names.empty() ? "nobody" : names;
+}
+
+} // namespace
+
+std::vector<CLoopbackGameServer::SAccount*> CGameSession::RankedCharacters(uint16_t work)
+{
+    std::vector<CLoopbackGameServer::SAccount*> ranked;
+    for (CLoopbackGameServer::SAccount* account : m_pServer->Characters())
+        if (work == 0 || account->Player->GetWorkID() == work)
+            ranked.push_back(account);
+    std::stable_sort(
+        ranked.begin(), ranked.end(), [](CLoopbackGameServer::SAccount* a, CLoopbackGameServer::SAccount* b) {
+            return a->Player->GetZhanli() > b->Player->GetZhanli();
+        });
+    DropModelLines();
+    return ranked;
+}
+
+void CGameSession::SendRankedList(unsigned short request, uint16_t work, bool pvpEntries)
+{
+    const std::vector<CLoopbackGameServer::SAccount*> ranked = RankedCharacters(work);
+    auto it = std::find(ranked.begin(), ranked.end(), m_pAccount);
+    const uint32_t own = it == ranked.end() ? 0 : static_cast<uint32_t>(it - ranked.begin() + 1);
+    const size_t n = std::min<size_t>(ranked.size(), MAX_LIST);
+    CBufFile body;
+    body.Write(own);
+    body.Write(static_cast<uint16_t>(n));
+    for (size_t i = 0; i < n; ++i) {
+        WriteInfo(body, *ranked[i]->Player);
+        if (pvpEntries) {
+            for (int k = 0; k < 3; ++k)
+                body.Write<uint32_t>(0);
+        } else {
+            body.Write(static_cast<uint32_t>(i + 1));
+        }
+    }
+    DropModelLines();
+    auto answer = Zeroed<CS2C_ResponseMsg>();
+    answer.m_nRequestType = request;
+    answer.m_nOk = 1;
+    m_pServer->Say(std::string(pvpEntries ? "arena ranking" : "ranking of profession " + std::to_string(work))
+        + ": " + Names(std::vector<CLoopbackGameServer::SAccount*>(ranked.begin(), ranked.begin() + n))
+        + "; own place " + std::to_string(own));
+    SendRecord(answer, Bytes(body));
+}
+
+void CGameSession::OnGetPlayerRankingList(const void* package)
+{
+    TPackageCopy<CC2S_GetPlayerRankingList> copy(package);
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    // 0 overall, 1 to 6 one profession.
+    const uint8_t type = copy.Get().m_nRankType;
+    SendRankedList(CC2S_GetPlayerRankingList::GetTypeID(), type <= 6 ? type : 0, false);
+}
+
+void CGameSession::OnOfflinePvPRankingList(const void*)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    SendRankedList(CC2S_OfflinePvPRankingList::GetTypeID(), 0, true);
+}
+
+void CGameSession::OnRefreshPvPPlayer(const void*)
+{
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    // Every other character, by combat power; the value is its arena place.
+    std::vector<CLoopbackGameServer::SAccount*> ranked = RankedCharacters(0);
+    CBufFile body;
+    std::vector<CLoopbackGameServer::SAccount*> opponents;
+    for (size_t i = 0; i < ranked.size() && opponents.size() < MAX_LIST; ++i)
+        if (ranked[i] != m_pAccount)
+            opponents.push_back(ranked[i]);
+    body.Write(static_cast<uint8_t>(opponents.size()));
+    for (CLoopbackGameServer::SAccount* opponent : opponents) {
+        WriteInfo(body, *opponent->Player);
+        const auto place = std::find(ranked.begin(), ranked.end(), opponent) - ranked.begin() + 1;
+        body.Write(static_cast<uint32_t>(place));
+    }
+    DropModelLines();
+    auto answer = Zeroed<CS2C_ResponseMsg>();
+    answer.m_nRequestType = CC2S_RefreshPvPPlayer::GetTypeID();
+    answer.m_nOk = 1;
+    m_pServer->Say("arena opponents for " + m_pAccount->Character.Name + ": " + Names(opponents));
+    SendAndApply(answer, Bytes(body));
+}
+
+void CGameSession::OnStartOfflinePvP(const void* package)
+{
+    TPackageCopy<CC2S_StartOfflinePvP> copy(package);
+    auto answer = Zeroed<CS2C_ResponseMsg>();
+    answer.m_nRequestType = CC2S_StartOfflinePvP::GetTypeID();
+    CPlayer* player = Character();
+    CLoopbackGameServer::SAccount* target = m_pServer->AccountByPlayerID(copy.Get().m_nPlayerID);
+    const bool ok
+        = player && target && target != m_pAccount && target->Player && ArenaChallengesLeft(*player) > 0;
+    if (!ok) {
+        m_pServer->Say("arena challenge of " + std::to_string(copy.Get().m_nPlayerID) + " refused");
+        SendRecord(answer);
+        return;
+    }
+    // No material paid; then the opponent's stored character as the client reads it.
+    CBufFile body;
+    body.Write<uint8_t>(0);
+    CReference<CCharacter> stored(target->Player->CreateCharacterForBattle(true, ARENA_TARGET_PAGE));
+    if (!stored) {
+        SendRecord(answer);
+        return;
+    }
+    stored->Pack(body);
+    DropModelLines();
+    answer.m_nOk = 1;
+    SendAndApply(answer, Bytes(body));
+    m_nArenaOpponent = target->Character.PlayerID;
+    m_pServer->Say(
+        "arena challenge of " + target->Character.Name + " by " + m_pAccount->Character.Name + " accepted");
+    Queue(BATTLE_TYPE_ARENA, 0);
+}
+
+void CGameSession::EndArenaBattle(bool won)
+{
+    CLoopbackGameServer::SAccount* opponent = m_pServer->AccountByPlayerID(m_nArenaOpponent);
+    m_nArenaOpponent = 0;
+    auto result = Zeroed<CS2C_OfflinePvPResult>();
+    if (opponent && opponent->Player) {
+        CPlayer& other = *opponent->Player;
+        result.m_Record.m_nPlayerID = other.GetPlayerID();
+        SetFixedText(result.m_Record.m_szName, other.GetPlayerName());
+        result.m_Record.m_nWorkID = other.GetWorkID();
+        result.m_Record.m_nLevel = other.GetLevel();
+    }
+    result.m_Record.m_nTime = GetLocalTime();
+    result.m_Record.m_nChallenger = 1;
+    result.m_Record.m_nWin = won ? 1 : 0;
+    // A won challenge pays from the client's generator as from our copy's.
+    AsTheClientDraws([&] { SendAndApply(result); });
+    m_pServer->Say("arena battle against " + std::string(opponent ? opponent->Character.Name : "nobody") + " "
+        + (won ? "won" : "lost") + " by " + m_pAccount->Character.Name);
+}
