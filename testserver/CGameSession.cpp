@@ -167,6 +167,7 @@ void CGameSession::OnCreateCharacter(const void* package)
     SendRecord(answer, Bytes(ext));
     StartPlaying(*account);
     GiveStartingCounters();
+    GiveStartLevel();
 }
 
 CPlayer* CGameSession::Character() const

@@ -88,6 +88,20 @@ public:
     void OnDailyBattle(const void* package);
     void OnBuyDailyBattle(const void* package);
 
+    // The guild screens' requests: the guild list, joining from the list or from a
+    // search, the character's guild by id, the daily sign-in, founding a guild and
+    // leaving it. Decided on the server's guild hall and this server's copy of the
+    // character, to which each answer is applied by the client's own handler.
+    void OnGuildList(const void* package);
+    void OnJoinGuild(const void* package);
+    void OnGuildByID(const void* package);
+    void OnGuildSign(const void* package);
+    void OnFoundGuild(const void* package);
+    void OnQuitGuild(const void* package);
+    // A new character's experience up to the server's start level, so a run reaches
+    // the guild screens behind their level gate; nothing at level 1.
+    void GiveStartLevel();
+
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
 
@@ -138,6 +152,8 @@ private:
     template <class T> void SendAndApply(const T& record, const std::string& tail = std::string());
     // An answer the welfare desk made, with its transcript line.
     void SendAnswer(const std::string& bytes, const std::string& line);
+    // The guild our copy of the character belongs to; null for none.
+    CGuildHall::SGuild* CharacterGuild() const;
 
     CLoopbackGameServer* m_pServer;
     // The account played on this connection; accounts outlive their sessions.

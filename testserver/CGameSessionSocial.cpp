@@ -31,14 +31,8 @@ SPlayerInfoData Summary(CPlayer& player)
 void WriteList(CBufFile& out, const std::vector<SPlayerInfoData>& list)
 {
     out.Write(static_cast<uint16_t>(list.size()));
-    for (const SPlayerInfoData& entry : list) {
-        out.Write(entry.m_nPlayerID);
-        out.Write(entry.m_nWorkID);
-        out.Write(entry.m_strName);
-        out.Write(entry.m_nLevel);
-        out.Write(entry.m_nZhanli);
-        out.Write(entry.m_nVIPLevel);
-    }
+    for (const SPlayerInfoData& entry : list)
+        WritePlayerSummary(out, entry);
 }
 
 std::string Names(const std::vector<SPlayerInfoData>& list)

@@ -25,6 +25,8 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/social/CConsortiaList.h"
+#include "ui/social/CConsortiaPage.h"
 #include "ui/social/FriendsList.h"
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
@@ -96,6 +98,8 @@ enum EScreen
     FRIENDS,
     SEARCH,
     DETAILS,
+    GUILD_LIST,
+    GUILD,
     PROMPT,
     BUY,
     SCREEN_COUNT,
@@ -146,6 +150,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "friends", [] { return RootOf(FriendsList::Inst()); } },
     { "search", [] { return RootOf(QueryPanel::Inst()); } },
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
+    { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
+    { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
 };
@@ -220,6 +226,7 @@ const char* CScreenNames::OnTop()
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
+            { CConsortiaList::Inst(), GUILD_LIST },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))
@@ -231,6 +238,7 @@ const char* CScreenNames::OnTop()
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
+            { CConsortiaPage::Inst(), GUILD },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
         // The inventory page's own dialog over it.

@@ -10,5 +10,7 @@ class CConsortiaRanking
 public:
     static CConsortiaRanking* Inst() { return nullptr; }
 
+    void OnShowPage() { }
+
     void Refresh(const std::vector<ConsortiaRankingData>&) { }
 };

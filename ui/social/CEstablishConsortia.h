@@ -7,5 +7,6 @@ class CEstablishConsortia
 public:
     static CEstablishConsortia* Inst() { return nullptr; }
 
+    void OnShowPage() { }
     void OnCloseShow() { }
 };

@@ -8,6 +8,7 @@ class CQueryConsortia
 public:
     static CQueryConsortia* Inst() { return nullptr; }
 
+    void OnShowPage() { }
     void OnCloseShow() { }
     void OnQuerySucceedPage(IBufReader&) { }
 };

@@ -1,0 +1,90 @@
+#include "ui/social/CConsortiaPanelItem.h"
+
+#include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelNumber.h"
+#include "data/CFormula.h"
+#include "engine/CCheckBox.h"
+#include "engine/CTextLabel.h"
+#include "engine/CWidget.h"
+#include "protocol/ConsortiaRankingData.h"
+#include "ui/social/CConsortiaList.h"
+
+#include <string>
+
+CConsortiaPanelItem::CConsortiaPanelItem(ILoadContext* ctx, CWidget* widget)
+{
+    CreateFromExistWidget(ctx, widget);
+}
+
+void CConsortiaPanelItem::OnCreated()
+{
+    CWidget* root = GetNode();
+    m_pName = FindChildByTag<CTextLabel>(root, TAG_NAME);
+    m_pLevel = FindChildByTag<CTextLabel>(root, TAG_LEVEL);
+    m_pID = FindChildByTag<CTextLabel>(root, TAG_ID);
+    m_pPopulation = FindChildByTag<CTextLabel>(root, TAG_POPULATION);
+    m_pRank = FindChildByTag<CTextLabel>(root, TAG_RANK);
+    m_pSelect = FindChildByTag<CCheckBox>(root, TAG_SELECT);
+    for (CTextLabel* label : { m_pName, m_pLevel, m_pID, m_pPopulation, m_pRank })
+        if (label)
+            label->SetString("");
+    if (m_pSelect) {
+        m_pSelect->SetSelected(false);
+        ShowMark(false);
+        m_pSelect->AddEventListener(
+            [this](CCheckBox* sender, ECheckBoxEvent event) { OnSelect(sender, event == ECheckBoxEvent::Selected); });
+    }
+}
+
+void CConsortiaPanelItem::Refresh(const ConsortiaRankingData& entry, int rank)
+{
+    m_nConsortiaID = entry.m_nConsortiaID;
+    m_nPopulation = entry.m_nPopulation;
+    m_nMinFightingForce = entry.m_nMinFightingForce;
+    m_nLevel = entry.m_nLevel;
+    m_strName = entry.m_strName;
+    SetLabelNumber(m_pRank, rank);
+    SetLabelNumber(m_pLevel, m_nLevel);
+    // Another player's text: shown as it stands, never as markup.
+    if (m_pName)
+        m_pName->SetString(m_strName);
+    SetLabelNumber(m_pID, m_nConsortiaID);
+    if (m_pPopulation) {
+        // A level beyond the guild table has no known limit.
+        const SConsortia* row = CFormula::Inst().GetConsortiaData(m_nLevel);
+        m_pPopulation->SetString(std::to_string(m_nPopulation) + "/" + (row ? std::to_string(row->MemberLimit) : "-"));
+    }
+}
+
+void CConsortiaPanelItem::ShowMark(bool selected)
+{
+    if (!m_pSelect)
+        return;
+    if (CSceneNode* mark = m_pSelect->GetFirstChild())
+        mark->SetVisible(selected);
+    // The picked row's box takes no taps: only picking another row releases it.
+    m_pSelect->SetEnabled(!selected);
+}
+
+void CConsortiaPanelItem::OnSelect(CCheckBox*, bool selected)
+{
+    if (selected)
+        if (CConsortiaList* list = CConsortiaList::Inst())
+            list->OnItemSelected(this);
+    ShowMark(selected);
+}
+
+void CConsortiaPanelItem::FirstSelect()
+{
+    if (CConsortiaList* list = CConsortiaList::Inst())
+        list->OnItemSelected(this);
+    ShowMark(true);
+}
+
+void CConsortiaPanelItem::UnSelect()
+{
+    if (!m_pSelect)
+        return;
+    m_pSelect->SetSelected(false);
+    ShowMark(false);
+}
