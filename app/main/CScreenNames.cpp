@@ -98,10 +98,10 @@ enum EScreen
     FRIENDS,
     SEARCH,
     DETAILS,
-    GUILD_LIST,
-    GUILD,
     PROMPT,
     BUY,
+    GUILD_LIST,
+    GUILD,
     SCREEN_COUNT,
 };
 
@@ -150,10 +150,10 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "friends", [] { return RootOf(FriendsList::Inst()); } },
     { "search", [] { return RootOf(QueryPanel::Inst()); } },
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
-    { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
-    { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
+    { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 

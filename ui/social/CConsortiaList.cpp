@@ -35,6 +35,8 @@ void CConsortiaList::OnCreated()
     CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
+    // Both dialogs live inside the list, hidden until its buttons open them.
+    new CEstablishConsortia(m_pLoadContext, root);
     BindButton(
         root, "Image_1:Image_15:Button_2", [this](CWidget* sender) { OnCancel(sender); }, EClickSound::Play);
     CWidget* panel = FindChild<CWidget>(root, PANEL);
@@ -135,16 +137,16 @@ void CConsortiaList::OnCancel(CWidget*)
     SetVisible(false);
 }
 
-void CConsortiaList::OnEstablish(CWidget*)
+void CConsortiaList::OnEstablish(CWidget* sender)
 {
     if (CEstablishConsortia* page = CEstablishConsortia::Inst())
-        page->OnShowPage();
+        page->OnShowPage(sender);
 }
 
-void CConsortiaList::OnQuery(CWidget*)
+void CConsortiaList::OnQuery(CWidget* sender)
 {
     if (CQueryConsortia* page = CQueryConsortia::Inst())
-        page->OnShowPage();
+        page->OnShowPage(sender);
 }
 
 void CConsortiaList::OnJoin(CWidget*)

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the guild search until it is built: no instance exists yet, so
 // the handlers that would refresh it skip the refresh.
+class CWidget;
 class IBufReader;
 
 class CQueryConsortia
@@ -8,7 +9,7 @@ class CQueryConsortia
 public:
     static CQueryConsortia* Inst() { return nullptr; }
 
-    void OnShowPage() { }
+    void OnShowPage(CWidget*) { }
     void OnCloseShow() { }
     void OnQuerySucceedPage(IBufReader&) { }
 };
