@@ -80,21 +80,6 @@ void CCoroutine::Create(unsigned (*fn)(void*), void* arg)
     m_State = STATE_SUSPENDED;
 }
 
-// Inline into Yield: after a switch, every return made mispredicts (the return
-// predictions belong to the other stack), so a switch should make few.
-inline void CCoroutine::SwitchToResumer()
-{
-    m_Fiber.LeaveToResumer(false);
-    try {
-        m_Resumer = std::move(m_Resumer).resume();
-    } catch (...) {
-        // The library resumes an abandoned body by throwing here.
-        m_Fiber.EnteredCoroutine();
-        throw;
-    }
-    m_Fiber.EnteredCoroutine();
-}
-
 ctx::fiber CCoroutine::Body(ctx::fiber&& resumer)
 {
     m_Fiber.EnteredCoroutine();
@@ -113,26 +98,4 @@ ctx::fiber CCoroutine::Body(ctx::fiber&& resumer)
     m_State = STATE_IDLE;
     m_Fiber.LeaveToResumer(true);
     return std::move(m_Resumer);
-}
-
-unsigned CCoroutine::_Resume()
-{
-    m_Fiber.EnterFromResumer();
-    m_Coroutine = std::move(m_Coroutine).resume();
-    m_Fiber.BackInResumer();
-    if (m_Error) {
-        // The body ended by throwing: the run is over and the object takes a new
-        // Create; the error goes on to the resumer.
-        std::rethrow_exception(std::exchange(m_Error, nullptr));
-    }
-    return m_Value;
-}
-
-void CCoroutine::Yield(unsigned value)
-{
-    if (m_State != STATE_RUNNING || !m_Resumer)
-        return;
-    m_Value = value;
-    m_State = STATE_SUSPENDED;
-    SwitchToResumer();
 }

@@ -1,9 +1,9 @@
 // The coroutine switch every battle pause and every load hop makes: a resume and
 // the yield back, against the same round trip on a bare Boost.Context continuation
 // with a stack of the same size; and, for scale, against a continuation switched
-// from inside one function call on each side, which is the least any interface
-// with a resume and a yield function costs: after a switch the first return
-// mispredicts, the return predictions belonging to the other stack.
+// from inside one function call on each side, which is what a switch costs when it
+// sits in a call of its own: after a switch the first return mispredicts, the
+// return predictions belonging to the other stack.
 #include "CommonFile/ICoroutine.h"
 #include "battle/CBattle.h"
 #include "bench/PairedRounds.h"
