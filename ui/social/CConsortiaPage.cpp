@@ -60,6 +60,8 @@ void CConsortiaPage::OnCreated()
     CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
+    // The guild's own panels live inside the page, hidden until its buttons open them.
+    new CConsortiaRanking(m_pLoadContext, root);
     BindButton(
         root, "Button_1", [this](CWidget* sender) { OnShowRanking(sender); }, EClickSound::Play);
     BindButton(
@@ -223,10 +225,10 @@ void CConsortiaPage::OnUpdateTimeLeft()
     IGameHost::Get().Register(COUNTDOWN_MS, &m_trgTimeLeft);
 }
 
-void CConsortiaPage::OnShowRanking(CWidget*)
+void CConsortiaPage::OnShowRanking(CWidget* sender)
 {
     if (CConsortiaRanking* ranking = CConsortiaRanking::Inst())
-        ranking->OnShowPage();
+        ranking->OnShowPage(sender);
 }
 
 void CConsortiaPage::OnManage(CWidget*)

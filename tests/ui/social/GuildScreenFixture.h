@@ -52,8 +52,9 @@ protected:
         m_pMain.reset();
     }
 
-    // The answer to the guild list request: a 16-bit count, then the entries.
-    void ListAnswer(const std::vector<SGuildEntry>& entries)
+    // The answer to the guild list request (76) or the guild ranking request (77): a
+    // 16-bit count, then the entries; each guild's second text is its name and " motto".
+    void ListAnswer(const std::vector<SGuildEntry>& entries, unsigned short request = 76)
     {
         CBufFile tail;
         tail.Write(static_cast<unsigned short>(entries.size()));
@@ -62,12 +63,12 @@ protected:
             tail.Write(std::string(e.name));
             tail.Write<unsigned int>(0);
             tail.Write<unsigned int>(0);
-            tail.Write(std::string("motto"));
+            tail.Write(std::string(e.name) + " motto");
             tail.Write(e.level);
             tail.Write(e.population);
             tail.Write(e.minimum);
         }
-        Answer(76, 1, 0, tail);
+        Answer(request, 1, 0, tail);
     }
     // A generic answer to request type request, with a tail.
     void Answer(unsigned short request, unsigned char ok, unsigned short text, const CBufFile& tail = CBufFile())
