@@ -89,12 +89,13 @@ public:
     void OnBuyDailyBattle(const void* package);
 
     // The guild screens' requests: the guild list, joining from the list or from a
-    // search, the character's guild by id, the daily sign-in, founding a guild and
-    // leaving it. Decided on the server's guild hall and this server's copy of the
+    // search, the character's guild by id, a guild by name, the daily sign-in, founding a
+    // guild and leaving it. Decided on the server's guild hall and this server's copy of the
     // character, to which each answer is applied by the client's own handler.
     void OnGuildList(const void* package);
     void OnJoinGuild(const void* package);
     void OnGuildByID(const void* package);
+    void OnGuildSearch(const void* package);
     void OnGuildSign(const void* package);
     void OnFoundGuild(const void* package);
     void OnQuitGuild(const void* package);

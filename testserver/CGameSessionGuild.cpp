@@ -1,5 +1,5 @@
-// The session's answers to the guild screens: the guild list, joining, the guild by id,
-// the daily sign-in, founding and leaving. The guilds live in the server's guild hall;
+// The session's answers to the guild screens: the guild list, joining, the guild by id
+// and by name, the daily sign-in, founding and leaving. The guilds live in the server's guild hall;
 // the character's membership in our copy of it, to which each answer is applied as
 // the client applies it. What a request claims (a price, a table value) is not trusted.
 #include "testserver/CGameSession.h"
@@ -116,6 +116,22 @@ void CGameSession::OnGuildByID(const void* package)
     CGuildHall::WriteBlock(block, *guild);
     m_pServer->Say("guild by id: " + guild->Name);
     SendAndApply(Response(CC2S_QueryConsortiaByID::GetTypeID(), true), Bytes(block));
+}
+
+void CGameSession::OnGuildSearch(const void* package)
+{
+    TPackageCopy<CC2S_QueryConsortia> copy(package);
+    // The name is a key to look up, nothing more.
+    const std::string name = GetFixedText(copy.Get().m_szName);
+    const CGuildHall::SGuild* guild = m_pServer->Guilds().ByName(name);
+    m_pServer->Say("guild search: " + name + (guild ? "" : ": none"));
+    if (!guild) {
+        SendRecord(Response(CC2S_QueryConsortia::GetTypeID(), false));
+        return;
+    }
+    CBufFile block;
+    CGuildHall::WriteBlock(block, *guild);
+    SendRecord(Response(CC2S_QueryConsortia::GetTypeID(), true), Bytes(block));
 }
 
 void CGameSession::OnGuildSign(const void* package)

@@ -82,6 +82,7 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_JoinConsortia>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));
     RegisterPackageFunc<CC2S_JoinConsortia2>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));
     RegisterPackageFunc<CC2S_QueryConsortiaByID>(static_cast<PackageFunc>(&CGameSession::OnGuildByID));
+    RegisterPackageFunc<CC2S_QueryConsortia>(static_cast<PackageFunc>(&CGameSession::OnGuildSearch));
     RegisterPackageFunc<CC2S_ConsortiaSign>(static_cast<PackageFunc>(&CGameSession::OnGuildSign));
     RegisterPackageFunc<CC2S_CreateConsortia>(static_cast<PackageFunc>(&CGameSession::OnFoundGuild));
     RegisterPackageFunc<CC2S_QuitConsortia>(static_cast<PackageFunc>(&CGameSession::OnQuitGuild));

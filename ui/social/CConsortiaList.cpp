@@ -37,6 +37,7 @@ void CConsortiaList::OnCreated()
     root->SetVisible(false);
     // Both dialogs live inside the list, hidden until its buttons open them.
     new CEstablishConsortia(m_pLoadContext, root);
+    new CQueryConsortia(m_pLoadContext, root);
     BindButton(
         root, "Image_1:Image_15:Button_2", [this](CWidget* sender) { OnCancel(sender); }, EClickSound::Play);
     CWidget* panel = FindChild<CWidget>(root, PANEL);

@@ -17,6 +17,7 @@
 #include "ui/social/CConsortiaManage.h"
 #include "ui/social/CConsortiaRanking.h"
 #include "ui/social/CConsortiaStore.h"
+#include "ui/social/ConsortiaPopulation.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -24,11 +25,6 @@
 
 namespace {
 
-// "a/b", or "a/-" when the table has no row for b.
-std::string OutOf(unsigned long long value, const unsigned long long* limit)
-{
-    return std::to_string(value) + "/" + (limit ? std::to_string(*limit) : std::string("-"));
-}
 
 void SetText(CTextLabel* label, const std::string& text)
 {
@@ -143,9 +139,7 @@ void CConsortiaPage::RefreshPopulation()
     CConsortia* guild = Guild();
     if (!guild)
         return;
-    const SConsortia* row = CFormula::Inst().GetConsortiaData(guild->GetConsortLv());
-    const unsigned long long limit = row ? row->MemberLimit : 0;
-    SetText(m_pPopulation, OutOf(guild->GetPopulation(), row ? &limit : nullptr));
+    SetText(m_pPopulation, ConsortiaPopulationText(guild->GetPopulation(), guild->GetConsortLv()));
 }
 
 void CConsortiaPage::RefreshExt()
@@ -156,8 +150,8 @@ void CConsortiaPage::RefreshExt()
     // The top level has no next row: no requirement to show, the bar full.
     const SConsortia* next
         = CFormula::Inst().GetConsortiaData(static_cast<unsigned char>(guild->GetConsortLv() + 1));
-    const unsigned long long need = next ? next->ExpRequired : 0;
-    const std::string text = OutOf(guild->GetExt(), next ? &need : nullptr);
+    const unsigned int need = next ? next->ExpRequired : 0;
+    const std::string text = std::to_string(guild->GetExt()) + "/" + (next ? std::to_string(need) : std::string("-"));
     SetText(m_pExp, text);
     SetText(m_pBarExp, text);
     if (m_pExpBar)

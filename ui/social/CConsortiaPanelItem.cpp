@@ -2,14 +2,13 @@
 
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
-#include "data/CFormula.h"
 #include "engine/CCheckBox.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "protocol/ConsortiaRankingData.h"
 #include "ui/social/CConsortiaList.h"
+#include "ui/social/ConsortiaPopulation.h"
 
-#include <string>
 
 CConsortiaPanelItem::CConsortiaPanelItem(ILoadContext* ctx, CWidget* widget)
 {
@@ -49,11 +48,8 @@ void CConsortiaPanelItem::Refresh(const ConsortiaRankingData& entry, int rank)
     if (m_pName)
         m_pName->SetString(m_strName);
     SetLabelNumber(m_pID, m_nConsortiaID);
-    if (m_pPopulation) {
-        // A level beyond the guild table has no known limit.
-        const SConsortia* row = CFormula::Inst().GetConsortiaData(m_nLevel);
-        m_pPopulation->SetString(std::to_string(m_nPopulation) + "/" + (row ? std::to_string(row->MemberLimit) : "-"));
-    }
+    if (m_pPopulation)
+        m_pPopulation->SetString(ConsortiaPopulationText(m_nPopulation, m_nLevel));
 }
 
 void CConsortiaPanelItem::ShowMark(bool selected)
