@@ -16,6 +16,7 @@
 class CBattle;
 class CPlayer;
 class CPropEquipment;
+class CStore;
 struct SPropID;
 
 // One client's connection to the loopback game server: login, character creation,
@@ -87,6 +88,14 @@ public:
     void OnTowerSweep(const void* package);
     void OnDailyBattle(const void* package);
     void OnBuyDailyBattle(const void* package);
+    // The store's requests: the shop refresh (free for an empty shop, else at the page's
+    // price; a request without a price only asks for the offers) and the purchases of
+    // one offer, of a quantity of a material and of everything on a tab, priced from
+    // this server's copy of the store; a claimed amount that differs is refused.
+    void OnRefreshShop(const void* package);
+    void OnStoreBuySingle(const void* package);
+    void OnStoreBuyCailiao(const void* package);
+    void OnStoreBuyAll(const void* package);
 
     // The guild screens' requests: the guild list, joining from the list or from a
     // search, the character's guild by id, a guild by name, the daily sign-in, founding a
@@ -153,6 +162,11 @@ private:
     template <class T> void SendAndApply(const T& record, const std::string& tail = std::string());
     // An answer the welfare desk made, with its transcript line.
     void SendAnswer(const std::string& bytes, const std::string& line);
+    // The store: the character's copy's, made empty when it has none; its block; a
+    // purchase's money and diamonds taken on both sides.
+    CStore* Store();
+    std::string StoreBlock() const;
+    void Charge(uint32_t money, uint32_t diamonds);
     // The guild our copy of the character belongs to; null for none.
     CGuildHall::SGuild* CharacterGuild() const;
 

@@ -16,6 +16,7 @@
 #include "protocol/OptionMessages.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "protocol/SocialMessages.h"
+#include "protocol/ShopMessages.h"
 #include "testserver/ServerMessage.h"
 #include "protocol/SceneBattleMessages.h"
 #include "testserver/CGameSession.h"
@@ -78,6 +79,10 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
     RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
         static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
+    RegisterPackageFunc<CC2S_RefreshShop>(static_cast<PackageFunc>(&CGameSession::OnRefreshShop));
+    RegisterPackageFunc<CC2S_StoreBuySingleproduct>(static_cast<PackageFunc>(&CGameSession::OnStoreBuySingle));
+    RegisterPackageFunc<CC2S_StoreBuyCailiao>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyCailiao));
+    RegisterPackageFunc<CC2S_StoreBuyAll>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyAll));
     RegisterPackageFunc<CC2S_RankingConsortia>(static_cast<PackageFunc>(&CGameSession::OnGuildList));
     RegisterPackageFunc<CC2S_JoinConsortia>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));
     RegisterPackageFunc<CC2S_JoinConsortia2>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));

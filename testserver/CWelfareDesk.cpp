@@ -22,21 +22,23 @@ namespace {
 
 constexpr uint16_t MARKER = 0xFFFF;
 constexpr uint16_t ABSENT = 0;
-// The arena, the arena shop and the store.
-constexpr int LEFT_OUT_SECTIONS = 3;
+// The arena and the arena shop.
+constexpr int LEFT_OUT_SECTIONS = 2;
 constexpr uint16_t PURCHASES_PER_PLAYER = 3;
 constexpr uint32_t STOCK = 1000;
 // The model's numbers of the sale (2) and server-wide recharge (1) activities.
 constexpr uint8_t LIMITED_SALE_ACTIVITY = 2;
 constexpr uint8_t RECHARGE_ACTIVITY = 1;
 
-void WriteExt(CBufFile& out, const PlayerOnceProperty& flags, uint32_t charged,
+void WriteExt(CBufFile& out, CPlayer& player, uint32_t charged,
     const std::map<unsigned char, PlayerWelfareRecord>& records, uint64_t created, CHuoDong* bought)
 {
     out.Write(MARKER);
-    out.Write(flags.m_bFlags);
+    out.Write(player.GetPlayerOnceProperty().m_bFlags);
     for (int i = 0; i < LEFT_OUT_SECTIONS; ++i)
         out.Write(ABSENT);
+    // The store as the character's copy holds it: empty lists until its first refresh.
+    player.PackShopData(out);
     out.Write(MARKER);
     out.Write(charged);
     out.Write(MARKER);
@@ -150,7 +152,7 @@ void CWelfareDesk::OpenActivities(uint64_t now)
 void CWelfareDesk::InitCharacter(CPlayer& player, uint64_t now)
 {
     CBufFile ext;
-    WriteExt(ext, player.GetPlayerOnceProperty(), 0, {}, now, nullptr);
+    WriteExt(ext, player, 0, {}, now, nullptr);
     CBufReader in(ext.GetBuffer(), ext.GetBufLen());
     player.InitExtData(in);
 }
@@ -160,8 +162,8 @@ void CWelfareDesk::WriteExtData(CBufFile& out, CPlayer& player)
     static const std::map<unsigned char, PlayerWelfareRecord> s_None;
     const CRewardData* rewards = player.GetRewardData();
     CHuoDong* activity = player.GetHuoDong();
-    WriteExt(out, player.GetPlayerOnceProperty(), player.GetChargeAmount(),
-        rewards ? rewards->GetWelfareRecords() : s_None, activity ? activity->GetCreateTime() : 0, activity);
+    WriteExt(out, player, player.GetChargeAmount(), rewards ? rewards->GetWelfareRecords() : s_None,
+        activity ? activity->GetCreateTime() : 0, activity);
 }
 
 std::string CWelfareDesk::ReceiveWelfare(

@@ -27,8 +27,8 @@ public:
     // A new character's empty records, its open-server day 1 today.
     static void InitCharacter(CPlayer& player, uint64_t now);
 
-    // The extended part after the fixed sections: the first-time flags, no arena, arena
-    // shop or store, then the recharged amount, the welfare records, no mail, and the
+    // The extended part after the fixed sections: the first-time flags, no arena or arena
+    // shop, the store, then the recharged amount, the welfare records, no mail, and the
     // activities with the goods the character bought.
     static void WriteExtData(CBufFile& out, CPlayer& player);
 

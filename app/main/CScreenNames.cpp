@@ -31,12 +31,14 @@
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
 #include "ui/store/ActivityPage.h"
+#include "ui/store/CStorePage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
 #include "ui/store/LoginWelfarePage.h"
 #include "ui/store/NewPlayerWelfarePage.h"
 #include "ui/store/OpenServiceActivityPage.h"
 #include "ui/store/PackageContentsPage.h"
+#include "ui/store/RechargePage.h"
 #include "ui/store/RechargeWelfarePage.h"
 #include "ui/store/RichList.h"
 #include "ui/store/UpgradeWelfarePage.h"
@@ -100,6 +102,8 @@ enum EScreen
     DETAILS,
     PROMPT,
     BUY,
+    STORE,
+    RECHARGE,
     GUILD_LIST,
     GUILD,
     SCREEN_COUNT,
@@ -152,6 +156,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "store", [] { return RootOf(CStorePage::Inst()); } },
+    { "recharge", [] { return RootOf(RechargePage::Inst()); } },
     { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
     { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
 };
@@ -226,6 +232,7 @@ const char* CScreenNames::OnTop()
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
+            { RechargePage::Inst(), RECHARGE },
             { CConsortiaList::Inst(), GUILD_LIST },
         };
         for (const auto& popup : popups)
@@ -238,6 +245,7 @@ const char* CScreenNames::OnTop()
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
+            { CStorePage::Inst(), STORE },
             { CConsortiaPage::Inst(), GUILD },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();

@@ -20,6 +20,7 @@ class CSceneNode;
 //   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
 //   shared buy dialog): parts of the main screen, up while shown;
+//   store (the store page), recharge (the VIP recharge page, which nothing opens),
 //   guild-list (the guild list of a player without a guild), guild (the guild home):
 //   screens, one of which is on top.
 class CScreenNames

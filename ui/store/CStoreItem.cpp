@@ -5,6 +5,7 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "CommonFile/SRand.h"
 #include "data/CFormula.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
@@ -36,6 +37,16 @@ void PlayCoinSound()
 SPoint Add(const SPoint& a, const SPoint& b)
 {
     return { a.x + b.x, a.y + b.y };
+}
+
+// A row's item is only shown, so it is made without moving the shared generator: the
+// next outcome the client draws unseeded (a re-roll) must be the one the server counts on.
+CReference<CProp> ShownItem(CPropTemplate& t)
+{
+    const uint32_t state = SRand::Inst()->m_State;
+    CReference<CProp> item(t.CreateProp());
+    SRand::Inst()->m_State = state;
+    return item;
 }
 
 } // namespace
@@ -89,7 +100,7 @@ void CStoreItem::Fill(const Commodity& offer, EKind kind)
         // The row keeps what it showed; the offer cannot be bought from here.
         return;
     }
-    CReference<CProp> item(t->CreateProp());
+    CReference<CProp> item = ShownItem(*t);
     if (icon)
         icon->InitByProp(item);
     if (m_pName)

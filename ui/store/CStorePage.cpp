@@ -25,6 +25,7 @@
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/PlayerRechargeModel.h"
+#include "protocol/SendWithPayload.h"
 #include "protocol/ShopMessages.h"
 #include "ui/character/CPropInfo.h"
 #include "ui/home/CVip.h"
@@ -32,6 +33,7 @@
 #include "ui/store/CStoreItem.h"
 #include "ui/store/StorePrices.h"
 
+#include <climits>
 #include <sstream>
 #include <string>
 
@@ -479,12 +481,20 @@ bool CStorePage::ReadQuantity(int& quantity)
 {
     CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD);
     const std::string text = field ? field->GetString() : std::string();
-    // More than three digits is already out of range; reading them could overflow.
-    if (!AllDigits(text) || text[0] == '0' || text.size() > 3) {
+    if (!AllDigits(text) || text[0] == '0') {
         WriteNotice("store_sale_number");
         return false;
     }
-    quantity = std::stoi(text);
+    // A number too long for an int reads as the largest one: out of range all the same.
+    long long value = 0;
+    for (char ch : text) {
+        value = value * 10 + (ch - '0');
+        if (value > INT_MAX) {
+            value = INT_MAX;
+            break;
+        }
+    }
+    quantity = static_cast<int>(value);
     return true;
 }
 
@@ -684,7 +694,6 @@ void CStorePage::OnChongzhiRequest(CWidget*, uint16_t tierId, uint16_t price, ui
     model.m_strTime = std::to_string(GetLocalTime());
     CBufFile payload;
     model.ToBuf(payload);
-    request.m_Header.m_nLength = static_cast<uint16_t>(request.m_Header.m_nLength + payload.GetBufLen());
-    player->Send(request);
-    player->Send(payload.GetBuffer(), static_cast<int>(payload.GetBufLen()));
+    // The record's length counts the payload; both leave in the frame's one write.
+    SendWithPayload(*player, request, payload);
 }

@@ -2,6 +2,7 @@
 
 #include "CommonFile/CBufFile.h"
 #include "protocol/PlayerRechargeModel.h"
+#include "ui/store/StoreOffer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 #include <string>
 
 namespace {
-
-Commodity Offer(uint32_t id, uint32_t price, uint8_t unit, float sale)
-{
-    Commodity c;
-    c.m_nTemplateID = id;
-    c.m_nPrice = price;
-    c.m_nPriceUnit = unit;
-    c.m_fSaleFactor = sale;
-    return c;
-}
 
 TEST(StorePricesTest, SingleOffersAreCheckedBeforeTheRatioAndSentWithIt)
 {
