@@ -99,7 +99,7 @@ public:
 
     // The guild screens' requests: the guild list, joining from the list or from a
     // search, the character's guild by id, a guild by name, the daily sign-in, founding a
-    // guild and leaving it. Decided on the server's guild hall and this server's copy of the
+    // guild, leaving it and the chairman's dissolving it. Decided on the server's guild hall and this server's copy of the
     // character, to which each answer is applied by the client's own handler.
     void OnGuildList(const void* package);
     void OnJoinGuild(const void* package);
@@ -108,6 +108,7 @@ public:
     void OnGuildSign(const void* package);
     void OnFoundGuild(const void* package);
     void OnQuitGuild(const void* package);
+    void OnDissolveGuild(const void* package);
     // A new character's experience up to the server's start level, so a run reaches
     // the guild screens behind their level gate; nothing at level 1.
     void GiveStartLevel();

@@ -1,5 +1,5 @@
 // The session's answers to the guild screens: the guild list, joining, the guild by id
-// and by name, the daily sign-in, founding and leaving. The guilds live in the server's guild hall;
+// and by name, the daily sign-in, founding, leaving and dissolving. The guilds live in the server's guild hall;
 // the character's membership in our copy of it, to which each answer is applied as
 // the client applies it. What a request claims (a price, a table value) is not trusted.
 #include "testserver/CGameSession.h"
@@ -244,4 +244,21 @@ void CGameSession::OnQuitGuild(const void* package)
     }
     m_pServer->Say("guild quit: " + player->GetPlayerName() + " left " + name);
     SendAndApply(Response(CC2S_QuitConsortia::GetTypeID(), true));
+}
+
+void CGameSession::OnDissolveGuild(const void* package)
+{
+    TPackageCopy<CC2S_DissolutionConsortia> copy(package);
+    CPlayer* player = Character();
+    CGuildHall::SGuild* guild = CharacterGuild();
+    // Only the chairman dissolves, and only the guild the character is in.
+    if (!guild || guild->ID != copy.Get().m_nConsortiaID || guild->ChairmanID != player->GetPlayerID()) {
+        m_pServer->Say("guild dissolution refused");
+        SendRecord(Response(CC2S_DissolutionConsortia::GetTypeID(), false));
+        return;
+    }
+    const std::string name = guild->Name;
+    m_pServer->Guilds().Dissolve(guild->ID);
+    m_pServer->Say("guild dissolved: " + name + " by " + player->GetPlayerName());
+    SendAndApply(Response(CC2S_DissolutionConsortia::GetTypeID(), true));
 }

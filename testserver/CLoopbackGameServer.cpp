@@ -91,6 +91,7 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_ConsortiaSign>(static_cast<PackageFunc>(&CGameSession::OnGuildSign));
     RegisterPackageFunc<CC2S_CreateConsortia>(static_cast<PackageFunc>(&CGameSession::OnFoundGuild));
     RegisterPackageFunc<CC2S_QuitConsortia>(static_cast<PackageFunc>(&CGameSession::OnQuitGuild));
+    RegisterPackageFunc<CC2S_DissolutionConsortia>(static_cast<PackageFunc>(&CGameSession::OnDissolveGuild));
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
 

@@ -4,7 +4,6 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "data/CFormula.h"
-#include "engine/CLayoutLoader.h"
 #include "engine/CScrollView.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
@@ -48,7 +47,6 @@ void CConsortiaList::OnCreated()
     m_pScroll = FindChild<CScrollView>(panel, "Image_2:mofazhen:ScrollView_1");
     if (m_pScroll)
         m_pScroll->SetLayoutType(ELayoutType::Vertical);
-    m_pSelected = nullptr;
     BindButton(
         panel, "Button_1_0_0", [this](CWidget* sender) { OnJoin(sender); }, EClickSound::Play);
     CWidget* summary = FindChild<CWidget>(root, SUMMARY);
@@ -73,53 +71,34 @@ void CConsortiaList::OnShowPage(CWidget*)
 
 void CConsortiaList::Refresh(const std::vector<ConsortiaRankingData>& list)
 {
-    m_pSelected = nullptr;
-    if (list.empty())
+    // No guild at all: the rows shown stay, only the pick goes.
+    if (list.empty()) {
+        m_Rows.ClearSelection();
         return;
-    float height = 0.0f;
-    size_t shown = 0;
-    for (const ConsortiaRankingData& entry : list) {
-        CConsortiaPanelItem* row = m_Rows.At(shown, m_pScroll, ROW_LAYOUT, m_pLoadContext);
-        if (!row)
-            break;
-        height += row->GetNode()->GetContentSize().height;
-        row->Refresh(entry, static_cast<int>(shown + 1));
-        if (shown == 0)
-            row->FirstSelect();
-        else
-            row->UnSelect();
-        row->SetVisible(true);
-        ++shown;
     }
-    m_Rows.HideFrom(shown);
-    if (m_pScroll) {
-        const SSize& view = m_pScroll->GetContentSize();
-        m_pScroll->SetInnerContainerSize({ view.width, std::max(view.height, height) });
-    }
+    m_Rows.Refresh(list, m_pScroll, ROW_LAYOUT, m_pLoadContext,
+        [](CConsortiaPanelItem& row, const ConsortiaRankingData& entry, size_t i) {
+            row.Refresh(entry, static_cast<int>(i + 1));
+        });
 }
 
 void CConsortiaList::OnItemSelected(CConsortiaPanelItem* row)
 {
-    m_pSelected = row;
-    if (std::find(m_Rows.begin(), m_Rows.end(), row) == m_Rows.end())
-        return;
-    for (CConsortiaPanelItem* other : m_Rows)
-        if (other != row)
-            other->UnSelect();
-    ConsortiaTeaty();
+    if (m_Rows.Select(row))
+        ConsortiaTeaty();
 }
 
 void CConsortiaList::ConsortiaTeaty()
 {
-    if (!m_pSelected)
+    if (!GetSelected())
         return;
     for (CTextLabel* label : { m_pCaption, m_pCaption2, m_pName, m_pMinFightingForce })
         if (label)
             label->SetVisible(true);
     // Another player's text: shown as it stands, never as markup.
     if (m_pName)
-        m_pName->SetString(m_pSelected->GetConsortiaName());
-    SetLabelNumber(m_pMinFightingForce, m_pSelected->GetMinFightingForce());
+        m_pName->SetString(GetSelected()->GetConsortiaName());
+    SetLabelNumber(m_pMinFightingForce, GetSelected()->GetMinFightingForce());
 }
 
 void CConsortiaList::OnCloseShow()
@@ -152,16 +131,14 @@ void CConsortiaList::OnQuery(CWidget* sender)
 
 void CConsortiaList::OnJoin(CWidget*)
 {
-    if (!m_pSelected)
+    if (!GetSelected())
         return;
     if (!m_pJoinNode) {
         // Loaded at once: the popup is small and the press waits for it.
-        TRetained<CSceneNode> loaded(CLayoutLoader::Load(JOIN_LAYOUT, nullptr));
-        CWidget* popup = loaded ? dynamic_cast<CWidget*>(loaded->GetFirstChild()) : nullptr;
+        CWidget* popup = CUIFrame::GetRes(JOIN_LAYOUT, nullptr);
         if (!popup)
             return;
         m_pJoinNode = popup;
-        popup->RemoveFromParent(false);
         GetNode()->AddChild(popup);
         BindButton(
             popup, "Image_9:Button_3", [this](CWidget* sender) { OnpShowNodeClose(sender); }, EClickSound::Play);
@@ -177,21 +154,21 @@ void CConsortiaList::OnJoin(CWidget*)
 void CConsortiaList::OnJoinPage(CWidget*)
 {
     CPlayer* main = CPlayer::GetMainPlayer();
-    if (!m_pSelected || !main)
+    if (!GetSelected() || !main)
         return;
     // A level beyond the guild table has no known limit: nobody joins it.
-    const SConsortia* row = CFormula::Inst().GetConsortiaData(m_pSelected->GetConsortiaLevel());
-    if (!row || m_pSelected->GetPopulation() >= row->MemberLimit || main->GetConsortiaID() != 0) {
+    const SConsortia* row = CFormula::Inst().GetConsortiaData(GetSelected()->GetConsortiaLevel());
+    if (!row || GetSelected()->GetPopulation() >= row->MemberLimit || main->GetConsortiaID() != 0) {
         WriteNotice("guild_find_join_reject");
         return;
     }
-    const uint32_t least = m_pSelected->GetMinFightingForce();
+    const uint32_t least = GetSelected()->GetMinFightingForce();
     if (least != 0 && main->GetZhanli() < least) {
         WriteNotice("consortia_playerzhanliNo");
         return;
     }
     CC2S_JoinConsortia2 request;
-    request.m_nConsortiaID = m_pSelected->GetConsortiaID();
+    request.m_nConsortiaID = GetSelected()->GetConsortiaID();
     main->Send(request);
 }
 

@@ -3,14 +3,14 @@
 // order, one picked with its name and minimum combat power shown, and a confirmation
 // before the request to join it. Leads to the guild creation and the guild search.
 // Built once by the main screen, hidden; the home hub opens it.
-#include "app/uikit/TRowPool.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 #include "protocol/ConsortiaRankingData.h"
+#include "ui/social/CConsortiaPanelItem.h"
+#include "ui/social/TPickedRows.h"
 
 #include <vector>
 
-class CConsortiaPanelItem;
 class CSceneNode;
 class CScrollView;
 class CTextLabel;
@@ -48,14 +48,13 @@ public:
     void OnJoinPage(CWidget* sender);
     void OnpShowNodeClose(CWidget* sender);
 
-    const TRowPool<CConsortiaPanelItem>& GetRows() const { return m_Rows; }
-    CConsortiaPanelItem* GetSelected() const { return m_pSelected; }
+    const TRowPool<CConsortiaPanelItem>& GetRows() const { return m_Rows.GetRows(); }
+    CConsortiaPanelItem* GetSelected() const { return m_Rows.GetSelected(); }
     CWidget* GetJoinNode() const { return m_pJoinNode.Get(); }
 
 private:
     CScrollView* m_pScroll = nullptr;
-    TRowPool<CConsortiaPanelItem> m_Rows;
-    CConsortiaPanelItem* m_pSelected = nullptr;
+    TPickedRows<CConsortiaPanelItem> m_Rows;
     // Built at the first join press and shown again on the next ones.
     TRetained<CWidget> m_pJoinNode;
     CTextLabel* m_pCaption = nullptr;

@@ -58,6 +58,7 @@ void CConsortiaPage::OnCreated()
     root->SetVisible(false);
     // The guild's own panels live inside the page, hidden until its buttons open them.
     new CConsortiaRanking(m_pLoadContext, root);
+    new CConsortiaManage(m_pLoadContext, root);
     BindButton(
         root, "Button_1", [this](CWidget* sender) { OnShowRanking(sender); }, EClickSound::Play);
     BindButton(

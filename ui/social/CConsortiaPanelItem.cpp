@@ -23,16 +23,10 @@ void CConsortiaPanelItem::OnCreated()
     m_pID = FindChildByTag<CTextLabel>(root, TAG_ID);
     m_pPopulation = FindChildByTag<CTextLabel>(root, TAG_POPULATION);
     m_pRank = FindChildByTag<CTextLabel>(root, TAG_RANK);
-    m_pSelect = FindChildByTag<CCheckBox>(root, TAG_SELECT);
     for (CTextLabel* label : { m_pName, m_pLevel, m_pID, m_pPopulation, m_pRank })
         if (label)
             label->SetString("");
-    if (m_pSelect) {
-        m_pSelect->SetSelected(false);
-        ShowMark(false);
-        m_pSelect->AddEventListener(
-            [this](CCheckBox* sender, ECheckBoxEvent event) { OnSelect(sender, event == ECheckBoxEvent::Selected); });
-    }
+    BindPick(FindChildByTag<CCheckBox>(root, TAG_SELECT));
 }
 
 void CConsortiaPanelItem::Refresh(const ConsortiaRankingData& entry, int rank)
@@ -50,37 +44,4 @@ void CConsortiaPanelItem::Refresh(const ConsortiaRankingData& entry, int rank)
     SetLabelNumber(m_pID, m_nConsortiaID);
     if (m_pPopulation)
         m_pPopulation->SetString(ConsortiaPopulationText(m_nPopulation, m_nLevel));
-}
-
-void CConsortiaPanelItem::ShowMark(bool selected)
-{
-    if (!m_pSelect)
-        return;
-    if (CSceneNode* mark = m_pSelect->GetFirstChild())
-        mark->SetVisible(selected);
-    // The picked row's box takes no taps: only picking another row releases it.
-    m_pSelect->SetEnabled(!selected);
-}
-
-void CConsortiaPanelItem::OnSelect(CCheckBox*, bool selected)
-{
-    if (selected)
-        if (CConsortiaList* list = CConsortiaList::Inst())
-            list->OnItemSelected(this);
-    ShowMark(selected);
-}
-
-void CConsortiaPanelItem::FirstSelect()
-{
-    if (CConsortiaList* list = CConsortiaList::Inst())
-        list->OnItemSelected(this);
-    ShowMark(true);
-}
-
-void CConsortiaPanelItem::UnSelect()
-{
-    if (!m_pSelect)
-        return;
-    m_pSelect->SetSelected(false);
-    ShowMark(false);
 }

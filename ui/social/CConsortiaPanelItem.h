@@ -2,18 +2,18 @@
 // One guild of the guild list: rank, name, level, id and population against the
 // level's member limit, and a check box that picks the guild in the list. Built on a
 // clone of the shared guild row layout; its widgets are found by tag.
-#include "app/uikit/CUIFrame.h"
+#include "ui/social/TPickedRow.h"
 
 #include <cstdint>
 #include <string>
 
-class CCheckBox;
+class CConsortiaList;
 class CTextLabel;
 class CWidget;
 class ILoadContext;
 struct ConsortiaRankingData;
 
-class CConsortiaPanelItem : public CUIFrame
+class CConsortiaPanelItem : public TPickedRow<CConsortiaPanelItem, CConsortiaList>
 {
 public:
     static constexpr int TAG_RANK = 1;
@@ -28,10 +28,6 @@ public:
     void OnCreated() override;
 
     void Refresh(const ConsortiaRankingData& entry, int rank);
-    void OnSelect(CCheckBox* sender, bool selected);
-    // Picks this row in the list and marks it without ticking its box.
-    void FirstSelect();
-    void UnSelect();
 
     uint32_t GetConsortiaID() const { return m_nConsortiaID; }
     uint8_t GetPopulation() const { return m_nPopulation; }
@@ -40,14 +36,11 @@ public:
     std::string GetConsortiaName() const { return m_strName; }
 
 private:
-    void ShowMark(bool selected);
-
     CTextLabel* m_pName = nullptr;
     CTextLabel* m_pLevel = nullptr;
     CTextLabel* m_pID = nullptr;
     CTextLabel* m_pPopulation = nullptr;
     CTextLabel* m_pRank = nullptr;
-    CCheckBox* m_pSelect = nullptr;
     uint32_t m_nConsortiaID = 0;
     uint8_t m_nPopulation = 0;
     uint32_t m_nMinFightingForce = 0;
