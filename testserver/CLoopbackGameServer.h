@@ -35,9 +35,9 @@ class CPlayer;
 // does (a sale pays this server's own price per level and quality step, the client's
 // tables pricing equipment at nothing). It answers the welfare collections, the limited
 // sale that it runs from its start for two days, and the recharge ranking of its
-// server-wide recharge activity. It keeps a few guilds, which its players list, join,
-// sign in to daily, found and leave; new characters may start at a higher level, so a
-// run can reach the screens behind a level gate. It writes what it does as lines to
+// server-wide recharge activity. It keeps a few guilds, which its players list, find by
+// name, join, sign in to daily, found, leave and dissolve; new characters may start at a
+// higher level, so a run can reach the screens behind a level gate. It writes what it does as lines to
 // its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
