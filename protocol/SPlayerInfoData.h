@@ -2,6 +2,7 @@
 
 #include "CommonFile/IBufReader.h"
 
+class CBufFile;
 #include <string>
 
 // The summary of one player as the server sends it in lists, rankings and chat.
@@ -11,6 +12,8 @@ struct SPlayerInfoData
 {
     SPlayerInfoData() = default;
     explicit SPlayerInfoData(IBufReader& reader);
+    // In the order it is read.
+    void Write(CBufFile& out) const;
 
     unsigned int m_nPlayerID = 0;
     unsigned short m_nWorkID = 0;

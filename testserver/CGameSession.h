@@ -96,6 +96,21 @@ public:
     void OnStoreBuySingle(const void* package);
     void OnStoreBuyCailiao(const void* package);
     void OnStoreBuyAll(const void* package);
+    // A chat line: a world line goes back to its sender as the server's chat message,
+    // with the sender's fields from this server's copy of the character, and the
+    // resident player answers it; so does a private line to the resident. Guild lines
+    // are named, not delivered.
+    void OnSendTextMsg(const void* package);
+
+    // The forge's requests: a strengthening decided on this server's copy of the
+    // character, whose outcome the answer carries; a decompose and a foster answered
+    // with fresh seeds, each applied to our copy by the client's own handler. Each ends
+    // with the result code the waiting page reads: 0 done, 1 a strengthening that
+    // failed; a refused request is not carried out.
+    void OnStrengthen(const void* package);
+    void OnDecompose(const void* package);
+    void OnFoster(const void* package);
+    void SendForgeResult(unsigned int code);
 
     // The guild screens' requests: the guild list, joining from the list or from a
     // search, the character's guild by id, a guild by name, the daily sign-in, founding a
@@ -154,6 +169,9 @@ private:
     template <class TAnswer>
     void Promote(const char* track, uint8_t tier, uint32_t amount,
         bool (*reached)(unsigned short tier, uint32_t amount, std::string& name));
+    // A private line to the one character the target byte names; refused when it names
+    // none or several.
+    void OnPrivateChat(const CPlayer& self, const CPlayer& resident, unsigned char target, const std::string& text);
     // The details answer for the character of that account, or a refusal for none.
     void SendPlayerInfo(unsigned short request, CLoopbackGameServer::SAccount* target);
     // The character's equipment at that address; null (and said) when none is there.

@@ -32,7 +32,7 @@ void WriteList(CBufFile& out, const std::vector<SPlayerInfoData>& list)
 {
     out.Write(static_cast<uint16_t>(list.size()));
     for (const SPlayerInfoData& entry : list)
-        WritePlayerSummary(out, entry);
+        entry.Write(out);
 }
 
 std::string Names(const std::vector<SPlayerInfoData>& list)

@@ -2,7 +2,6 @@
 
 #include "CommonFile/CBufFile.h"
 #include "data/CFormula.h"
-#include "testserver/ServerMessage.h"
 
 #include <algorithm>
 
@@ -146,7 +145,7 @@ void CGuildHall::WriteBlock(CBufFile& out, const SGuild& guild)
     out.Write(guild.Created);
     out.Write(static_cast<uint16_t>(guild.Members.size()));
     for (const ConsortiaPlayerData& member : guild.Members) {
-        WritePlayerSummary(out, member.m_Info);
+        member.m_Info.Write(out);
         out.Write(member.m_nContribution);
     }
 }

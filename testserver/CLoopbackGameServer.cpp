@@ -6,6 +6,7 @@
 #include "model/CPlayer.h"
 #include "protocol/ActivityMessages.h"
 #include "protocol/ArenaMessages.h"
+#include "protocol/ChatMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
@@ -83,6 +84,11 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_StoreBuySingleproduct>(static_cast<PackageFunc>(&CGameSession::OnStoreBuySingle));
     RegisterPackageFunc<CC2S_StoreBuyCailiao>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyCailiao));
     RegisterPackageFunc<CC2S_StoreBuyAll>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyAll));
+    RegisterPackageFunc<CC2S_SendTextMsg>(static_cast<PackageFunc>(&CGameSession::OnSendTextMsg));
+    // The forge.
+    RegisterPackageFunc<CC2S_Strengthen>(static_cast<PackageFunc>(&CGameSession::OnStrengthen));
+    RegisterPackageFunc<CC2S_Decompose>(static_cast<PackageFunc>(&CGameSession::OnDecompose));
+    RegisterPackageFunc<CC2S_Foster>(static_cast<PackageFunc>(&CGameSession::OnFoster));
     RegisterPackageFunc<CC2S_RankingConsortia>(static_cast<PackageFunc>(&CGameSession::OnGuildList));
     RegisterPackageFunc<CC2S_JoinConsortia>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));
     RegisterPackageFunc<CC2S_JoinConsortia2>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));

@@ -37,8 +37,8 @@ class CPlayer;
 // sale that it runs from its start for two days, and the recharge ranking of its
 // server-wide recharge activity. It keeps a few guilds, which its players list, find by
 // name, join, sign in to daily, found, leave and dissolve; new characters may start at a
-// higher level, so a run can reach the screens behind a level gate. It writes what it does as lines to
-// its transcript.
+// higher level, so a run can reach the screens behind a level gate. It writes what it
+// does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -93,13 +93,14 @@ public:
     uint32_t NextPlayerID() { return m_nNextPlayerID++; }
     void AddSession(CGameSession* session) { m_Sessions.insert(session); }
     void RemoveSession(CGameSession* session) { m_Sessions.erase(session); }
+    // The character no client plays (made on first use); it also answers world chat.
+    SAccount& Resident();
     CGuildHall& Guilds() { return m_Guilds; }
     // The level new characters start at (1 unless set).
     void SetStartLevel(uint16_t level) { m_nStartLevel = level; }
     uint16_t GetStartLevel() const { return m_nStartLevel; }
 
 private:
-    SAccount& Resident();
 
     std::ostream& m_Transcript;
     std::map<std::string, SAccount> m_Accounts;

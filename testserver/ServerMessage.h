@@ -26,10 +26,5 @@ inline std::string Bytes(const CBufFile& buf)
     return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
 }
 
-struct SPlayerInfoData;
-
-// One player's summary as the lists carry it.
-void WritePlayerSummary(CBufFile& out, const SPlayerInfoData& entry);
-
 // What the model wrote for a player while the server ran it is no one's to see.
 void DropModelLines();

@@ -11,6 +11,7 @@
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CDailyBattlePanel.h"
 #include "ui/battle/CSceneChange.h"
+#include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/ArtifactDevourPanel.h"
 #include "ui/character/ArtifactFusePanel.h"
@@ -20,6 +21,7 @@
 #include "ui/character/CInventoryBatchSell.h"
 #include "ui/character/CInventoryPage.h"
 #include "ui/character/CPropSelectPanel.h"
+#include "ui/character/CRonglianPanel.h"
 #include "ui/character/InlayPanel.h"
 #include "ui/character/EquipmentContrastPanel.h"
 #include "ui/home/CAchievement.h"
@@ -104,6 +106,9 @@ enum EScreen
     BUY,
     STORE,
     RECHARGE,
+    CHAT,
+    CHAT_TARGET,
+    FORGE,
     GUILD_LIST,
     GUILD,
     SCREEN_COUNT,
@@ -158,6 +163,9 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
     { "store", [] { return RootOf(CStorePage::Inst()); } },
     { "recharge", [] { return RootOf(RechargePage::Inst()); } },
+    { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
+    { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
+    { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
     { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
     { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
 };
@@ -233,6 +241,7 @@ const char* CScreenNames::OnTop()
             { QueryPanel::Inst(), SEARCH },
             { FriendsList::Inst(), FRIENDS },
             { RechargePage::Inst(), RECHARGE },
+            { InformationBox::Inst(), CHAT_TARGET },
             { CConsortiaList::Inst(), GUILD_LIST },
         };
         for (const auto& popup : popups)
@@ -246,6 +255,7 @@ const char* CScreenNames::OnTop()
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
             { CStorePage::Inst(), STORE },
+            { CRonglianPanel::Inst(), FORGE },
             { CConsortiaPage::Inst(), GUILD },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
@@ -255,6 +265,9 @@ const char* CScreenNames::OnTop()
         // The stage selection lies on the battle page.
         if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
             return SCREENS[STAGE].Name;
+        // So does the opened chat bar.
+        if (current && current == CBattlePage::Inst() && IsShown(CBattlePage::Inst()->GetChatPage()))
+            return SCREENS[CHAT].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;

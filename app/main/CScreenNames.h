@@ -20,7 +20,10 @@ class CSceneNode;
 //   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the
 //   shared buy dialog): parts of the main screen, up while shown;
-//   store (the store page), recharge (the VIP recharge page, which nothing opens),
+//   store (the store page), recharge (the VIP recharge page, which nothing opens), chat
+//   (the battle page's opened chat bar), chat-target (the chat target chooser):
+//   screens, one of which is on top;
+//   forge (the forge window, a full-screen page of the main screen): a screen;
 //   guild-list (the guild list of a player without a guild), guild (the guild home):
 //   screens, one of which is on top.
 class CScreenNames

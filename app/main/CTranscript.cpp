@@ -3,17 +3,32 @@
 #include "app/CMainPanel.h"
 #include "app/main/CShownText.h"
 #include "app/main/CWidgetPath.h"
+#include "app/uikit/CRichTextFormatter.h"
+#include "app/uikit/CRichTextLog.h"
 #include "app/uikit/RichTextMarkup.h"
 #include "battle/CWorldScene.h"
+#include "engine/CButton.h"
+#include "engine/CRichElement.h"
+#include "engine/CRichText.h"
+#include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
+#include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"
+#include "ui/battle/CBattlePage.h"
+#include "ui/battle/ChatObject.h"
+#include "ui/battle/InformationBox.h"
+#include "ui/character/CDecomposePage.h"
+#include "ui/character/CRonglianPanel.h"
+#include "ui/character/CStrengthenPage.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
 #include "ui/social/COtherPlayerItem.h"
 #include "ui/social/FriendsList.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +76,9 @@ void CTranscript::Observe()
     ReportPrizes();
     ReportTitle();
     ReportFriends();
+    ReportChat();
+    ReportChatTargets();
+    ReportForge();
 }
 
 void CTranscript::ReportBattleEnd()
@@ -187,12 +205,82 @@ void CTranscript::ReportFriends()
     for (const COtherPlayerItem* row : friends->GetRows())
         if (row->IsVisible() && row->GetNameLabel())
             names += (names.empty() ? "" : ", ") + row->GetNameLabel()->GetString();
-    if (names.empty())
-        names = "nobody";
-    if (names == m_strFriends)
+    PrintNames("friends: ", names, m_strFriends);
+}
+
+void CTranscript::PrintNames(const char* what, const std::string& names, std::string& last)
+{
+    const std::string shown = names.empty() ? "nobody" : names;
+    if (shown == last)
         return;
-    m_strFriends = names;
-    Print("friends: " + names);
+    last = shown;
+    Print(what + shown);
+}
+
+void CTranscript::ReportChat()
+{
+    const CBattlePage* page = CBattlePage::Inst();
+    if (!page)
+        return;
+    for (int i = 0; i < CBattlePage::CHAT_VIEWS; ++i) {
+        const CRichTextLog* log = page->GetChatLog(i);
+        const size_t added = log->GetAddedCount();
+        const size_t fresh = std::min(added - m_nChatSeen[i], log->GetLines().size());
+        m_nChatSeen[i] = added;
+        for (size_t k = log->GetLines().size() - fresh; k < log->GetLines().size(); ++k) {
+            const CRichText* rich = log->GetLines()[k]->GetRichText();
+            std::string text;
+            for (size_t e = 0; e < rich->GetElementCount(); ++e) {
+                const CRichElement* element = rich->GetElement(e);
+                const CButton* button = dynamic_cast<const CButton*>(element->GetNode());
+                text += button ? button->GetTitleText() : element->GetText();
+            }
+            Print("chat: " + text);
+        }
+    }
+}
+
+void CTranscript::ReportChatTargets()
+{
+    const InformationBox* box = InformationBox::Inst();
+    if (!box || !box->IsVisible()) {
+        m_strChatTargets.clear();
+        return;
+    }
+    const bool persons = box->GetPersonView() && box->GetPersonView()->IsVisible();
+    std::string names;
+    for (const ChatObject* row : persons ? box->GetPersonRows() : box->GetWorldRows())
+        if (row->IsVisible())
+            names += (names.empty() ? "" : ", ") + row->GetPartnerName();
+    PrintNames("chat targets: ", names, m_strChatTargets);
+}
+
+void CTranscript::ReportForge()
+{
+    const CRonglianPanel* forge = CRonglianPanel::Inst();
+    if (!forge || !forge->IsVisible()) {
+        m_strForge.clear();
+        return;
+    }
+    std::string line;
+    if (forge->GetCurrentPage() == CRonglianPanel::PAGE_DECOMPOSE) {
+        const auto* page = static_cast<const CDecomposePage*>(forge->GetPage(CRonglianPanel::PAGE_DECOMPOSE));
+        std::string names;
+        for (int i = 0; i < CDecomposePage::SLOTS; ++i)
+            if (const CProp* item = page->GetSlotIcon(i) ? page->GetSlotIcon(i)->GetProp() : nullptr)
+                names += (names.empty() ? "" : ", ") + item->GetPropName();
+        line = "forge decompose: " + (names.empty() ? std::string("nothing") : names);
+    } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_STRENGTHEN) {
+        const auto* page = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
+        const auto* item = dynamic_cast<const CPropEquipment*>(
+            page->GetMainIcon() ? page->GetMainIcon()->GetProp() : nullptr);
+        line = "forge strengthen: "
+            + (item ? item->GetPropName() + " +" + std::to_string(item->GetStrengthenLevel()) : std::string("nothing"));
+    }
+    if (line.empty() || line == m_strForge)
+        return;
+    m_strForge = line;
+    Print(line);
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

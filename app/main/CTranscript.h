@@ -30,6 +30,12 @@ class CUIFrame;
 //   achievement title: NAME    the title the achievement page shows
 //   friends: NAMES             the names the friends list shows while it is open
 //                              ("nobody" for none)
+//   chat: LINE                 every line a chat view shows, as it reads there
+//   chat targets: NAMES        the names the chat target chooser's shown tab lists
+//                              while it is open ("nobody" for none)
+//   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
+//                              page shows while open ("nothing" for none), a strengthened
+//                              piece with its level
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
 // The latest lines are also kept, so the script can wait for one. Control characters
 // of outside texts are printed as spaces.
@@ -69,6 +75,13 @@ private:
     void ReportTitle();
     // The names the friends list shows while it is open.
     void ReportFriends();
+    // The lines the chat views show, each once, and the chooser's names while it is open.
+    void ReportChat();
+    void ReportChatTargets();
+    // "what names" ("nobody" for none) when it differs from last, which keeps it.
+    void PrintNames(const char* what, const std::string& names, std::string& last);
+    // The pieces the forge window's decompose or strengthen page shows while open.
+    void ReportForge();
     static std::string PrizeName(const CPropIcon* icon);
 
     struct SDialog
@@ -96,6 +109,9 @@ private:
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;
     std::string m_strFriends;
+    size_t m_nChatSeen[3] = {};
+    std::string m_strChatTargets;
+    std::string m_strForge;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };

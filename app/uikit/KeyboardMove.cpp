@@ -8,25 +8,23 @@
 
 namespace {
 
-constexpr float EASE_RATE = 2.0f;
-
-void MoveTo(CSceneNode* node, float y, float seconds)
+void MoveTo(CSceneNode* node, float y, float seconds, float easeRate)
 {
     node->StopAllActions();
     node->RunAction(std::make_unique<CEaseOutAction>(
-        std::make_unique<CMoveToAction>(seconds, SPoint { node->GetPositionX(), y }), EASE_RATE));
+        std::make_unique<CMoveToAction>(seconds, SPoint { node->GetPositionX(), y }), easeRate));
 }
 
 } // namespace
 
-CTextField::EventListener MakeKeyboardMove(CSceneNode* node, float y, float seconds)
+CTextField::EventListener MakeKeyboardMove(CSceneNode* node, float y, float seconds, float easeRate)
 {
     // The node outlives its screen's fields: both belong to the same screen tree.
     const float restY = node->GetPositionY();
-    return [node, y, restY, seconds](CTextField*, ETextFieldEvent event) {
+    return [node, y, restY, seconds, easeRate](CTextField*, ETextFieldEvent event) {
         if (event == ETextFieldEvent::AttachKeyboard)
-            MoveTo(node, y, seconds);
+            MoveTo(node, y, seconds, easeRate);
         else if (event == ETextFieldEvent::DetachKeyboard)
-            MoveTo(node, restY, seconds);
+            MoveTo(node, restY, seconds, easeRate);
     };
 }

@@ -92,6 +92,7 @@ void CBattlePage::OnCreated()
     CSoundPlayer::Inst().PreloadEffect(CLICK_SOUND);
     CWidget* root = GetNode();
     CWidget* lower = FindChild<CWidget>(root, LOWER_PANEL);
+    m_pLowerPanel = lower;
 
     using TabHandler = void (CBattlePage::*)(CCheckBox*, ECheckBoxEvent);
     const TabHandler handlers[TABS]
@@ -134,6 +135,8 @@ void CBattlePage::OnCreated()
     if (m_pBigFxPanel)
         m_pBigFxPanel->SetVisible(false);
     m_pStateLayer = FindChild<CWidget>(area, "Panel_3");
+
+    CreateChatBar(root);
 }
 
 void CBattlePage::ShowTab(int index)

@@ -2,10 +2,12 @@
 // The idle-battle tab of the main screen: the six fighters of the running battle
 // as head frames, the effects the battle asks for, the current scene's name, the
 // state effect between battles (waiting, victory, defeat), the log, statistics
-// and drops tabs, and the stage, group battle and fast battle buttons. Built once
-// by the main screen, rebound to the main player on every login.
+// and drops tabs, the stage, group battle and fast battle buttons, and the chat bar
+// (its members are defined in CBattlePageChat.cpp). Built once by the main screen,
+// rebound to the main player on every login; the chat keeps its lines across logins.
 #include "CommonFile/TClassTrigger.h"
 #include "CommonFile/TClassTrigger1.h"
+#include "app/uikit/CRichTextLog.h"
 #include "app/uikit/TScreenFrame.h"
 #include "battle/IBattleView.h"
 #include "engine/CCheckBox.h"
@@ -23,6 +25,7 @@ class CDropStat;
 class CPlayer;
 class CSceneChange;
 class CSceneNode;
+class CTextField;
 class CTextLabel;
 class CWidget;
 class ILoadContext;
@@ -76,10 +79,43 @@ public:
     void OnFastBattle(CWidget* sender);
     void OnFastBattleOK(CWidget* sender);
 
-    // The chat bar's views, which the chat messages reach; the chat bar itself is
-    // not on this page yet, so they show nothing.
-    void ShowContext(const std::string&, int) { }
-    void NewMsgFx(int) { }
+    // Chat channels: 1 private, 2 guild, 3 world; view index = channel - 1.
+    static constexpr int CHAT_VIEWS = 3;
+    static constexpr uint8_t CHANNEL_PRIVATE = 1;
+    static constexpr uint8_t CHANNEL_GUILD = 2;
+    static constexpr uint8_t CHANNEL_WORLD = 3;
+    // Each channel view keeps this many lines, reusing the oldest for the newest.
+    static constexpr size_t CHAT_LINES = 50;
+    // The longest message text in bytes: the request's length field must hold it.
+    static constexpr size_t MAX_CHAT_TEXT = 100;
+
+    void OnChatSystemPageShow(CWidget* sender);
+    void OnChatSystemPageHide(CWidget* sender);
+    void OnShowExpressionFrame(CWidget* sender);
+    void OnHideExpressionFrame(CWidget* sender);
+    void OnSelectExpression(CWidget* sender);
+    void PrivateChat(CWidget* sender);
+    void WorldChat(CWidget* sender);
+    void ConsortiaChat(CWidget* sender);
+    void Send(CWidget* sender);
+    // The private channel with this partner (the chooser's rows); no sound.
+    void SetChatObject(std::string name, unsigned char id);
+    // The chooser closed: the next message goes to the world channel; the views and
+    // markers stay as they are.
+    void ResetChatChannel();
+    // One chat line (markup) in the channel's view; any other channel shows nothing.
+    void ShowContext(const std::string& line, int channel);
+    // An unread line of the channel with that view index.
+    void NewMsgFx(int viewIndex);
+
+    uint8_t GetChatChannel() const { return m_nChatChannel; }
+    uint8_t GetChatTarget() const { return m_nChatTarget; }
+    CTextField* GetChatInput() const { return m_pChatInput; }
+    CWidget* GetChatPage() const { return m_pChatPage; }
+    CWidget* GetChatButton() const { return m_pChatButton; }
+    CWidget* GetExpressionFrame() const { return m_pExpressionFrame.Get(); }
+    const CRichTextLog* GetChatLog(int viewIndex) const;
+    CWidget* GetChatMarker(int viewIndex) const;
 
     CBattleRecord* GetBattleRecord() const { return m_pBattleRecord; }
     CBattleStat* GetBattleStat() const { return m_pBattleStat; }
@@ -98,6 +134,10 @@ private:
     // path drops lines while no battle is shown).
     void AddWaitLine();
     void ShowWaitingFx();
+    void CreateChatBar(CWidget* root);
+    // Shows the view of one index and hides the other two; its marker goes.
+    void ShowChatView(int viewIndex);
+    void SetChatPlaceHolder(const std::string& text);
 
     static inline uint64_t s_nNextBattleTime = 0;
 
@@ -116,4 +156,15 @@ private:
     CWidget* m_pStateLayer = nullptr;
     TClassTrigger<CBattlePage> m_trgBigFxTimeout;
     bool m_bBattleBegin = false;
+
+    uint8_t m_nChatTarget = 0;
+    uint8_t m_nChatChannel = CHANNEL_WORLD;
+    CTextField* m_pChatInput = nullptr;
+    CRichTextLog m_ChatLogs[CHAT_VIEWS] = { CRichTextLog(CHAT_LINES), CRichTextLog(CHAT_LINES),
+        CRichTextLog(CHAT_LINES) };
+    TRetained<CWidget> m_pExpressionFrame;
+    CWidget* m_pChatMarkers[CHAT_VIEWS] = {};
+    CWidget* m_pChatPage = nullptr;
+    CWidget* m_pLowerPanel = nullptr;
+    CWidget* m_pChatButton = nullptr;
 };

@@ -3,15 +3,14 @@
 // oldest first, at most MAX_LINES; beyond that the oldest line's widget and its
 // formatter are reused for the newest line.
 #include "CommonFile/TClassTrigger1.h"
+#include "app/uikit/CRichTextLog.h"
 #include "app/uikit/CUIFrame.h"
-#include "engine/TRetained.h"
 
 #include <deque>
 
 class CRichTextFormatter;
 class CScrollView;
 class CSceneNode;
-class CTextLabel;
 class ILoadContext;
 
 class CBattleRecord : public CUIFrame
@@ -29,13 +28,10 @@ public:
     // A line of the battle-log channel: shown only once a battle has been shown.
     void OnBattleInfo(const char* text);
 
-    const std::deque<CRichTextFormatter*>& GetLines() const { return m_Lines; }
-    CScrollView* GetLogView() const { return m_pLogView; }
+    const std::deque<CRichTextFormatter*>& GetLines() const { return m_Log.GetLines(); }
+    CScrollView* GetLogView() const { return m_Log.GetView(); }
 
 private:
-    TRetained<CTextLabel> m_pLineTemplate;
-    CScrollView* m_pLogView = nullptr;
-    // Held by their widgets, which the log view holds.
-    std::deque<CRichTextFormatter*> m_Lines;
+    CRichTextLog m_Log { MAX_LINES };
     TClassTrigger1<CBattleRecord, const char*> m_trgLog;
 };

@@ -1,0 +1,71 @@
+#pragma once
+// The base of the forge window's six pages. The window calls OnShow when a page becomes
+// the visible page of a visible window and OnHide when it stops being so.
+//
+// A page that sends a request waits for the server's result code with a one-shot
+// trigger on the main player's result event: registered right before the send, let go
+// when the code arrives, and let go as well when the page is hidden, so only the page
+// in front takes a code meant for it.
+#include "app/uikit/CUIFrame.h"
+#include "engine/CWidget.h"
+#include "model/CPlayer.h"
+
+#include <cstdint>
+#include <string>
+
+class CProp;
+class CPropEquipment;
+class CPropIcon;
+class CSceneNode;
+class CTextLabel;
+class CTrigger;
+
+class CRonglianPage : public CUIFrame
+{
+public:
+    virtual void OnShow() { }
+    virtual void OnHide() { ReleaseResult(); }
+
+    // Lets go of the result trigger when it waits.
+    void ReleaseResult();
+
+    // A material with the count the main player owns in the goods bag and the count
+    // required; an id of 0 leaves the icon empty.
+    static void ShowMaterial(CPropIcon* icon, uint16_t id, uint16_t required);
+    static void ClearIcon(CPropIcon* icon);
+    // A chance in 1/10000 as its whole percent, "25%".
+    static std::string Percent(unsigned int chance);
+    static void SetText(CTextLabel* label, const std::string& text);
+
+protected:
+    // The page's item icons show counts and the strengthen number.
+    static constexpr uint32_t ICON_OPTIONS = 5;
+
+    // result: the page's own result trigger, or null for a page that waits for none.
+    explicit CRonglianPage(CTrigger* result = nullptr);
+
+    // The forge's confirm sound, unless the sound is off.
+    static void PlayForgeSound();
+    // Registers the result trigger and sends the request through the main player.
+    template <class T> void SendAndWait(CPlayer* player, const T& request);
+    // The result effect on the anchor, removed at the end of its timeline.
+    static void PlayResultFx(CSceneNode* anchor);
+    // An item slot: its button and the icon drawn on the host; a click on the button,
+    // the host or the icon runs handler. Null without a host.
+    static CPropIcon* BindSlot(CWidget* button, CWidget* host, const CWidget::ClickListener& handler);
+    // The item as equipment, null for null or anything else.
+    static CPropEquipment* AsEquipment(CProp* item);
+    // The first child of the node's child with that tag, as a widget.
+    static CWidget* TaggedFirstChild(CSceneNode* node, int tag);
+
+private:
+    void Wait(CPlayer* player);
+
+    CTrigger* m_pResult;
+};
+
+template <class T> void CRonglianPage::SendAndWait(CPlayer* player, const T& request)
+{
+    Wait(player);
+    player->Send(request);
+}
