@@ -170,11 +170,18 @@ CSceneNode* CSceneNode::GetChildByName(const std::string& name) const
     return nullptr;
 }
 
-CSceneNode* CSceneNode::GetChildByTag(int tag) const
+CSceneNode* CSceneNode::FindChildByTag(int tag) const
 {
     for (CSceneNode* child : GetChildren())
         if (child->m_nTag == tag)
             return child;
+    return nullptr;
+}
+
+CSceneNode* CSceneNode::GetChildByTag(int tag) const
+{
+    if (CSceneNode* child = FindChildByTag(tag))
+        return child;
     if (CLookupReport::Inst().IsStrict())
         CLookupReport::Inst().Record(m_Name, "#" + std::to_string(tag));
     return nullptr;

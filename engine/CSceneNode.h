@@ -43,6 +43,9 @@ public:
     CSceneNode* GetFirstChild() const { return GetChildAt(0); }
     CSceneNode* GetChildByName(const std::string& name) const;
     CSceneNode* GetChildByTag(int tag) const;
+    // The same for a child that comes and goes (a mark, a replaced icon): its absence
+    // is no missing widget, so strict lookups do not report it.
+    CSceneNode* FindChildByTag(int tag) const;
     // Children sorted by local z, equal z in insertion order: the drawing order.
     std::vector<CSceneNode*> GetChildrenInDrawOrder() const;
 

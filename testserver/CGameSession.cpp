@@ -50,6 +50,9 @@ constexpr unsigned char BATTLE_SKILL_PAGE = 2;
 // The sky tower's floors are fought in three waves.
 constexpr unsigned short TOWER_WAVES = 3;
 constexpr unsigned char CREATE_ENEMY = 3;
+// The summoned pet fights beside the character: each side clones its own copy of it.
+constexpr unsigned char CREATE_PET = 2;
+constexpr unsigned char PET_SLOT = 1;
 
 // The first victory's loot: a purple weapon of the first level for the profession with
 // a gem for it, and a white helm to sell.
@@ -363,6 +366,7 @@ void CGameSession::GiveFirstDrop()
     sword->SetRolled(rolled, 1);
     GiveItems(loot, "first victory");
     GiveArtifactKit();
+    GiveStartingPet();
 }
 
 void CGameSession::GiveItems(const std::vector<CReference<CProp>>& items, const char* what)
@@ -473,6 +477,11 @@ void CGameSession::StartBattle(const SBattleOrder& order)
         return;
     }
     unsigned char count = 1;
+    if (player->GetPetCharacter()) {
+        tail.Write<unsigned char>(CREATE_PET);
+        tail.Write<unsigned char>(PET_SLOT);
+        ++count;
+    }
     std::string what;
     if (!WriteEnemies(order, seed, tail, count, what)) {
         m_pServer->Say("no battle to fight: " + what);

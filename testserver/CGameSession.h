@@ -111,6 +111,13 @@ public:
     void OnDecompose(const void* package);
     void OnFoster(const void* package);
     void SendForgeResult(unsigned int code);
+    // The pet and skill screens' requests: summoning and recalling a pet, the skills of
+    // a skill page or of a pet, and a pet's training and its confirmation.
+    void OnSummonPet(const void* package);
+    void OnUnSummonPet(const void* package);
+    void OnSelectSkill(const void* package);
+    void OnFosterPet(const void* package);
+    void OnFosterPetConfirm(const void* package);
 
     // The guild screens' requests: the guild list, joining from the list or from a
     // search, the character's guild by id, a guild by name, the daily sign-in, founding a
@@ -152,6 +159,8 @@ private:
     void GiveFirstDrop();
     // With it, artifacts to work on and the money for it.
     void GiveArtifactKit();
+    // And a pet to summon.
+    void GiveStartingPet();
     void Refuse(unsigned short requestType);
     // Sends an item's record to the client, which reads it into a new item.
     void SendItem(const std::string& record);

@@ -15,7 +15,9 @@
 #include "protocol/GuildMessages.h"
 #include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
+#include "protocol/PetMessages.h"
 #include "protocol/SPlayerCreateContext.h"
+#include "protocol/SkillMessages.h"
 #include "protocol/SocialMessages.h"
 #include "protocol/ShopMessages.h"
 #include "testserver/ServerMessage.h"
@@ -89,6 +91,11 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_Strengthen>(static_cast<PackageFunc>(&CGameSession::OnStrengthen));
     RegisterPackageFunc<CC2S_Decompose>(static_cast<PackageFunc>(&CGameSession::OnDecompose));
     RegisterPackageFunc<CC2S_Foster>(static_cast<PackageFunc>(&CGameSession::OnFoster));
+    RegisterPackageFunc<CC2S_SummonPet>(static_cast<PackageFunc>(&CGameSession::OnSummonPet));
+    RegisterPackageFunc<CC2S_UnSummonPet>(static_cast<PackageFunc>(&CGameSession::OnUnSummonPet));
+    RegisterPackageFunc<CC2S_SelectSkill>(static_cast<PackageFunc>(&CGameSession::OnSelectSkill));
+    RegisterPackageFunc<CC2S_FosterPet>(static_cast<PackageFunc>(&CGameSession::OnFosterPet));
+    RegisterPackageFunc<CC2S_FosterPetConfirm>(static_cast<PackageFunc>(&CGameSession::OnFosterPetConfirm));
     RegisterPackageFunc<CC2S_RankingConsortia>(static_cast<PackageFunc>(&CGameSession::OnGuildList));
     RegisterPackageFunc<CC2S_JoinConsortia>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));
     RegisterPackageFunc<CC2S_JoinConsortia2>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));

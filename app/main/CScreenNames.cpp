@@ -27,6 +27,9 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/pets/CPetSkillView.h"
+#include "ui/pets/CSkillPage.h"
+#include "ui/pets/CSkillSelectPanel.h"
 #include "ui/social/CConsortiaList.h"
 #include "ui/social/CConsortiaPage.h"
 #include "ui/social/FriendsList.h"
@@ -50,6 +53,9 @@
 #include <utility>
 
 namespace {
+
+// The main screen's tab of the pet page, which has no instance of its own.
+constexpr unsigned PET_TAB = 4;
 
 CSceneNode* RootOf(const CUIFrame* frame)
 {
@@ -109,6 +115,10 @@ enum EScreen
     CHAT,
     CHAT_TARGET,
     FORGE,
+    PET,
+    PET_SKILL,
+    SKILLS,
+    SKILL_SELECT,
     GUILD_LIST,
     GUILD,
     SCREEN_COUNT,
@@ -166,6 +176,10 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
     { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
     { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
+    { "pet", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPage(PET_TAB)) : nullptr; } },
+    { "pet-skill", [] { return RootOf(CPetSkillView::Inst()); } },
+    { "skills", [] { return RootOf(CSkillPage::Inst()); } },
+    { "skill-select", [] { return RootOf(CSkillSelectPanel::Inst()); } },
     { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
     { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
 };
@@ -242,6 +256,8 @@ const char* CScreenNames::OnTop()
             { FriendsList::Inst(), FRIENDS },
             { RechargePage::Inst(), RECHARGE },
             { InformationBox::Inst(), CHAT_TARGET },
+            { CSkillSelectPanel::Inst(), SKILL_SELECT },
+            { CPetSkillView::Inst(), PET_SKILL },
             { CConsortiaList::Inst(), GUILD_LIST },
         };
         for (const auto& popup : popups)
@@ -256,6 +272,8 @@ const char* CScreenNames::OnTop()
             { CInventoryPage::Inst(), INVENTORY },
             { CStorePage::Inst(), STORE },
             { CRonglianPanel::Inst(), FORGE },
+            { CMainPanel::Inst()->GetPage(PET_TAB), PET },
+            { CSkillPage::Inst(), SKILLS },
             { CConsortiaPage::Inst(), GUILD },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();

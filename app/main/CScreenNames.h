@@ -24,6 +24,8 @@ class CSceneNode;
 //   (the battle page's opened chat bar), chat-target (the chat target chooser):
 //   screens, one of which is on top;
 //   forge (the forge window, a full-screen page of the main screen): a screen;
+//   pet (the main screen's pets tab), pet-skill (its pet skill view), skills (the skills
+//   tab), skill-select (the skill choice panel): screens, one of which is on top;
 //   guild-list (the guild list of a player without a guild), guild (the guild home):
 //   screens, one of which is on top.
 class CScreenNames

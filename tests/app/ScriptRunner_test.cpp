@@ -92,7 +92,8 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
           "batch-sale, inlay, item-picker, devour, reroll, fuse, compare, picker, settings, home, pray, "
           "achievement, activity, welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
           "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
-          "details, prompt, buy, store, recharge, chat, chat-target, forge, guild-list, guild";
+          "details, prompt, buy, store, recharge, chat, chat-target, forge, pet, pet-skill, skills, skill-select, "
+          "guild-list, guild";
     struct SCase
     {
         const char* Line;

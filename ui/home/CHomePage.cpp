@@ -7,6 +7,7 @@
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/FoldStep.h"
 #include "app/uikit/IMainScreen.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "battle/CPlayerCharacter.h"
@@ -605,22 +606,8 @@ void CHomePage::Update()
     if (!m_pSidePanel)
         return;
     const SPoint percent = m_pSidePanel->GetSizePercent();
-    float a = percent.x;
-    const float target = m_bSidePanelOpen ? 1.0f : 0.0f;
     bool more = false;
-    if (target >= a) {
-        a += SLIDE_STEP;
-        if (a >= target)
-            a = target;
-        else
-            more = true;
-    } else {
-        a -= SLIDE_STEP;
-        if (a <= target)
-            a = target;
-        else
-            more = true;
-    }
+    const float a = FoldStep(percent.x, m_bSidePanelOpen ? 1.0f : 0.0f, SLIDE_STEP, more);
     if (more)
         IGameHost::Get().Register(SLIDE_STEP_MS, &m_trgSlide);
     m_pSidePanel->SetSizePercent({ a, percent.y });

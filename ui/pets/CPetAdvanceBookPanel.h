@@ -1,12 +1,45 @@
 #pragma once
-// Stand-in for the advance-book composition panel until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The advance-book composition panel: pet advance books are made into books of the
+// next kind of the chain, one at a time for the chosen kind or all at once. It shows
+// the first five kinds as check boxes with the stock of each and the money the next
+// kind costs. Opened from the inventory page and from the pet advance panel.
+#include "CommonFile/TClassTrigger.h"
+#include "app/uikit/TScreenFrame.h"
 
-class CPetAdvanceBookPanel : public CPlaceholderFrame<CPetAdvanceBookPanel>
+#include <cstdint>
+
+class CButton;
+class CCheckBox;
+class CSceneNode;
+class CTextLabel;
+class ILoadContext;
+
+class CPetAdvanceBookPanel : public TScreenFrame<CPetAdvanceBookPanel>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    static constexpr int KINDS = 5;
 
-    void Show() { }
+    CPetAdvanceBookPanel(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void Show();
+    void Refresh();
+    void OnSelect(CCheckBox* sender, bool selected);
+    void OnMakeOne();
+    void OnMakeAll();
+    void OnHide();
+    void OnResult();
+
+    uint8_t GetChosen() const { return m_nChosen; }
+    CCheckBox* GetKindBox(int i) const { return i >= 0 && i < KINDS ? m_pBoxes[i] : nullptr; }
+
+private:
+    void RefreshCost();
+
+    uint8_t m_nChosen = 0;
+    CCheckBox* m_pBoxes[KINDS] = {};
+    CButton* m_pStocks[KINDS] = {};
+    CTextLabel* m_pCost = nullptr;
+    TClassTrigger<CPetAdvanceBookPanel> m_trgResult;
 };

@@ -1,10 +1,27 @@
 #pragma once
-// Stand-in for the pet skill view until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The pet skill view: an overlay the pet page opens for one pet, with the pet's four
+// skill slots, a button that opens the skill choice panel for the pet and a close
+// button. It follows the pets' skill answers while it is open.
+#include "CommonFile/TClassTrigger.h"
+#include "app/uikit/TScreenFrame.h"
+#include "ui/pets/CSkillView.h"
 
-class CPetSkillView : public CPlaceholderFrame<CPetSkillView>
+class CPropPet;
+class CSceneNode;
+class ILoadContext;
+
+class CPetSkillView : public TScreenFrame<CPetSkillView, CSkillView>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    CPetSkillView(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void ShowPet(CPropPet* pet);
+    void OnPlayerSelectSkill();
+    void OnHide();
+    void OnChangeSkill();
+
+private:
+    TClassTrigger<CPetSkillView> m_trgSelectSkill;
 };

@@ -1,10 +1,32 @@
 #pragma once
-// Stand-in for the skill page (tab 1) until its screen is built: it takes its place in the
-// main screen and answers the calls others make, but shows nothing.
-#include "app/uikit/CPlaceholderFrame.h"
+// The player's skill page, the main screen's second tab: the four slots of one of the
+// player's three skill pages, chosen by three check boxes, with the button that opens
+// the skill choice panel for the page shown.
+#include "CommonFile/TClassTrigger.h"
+#include "app/uikit/TScreenFrame.h"
+#include "ui/pets/CSkillView.h"
 
-class CSkillPage : public CPlaceholderFrame<CSkillPage>
+class CCheckBox;
+class CSceneNode;
+class ILoadContext;
+
+class CSkillPage : public TScreenFrame<CSkillPage, CSkillView>
 {
 public:
-    using CPlaceholderFrame::CPlaceholderFrame;
+    CSkillPage(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+    void OnSetVisible(bool visible) override;
+
+    void OnPlayerSelectSkill();
+    void OnChangeSkill();
+    void OnSwitchPage(CCheckBox* sender, bool selected);
+
+    CCheckBox* GetPageBox(uint8_t page) const { return page < PAGES ? m_pPageBoxes[page] : nullptr; }
+
+private:
+    static constexpr uint8_t PAGES = 3;
+
+    CCheckBox* m_pPageBoxes[PAGES] = {};
+    TClassTrigger<CSkillPage> m_trgSelectSkill;
 };

@@ -1,0 +1,201 @@
+#include "ui/pets/CPetFoster.h"
+
+#include "app/uikit/BindWidget.h"
+#include "app/uikit/CPropIcon.h"
+#include "app/uikit/FindChild.h"
+#include "data/CDictionary.h"
+#include "engine/CSoundPlayer.h"
+#include "engine/CTextLabel.h"
+#include "engine/CWidget.h"
+#include "model/CPlayer.h"
+#include "model/EPlayerEvent.h"
+#include "model/IGameHost.h"
+#include "model/SPropChangeEvent.h"
+#include "protocol/PetMessages.h"
+
+#include <string>
+
+namespace {
+
+const char* const BASE = "Image_1:Image_24:Image_19";
+const SColor WHITE { 255, 255, 255 };
+const SColor GREEN { 0, 255, 0 };
+const SColor RED { 255, 0, 0 };
+
+void Show(CWidget* widget, bool visible)
+{
+    if (widget)
+        widget->SetVisible(visible);
+}
+
+} // namespace
+
+CPetFoster::CPetFoster(ILoadContext* ctx, CSceneNode* parent)
+    : m_trgResult(this, &CPetFoster::OnResult)
+    , m_trgConfirmed(this, &CPetFoster::OnPetChanged)
+{
+    CreateFromRes(ctx, "chongwuxitong/chongwuxunlian.csb", parent, false);
+}
+
+void CPetFoster::OnCreated()
+{
+    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
+    CWidget* root = GetNode();
+    CWidget* base = FindChild<CWidget>(root, BASE);
+    CWidget* card = FindChild<CWidget>(base, "toumingkuang:heidi");
+    CWidget* holder = FindChild<CWidget>(card, "heidi");
+    if (auto* host = holder ? dynamic_cast<CWidget*>(holder->GetFirstChild()) : nullptr)
+        m_pIcon = new CPropIcon(host, CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL);
+    m_pLevel = FindChild<CTextLabel>(card, "Text_2_0");
+    m_pName = FindChild<CTextLabel>(card, "Text_2_0_0_0");
+    m_pZhanli = FindChild<CTextLabel>(card, "Text_2_0_0_0_0");
+    CWidget* columns = FindChild<CWidget>(base, "jinhuaheidi");
+    CWidget* current = columns ? FindChildByTag<CWidget>(columns, 0) : nullptr;
+    CWidget* proposed = columns ? FindChildByTag<CWidget>(columns, 1) : nullptr;
+    for (int i = 0; i < CPropPet::FOSTER_ATTR_COUNT; ++i) {
+        m_pCurrent[i] = current ? FindChildByTag<CTextLabel>(current, i) : nullptr;
+        m_pNew[i] = proposed ? FindChildByTag<CTextLabel>(proposed, i) : nullptr;
+        m_pMarks[i] = proposed ? FindChildByTag<CWidget>(proposed, 4 + i) : nullptr;
+    }
+    m_pConfirm = FindChild<CWidget>(base, "Panel_1");
+    BindButton(
+        m_pConfirm, "queding", [this](CWidget*) { OnOk(); }, EClickSound::Play);
+    BindButton(
+        m_pConfirm, "quxiao", [this](CWidget*) { OnCancel(); }, EClickSound::Play);
+    m_pKinds = FindChild<CWidget>(base, "Panel_2");
+    for (int kind = 0; kind < 4 && m_pKinds; ++kind)
+        BindButton(
+            FindChildByTag<CWidget>(m_pKinds, kind), [this](CWidget* w) { OnFoster(w); }, EClickSound::Play);
+    BindButton(
+        root, "Image_1:Image_24:Button_10", [this](CWidget*) { OnHide(); }, EClickSound::Play);
+    root->SetVisible(false);
+}
+
+CPropPet* CPetFoster::GetPet() const
+{
+    return m_pIcon ? dynamic_cast<CPropPet*>(m_pIcon->GetProp()) : nullptr;
+}
+
+void CPetFoster::ShowPet(CPropPet* pet)
+{
+    GetNode()->SetVisible(true);
+    if (m_pIcon)
+        m_pIcon->InitByProp(pet);
+    if (!pet)
+        return;
+    if (m_pLevel)
+        m_pLevel->SetString(std::to_string(pet->GetLevel()));
+    if (m_pZhanli)
+        m_pZhanli->SetString(std::to_string(pet->GetZhanli()));
+    if (m_pName)
+        m_pName->SetString(pet->GetPropName());
+    ShowCurrentValues();
+    Show(m_pKinds, true);
+    Show(m_pConfirm, false);
+}
+
+void CPetFoster::ShowCurrentValues()
+{
+    CPropPet* pet = GetPet();
+    for (int i = 0; i < CPropPet::FOSTER_ATTR_COUNT; ++i) {
+        const std::string value = pet ? std::to_string(pet->GetAttrBase(i)) : std::string();
+        if (m_pCurrent[i])
+            m_pCurrent[i]->SetString(value);
+        if (m_pNew[i]) {
+            m_pNew[i]->SetString(value);
+            m_pNew[i]->SetTextColor(WHITE);
+        }
+        Show(m_pMarks[i], false);
+    }
+}
+
+void CPetFoster::OnFoster(CWidget* kind)
+{
+    CPropPet* pet = GetPet();
+    CPlayer* player = CPlayer::GetMainPlayer();
+    if (!pet || !player || !kind)
+        return;
+    CC2S_FosterPet request;
+    request.m_nPetPos = static_cast<unsigned short>(pet->GetPosIndex());
+    request.m_nKind = static_cast<unsigned char>(kind->GetTag());
+    player->Register(PLAYER_EVENT_RESULT, &m_trgResult);
+    player->Send(request);
+}
+
+void CPetFoster::OnResult(unsigned int code)
+{
+    m_trgResult.Unregister();
+    static const char* const REFUSALS[]
+        = { "general_info_lack_coin", "general_info_lack_dimond", "general_info_lack_VIP" };
+    if (code != CPropPet::FOSTER_DONE) {
+        if (code >= 1 && code <= 3)
+            IGameHost::Get().Log(CHANNEL_NOTICE)
+                << CDictionary::Inst().GetValueByKey(REFUSALS[code - 1]) << '\n';
+        return;
+    }
+    CPropPet* pet = GetPet();
+    if (!pet)
+        return;
+    for (int i = 0; i < CPropPet::FOSTER_ATTR_COUNT; ++i) {
+        const int b = pet->GetAttrBase(i);
+        const int d = pet->GetPendingFoster(i);
+        if (m_pNew[i]) {
+            if (d >= 1)
+                m_pNew[i]->SetString(std::to_string(b + d) + "(+" + std::to_string(d) + ")");
+            else if (d < 0)
+                m_pNew[i]->SetString(
+                    std::to_string(b + d) + "(-" + std::to_string(-static_cast<long long>(d)) + ")");
+            else
+                m_pNew[i]->SetString(std::to_string(b));
+            m_pNew[i]->SetTextColor(d > 0 ? GREEN : d < 0 ? RED : WHITE);
+        }
+        if (m_pMarks[i]) {
+            m_pMarks[i]->SetVisible(d != 0);
+            m_pMarks[i]->SetBright(d > 0);
+        }
+    }
+    Show(m_pConfirm, true);
+    Show(m_pKinds, false);
+}
+
+void CPetFoster::OnOk()
+{
+    CPropPet* pet = GetPet();
+    CPlayer* player = CPlayer::GetMainPlayer();
+    if (!pet || !player)
+        return;
+    CC2S_FosterPetConfirm request;
+    request.m_nPetPos = static_cast<unsigned short>(pet->GetPosIndex());
+    // The values change when the server has kept them, not before: a refused
+    // confirmation leaves the proposal shown until the next training.
+    player->Register(PLAYER_EVENT_PROP_CHANGED, &m_trgConfirmed);
+    player->Send(request);
+    Show(m_pConfirm, false);
+    Show(m_pKinds, true);
+}
+
+void CPetFoster::OnPetChanged(SPropChangeEvent* event)
+{
+    if (!event || event->m_pProp != GetPet())
+        return;
+    m_trgConfirmed.Unregister();
+    ShowCurrentValues();
+}
+
+void CPetFoster::OnCancel()
+{
+    Show(m_pConfirm, false);
+    Show(m_pKinds, true);
+    for (int i = 0; i < CPropPet::FOSTER_ATTR_COUNT; ++i) {
+        if (m_pNew[i] && m_pCurrent[i]) {
+            m_pNew[i]->SetString(m_pCurrent[i]->GetString());
+            m_pNew[i]->SetTextColor(WHITE);
+        }
+        Show(m_pMarks[i], false);
+    }
+}
+
+void CPetFoster::OnHide()
+{
+    GetNode()->SetVisible(false);
+}

@@ -1,0 +1,60 @@
+#include "ui/pets/CPetSkillView.h"
+
+#include "app/uikit/BindWidget.h"
+#include "app/uikit/FindChild.h"
+#include "engine/CWidget.h"
+#include "model/CPlayer.h"
+#include "model/CPropPet.h"
+#include "model/EPlayerEvent.h"
+#include "ui/pets/CSkillSelectPanel.h"
+
+namespace {
+
+const char* const BASE = "Image_1:Image_24";
+
+} // namespace
+
+CPetSkillView::CPetSkillView(ILoadContext* ctx, CSceneNode* parent)
+    : m_trgSelectSkill(this, &CPetSkillView::OnPlayerSelectSkill)
+{
+    CreateFromRes(ctx, "chongwuxitong/chongwujineng.csb", parent, false);
+}
+
+void CPetSkillView::OnCreated()
+{
+    CWidget* root = GetNode();
+    BuildList("Image_1:Image_24:Image_19:Image_9:ScrollView_1", true);
+    CWidget* base = FindChild<CWidget>(root, BASE);
+    // Both buttons are silent.
+    BindButton(base, "Image_19:Button_6", [this](CWidget*) { OnChangeSkill(); });
+    BindButton(base, "Button_7", [this](CWidget*) { OnHide(); });
+    root->SetVisible(false);
+}
+
+void CPetSkillView::ShowPet(CPropPet* pet)
+{
+    m_pPet = pet;
+    Refresh();
+    // Registering again moves the registration.
+    if (CPlayer* player = CPlayer::GetMainPlayer())
+        player->Register(PLAYER_EVENT_PET_SKILLS, &m_trgSelectSkill);
+    GetNode()->SetVisible(true);
+}
+
+void CPetSkillView::OnPlayerSelectSkill()
+{
+    Refresh();
+}
+
+void CPetSkillView::OnHide()
+{
+    if (m_trgSelectSkill.IsRegistered())
+        m_trgSelectSkill.Unregister();
+    GetNode()->SetVisible(false);
+}
+
+void CPetSkillView::OnChangeSkill()
+{
+    if (CSkillSelectPanel* panel = CSkillSelectPanel::Inst(); panel && m_pPet)
+        panel->ShowPet(m_pPet);
+}
