@@ -18,6 +18,8 @@
 #include "ui/character/CInventoryPage.h"
 #include "ui/character/CPropSelectPanel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -298,11 +300,19 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         return true;
     }
     if (verb == "item") {
+        if (args.size() < 2)
+            return Fail("usage: item SCREEN N | item SCREEN NAME...");
+        // A position when it reads as a number, else an item's name: a name finds its
+        // item wherever later drops have sorted it.
+        const bool byName = std::isalpha(static_cast<unsigned char>(args[1][0])) != 0;
+        std::string name;
+        for (size_t i = 1; i < args.size(); ++i)
+            name += (i > 1 ? " " : "") + args[i];
         long index = 0;
         std::string error;
-        if (args.size() != 2)
-            return Fail("usage: item SCREEN N");
-        if (!CArgumentValue::ReadWhole("item", args[1], 0, UINT16_MAX, index, error))
+        if (!byName && args.size() != 2)
+            return Fail("usage: item SCREEN N | item SCREEN NAME...");
+        if (!byName && !CArgumentValue::ReadWhole("item", args[1], 0, UINT16_MAX, index, error))
             return Fail(error);
         if (!Screen(args[0]))
             return false;
@@ -312,13 +322,20 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         else if (args[0] == "item-picker")
             grid = CPropSelectPanel::Inst();
         else
-            return Fail("item " + args[0] + " " + args[1] + ": the " + args[0]
+            return Fail("item " + args[0] + " " + name + ": the " + args[0]
                 + " screen has no item grid (expected inventory or item-picker)");
         std::vector<CPropIcon*> shown;
         for (CPropIcon* icon : grid->GetIcons())
             if (icon->IsVisible() && icon->GetProp())
                 shown.push_back(icon);
-        const std::string what = "item " + args[0] + " " + args[1];
+        const std::string what = "item " + args[0] + " " + name;
+        if (byName) {
+            const auto named = std::find_if(shown.begin(), shown.end(),
+                [&name](const CPropIcon* icon) { return icon->GetProp()->GetPropName() == name; });
+            if (named == shown.end())
+                return Fail(what + ": the grid shows no item of that name");
+            index = static_cast<long>(named - shown.begin());
+        }
         if (static_cast<size_t>(index) >= shown.size())
             return Fail(what + ": the grid shows " + std::to_string(shown.size()) + " items (the first is 0)");
         CPropIcon* icon = shown[static_cast<size_t>(index)];

@@ -20,7 +20,8 @@ class CWidget;
 //   tab N                          click bottom tab N (0 to 5) of the main screen
 //   tree SCREEN [PATH]             print the widget tree below the screen or the widget
 //   item SCREEN N                  tap the item at grid position N (from 0) of an item
-//                                  grid: inventory or picker
+//                                  grid: inventory or item-picker
+//   item SCREEN NAME...            tap the first item of that name the grid shows
 //   inspect SLOT                   open the equipment-bag piece at SLOT (from 0) in the
 //                                  equipment detail panel, as the inventory page does
 //   quit
