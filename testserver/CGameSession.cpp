@@ -176,6 +176,7 @@ void CGameSession::OnCreateCharacter(const void* package)
     GiveStartingCounters();
     GiveStartingSmelting();
     SendWelcomeMail();
+    GiveStartLevel();
 }
 
 CPlayer* CGameSession::Character() const

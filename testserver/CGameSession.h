@@ -134,6 +134,21 @@ public:
     void OnOfflinePvPRankingList(const void* package);
     void OnRefreshPvPPlayer(const void* package);
     void OnStartOfflinePvP(const void* package);
+    // The guild screens' requests: the guild list, joining from the list or from a
+    // search, the character's guild by id, a guild by name, the daily sign-in, founding a
+    // guild, leaving it and the chairman's dissolving it. Decided on the server's guild hall and this server's copy of the
+    // character, to which each answer is applied by the client's own handler.
+    void OnGuildList(const void* package);
+    void OnJoinGuild(const void* package);
+    void OnGuildByID(const void* package);
+    void OnGuildSearch(const void* package);
+    void OnGuildSign(const void* package);
+    void OnFoundGuild(const void* package);
+    void OnQuitGuild(const void* package);
+    void OnDissolveGuild(const void* package);
+    // A new character's experience up to the server's start level, so a run reaches
+    // the guild screens behind their level gate; nothing at level 1.
+    void GiveStartLevel();
 
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
@@ -206,6 +221,8 @@ private:
     CStore* Store();
     std::string StoreBlock() const;
     void Charge(uint32_t money, uint32_t diamonds);
+    // The guild our copy of the character belongs to; null for none.
+    CGuildHall::SGuild* CharacterGuild() const;
 
     CLoopbackGameServer* m_pServer;
     // The account played on this connection; accounts outlive their sessions.

@@ -12,6 +12,7 @@
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/FixedText.h"
+#include "protocol/GuildMessages.h"
 #include "protocol/MailMessages.h"
 #include "protocol/OptionMessages.h"
 #include "protocol/PetMessages.h"
@@ -106,6 +107,15 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
         static_cast<PackageFunc>(&CGameSession::OnOfflinePvPRankingList));
     RegisterPackageFunc<CC2S_RefreshPvPPlayer>(static_cast<PackageFunc>(&CGameSession::OnRefreshPvPPlayer));
     RegisterPackageFunc<CC2S_StartOfflinePvP>(static_cast<PackageFunc>(&CGameSession::OnStartOfflinePvP));
+    RegisterPackageFunc<CC2S_RankingConsortia>(static_cast<PackageFunc>(&CGameSession::OnGuildList));
+    RegisterPackageFunc<CC2S_JoinConsortia>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));
+    RegisterPackageFunc<CC2S_JoinConsortia2>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));
+    RegisterPackageFunc<CC2S_QueryConsortiaByID>(static_cast<PackageFunc>(&CGameSession::OnGuildByID));
+    RegisterPackageFunc<CC2S_QueryConsortia>(static_cast<PackageFunc>(&CGameSession::OnGuildSearch));
+    RegisterPackageFunc<CC2S_ConsortiaSign>(static_cast<PackageFunc>(&CGameSession::OnGuildSign));
+    RegisterPackageFunc<CC2S_CreateConsortia>(static_cast<PackageFunc>(&CGameSession::OnFoundGuild));
+    RegisterPackageFunc<CC2S_QuitConsortia>(static_cast<PackageFunc>(&CGameSession::OnQuitGuild));
+    RegisterPackageFunc<CC2S_DissolutionConsortia>(static_cast<PackageFunc>(&CGameSession::OnDissolveGuild));
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
 

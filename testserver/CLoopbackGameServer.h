@@ -2,6 +2,7 @@
 
 #include "CommonFile/CPackageConnListener.h"
 #include "protocol/PlayerEmail.h"
+#include "testserver/CGuildHall.h"
 
 #include <cstdint>
 #include <map>
@@ -35,7 +36,10 @@ class CPlayer;
 // does (a sale pays this server's own price per level and quality step, the client's
 // tables pricing equipment at nothing). It answers the welfare collections, the limited
 // sale that it runs from its start for two days, and the recharge ranking of its
-// server-wide recharge activity. It writes what it does as lines to its transcript.
+// server-wide recharge activity. It keeps a few guilds, which its players list, find by
+// name, join, sign in to daily, found, leave and dissolve; new characters may start at a
+// higher level, so a run can reach the screens behind a level gate. It writes what it
+// does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -98,6 +102,10 @@ public:
     void RemoveSession(CGameSession* session) { m_Sessions.erase(session); }
     // The character no client plays (made on first use); it also answers world chat.
     SAccount& Resident();
+    CGuildHall& Guilds() { return m_Guilds; }
+    // The level new characters start at (1 unless set).
+    void SetStartLevel(uint16_t level) { m_nStartLevel = level; }
+    uint16_t GetStartLevel() const { return m_nStartLevel; }
 
 private:
 
@@ -112,4 +120,6 @@ private:
     uint64_t m_nNow = 0;
     // Live sessions; each adds and removes itself.
     std::set<CGameSession*> m_Sessions;
+    CGuildHall m_Guilds;
+    uint16_t m_nStartLevel = 1;
 };

@@ -30,6 +30,7 @@ const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--
                           "  --port N       the port on 127.0.0.1, 0 to 65535; 0 picks a free one (default 3333)\n"
                           "  --speed F      game seconds per real second, 0.01 to 10000 (default 1)\n"
                           "  --assets DIR   the game data (default assets/)\n"
+                          "  --level N      the level new characters start at, 1 to 200 (default 1)\n"
                           "  --help         this text";
 
 } // namespace
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     long port = 3333;
     double speed = 1.0;
     std::string assets = "assets/";
+    long level = 1;
     std::string error;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
@@ -47,7 +49,7 @@ int main(int argc, char** argv)
             return 0;
         }
         bool ok = false;
-        if (option != "--port" && option != "--speed" && option != "--assets")
+        if (option != "--port" && option != "--speed" && option != "--assets" && option != "--level")
             error = "unknown option " + option;
         else if (i + 1 >= argc)
             error = "missing value for " + option;
@@ -55,6 +57,8 @@ int main(int argc, char** argv)
             ok = CArgumentValue::ReadWhole(option, argv[i + 1], 0, 65535, port, error);
         else if (option == "--speed")
             ok = CArgumentValue::ReadNumber(option, argv[i + 1], 0.01, 10000.0, speed, error);
+        else if (option == "--level")
+            ok = CArgumentValue::ReadWhole(option, argv[i + 1], 1, 200, level, error);
         else {
             assets = argv[i + 1];
             ok = true;
@@ -74,6 +78,7 @@ int main(int argc, char** argv)
     CFileUtils::Inst().SetSearchRoots({ assets });
     CGame::Inst()->InitGlobal();
     CLoopbackGameServer server(std::cout);
+    server.SetStartLevel(static_cast<uint16_t>(level));
     CLoopbackAcceptor acceptor(&server);
     if (!acceptor.Start(static_cast<unsigned short>(port))) {
         std::cerr << "server: cannot listen on 127.0.0.1:" << port << '\n';

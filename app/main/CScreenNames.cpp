@@ -40,6 +40,8 @@
 #include "ui/social/CEmailHomePage.h"
 #include "ui/social/COfflinePvPPanel.h"
 #include "ui/social/CRankingPanel.h"
+#include "ui/social/CConsortiaList.h"
+#include "ui/social/CConsortiaPage.h"
 #include "ui/social/FriendsList.h"
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
@@ -137,6 +139,8 @@ enum EScreen
     RANK_BOARD,
     ARENA,
     ARENA_HISTORY,
+    GUILD_LIST,
+    GUILD,
     SCREEN_COUNT,
 };
 
@@ -207,6 +211,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "arena", [] { return RootOf(COfflinePvPPanel::Inst()); } },
     { "arena-history",
         [] { return COfflinePvPPanel::Inst() ? RootOf(COfflinePvPPanel::Inst()->GetHistory()) : nullptr; } },
+    { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
+    { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -286,6 +292,7 @@ const char* CScreenNames::OnTop()
             { ResearchCancelPage::Inst(), RESEARCH_CANCEL },
             { CEmailDetailPage::Inst(), MAIL_READ },
             { CEmailHomePage::Inst(), MAIL },
+            { CConsortiaList::Inst(), GUILD_LIST },
         };
         for (const auto& popup : popups)
             if (Shown(popup.first))
@@ -306,6 +313,7 @@ const char* CScreenNames::OnTop()
             { ResearchInstitutePage::Inst(), RESEARCH },
             { CRankingPanel::Inst(), RANK_BOARD },
             { COfflinePvPPanel::Inst(), ARENA },
+            { CConsortiaPage::Inst(), GUILD },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
         // The inventory page's own dialog over it.

@@ -31,7 +31,9 @@ class CSceneNode;
 //   (its cancel confirmation): screens, one of which is on top;
 //   mail (the mailbox), mail-read (a mail opened from it), rank-board (the player
 //   ranking board), arena, arena-history (its battle history): screens, one of which
-//   is on top.
+//   is on top;
+//   guild-list (the guild list of a player without a guild), guild (the guild home):
+//   screens, one of which is on top.
 class CScreenNames
 {
 public:

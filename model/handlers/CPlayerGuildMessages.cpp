@@ -38,7 +38,7 @@ template <> void CPlayer::OnPackage(const CS2C_CreateConsortia* record)
     if (CConsortiaList* list = CConsortiaList::Inst())
         list->OnCloseShow();
     if (CConsortiaPage* home = CConsortiaPage::Inst())
-        home->ShowConsortia(m_pConsortia);
+        home->ShowConsortia();
 }
 
 template <> void CPlayer::OnPackage(const CS2C_ConsortiaSign* record)

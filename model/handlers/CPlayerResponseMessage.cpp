@@ -183,7 +183,7 @@ template <> void CPlayer::OnPackage(const CS2C_ResponseMsg* msg)
     case REQUEST_QUERY_BY_ID:
         InitConsortiaInfo(body);
         if (CConsortiaPage* home = CConsortiaPage::Inst())
-            home->ShowConsortia(m_pConsortia);
+            home->ShowConsortia();
         break;
     case REQUEST_GUILD_RANKING:
     case REQUEST_GUILD_RANKING_LIST: {
@@ -233,7 +233,7 @@ void CPlayer::OnJoinConsortiaAnswer(IBufReader& body, bool fromList)
             guilds->OnCloseShow();
     }
     if (CConsortiaPage* home = CConsortiaPage::Inst())
-        home->ShowConsortia(m_pConsortia);
+        home->ShowConsortia();
 }
 
 void CPlayer::OnLeaveConsortiaAnswer(bool dissolved)

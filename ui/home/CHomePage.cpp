@@ -439,11 +439,11 @@ void CHomePage::OnShowConsortia(CWidget* sender)
             list->OnShowPage(sender);
         return;
     }
-    if (CConsortia* guild = player->GetConsortia()) {
+    if (player->GetConsortia()) {
         if (IMainScreen* main = IMainScreen::Get())
             main->SetBackground(BACKGROUND_TITLES);
         if (CConsortiaPage* home = CConsortiaPage::Inst())
-            home->ShowConsortia(guild);
+            home->ShowConsortia();
         return;
     }
     // The answer builds the guild model and shows the guild home.

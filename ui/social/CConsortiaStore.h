@@ -10,6 +10,8 @@ class CConsortiaStore
 public:
     static CConsortiaStore* Inst() { return nullptr; }
 
+    void OnShowPage() { }
+
     void ShowStore(std::vector<Commodity>) { }
     void* GetShopNode() const { return nullptr; }
     void CloseShopNode() { }

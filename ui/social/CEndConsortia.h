@@ -1,11 +1,36 @@
 #pragma once
-// Stand-in for the dissolve-guild confirmation until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// The chairman's dissolving of the guild, inside the member management page: a first
+// warning, then a second one laid over it, whose confirmation alone sends the request.
+#include "app/uikit/TScreenFrame.h"
+#include "engine/TRetained.h"
 
-class CEndConsortia
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class CEndConsortia : public TScreenFrame<CEndConsortia>
 {
 public:
-    static CEndConsortia* Inst() { return nullptr; }
+    static constexpr const char* LAYOUT = "gonghui/jiesangonghui.csb";
 
-    void DissolvePageClose() { }
+    CEndConsortia(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    // The first step, with the first warning.
+    void OnShowPage(CWidget* sender);
+    void OnCancel(CWidget* sender);
+    // The second step over the first.
+    void QuerenEndConsortia(CWidget* sender);
+    // Closes both steps.
+    void OnpShowNodeClose(CWidget* sender);
+    // Sends the dissolution; both steps stay until the answer.
+    void OnDissolveRequest(CWidget* sender);
+    void DissolvePageClose();
+
+    CWidget* GetSecondStep() const { return m_pSecond.Get(); }
+
+private:
+    // Built at the first confirmation and shown again after.
+    TRetained<CWidget> m_pSecond;
 };

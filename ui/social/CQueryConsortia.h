@@ -1,13 +1,34 @@
 #pragma once
-// Stand-in for the guild search until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
-class IBufReader;
+// The guild search inside the guild list: a guild looked up by the name typed, its
+// details shown on the information page this dialog holds.
+#include "app/uikit/TScreenFrame.h"
 
-class CQueryConsortia
+#include <cstddef>
+
+class CSceneNode;
+class CTextField;
+class CWidget;
+class IBufReader;
+class ILoadContext;
+
+class CQueryConsortia : public TScreenFrame<CQueryConsortia>
 {
 public:
-    static CQueryConsortia* Inst() { return nullptr; }
+    static constexpr const char* LAYOUT = "gonghui/chaxungonghui.csb";
+    // Bytes of name the request's field holds before its NUL.
+    static constexpr size_t NAME_BYTES = 23;
 
-    void OnCloseShow() { }
-    void OnQuerySucceedPage(IBufReader&) { }
+    CQueryConsortia(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void OnShowPage(CWidget* sender);
+    void OnCancel(CWidget* sender);
+    void OnCloseShow();
+    void OnQueryConsortia(CWidget* sender);
+    // The found guild's record, for the information page.
+    void OnQuerySucceedPage(IBufReader& reader);
+
+private:
+    CTextField* m_pName = nullptr;
 };

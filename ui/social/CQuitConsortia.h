@@ -1,11 +1,24 @@
 #pragma once
-// Stand-in for the quit-guild confirmation until it is built: no instance exists yet, so
-// the handlers that would refresh it skip the refresh.
+// The confirmation of a member or vice chairman leaving the guild, inside the member
+// management page. Its buttons are silent: the page's quit button has sounded already.
+#include "app/uikit/TScreenFrame.h"
 
-class CQuitConsortia
+class CSceneNode;
+class CWidget;
+class ILoadContext;
+
+class CQuitConsortia : public TScreenFrame<CQuitConsortia>
 {
 public:
-    static CQuitConsortia* Inst() { return nullptr; }
+    static constexpr const char* LAYOUT = "gonghui/tuichugonghui.csb";
 
-    void OnCancelQuit() { }
+    CQuitConsortia(ILoadContext* ctx, CSceneNode* parent);
+
+    void OnCreated() override;
+
+    void OnShowPage(CWidget* sender);
+    void OnCancel(CWidget* sender);
+    // Sends the quit; the page stays until the answer.
+    void OnQuitRequest(CWidget* sender);
+    void OnCancelQuit();
 };

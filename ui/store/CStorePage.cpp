@@ -29,6 +29,7 @@
 #include "protocol/ShopMessages.h"
 #include "ui/character/CPropInfo.h"
 #include "ui/home/CVip.h"
+#include "ui/social/CConsortiaManage.h"
 #include "ui/store/CChongzhiItem.h"
 #include "ui/store/CStoreItem.h"
 #include "ui/store/StorePrices.h"
@@ -94,16 +95,6 @@ void LayOut(CScrollView* view, size_t n, float line, float offsetY, Place place)
         place(i,
             SPoint { static_cast<float>(i % c) * CELL_WIDTH + CELL_X,
                 h - (static_cast<float>(i / c) * line + offsetY) });
-}
-
-bool AllDigits(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (char ch : text)
-        if (ch < '0' || ch > '9')
-            return false;
-    return true;
 }
 
 } // namespace
@@ -481,7 +472,7 @@ bool CStorePage::ReadQuantity(int& quantity)
 {
     CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD);
     const std::string text = field ? field->GetString() : std::string();
-    if (!AllDigits(text) || text[0] == '0') {
+    if (!CConsortiaManage::boValueString(text) || text[0] == '0') {
         WriteNotice("store_sale_number");
         return false;
     }

@@ -192,12 +192,14 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
 TEST_F(HomePageTest, TheGuildRecordsItsVisitBeforeTheLevelGateAndAsksForAGuildNotLoaded)
 {
     CConsortiaList* guilds = Build<CConsortiaList>();
+    // The list's own layout, then the guide the first visit adds.
+    const size_t layout = guilds->GetNode()->GetChildrenCount();
     BuildHome();
     CWidget* button = Entry("Button_4");
     ASSERT_EQ(button->GetTag(), 3);
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(TakeClickSounds(), 1);
-    EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), 1u);
+    EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), layout + 1);
     const std::string visit = VisitRecord("FirstConsortia");
     // The 14 letters, the NUL and zeros to the value byte.
     EXPECT_EQ(visit.substr(4, 23), std::string("FirstConsortia") + std::string(9, '\0'));
@@ -216,7 +218,7 @@ TEST_F(HomePageTest, TheGuildRecordsItsVisitBeforeTheLevelGateAndAsksForAGuildNo
         EXPECT_EQ(SentBytes(), Bytes(&query, sizeof query)) << i;
         EXPECT_EQ(TakeNotices(), "");
     }
-    EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), 1u);
+    EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), layout + 1);
 }
 
 TEST_F(HomePageTest, TheInstituteOpensTheResearchOrTheWizardFromLevel50)

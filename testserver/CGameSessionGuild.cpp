@@ -1,0 +1,264 @@
+// The session's answers to the guild screens: the guild list, joining, the guild by id
+// and by name, the daily sign-in, founding, leaving and dissolving. The guilds live in the server's guild hall;
+// the character's membership in our copy of it, to which each answer is applied as
+// the client applies it. What a request claims (a price, a table value) is not trusted.
+#include "testserver/CGameSession.h"
+
+#include "CommonFile/CBufFile.h"
+#include "data/CFormula.h"
+#include "data/LocalTime.h"
+#include "model/CPlayer.h"
+#include "model/ConsortiaPlayerData.h"
+#include "model/DayNumber.h"
+#include "protocol/CPackageCopy.h"
+#include "protocol/CurrencyMessages.h"
+#include "protocol/FixedText.h"
+#include "protocol/GenericMessages.h"
+#include "protocol/GuildMessages.h"
+#include "testserver/CGuildHall.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// What founding a guild costs.
+constexpr int FOUNDING_PRICE = 10000;
+// The longest list a request gets, whatever count it asks for.
+constexpr size_t MAX_LISTED = 30;
+
+std::string Population(const CGuildHall::SGuild& guild)
+{
+    return std::to_string(guild.Members.size()) + "/" + std::to_string(CGuildHall::MemberLimit(guild));
+}
+
+CS2C_ResponseMsg Response(unsigned short request, bool ok)
+{
+    auto answer = Zeroed<CS2C_ResponseMsg>();
+    answer.m_nRequestType = request;
+    answer.m_nOk = ok ? 1 : 0;
+    return answer;
+}
+
+} // namespace
+
+CGuildHall::SGuild* CGameSession::CharacterGuild() const
+{
+    CPlayer* player = Character();
+    return player && player->GetConsortiaID() != 0 ? m_pServer->Guilds().ByID(player->GetConsortiaID()) : nullptr;
+}
+
+void CGameSession::GiveStartLevel()
+{
+    CPlayer* player = Character();
+    const SLevelData* row = CFormula::Inst().GetLevelDataByLevel(m_pServer->GetStartLevel());
+    if (!player || !row || row->Level <= player->GetLevel() || row->Experience <= player->GetExp())
+        return;
+    auto exp = Zeroed<CS2C_ModifyExp>();
+    exp.m_nDelta = static_cast<int>(row->Experience - player->GetExp());
+    SendAndApply(exp);
+    m_pServer->Say("started " + player->GetPlayerName() + " at level " + std::to_string(player->GetLevel()));
+}
+
+void CGameSession::OnGuildList(const void* package)
+{
+    TPackageCopy<CC2S_RankingConsortia> copy(package);
+    const size_t count = std::min<size_t>(copy.Get().m_nCount, MAX_LISTED);
+    CBufFile tail;
+    m_pServer->Guilds().WriteList(tail, count);
+    m_pServer->Say("guild list: " + m_pServer->Guilds().ListNames(count));
+    SendRecord(Response(CC2S_RankingConsortia::GetTypeID(), true), Bytes(tail));
+}
+
+void CGameSession::OnJoinGuild(const void* package)
+{
+    // Both joins carry the guild id alone: from the list, or from a guild found by name.
+    TPackageCopy<CC2S_JoinConsortia> copy(package);
+    const unsigned short request = copy.Get().m_Header.m_nTypeID;
+    CPlayer* player = Character();
+    CGuildHall::SGuild* guild = m_pServer->Guilds().ByID(copy.Get().m_nConsortiaID);
+    std::string why;
+    if (!player || !guild)
+        why = "no such guild";
+    else if (player->GetConsortiaID() != 0)
+        why = "already in a guild";
+    else if (guild->Members.size() >= CGuildHall::MemberLimit(*guild))
+        why = guild->Name + " is full";
+    else if (player->GetZhanli() < guild->MinFightingForce)
+        why = "combat power below " + std::to_string(guild->MinFightingForce);
+    if (!why.empty()) {
+        m_pServer->Say("guild join refused: " + why);
+        SendRecord(Response(request, false));
+        return;
+    }
+    ConsortiaPlayerData member;
+    player->ToConsortiaPlayerData(member);
+    member.m_nContribution = 0;
+    guild->Members.push_back(member);
+    m_pServer->Say("guild join: " + player->GetPlayerName() + " joined " + guild->Name + " (" + Population(*guild)
+        + ")");
+    CBufFile block;
+    CGuildHall::WriteBlock(block, *guild);
+    SendAndApply(Response(request, true), Bytes(block));
+}
+
+void CGameSession::OnGuildByID(const void* package)
+{
+    TPackageCopy<CC2S_QueryConsortiaByID> copy(package);
+    CGuildHall::SGuild* guild = CharacterGuild();
+    // Only the character's own guild is handed out whole.
+    if (!guild || guild->ID != copy.Get().m_nConsortiaID) {
+        m_pServer->Say("guild by id: not the character's guild");
+        SendRecord(Response(CC2S_QueryConsortiaByID::GetTypeID(), false));
+        return;
+    }
+    CBufFile block;
+    CGuildHall::WriteBlock(block, *guild);
+    m_pServer->Say("guild by id: " + guild->Name);
+    SendAndApply(Response(CC2S_QueryConsortiaByID::GetTypeID(), true), Bytes(block));
+}
+
+void CGameSession::OnGuildSearch(const void* package)
+{
+    TPackageCopy<CC2S_QueryConsortia> copy(package);
+    // The name is a key to look up, nothing more.
+    const std::string name = GetFixedText(copy.Get().m_szName);
+    const CGuildHall::SGuild* guild = m_pServer->Guilds().ByName(name);
+    m_pServer->Say("guild search: " + name + (guild ? "" : ": none"));
+    if (!guild) {
+        SendRecord(Response(CC2S_QueryConsortia::GetTypeID(), false));
+        return;
+    }
+    CBufFile block;
+    CGuildHall::WriteBlock(block, *guild);
+    SendRecord(Response(CC2S_QueryConsortia::GetTypeID(), true), Bytes(block));
+}
+
+void CGameSession::OnGuildSign(const void* package)
+{
+    TPackageCopy<CC2S_ConsortiaSign> copy(package);
+    CPlayer* player = Character();
+    CGuildHall::SGuild* guild = CharacterGuild();
+    auto answer = Zeroed<CS2C_ConsortiaSign>();
+    const SConsortia* row = guild ? CFormula::Inst().GetConsortiaData(guild->Level) : nullptr;
+    if (!guild || guild->ID != copy.Get().m_nConsortiaID || !row) {
+        m_pServer->Say("guild sign-in refused: not in that guild");
+        SendRecord(answer);
+        return;
+    }
+    answer.m_nOk = 1;
+    const uint32_t today = DayNumber(GetLocalTime());
+    auto signedOn = guild->SignedOn.find(player->GetPlayerID());
+    if (signedOn != guild->SignedOn.end() && signedOn->second == today) {
+        m_pServer->Say("guild sign-in: " + player->GetPlayerName() + " already signed in today");
+        answer.m_nState = 2;
+        SendAndApply(answer);
+        return;
+    }
+    guild->SignedOn[player->GetPlayerID()] = today;
+    // This server's rule, from its own table: the level's first value is the guild's
+    // experience, its third the member's contribution.
+    const int exp = row->SignIn1;
+    const unsigned int contribution = row->SignIn3;
+    guild->Exp += static_cast<uint32_t>(exp);
+    for (const SConsortia* next = CFormula::Inst().GetConsortiaData(static_cast<unsigned char>(guild->Level + 1));
+         next && guild->Exp >= next->ExpRequired;
+         next = CFormula::Inst().GetConsortiaData(static_cast<unsigned char>(guild->Level + 1)))
+        ++guild->Level;
+    for (ConsortiaPlayerData& member : guild->Members)
+        if (member.m_Info.m_nPlayerID == player->GetPlayerID())
+            member.m_nContribution += contribution;
+    answer.m_nState = 1;
+    answer.m_nLevel = guild->Level;
+    answer.m_nExp = exp;
+    answer.m_nContribution = contribution;
+    m_pServer->Say("guild sign-in: " + player->GetPlayerName() + " +" + std::to_string(exp) + " experience, +"
+        + std::to_string(contribution) + " contribution; " + guild->Name + " level "
+        + std::to_string(guild->Level) + " experience " + std::to_string(guild->Exp));
+    SendAndApply(answer);
+    // The guild page redraws on the guild's change; the experience is counted already.
+    auto change = Zeroed<CS2C_ConsortiaChange>();
+    change.m_nPlayerID = static_cast<int>(player->GetPlayerID());
+    change.m_nLevel = guild->Level;
+    change.m_nContribution = contribution;
+    change.m_nKind = 3;
+    SendAndApply(change);
+}
+
+void CGameSession::OnFoundGuild(const void* package)
+{
+    TPackageCopy<CC2S_CreateConsortia> copy(package);
+    CPlayer* player = Character();
+    const std::string name = GetFixedText(copy.Get().m_szName);
+    auto answer = Zeroed<CS2C_CreateConsortia>();
+    std::string why;
+    if (!player)
+        why = "no character";
+    else if (player->GetConsortiaID() != 0) {
+        why = "already in a guild";
+        answer.m_nReason = 1;
+    } else if (name.empty() || m_pServer->Guilds().ByName(name))
+        why = "the name is empty or taken";
+    else if (player->GetMoney() < static_cast<uint32_t>(FOUNDING_PRICE))
+        why = "not enough money";
+    if (!why.empty()) {
+        m_pServer->Say("guild founding refused: " + why);
+        SendRecord(answer);
+        return;
+    }
+    auto money = Zeroed<CS2C_ModifyMoney>();
+    money.m_nDelta = -FOUNDING_PRICE;
+    SendAndApply(money);
+    ConsortiaPlayerData founder;
+    player->ToConsortiaPlayerData(founder);
+    founder.m_nContribution = 0;
+    CGuildHall::SGuild& guild = m_pServer->Guilds().Found(name, founder, "2026-12-27");
+    m_pServer->Say("guild founded: " + name + " by " + player->GetPlayerName());
+    answer.m_nConsortiaID = guild.ID;
+    answer.m_nOk = 1;
+    CBufFile block;
+    CGuildHall::WriteBlock(block, guild);
+    SendAndApply(answer, Bytes(block));
+}
+
+void CGameSession::OnQuitGuild(const void* package)
+{
+    TPackageCopy<CC2S_QuitConsortia> copy(package);
+    CPlayer* player = Character();
+    CGuildHall::SGuild* guild = CharacterGuild();
+    // A chairman with members hands the guild over first; alone, leaving dissolves it.
+    if (!guild || guild->ID != copy.Get().m_nConsortiaID
+        || (guild->ChairmanID == player->GetPlayerID() && guild->Members.size() > 1)) {
+        m_pServer->Say("guild quit refused");
+        SendRecord(Response(CC2S_QuitConsortia::GetTypeID(), false));
+        return;
+    }
+    const std::string name = guild->Name;
+    if (guild->Members.size() == 1) {
+        m_pServer->Guilds().Dissolve(guild->ID);
+    } else {
+        auto& members = guild->Members;
+        members.erase(std::remove_if(members.begin(), members.end(),
+                          [player](const ConsortiaPlayerData& m) { return m.m_Info.m_nPlayerID == player->GetPlayerID(); }),
+            members.end());
+    }
+    m_pServer->Say("guild quit: " + player->GetPlayerName() + " left " + name);
+    SendAndApply(Response(CC2S_QuitConsortia::GetTypeID(), true));
+}
+
+void CGameSession::OnDissolveGuild(const void* package)
+{
+    TPackageCopy<CC2S_DissolutionConsortia> copy(package);
+    CPlayer* player = Character();
+    CGuildHall::SGuild* guild = CharacterGuild();
+    // Only the chairman dissolves, and only the guild the character is in.
+    if (!guild || guild->ID != copy.Get().m_nConsortiaID || guild->ChairmanID != player->GetPlayerID()) {
+        m_pServer->Say("guild dissolution refused");
+        SendRecord(Response(CC2S_DissolutionConsortia::GetTypeID(), false));
+        return;
+    }
+    const std::string name = guild->Name;
+    m_pServer->Guilds().Dissolve(guild->ID);
+    m_pServer->Say("guild dissolved: " + name + " by " + player->GetPlayerName());
+    SendAndApply(Response(CC2S_DissolutionConsortia::GetTypeID(), true));
+}
