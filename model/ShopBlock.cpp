@@ -48,6 +48,14 @@ void WriteCommodityList(CBufFile& out, const std::vector<Commodity>& offers)
         out.Write(offers[i]);
 }
 
+const Commodity* FindFirstOffer(const std::vector<Commodity>& offers, unsigned int templateID)
+{
+    for (const Commodity& offer : offers)
+        if (offer.m_nTemplateID == templateID)
+            return &offer;
+    return nullptr;
+}
+
 void RemoveFirstOffer(std::vector<Commodity>& offers, unsigned int templateID)
 {
     for (auto it = offers.begin(); it != offers.end(); ++it)

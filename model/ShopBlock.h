@@ -31,5 +31,7 @@ void WriteCommodityList(CBufFile& out, const std::vector<Commodity>& offers);
 bool DrawOfferClass(uint16_t offerClass);
 // An offer of the item's template and type.
 Commodity MakeCommodity(const CProp& item, uint32_t price, uint8_t priceUnit, float saleFactor);
+// The first offer of that template id; null for none.
+const Commodity* FindFirstOffer(const std::vector<Commodity>& offers, unsigned int templateID);
 // Removes the first offer of that template id, if any.
 void RemoveFirstOffer(std::vector<Commodity>& offers, unsigned int templateID);

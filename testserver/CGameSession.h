@@ -14,6 +14,7 @@
 #include <vector>
 
 class CBattle;
+class CConsortia;
 class CPlayer;
 class CPropEquipment;
 class CStore;
@@ -146,6 +147,11 @@ public:
     void OnFoundGuild(const void* package);
     void OnQuitGuild(const void* package);
     void OnDissolveGuild(const void* package);
+    // The guild shop: the offer (stocked for free when empty), a paid refresh at this
+    // server's price for the day and a purchase at the offer's price, for contribution.
+    void OnGuildShopRefresh(const void* package);
+    void OnGuildShopBuy(const void* package);
+    static std::string GuildShopBlock(const CConsortia& guild);
     // A new character's experience up to the server's start level, so a run reaches
     // the guild screens behind their level gate; nothing at level 1.
     void GiveStartLevel();

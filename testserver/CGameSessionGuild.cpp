@@ -1,5 +1,6 @@
 // The session's answers to the guild screens: the guild list, joining, the guild by id
-// and by name, the daily sign-in, founding, leaving and dissolving. The guilds live in the server's guild hall;
+// and by name, the daily sign-in, founding, leaving and dissolving, the guild shop's
+// refresh and purchase. The guilds live in the server's guild hall;
 // the character's membership in our copy of it, to which each answer is applied as
 // the client applies it. What a request claims (a price, a table value) is not trusted.
 #include "testserver/CGameSession.h"
@@ -7,15 +8,21 @@
 #include "CommonFile/CBufFile.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
+#include "model/CConsortia.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
+#include "model/CSeededDraws.h"
 #include "model/ConsortiaPlayerData.h"
 #include "model/DayNumber.h"
+#include "model/ShopBlock.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/GuildMessages.h"
 #include "testserver/CGuildHall.h"
+#include "ui/social/CConsortiaStore.h"
+#include "ui/social/CShopRefreshPopup.h"
 
 #include <algorithm>
 #include <string>
@@ -261,4 +268,104 @@ void CGameSession::OnDissolveGuild(const void* package)
     m_pServer->Guilds().Dissolve(guild->ID);
     m_pServer->Say("guild dissolved: " + name + " by " + player->GetPlayerName());
     SendAndApply(Response(CC2S_DissolutionConsortia::GetTypeID(), true));
+}
+
+void CGameSession::OnGuildShopRefresh(const void* package)
+{
+    TPackageCopy<CC2S_RefreshConsortiaShop> copy(package);
+    CPlayer* player = Character();
+    CConsortia* guild = player ? player->GetConsortia() : nullptr;
+    auto answer = Zeroed<CS2C_RefreshConsortiaShop>();
+    if (!guild) {
+        m_pServer->Say("guild shop refresh refused: not in a guild");
+        SendRecord(answer);
+        return;
+    }
+    const std::string who = " for " + player->GetPlayerName();
+    const bool empty = guild->GetShopOffers().empty();
+    // A request without a cost only asks for the offer: a stocked shop is sent as it is.
+    if (copy.Get().m_nPrice == 0 && !empty) {
+        answer.m_nOk = 1;
+        SendAndApply(answer, GuildShopBlock(*guild));
+        m_pServer->Say("guild shop offer sent" + who + ": " + OfferNames(guild->GetShopOffers()));
+        return;
+    }
+    // An empty shop is stocked for free; a paid refresh costs what this server's count
+    // of the day's refreshes says, and the client must have been shown that cost.
+    const unsigned int today = CShopRefreshPopup::RefreshesToday(guild->GetShopRefreshTimes(),
+        guild->GetShopLastRefreshTime(), [guild](unsigned short n) { guild->ModifyRefreshTime(n); });
+    const uint32_t cost
+        = empty ? 0 : CConsortiaStore::REFRESH_COST + CConsortiaStore::REFRESH_COST_STEP * today;
+    std::string refusal;
+    if (copy.Get().m_nPrice != cost)
+        refusal = "offered " + std::to_string(copy.Get().m_nPrice) + " for a cost of " + std::to_string(cost);
+    else if (player->GetContribution() < cost)
+        refusal = std::to_string(player->GetContribution()) + " contribution for a cost of " + std::to_string(cost);
+    if (!refusal.empty()) {
+        m_pServer->Say("guild shop refresh" + who + " refused: " + refusal);
+        SendRecord(answer);
+        return;
+    }
+    const uint32_t seed = m_pServer->NextSeed();
+    {
+        CSeededDraws seeded(seed);
+        guild->RefreshWuping();
+    }
+    // The stocking of an empty shop is not one of the day's paid refreshes.
+    if (empty)
+        guild->ModifyRefreshTime(static_cast<unsigned short>(0u - 1u));
+    DropModelLines();
+    answer.m_nOk = 1;
+    answer.m_nContribution = cost;
+    SendAndApply(answer, GuildShopBlock(*guild));
+    m_pServer->Say("guild shop refresh" + who + ", seed " + std::to_string(seed) + ", " + std::to_string(cost)
+        + " contribution: " + OfferNames(guild->GetShopOffers()));
+}
+
+void CGameSession::OnGuildShopBuy(const void* package)
+{
+    TPackageCopy<CC2S_ConsortiaBuySingle> copy(package);
+    const CC2S_ConsortiaBuySingle& request = copy.Get();
+    CPlayer* player = Character();
+    CConsortia* guild = player ? player->GetConsortia() : nullptr;
+    const std::string what = "guild shop purchase of item " + std::to_string(request.m_nTemplateID)
+        + (player ? " for " + player->GetPlayerName() : std::string());
+    // The price is the offer's, never the request's. The answer has no refusal: a
+    // refused purchase gets none.
+    const Commodity* offer = guild ? FindFirstOffer(guild->GetShopOffers(), request.m_nTemplateID) : nullptr;
+    std::string refusal;
+    if (!offer)
+        refusal = "not on offer";
+    else if (request.m_nPrice != offer->m_nPrice)
+        refusal = "offered " + std::to_string(request.m_nPrice) + " for a price of " + std::to_string(offer->m_nPrice);
+    else if (player->GetContribution() < offer->m_nPrice)
+        refusal = std::to_string(player->GetContribution()) + " contribution";
+    CReference<CProp> item;
+    if (refusal.empty()) {
+        CPropTemplate* t = CPropTemplate::GetTemplateByID(request.m_nTemplateID);
+        item = CReference<CProp>(t ? t->CreateProp() : nullptr);
+        if (!item || !player->PickUpProp(item, true))
+            refusal = "no room";
+    }
+    if (!refusal.empty()) {
+        DropModelLines();
+        m_pServer->Say(what + " refused: " + refusal);
+        return;
+    }
+    const uint32_t price = offer->m_nPrice;
+    guild->BuySingle(request.m_nTemplateID);
+    DropModelLines();
+    GiveItems({ item }, "guild shop");
+    auto answer = Zeroed<CS2C_ConsortiaBuySingle>();
+    answer.m_nContribution = price;
+    SendAndApply(answer, GuildShopBlock(*guild));
+    m_pServer->Say(what + ": bought for " + std::to_string(price) + " contribution, "
+        + std::to_string(player->GetContribution()) + " left");
+}
+
+std::string CGameSession::GuildShopBlock(const CConsortia& guild)
+{
+    CBufFile block;
+    guild.PackConsortiaShopData(block);
+    return Bytes(block);
 }

@@ -15,6 +15,7 @@
 #include "model/CSeededDraws.h"
 #include "model/CStore.h"
 #include "model/EPlayerInventory.h"
+#include "model/ShopBlock.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FullServiceChargeBuff.h"
@@ -25,28 +26,6 @@
 
 #include <string>
 #include <vector>
-
-namespace {
-
-const Commodity* FindOffer(const std::vector<Commodity>& offers, unsigned int templateId)
-{
-    for (const Commodity& offer : offers)
-        if (offer.m_nTemplateID == templateId)
-            return &offer;
-    return nullptr;
-}
-
-std::string OfferNames(const std::vector<Commodity>& offers)
-{
-    std::string names;
-    for (const Commodity& offer : offers) {
-        CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<unsigned short>(offer.m_nTemplateID));
-        names += (names.empty() ? "" : ", ") + (t ? t->GetPropName() : std::to_string(offer.m_nTemplateID));
-    }
-    return names;
-}
-
-} // namespace
 
 CStore* CGameSession::Store()
 {
@@ -142,8 +121,8 @@ void CGameSession::OnStoreBuySingle(const void* package)
     const std::string what = "store purchase of item " + std::to_string(request.m_nTemplateID) + " for "
         + player.GetPlayerName();
     const Commodity* offer = page == CStoreItem::KIND_ITEM
-        ? FindOffer(store->GetGoodsOffers(), request.m_nTemplateID)
-        : page == CStoreItem::KIND_EQUIPMENT ? FindOffer(store->GetEquipmentOffers(), request.m_nTemplateID)
+        ? FindFirstOffer(store->GetGoodsOffers(), request.m_nTemplateID)
+        : page == CStoreItem::KIND_EQUIPMENT ? FindFirstOffer(store->GetEquipmentOffers(), request.m_nTemplateID)
                                              : nullptr;
     uint32_t money = 0;
     uint32_t diamonds = 0;
@@ -204,7 +183,7 @@ void CGameSession::OnStoreBuyCailiao(const void* package)
     TPackageCopy<CC2S_StoreBuyCailiao> copy(package);
     const CC2S_StoreBuyCailiao& request = copy.Get();
     CPlayer& player = *Character();
-    const Commodity* offer = FindOffer(store->GetMaterialOffers(), request.m_nTemplateID);
+    const Commodity* offer = FindFirstOffer(store->GetMaterialOffers(), request.m_nTemplateID);
     const unsigned int count = request.m_nCount;
     const std::string what = "store materials " + std::to_string(request.m_nTemplateID) + " x"
         + std::to_string(count) + " for " + player.GetPlayerName();

@@ -116,6 +116,8 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     RegisterPackageFunc<CC2S_CreateConsortia>(static_cast<PackageFunc>(&CGameSession::OnFoundGuild));
     RegisterPackageFunc<CC2S_QuitConsortia>(static_cast<PackageFunc>(&CGameSession::OnQuitGuild));
     RegisterPackageFunc<CC2S_DissolutionConsortia>(static_cast<PackageFunc>(&CGameSession::OnDissolveGuild));
+    RegisterPackageFunc<CC2S_RefreshConsortiaShop>(static_cast<PackageFunc>(&CGameSession::OnGuildShopRefresh));
+    RegisterPackageFunc<CC2S_ConsortiaBuySingle>(static_cast<PackageFunc>(&CGameSession::OnGuildShopBuy));
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
 

@@ -2,8 +2,11 @@
 // The bytes of the server's messages, and what the sessions share to write them.
 #include "CommonFile/CBufFile.h"
 
+#include "model/Commodity.h"
+
 #include <cstring>
 #include <string>
+#include <vector>
 
 // A record whose length and type are set to cover the tail behind it.
 template <class T> std::string ServerMessage(T record, const std::string& tail = std::string())
@@ -25,6 +28,9 @@ inline std::string Bytes(const CBufFile& buf)
 {
     return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
 }
+
+// The offers' item names, comma-separated; an unknown template by its id.
+std::string OfferNames(const std::vector<Commodity>& offers);
 
 // What the model wrote for a player while the server ran it is no one's to see.
 void DropModelLines();

@@ -42,6 +42,7 @@
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CConsortiaList.h"
 #include "ui/social/CConsortiaPage.h"
+#include "ui/social/CConsortiaStore.h"
 #include "ui/social/FriendsList.h"
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
@@ -141,6 +142,7 @@ enum EScreen
     ARENA_HISTORY,
     GUILD_LIST,
     GUILD,
+    GUILD_SHOP,
     SCREEN_COUNT,
 };
 
@@ -213,6 +215,7 @@ const SScreen SCREENS[SCREEN_COUNT] = {
         [] { return COfflinePvPPanel::Inst() ? RootOf(COfflinePvPPanel::Inst()->GetHistory()) : nullptr; } },
     { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
     { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
+    { "guild-shop", [] { return RootOf(CConsortiaStore::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -331,6 +334,9 @@ const char* CScreenNames::OnTop()
         // The arena's history lies on the arena page.
         if (current && current == COfflinePvPPanel::Inst() && Shown(COfflinePvPPanel::Inst()->GetHistory()))
             return SCREENS[ARENA_HISTORY].Name;
+        // The guild shop lies on the guild home.
+        if (current && current == CConsortiaPage::Inst() && Shown(CConsortiaStore::Inst()))
+            return SCREENS[GUILD_SHOP].Name;
         for (const auto& page : pages)
             if (current && current == page.first)
                 return SCREENS[page.second].Name;

@@ -33,7 +33,8 @@ class CSceneNode;
 //   ranking board), arena, arena-history (its battle history): screens, one of which
 //   is on top;
 //   guild-list (the guild list of a player without a guild), guild (the guild home):
-//   screens, one of which is on top.
+//   screens, one of which is on top;
+//   guild-shop (the guild shop over the guild home): a screen.
 class CScreenNames
 {
 public:

@@ -93,7 +93,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
           "achievement, activity, welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
           "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
           "details, prompt, buy, store, recharge, chat, chat-target, forge, pet, pet-skill, skills, skill-select, "
-          "character, amulet, amulet-view, research, research-cancel, mail, mail-read, rank-board, arena, arena-history, guild-list, guild";
+          "character, amulet, amulet-view, research, research-cancel, mail, mail-read, rank-board, arena, arena-history, guild-list, guild, guild-shop";
     struct SCase
     {
         const char* Line;

@@ -59,6 +59,7 @@ void CConsortiaPage::OnCreated()
     // The guild's own panels live inside the page, hidden until its buttons open them.
     new CConsortiaRanking(m_pLoadContext, root);
     new CConsortiaManage(m_pLoadContext, root);
+    new CConsortiaStore(m_pLoadContext, root);
     BindButton(
         root, "Button_1", [this](CWidget* sender) { OnShowRanking(sender); }, EClickSound::Play);
     BindButton(

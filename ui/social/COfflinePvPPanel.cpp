@@ -4,16 +4,12 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
-#include "data/LocalTime.h"
-#include "engine/CLogger.h"
 #include "engine/CScrollView.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
-#include "engine/TRetained.h"
 #include "model/COfflinePvPShop.h"
 #include "model/CPlayer.h"
-#include "model/DayNumber.h"
 #include "model/EPlayerEvent.h"
 #include "model/Notice.h"
 #include "protocol/ArenaMessages.h"
@@ -23,6 +19,8 @@
 #include "ui/social/COfflinePvShopItem.h"
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
+#include "ui/social/CShopRefreshPopup.h"
+#include "ui/social/ShopGoodsGrid.h"
 #include "ui/store/ItemDescriptionPopup.h"
 
 #include <algorithm>
@@ -242,46 +240,19 @@ void COfflinePvPPanel::ShowShop()
 
 void COfflinePvPPanel::ShowZhuangBei(std::vector<Commodity> goods)
 {
-    CScrollView* grid = m_pViews[TAB_SHOP];
-    if (!grid)
-        return;
-    const SSize view = grid->GetContentSize();
-    // A grid narrower than one cell still has one column.
-    const size_t columns = std::max<size_t>(1, static_cast<size_t>(view.width / SHOP_CELL_WIDTH));
-    for (size_t i = 0; i < goods.size(); ++i) {
-        if (i == m_vecShopRows.size()) {
-            CWidget* cell = COfflinePvShopItem::GetRes();
-            if (!cell) {
-                CLogger::Inst().Print("arena shop: no good row");
-                break;
-            }
-            grid->AddChild(cell);
-            m_vecShopRows.push_back(new COfflinePvShopItem(cell, 0));
-        }
-        m_vecShopRows[i]->RefreshZhuangBei(goods[i]);
-    }
-    const size_t shown = std::min(goods.size(), m_vecShopRows.size());
-    for (size_t i = shown; i < m_vecShopRows.size(); ++i)
-        m_vecShopRows[i]->SetVisible(false);
-    const size_t gridRows = (shown + columns - 1) / columns;
-    const float height = std::max(static_cast<float>(gridRows) * SHOP_CELL_HEIGHT, view.height);
-    grid->SetInnerContainerSize({ view.width, height });
-    for (size_t i = 0; i < shown; ++i) {
-        CWidget* cell = m_vecShopRows[i]->GetNode();
-        cell->SetPosition(static_cast<float>(i % columns) * SHOP_CELL_WIDTH + SHOP_CELL_WIDTH / 2.0f,
-            height - (static_cast<float>(i / columns) * SHOP_CELL_HEIGHT + 100.0f));
-    }
+    ShowShopGoods(m_pViews[TAB_SHOP], m_vecShopRows, goods, SHOP_CELL_WIDTH, &COfflinePvShopItem::RefreshZhuangBei,
+        "arena shop");
 }
 
 CWidget* COfflinePvPPanel::GetPVPShopNode() const
 {
-    return m_pRefreshPopup && m_pRefreshPopup->IsVisible() ? m_pRefreshPopup : nullptr;
+    return m_pRefreshPopup && m_pRefreshPopup->IsShown() ? m_pRefreshPopup->GetNode() : nullptr;
 }
 
 void COfflinePvPPanel::CloseShopNode()
 {
     if (m_pRefreshPopup)
-        m_pRefreshPopup->SetVisible(false);
+        m_pRefreshPopup->Hide();
 }
 
 void COfflinePvPPanel::RefreshItemDetails(const SPoint& position, CProp* item)
@@ -304,30 +275,14 @@ void COfflinePvPPanel::OnRefreshShop(CWidget*)
     COfflinePvPShop* shop = player ? player->GetPvPStoreData() : nullptr;
     if (!shop)
         return;
-    unsigned int count = shop->GetRefreshTimes();
-    // The refreshes of an earlier day no longer raise the price.
-    if (DayNumber(shop->GetLastRefreshTime()) != DayNumber(GetLocalTime())) {
-        shop->ModifyRefreshTime(static_cast<unsigned short>(0u - count));
-        count = 0;
-    }
+    const unsigned int count = CShopRefreshPopup::RefreshesToday(shop->GetRefreshTimes(), shop->GetLastRefreshTime(),
+        [shop](unsigned short n) { shop->ModifyRefreshTime(n); });
     const uint32_t price = REFRESH_PRICE + REFRESH_PRICE_STEP * count;
-    if (!m_pRefreshPopup) {
-        TRetained<CWidget> popup(CUIFrame::GetRes(REFRESH_LAYOUT, nullptr));
-        if (!popup) {
-            CLogger::Inst().Print("arena shop: refresh pop-up missing: %s", REFRESH_LAYOUT);
-            return;
-        }
-        GetNode()->AddChild(popup.Get());
-        m_pRefreshPopup = popup.Get();
-        BindButton(m_pRefreshPopup, "Image_9:Button_3", [this](CWidget* s) { OnCloseShopNode(s); });
-        BindButton(m_pRefreshPopup, "Image_9:Image_4:Button_1", [this](CWidget* s) { OnCloseShopNode(s); });
-        if (CWidget* spare = FindChild<CWidget>(m_pRefreshPopup, "Image_9:Image_4:Image_1:Text_1_1"))
-            spare->SetVisible(false);
-    }
-    SetLabelNumber(FindChild<CTextLabel>(m_pRefreshPopup, "Image_9:Image_4:Image_1:Text_1_0"), price);
-    BindButton(m_pRefreshPopup, "Image_9:Image_4:Button_2",
-        [this, price](CWidget* s) { OnSendRefreshShop(s, price); });
-    m_pRefreshPopup->SetVisible(true);
+    if (!m_pRefreshPopup)
+        m_pRefreshPopup
+            = CShopRefreshPopup::Create(GetNode(), "Text_1_1", [this](CWidget* s) { OnCloseShopNode(s); });
+    if (m_pRefreshPopup)
+        m_pRefreshPopup->Show(price, [this](CWidget* s, uint32_t cost) { OnSendRefreshShop(s, cost); });
 }
 
 void COfflinePvPPanel::OnSendRefreshShop(CWidget*, uint32_t price)

@@ -18,6 +18,7 @@
 
 class COfflinePvPHistoryPanel;
 class COfflinePvShopItem;
+class CShopRefreshPopup;
 class CProp;
 class CRankingPanelItem;
 class CScrollView;
@@ -30,13 +31,11 @@ class COfflinePvPPanel : public TScreenFrame<COfflinePvPPanel>
 {
 public:
     static constexpr const char* LAYOUT = "jingjichang/jingjichangzhuye.csb";
-    static constexpr const char* REFRESH_LAYOUT = "jingjichang/shuaxindaoju.csb";
     static constexpr unsigned char TABS = 3;
     static constexpr unsigned char TAB_SHOP = 2;
     static constexpr unsigned char RANKING_LENGTH = 30;
     // The shop grid's cells and the paid refresh's price, in reputation.
     static constexpr float SHOP_CELL_WIDTH = 190.0f;
-    static constexpr float SHOP_CELL_HEIGHT = 210.0f;
     static constexpr unsigned int REFRESH_PRICE = 30;
     static constexpr unsigned int REFRESH_PRICE_STEP = 10;
 
@@ -107,5 +106,5 @@ private:
     ItemDescriptionPopup* m_pDetails = nullptr;
     // Built at the first paid refresh and kept with the page's tree; shown again for
     // every later one.
-    CWidget* m_pRefreshPopup = nullptr;
+    CShopRefreshPopup* m_pRefreshPopup = nullptr;
 };

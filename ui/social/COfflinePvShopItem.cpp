@@ -1,86 +1,23 @@
 #include "ui/social/COfflinePvShopItem.h"
 
-#include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
-#include "engine/CSoundPlayer.h"
-#include "engine/CTextLabel.h"
-#include "engine/CWidget.h"
-#include "engine/TRetained.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
-#include "model/CProp.h"
-#include "model/CPropTemplate.h"
 #include "model/EPlayerInventory.h"
 #include "model/Notice.h"
 #include "protocol/ShopMessages.h"
 #include "ui/social/COfflinePvPPanel.h"
 #include "ui/store/ItemDescriptionPopup.h"
 
-namespace {
-
-const char* const COIN_SOUND = "music/coin.wav";
-
-} // namespace
-
 COfflinePvShopItem::COfflinePvShopItem(CWidget* host, uint8_t)
+    : CShopGoodsBox(host)
 {
-    CreateFromExistWidget(nullptr, host);
-}
-
-CWidget* COfflinePvShopItem::GetRes()
-{
-    static const TRetained<CWidget> s_Template(CUIFrame::GetRes(LAYOUT, nullptr));
-    return s_Template ? s_Template->CloneWidget() : nullptr;
-}
-
-void COfflinePvShopItem::OnCreated()
-{
-    CWidget* root = GetNode();
-    m_pName = FindChild<CTextLabel>(root, "Text_1_0");
-    m_pPriceLabel = FindChild<CTextLabel>(root, "Text_1");
-    m_pImage4 = FindChild<CWidget>(root, "Image_4");
-    m_pImage2 = FindChild<CWidget>(root, "Image_2");
-    m_pBuy = FindChild<CWidget>(root, "Button_3");
-    for (const char* marker : { "Image_4_0", "Image_4_1" })
-        if (CWidget* image = FindChild<CWidget>(root, marker))
-            image->SetVisible(false);
-    CSoundPlayer::Inst().PreloadEffect(COIN_SOUND);
 }
 
 void COfflinePvShopItem::RefreshZhuangBei(Commodity good)
 {
-    CWidget* host = FindChild<CWidget>(GetNode(), "Button_1:Panel_1");
-    m_pIcon = host ? new CPropIcon(
-                  host, [this](CPropIcon* icon) { OnClickProp(icon); }, 0)
-                   : nullptr;
-    // The template id travels as 32 bits but names a 16-bit template.
-    CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(good.m_nTemplateID));
-    if (!t) {
-        if (m_pName)
-            m_pName->SetString("");
-        if (m_pPriceLabel)
-            m_pPriceLabel->SetString("");
-        m_nPrice = 0;
-        m_nPropID = 0;
-        SetVisible(false);
-        return;
-    }
-    CReference<CProp> item(t->CreateProp());
-    if (m_pIcon)
-        m_pIcon->InitByProp(item);
-    if (m_pName)
-        m_pName->SetString(item->GetPropName());
-    SetLabelNumber(m_pPriceLabel, good.m_nPrice);
-    m_nPrice = good.m_nPrice;
-    m_nPropID = item->GetID();
-    for (CWidget* image : { m_pImage4, m_pImage2 })
-        if (image)
-            image->SetVisible(false);
-    BindButton(m_pBuy, [this](CWidget* sender) { SallZhuangBei(sender); });
-    SetVisible(true);
+    ShowGood(
+        good, [this](CPropIcon* icon) { OnClickProp(icon); }, [this](CWidget* sender) { SallZhuangBei(sender); });
 }
 
 void COfflinePvShopItem::OnClickProp(CPropIcon* icon)
@@ -94,22 +31,21 @@ void COfflinePvShopItem::OnClickProp(CPropIcon* icon)
 
 void COfflinePvShopItem::SallZhuangBei(CWidget*)
 {
-    if (!IsSoundOff())
-        CSoundPlayer::Inst().PlayEffect(COIN_SOUND);
+    PlayCoinSound();
     CPlayer* player = CPlayer::GetMainPlayer();
-    if (!player || m_nPropID == 0)
+    if (!player || GetPropID() == 0)
         return;
     CInventory* bag = player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
     if (!bag || bag->GetSize() < bag->GetUseSize() + 1) {
         WriteNotice("The_package_is_full");
         return;
     }
-    if (player->GetReputation() < m_nPrice) {
+    if (player->GetReputation() < GetPrice()) {
         WriteNotice("Don't_have_enough_Reputations");
         return;
     }
     CC2S_OfflinePvPShopBuySingle request;
-    request.m_nTemplateID = m_nPropID;
-    request.m_nPrice = m_nPrice;
+    request.m_nTemplateID = GetPropID();
+    request.m_nPrice = GetPrice();
     player->Send(request);
 }

@@ -1,0 +1,44 @@
+#include "ui/social/CConsortiaStoreItem.h"
+
+#include "app/uikit/CPropIcon.h"
+#include "model/CPlayer.h"
+#include "model/Notice.h"
+#include "protocol/GuildMessages.h"
+#include "ui/social/CConsortiaStore.h"
+#include "ui/store/ItemDescriptionPopup.h"
+
+CConsortiaStoreItem::CConsortiaStoreItem(CWidget* host, uint8_t)
+    : CShopGoodsBox(host)
+{
+}
+
+void CConsortiaStoreItem::RefreshWuping(Commodity good)
+{
+    ShowGood(
+        good, [this](CPropIcon* icon) { OnClickProp(icon); }, [this](CWidget* sender) { SallWuping(sender); });
+}
+
+void CConsortiaStoreItem::OnClickProp(CPropIcon* icon)
+{
+    CConsortiaStore* store = CConsortiaStore::Inst();
+    if (!store || !icon)
+        return;
+    store->RefreshItemDetails(ItemDescriptionPopup::RowIconPosition(icon, this), icon->GetProp());
+    store->ShowItemDetails();
+}
+
+void CConsortiaStoreItem::SallWuping(CWidget*)
+{
+    PlayCoinSound();
+    CPlayer* player = CPlayer::GetMainPlayer();
+    if (!player || GetPropID() == 0)
+        return;
+    if (player->GetContribution() < GetPrice()) {
+        WriteNotice("Don't_have_enough_Contributions");
+        return;
+    }
+    CC2S_ConsortiaBuySingle request;
+    request.m_nTemplateID = GetPropID();
+    request.m_nPrice = GetPrice();
+    player->Send(request);
+}

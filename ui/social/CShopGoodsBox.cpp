@@ -1,0 +1,85 @@
+#include "ui/social/CShopGoodsBox.h"
+
+#include "app/uikit/BindWidget.h"
+#include "app/uikit/CPropIcon.h"
+#include "app/uikit/ClickSound.h"
+#include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelNumber.h"
+#include "engine/CSoundPlayer.h"
+#include "engine/CTextLabel.h"
+#include "engine/CWidget.h"
+#include "engine/TRetained.h"
+#include "model/CProp.h"
+#include "model/CPropTemplate.h"
+
+#include <utility>
+
+namespace {
+
+const char* const COIN_SOUND = "music/coin.wav";
+
+} // namespace
+
+CShopGoodsBox::CShopGoodsBox(CWidget* host)
+{
+    CreateFromExistWidget(nullptr, host);
+}
+
+CWidget* CShopGoodsBox::GetRes()
+{
+    static const TRetained<CWidget> s_Template(CUIFrame::GetRes(LAYOUT, nullptr));
+    return s_Template ? s_Template->CloneWidget() : nullptr;
+}
+
+void CShopGoodsBox::OnCreated()
+{
+    CWidget* root = GetNode();
+    m_pName = FindChild<CTextLabel>(root, "Text_1_0");
+    m_pPriceLabel = FindChild<CTextLabel>(root, "Text_1");
+    m_pImage4 = FindChild<CWidget>(root, "Image_4");
+    m_pImage2 = FindChild<CWidget>(root, "Image_2");
+    m_pBuy = FindChild<CWidget>(root, "Button_3");
+    for (const char* marker : { "Image_4_0", "Image_4_1" })
+        if (CWidget* image = FindChild<CWidget>(root, marker))
+            image->SetVisible(false);
+    CSoundPlayer::Inst().PreloadEffect(COIN_SOUND);
+}
+
+bool CShopGoodsBox::ShowGood(
+    const Commodity& good, std::function<void(CPropIcon*)> onIcon, std::function<void(CWidget*)> onBuy)
+{
+    CWidget* host = FindChild<CWidget>(GetNode(), "Button_1:Panel_1");
+    m_pIcon = host ? new CPropIcon(host, std::move(onIcon), 0) : nullptr;
+    // The template id travels as 32 bits but names a 16-bit template.
+    CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(good.m_nTemplateID));
+    if (!t) {
+        if (m_pName)
+            m_pName->SetString("");
+        if (m_pPriceLabel)
+            m_pPriceLabel->SetString("");
+        m_nPrice = 0;
+        m_nPropID = 0;
+        SetVisible(false);
+        return false;
+    }
+    CReference<CProp> item(t->CreateProp());
+    if (m_pIcon)
+        m_pIcon->InitByProp(item);
+    if (m_pName)
+        m_pName->SetString(item->GetPropName());
+    SetLabelNumber(m_pPriceLabel, good.m_nPrice);
+    m_nPrice = good.m_nPrice;
+    m_nPropID = item->GetID();
+    for (CWidget* image : { m_pImage4, m_pImage2 })
+        if (image)
+            image->SetVisible(false);
+    BindButton(m_pBuy, std::move(onBuy));
+    SetVisible(true);
+    return true;
+}
+
+void CShopGoodsBox::PlayCoinSound()
+{
+    if (!IsSoundOff())
+        CSoundPlayer::Inst().PlayEffect(COIN_SOUND);
+}
