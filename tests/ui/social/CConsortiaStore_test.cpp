@@ -160,6 +160,20 @@ TEST_F(GuildStoreTest, BoxesAreReusedAndAGoodWithoutTemplateSellsNothing)
     EXPECT_EQ(list->GetInnerContainerSize().height, list->GetContentSize().height);
 }
 
+TEST_F(GuildStoreTest, AListNarrowerThanABoxStillHasOneColumn)
+{
+    CScrollView* list = Find<CScrollView>(m_pStore, LIST);
+    ASSERT_NE(list, nullptr);
+    list->SetContentSize({ 100.0f, 600.0f });
+    Open();
+    RefreshAnswer(ShopBlock({ { SWORD, 40 }, { STONE, 50 } }));
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(list->GetInnerContainerSize().height, 600.0f);
+    for (CConsortiaStoreItem* box : Shown())
+        EXPECT_EQ(box->GetNode()->GetPosition().x, 91.0f);
+    EXPECT_EQ(Shown()[1]->GetNode()->GetPosition().y, 600.0f - (210.0f + 100.0f));
+}
+
 TEST_F(GuildStoreTest, BuyingChecksTheContributionThenSendsTheBoxsGood)
 {
     GiveContribution(49);
