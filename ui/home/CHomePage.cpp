@@ -93,7 +93,7 @@ constexpr unsigned BACKGROUND_FEATURES = 7;
 
 constexpr int GEM_COUNT = CPropEquipment::HOLE_COUNT;
 
-// The main screen's page: the frame as a frame, whatever a stand-in names its own.
+// A full-screen page of the main screen over its background.
 void ShowFull(CUIFrame* frame, unsigned background)
 {
     IMainScreen* main = IMainScreen::Get();
