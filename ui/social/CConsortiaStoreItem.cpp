@@ -5,7 +5,6 @@
 #include "model/Notice.h"
 #include "protocol/GuildMessages.h"
 #include "ui/social/CConsortiaStore.h"
-#include "ui/store/ItemDescriptionPopup.h"
 
 CConsortiaStoreItem::CConsortiaStoreItem(CWidget* host, uint8_t)
     : CShopGoodsBox(host)
@@ -23,7 +22,7 @@ void CConsortiaStoreItem::OnClickProp(CPropIcon* icon)
     CConsortiaStore* store = CConsortiaStore::Inst();
     if (!store || !icon)
         return;
-    store->RefreshItemDetails(ItemDescriptionPopup::RowIconPosition(icon, this), icon->GetProp());
+    store->RefreshItemDetails(IconPosition(icon), icon->GetProp());
     store->ShowItemDetails();
 }
 

@@ -7,7 +7,6 @@
 #include "model/Notice.h"
 #include "protocol/ShopMessages.h"
 #include "ui/social/COfflinePvPPanel.h"
-#include "ui/store/ItemDescriptionPopup.h"
 
 COfflinePvShopItem::COfflinePvShopItem(CWidget* host, uint8_t)
     : CShopGoodsBox(host)
@@ -25,7 +24,7 @@ void COfflinePvShopItem::OnClickProp(CPropIcon* icon)
     COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
     if (!arena || !icon)
         return;
-    arena->RefreshItemDetails(ItemDescriptionPopup::RowIconPosition(icon, this), icon->GetProp());
+    arena->RefreshItemDetails(IconPosition(icon), icon->GetProp());
     arena->ShowItemDetails();
 }
 

@@ -78,6 +78,17 @@ bool CShopGoodsBox::ShowGood(
     return true;
 }
 
+SPoint CShopGoodsBox::IconPosition(const CPropIcon* icon) const
+{
+    SPoint position = icon && icon->GetNode() ? icon->GetNode()->GetPosition() : SPoint();
+    if (const CWidget* box = GetNode()) {
+        position = position + box->GetPosition();
+        if (const CSceneNode* parent = box->GetParent())
+            position = position + parent->GetPosition();
+    }
+    return position;
+}
+
 void CShopGoodsBox::PlayCoinSound()
 {
     if (!IsSoundOff())

@@ -3,6 +3,7 @@
 // price, and its buy button. Boxes are clones of one template loaded once per process,
 // made on demand by their grid and reused.
 #include "app/uikit/CUIFrame.h"
+#include "engine/Geometry.h"
 #include "model/Commodity.h"
 
 #include <cstdint>
@@ -21,6 +22,10 @@ public:
     static CWidget* GetRes();
 
     void OnCreated() override;
+
+    // Where a touched icon of this box lies in the space of the box's list: the icon's
+    // host, moved by the box and by the box's parent.
+    SPoint IconPosition(const CPropIcon* icon) const;
 
     uint32_t GetPrice() const { return m_nPrice; }
     uint16_t GetPropID() const { return m_nPropID; }

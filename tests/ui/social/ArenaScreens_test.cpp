@@ -503,6 +503,15 @@ TEST_F(ArenaShopScreenTest, BuyChecksTheBagThenTheReputation)
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(picture->GetFirstChild())));
     ASSERT_TRUE(m_pArena->GetItemDetails()->IsVisible());
+    // Beside the icon: its host, the box, the grid's inner space, the grid and the grid's
+    // parent, back into the pop-up's parent, less the page's offset.
+    CScrollView* grid = Find<CScrollView>(m_pArena, "Image_2:ScrollView_2_1");
+    const CSceneNode* box = good->GetNode();
+    const SPoint expected = Find<CWidget>(good, "Button_1:Panel_1")->GetPosition() + box->GetPosition()
+        + box->GetParent()->GetPosition() + grid->GetPosition() + grid->GetParent()->GetPosition()
+        - Find<CWidget>(m_pArena, "Image_2")->GetPosition() - SPoint { 150.0f, 250.0f };
+    EXPECT_EQ(m_pArena->GetItemDetails()->GetBox()->GetPosition().x, expected.x);
+    EXPECT_EQ(m_pArena->GetItemDetails()->GetBox()->GetPosition().y, expected.y);
     ASSERT_TRUE(Click(m_pArena->GetItemDetails()->GetNode()));
     EXPECT_FALSE(m_pArena->GetItemDetails()->IsVisible());
     ExpectLayoutComplete();

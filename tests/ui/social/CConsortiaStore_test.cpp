@@ -267,6 +267,15 @@ TEST_F(GuildStoreTest, TheDetailsPopupOpensFromAnIconAndHidesOnATouchOrAShow)
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(picture->GetFirstChild())));
     EXPECT_TRUE(details->IsVisible());
+    // Beside the icon: its host, the box, the list's inner space, the list and the
+    // list's parent, back into the pop-up's parent, less the page's offset.
+    CScrollView* list = Find<CScrollView>(m_pStore, LIST);
+    const CSceneNode* box = stone->GetNode();
+    const SPoint expected = Find<CWidget>(stone, "Button_1:Panel_1")->GetPosition() + box->GetPosition()
+        + box->GetParent()->GetPosition() + list->GetPosition() + list->GetParent()->GetPosition()
+        - Find<CWidget>(m_pStore, "Image_1:Image_10:caisedi")->GetPosition() - SPoint { 125.0f, 155.0f };
+    EXPECT_EQ(details->GetBox()->GetPosition().x, expected.x);
+    EXPECT_EQ(details->GetBox()->GetPosition().y, expected.y);
     ASSERT_TRUE(Click(details->GetNode()));
     EXPECT_FALSE(details->IsVisible());
 
