@@ -67,11 +67,16 @@ size_t HeapInUse()
 }
 
 // A few frames of 1/60 s in an optimised build (the flood of 100,000 messages, applied
-// in one frame, takes about three); the sanitizers slow everything some tenfold. (Before
-// the notices were bounded the flood held one frame for some 20 s.)
+// in one frame, takes about three); AddressSanitizer slows everything some tenfold, and
+// ThreadSanitizer more, unevenly (the flood's frame took 0.4 to 1.1 s on an idle machine).
+// (Before the notices were bounded the flood held one frame for some 20 s.)
 Clock::duration FrameBudget()
 {
+#if defined(__SANITIZE_THREAD__)
+    return std::chrono::milliseconds(3000);
+#else
     return Sanitized() ? std::chrono::milliseconds(1000) : std::chrono::milliseconds(100);
+#endif
 }
 
 std::string Money(int delta)
