@@ -38,18 +38,8 @@ void CAppendPage::OnCreated()
         FindChild<CWidget>(root, "Image_4:Button_1:Panel_1"), [this](CWidget* w) { OnSelect(w); });
     if (CWidget* host = FindChild<CWidget>(root, "Image_8:Button_2:Panel_1_0"))
         m_pResultIcon = new CPropIcon(host, ICON_OPTIONS);
-    for (int i = 0; i < 4; ++i)
-        if (CWidget* host = TaggedFirstChild(root, i))
-            m_Costs.Materials[i] = new CPropIcon(host, ICON_OPTIONS);
-    CSceneNode* holder = FindChild<CSceneNode>(root, "Image_8_0");
-    auto* optionalSwitch = dynamic_cast<CWidget*>(holder ? holder->GetFirstChild() : nullptr);
-    auto* optionalHost = dynamic_cast<CWidget*>(optionalSwitch ? optionalSwitch->GetFirstChild() : nullptr);
-    m_Costs.Optional = BindSlot(optionalSwitch, optionalHost, [this](CWidget* w) { OnSwitchOptionalMaterial(w); });
+    m_Costs.Bind(root, "Image_13:Text_1", "Image_15:Text_2", [this](CWidget* w) { OnSwitchOptionalMaterial(w); });
     m_pBarHolder = FindChild<CWidget>(root, "Image_9");
-    m_Costs.ChanceLabel = FindChild<CTextLabel>(root, "Text_3_0");
-    m_Costs.BonusLabel = FindChild<CTextLabel>(root, "Text_3_0_0");
-    m_Costs.CostLabel = FindChild<CTextLabel>(root, "Image_13:Text_1");
-    m_Costs.SecondLabel = FindChild<CTextLabel>(root, "Image_15:Text_2");
     m_pFxAnchor = FindChild<CSceneNode>(root, "Panel_1");
     BindButton(
         root, "Button_3", [this](CWidget* w) { OnOK(w); }, EClickSound::None);

@@ -1,6 +1,8 @@
 #include "ui/character/CForgeCosts.h"
 
 #include "app/uikit/CPropIcon.h"
+#include "app/uikit/FindChild.h"
+#include "engine/CTextLabel.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerInventory.h"
 #include "ui/character/CRonglianPage.h"
@@ -18,6 +20,21 @@ uint16_t Owned(uint16_t id)
 }
 
 } // namespace
+
+void CForgeCosts::Bind(CWidget* root, const char* costPath, const char* secondPath, const CWidget::ClickListener& onSwitch)
+{
+    for (int i = 0; i < 4; ++i)
+        if (CWidget* host = CRonglianPage::TaggedFirstChild(root, i))
+            Materials[i] = new CPropIcon(host, CRonglianPage::ICON_OPTIONS);
+    CSceneNode* holder = FindChild<CSceneNode>(root, "Image_8_0");
+    auto* optionalSwitch = dynamic_cast<CWidget*>(holder ? holder->GetFirstChild() : nullptr);
+    auto* optionalHost = dynamic_cast<CWidget*>(optionalSwitch ? optionalSwitch->GetFirstChild() : nullptr);
+    Optional = CRonglianPage::BindSlot(optionalSwitch, optionalHost, onSwitch);
+    ChanceLabel = FindChild<CTextLabel>(root, "Text_3_0");
+    BonusLabel = FindChild<CTextLabel>(root, "Text_3_0_0");
+    CostLabel = FindChild<CTextLabel>(root, costPath);
+    SecondLabel = FindChild<CTextLabel>(root, secondPath);
+}
 
 void CForgeCosts::Show(const SRow* row)
 {

@@ -3,6 +3,8 @@
 // icons with owned and required counts, the optional material that makes the step
 // certain (switched on by the player, kept across item choices), the success chance,
 // the bonus chance of the optional material, the money and the second value.
+#include "engine/CWidget.h"
+
 #include <cstdint>
 
 class CPropIcon;
@@ -36,6 +38,11 @@ public:
     CTextLabel* SecondLabel = nullptr;
 
     bool IsOptionalOn() const { return m_bOptional; }
+
+    // Finds the widgets on a page's root: the material hosts tagged 0 to 3, the optional
+    // switch in "Image_8_0" (bound to onSwitch), the chance and bonus labels, and the
+    // money and second-value labels at the page's own paths.
+    void Bind(CWidget* root, const char* costPath, const char* secondPath, const CWidget::ClickListener& onSwitch);
 
     // The row's costs and chances; null clears the icons and empties the labels.
     void Show(const SRow* row);

@@ -37,10 +37,15 @@ public:
     static std::string Percent(unsigned int chance);
     static void SetText(CTextLabel* label, const std::string& text);
 
-protected:
     // The page's item icons show counts and the strengthen number.
     static constexpr uint32_t ICON_OPTIONS = 5;
+    // An item slot: its button and the icon drawn on the host; a click on the button,
+    // the host or the icon runs handler. Null without a host.
+    static CPropIcon* BindSlot(CWidget* button, CWidget* host, const CWidget::ClickListener& handler);
+    // The first child of the node's child with that tag, as a widget.
+    static CWidget* TaggedFirstChild(CSceneNode* node, int tag);
 
+protected:
     // result: the page's own result trigger, or null for a page that waits for none.
     explicit CRonglianPage(CTrigger* result = nullptr);
 
@@ -50,13 +55,8 @@ protected:
     template <class T> void SendAndWait(CPlayer* player, const T& request);
     // The result effect on the anchor, removed at the end of its timeline.
     static void PlayResultFx(CSceneNode* anchor);
-    // An item slot: its button and the icon drawn on the host; a click on the button,
-    // the host or the icon runs handler. Null without a host.
-    static CPropIcon* BindSlot(CWidget* button, CWidget* host, const CWidget::ClickListener& handler);
     // The item as equipment, null for null or anything else.
     static CPropEquipment* AsEquipment(CProp* item);
-    // The first child of the node's child with that tag, as a widget.
-    static CWidget* TaggedFirstChild(CSceneNode* node, int tag);
 
 private:
     void Wait(CPlayer* player);

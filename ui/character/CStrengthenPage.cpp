@@ -37,23 +37,13 @@ void CStrengthenPage::OnCreated()
         = BindSlot(FindChild<CWidget>(root, "Image_9:Button_4"), FindChild<CWidget>(root, "Image_9:Button_4:Panel_1"), select);
     if (CWidget* host = FindChild<CWidget>(root, "Image_9_0:Button_9:Panel_1_0"))
         m_pPreviewIcon = new CPropIcon(host, ICON_OPTIONS);
-    for (int i = 0; i < 4; ++i)
-        if (CWidget* host = TaggedFirstChild(root, i))
-            m_Costs.Materials[i] = new CPropIcon(host, ICON_OPTIONS);
-    CSceneNode* holder = FindChild<CSceneNode>(root, "Image_8_0");
-    auto* optionalSwitch = dynamic_cast<CWidget*>(holder ? holder->GetFirstChild() : nullptr);
-    auto* optionalHost = dynamic_cast<CWidget*>(optionalSwitch ? optionalSwitch->GetFirstChild() : nullptr);
-    m_Costs.Optional = BindSlot(optionalSwitch, optionalHost, [this](CWidget* w) { OnSwitchOptionalMaterial(w); });
+    m_Costs.Bind(root, "Image_21:Text_2", "Image_21_0:Text_2_0", [this](CWidget* w) { OnSwitchOptionalMaterial(w); });
     CSceneNode* markers = FindChild<CSceneNode>(root, "Image_20");
     for (int i = 0; i < MARKERS; ++i)
         m_pMarkers[i] = dynamic_cast<CWidget*>(markers ? markers->GetChildByTag(i) : nullptr);
     m_pBarHolder = FindChild<CWidget>(root, "Image_19");
     m_pBar = FindChild<CLoadingBar>(root, "Image_19:LoadingBar_1");
     m_pBarLabel = dynamic_cast<CTextLabel*>(m_pBar ? m_pBar->GetFirstChild() : nullptr);
-    m_Costs.ChanceLabel = FindChild<CTextLabel>(root, "Text_3_0");
-    m_Costs.BonusLabel = FindChild<CTextLabel>(root, "Text_3_0_0");
-    m_Costs.CostLabel = FindChild<CTextLabel>(root, "Image_21:Text_2");
-    m_Costs.SecondLabel = FindChild<CTextLabel>(root, "Image_21_0:Text_2_0");
     m_pFxAnchor = FindChild<CSceneNode>(root, "Panel_1");
     BindButton(
         root, "Button_7", [this](CWidget* w) { OnOK(w); }, EClickSound::None);
