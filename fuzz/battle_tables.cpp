@@ -12,6 +12,8 @@
 #include "battle/CMagicEffect.h"
 #include "battle/CSkill.h"
 #include "battle/CWorldScene.h"
+#include "fuzz/DataFileShape.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/ScratchFile.h"
 #include "protocol/SBattleCreateContext.h"
 
@@ -48,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (unsigned short id : ids)
             if (id == 0 || !CEnemyCharacter::GetEnemyDataByID(id))
                 std::abort();
+        if (HoldsData(table))
+            FuzzAccepted();
         CEnemyCharacter::ReleaseData();
         return 0;
     }
@@ -71,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CReference<CBattle> battle(new CBattle(ctx, 0));
         battle->BeginBattle();
         battle->ForceEndBattle();
+        FuzzAccepted();
         CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     }
     // Each input starts from empty tables.

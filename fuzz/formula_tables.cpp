@@ -3,6 +3,8 @@
 // neither crash nor touch memory out of bounds, whatever the bytes.
 #include "data/CFormula.h"
 #include "engine/CFileUtils.h"
+#include "fuzz/DataFileShape.h"
+#include "fuzz/FuzzAccepted.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const std::filesystem::path file = Root() / TABLES[data[0] % (sizeof(TABLES) / sizeof(TABLES[0]))];
+    const char* table = TABLES[data[0] % (sizeof(TABLES) / sizeof(TABLES[0]))];
+    const std::filesystem::path file = Root() / table;
     std::filesystem::create_directories(file.parent_path());
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -56,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         volatile const void* probe = formula.GetLevelDataByExp(static_cast<unsigned>(size));
         (void)probe;
     }
+    if (HoldsData(table))
+        FuzzAccepted();
     std::error_code ec;
     std::filesystem::remove(file, ec);
     return 0;

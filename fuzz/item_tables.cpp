@@ -7,6 +7,8 @@
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "engine/CLogger.h"
+#include "fuzz/DataFileShape.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ScratchFile.h"
 #include "model/CProp.h"
@@ -47,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)s_Loaded;
-    WriteScratchFile(FILES[data[0] % FILE_COUNT], data + 1, size - 1, true);
+    const char* file = FILES[data[0] % FILE_COUNT];
+    WriteScratchFile(file, data + 1, size - 1, true);
+    if (HoldsData(file))
+        FuzzAccepted();
     CPropTemplate::InitTemplates();
 
     SRand::Inst()->m_State = static_cast<uint32_t>(size);
