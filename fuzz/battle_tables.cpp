@@ -12,6 +12,7 @@
 #include "battle/CMagicEffect.h"
 #include "battle/CSkill.h"
 #include "battle/CWorldScene.h"
+#include "engine/CLogger.h"
 #include "fuzz/DataFileShape.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/ScratchFile.h"
@@ -29,6 +30,15 @@ const char* const TABLES[] = { "config/enemy_data.txt", SCENES, "config/boss_dat
     "config/enemy_data_daily.txt", "config/enemy_data_tiankongta.txt", NEW_PLAYER_ENEMIES };
 constexpr size_t TABLE_COUNT = sizeof(TABLES) / sizeof(TABLES[0]);
 
+// What an input logged goes: an input that ends holding more than it began with makes
+// libFuzzer scan the whole heap for leaks, which took most of this target's time.
+void ForgetLogs()
+{
+    CLogger::Inst().Clear();
+    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -36,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     static const bool s_Loaded = [] {
+        CLogger::Inst().SetEcho(false);
         CMagicEffect::Init();
         CAction::InitAllActions();
         return true;
@@ -53,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (HoldsData(table))
             FuzzAccepted();
         CEnemyCharacter::ReleaseData();
+        ForgetLogs();
         return 0;
     }
     // The scenes draw their enemies from the game's main table.
@@ -76,10 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         battle->BeginBattle();
         battle->ForceEndBattle();
         FuzzAccepted();
-        CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     }
     // Each input starts from empty tables.
     CWorldScene::ReleaseWorldScenes();
     CEnemyCharacter::ReleaseData();
+    ForgetLogs();
     return 0;
 }

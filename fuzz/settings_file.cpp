@@ -74,5 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     }
     CSettingsStore::Inst().Reset();
+    // What the input logged goes too: an input that ends holding more than it began
+    // with makes libFuzzer scan the whole heap for leaks.
+    CLogger::Inst().Clear();
     return 0;
 }

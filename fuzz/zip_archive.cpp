@@ -3,6 +3,7 @@
 // a package that fails leaves the storage folder as it was. The folder is emptied after
 // each input.
 #include "app/ZipPackage.h"
+#include "engine/CLogger.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "tests/support/TempDir.h"
@@ -64,5 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     std::error_code ec;
     fs::remove_all(storage, ec);
+    // What the input logged goes too: an input that ends holding more than it began
+    // with makes libFuzzer scan the whole heap for leaks.
+    CLogger::Inst().Clear();
     return 0;
 }
