@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonFile/CReference.h"
+#include "CommonFile/TClassTrigger1.h"
 #include "app/CGameClient.h"
 #include "app/main/CScreenNames.h"
 #include "app/uikit/CPropIcon.h"
@@ -36,6 +37,7 @@ class CUIFrame;
 //   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
 //                              page shows while open ("nothing" for none), a strengthened
 //                              piece with its level
+//   forge PAGE: answered       the server's result for a forge page's request came
 //   mails: TITLES, rank board: NAMES, arena opponents: NAMES  the same for the mailbox,
 //                              the ranking board and the arena's opponents
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
@@ -65,7 +67,7 @@ public:
     size_t GetLineCount() const { return m_nFirstKept + m_Lines.size(); }
 
 private:
-    // Reports the watched battle's winner once it is decided.
+    // Reports the winners of the battles begun, in order, as each is decided.
     void ReportBattleEnd();
     void ReportScreen();
     void ReportPage();
@@ -100,8 +102,14 @@ private:
     };
 
     std::ostream& m_Out;
-    CReference<CBattle> m_pWatchedBattle;
-    bool m_bBattleReported = false;
+    // A battle the player began: kept from its start, so one that begins and ends
+    // within a single frame (several answers read at once) is still reported.
+    void OnBattleBegin(CBattle* battle);
+    // Every battle begun and not yet reported, in the order they began.
+    std::deque<CReference<CBattle>> m_Battles;
+    // The latest battle taken in, held so its address is not another's.
+    CReference<CBattle> m_pLastBegun;
+    TClassTrigger1<CTranscript, CBattle*> m_trgBattleBegin;
     // One of the set's names, compared as a pointer.
     const char* m_pScreen = "";
     const CUIFrame* m_pPage = nullptr;
@@ -117,6 +125,8 @@ private:
     size_t m_nChatSeen[3] = {};
     std::string m_strChatTargets;
     std::string m_strForge;
+    // The forge pages that waited for a result at the last look.
+    uint8_t m_nForgeAwaiting = 0;
     std::string m_strMails;
     std::string m_strRankBoard;
     std::string m_strOpponents;
