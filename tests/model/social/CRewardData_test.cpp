@@ -127,7 +127,8 @@ std::string StoredFile(const std::string& folder)
 }
 
 // 1,000 new mails in one frame, each above every id seen: one write at the frame's end,
-// of the last id, and the frame stays short (each write syncs to disk).
+// of the last id. A write per mail (each syncs to disk) held such a frame 12.5 s under
+// the sanitizers; the bound is loose enough for a loaded machine.
 TEST_F(RewardDataTest, ABurstOfNewMailsIsWrittenOnceAtTheEndOfTheFrame)
 {
     CSettingsStore::Inst().Reset();
@@ -140,7 +141,7 @@ TEST_F(RewardDataTest, ABurstOfNewMailsIsWrittenOnceAtTheEndOfTheFrame)
     }
     EXPECT_EQ(StoredFile(m_Settings.Path()), "") << "nothing written inside the frame";
     CFrameDriver::Inst().Frame();
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
     EXPECT_NE(StoredFile(m_Settings.Path()).find("maxEmailID=1000\n"), std::string::npos);
     EXPECT_FALSE(CSettingsStore::Inst().HasUnwritten());
 }
