@@ -241,7 +241,7 @@ void CSettingsStore::ReportWriteFailure(const std::string& path, int error)
     if (std::exchange(m_bFailureReported, true))
         return;
     const std::string problem = path + " cannot be written (" + std::strerror(error)
-        + "); settings changed from now on are not saved";
+        + "); settings are not saved while this lasts";
     CLogger::Inst().Print("settings: %s", problem.c_str());
     if (m_fnWriteFailure)
         m_fnWriteFailure(problem);
