@@ -2,6 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
+#include "app/uikit/CPropInfo.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CScrollView.h"
@@ -10,7 +11,6 @@
 #include "engine/CWidget.h"
 #include "model/CPropEquipment.h"
 #include "ui/character/CEquipmentChangePanel.h"
-#include "ui/character/CPropInfo.h"
 
 #include <sstream>
 

@@ -1,11 +1,12 @@
 #include "ui/character/ResearchInstitutePage.h"
 
-#include "CommonFile/CReference.h"
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
+#include "app/uikit/CPropInfo.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "CommonFile/CReference.h"
 #include "engine/CCheckBox.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CLogger.h"
@@ -19,7 +20,6 @@
 #include "model/EPropType.h"
 #include "model/Notice.h"
 #include "protocol/ResearchMessages.h"
-#include "ui/character/CPropInfo.h"
 
 #include <sstream>
 #include <utility>

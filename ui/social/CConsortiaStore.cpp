@@ -1,9 +1,12 @@
 #include "ui/social/CConsortiaStore.h"
 
 #include "app/uikit/BindWidget.h"
+#include "app/uikit/CShopRefreshPopup.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/ShopGoodsGrid.h"
 #include "engine/CScrollView.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
@@ -14,9 +17,6 @@
 #include "model/Notice.h"
 #include "protocol/GuildMessages.h"
 #include "ui/social/CConsortiaStoreItem.h"
-#include "ui/social/CShopRefreshPopup.h"
-#include "ui/social/ShopGoodsGrid.h"
-#include "ui/store/ItemDescriptionPopup.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 #include "ui/social/COfflinePvPPanel.h"
 
 #include "app/uikit/BindWidget.h"
+#include "app/uikit/CShopRefreshPopup.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/ShopGoodsGrid.h"
 #include "engine/CScrollView.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
@@ -19,9 +22,6 @@
 #include "ui/social/COfflinePvShopItem.h"
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
-#include "ui/social/CShopRefreshPopup.h"
-#include "ui/social/ShopGoodsGrid.h"
-#include "ui/store/ItemDescriptionPopup.h"
 
 #include <algorithm>
 #include <string>

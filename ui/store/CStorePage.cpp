@@ -1,6 +1,7 @@
 #include "ui/store/CStorePage.h"
 
 #include "app/uikit/BindWidget.h"
+#include "app/uikit/CPropInfo.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
@@ -27,7 +28,6 @@
 #include "protocol/PlayerRechargeModel.h"
 #include "protocol/SendWithPayload.h"
 #include "protocol/ShopMessages.h"
-#include "ui/character/CPropInfo.h"
 #include "ui/home/CVip.h"
 #include "ui/social/CConsortiaManage.h"
 #include "ui/store/CChongzhiItem.h"

@@ -1,4 +1,4 @@
-#include "ui/social/CShopGoodsBox.h"
+#include "app/uikit/CShopGoodsBox.h"
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"

@@ -1,4 +1,4 @@
-#include "ui/social/CShopRefreshPopup.h"
+#include "app/uikit/CShopRefreshPopup.h"
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
