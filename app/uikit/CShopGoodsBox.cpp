@@ -48,8 +48,7 @@ void CShopGoodsBox::OnCreated()
 bool CShopGoodsBox::ShowGood(
     const Commodity& good, std::function<void(CPropIcon*)> onIcon, std::function<void(CWidget*)> onBuy)
 {
-    CWidget* host = FindChild<CWidget>(GetNode(), "Button_1:Panel_1");
-    m_pIcon = host ? new CPropIcon(host, std::move(onIcon), 0) : nullptr;
+    m_pIcon = NewIcon(std::move(onIcon));
     // The template id travels as 32 bits but names a 16-bit template.
     CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(good.m_nTemplateID));
     if (!t) {
@@ -65,22 +64,38 @@ bool CShopGoodsBox::ShowGood(
     CReference<CProp> item(t->CreateProp());
     if (m_pIcon)
         m_pIcon->InitByProp(item);
-    if (m_pName)
-        m_pName->SetString(item->GetPropName());
-    SetLabelNumber(m_pPriceLabel, good.m_nPrice);
-    m_nPrice = good.m_nPrice;
-    m_nPropID = item->GetID();
+    ShowNameAndPrice(*item, good.m_nPrice);
     for (CWidget* image : { m_pImage4, m_pImage2 })
         if (image)
             image->SetVisible(false);
     BindButton(m_pBuy, std::move(onBuy));
     SetVisible(true);
     return true;
+CPropIcon* CShopGoodsBox::NewIcon(std::function<void(CPropIcon*)> onIcon)
+{
+    CWidget* host = FindChild<CWidget>(GetNode(), "Button_1:Panel_1");
+    return host ? new CPropIcon(host, std::move(onIcon), 0) : nullptr;
+}
+
+void CShopGoodsBox::ShowNameAndPrice(const CProp& item, uint32_t price)
+{
+    if (m_pName)
+        m_pName->SetString(item.GetPropName());
+    SetLabelNumber(m_pPriceLabel, price);
+    m_nPrice = price;
+    m_nPropID = item.GetID();
+}
+
 }
 
 SPoint CShopGoodsBox::IconPosition(const CPropIcon* icon) const
 {
-    SPoint position = icon && icon->GetNode() ? icon->GetNode()->GetPosition() : SPoint();
+    return PositionInList(icon ? icon->GetNode() : nullptr);
+}
+
+SPoint CShopGoodsBox::PositionInList(const CSceneNode* node) const
+{
+    SPoint position = node ? node->GetPosition() : SPoint();
     if (const CWidget* box = GetNode()) {
         position = position + box->GetPosition();
         if (const CSceneNode* parent = box->GetParent())

@@ -1,11 +1,12 @@
 #include "ui/store/CStorePage.h"
 
 #include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropInfo.h"
-#include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/GridPlacer.h"
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/ShopGoodsGrid.h"
 #include "CommonFile/CBufFile.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
@@ -18,7 +19,6 @@
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CProp.h"
-#include "model/CPropEquipment.h"
 #include "model/CStore.h"
 #include "model/EPlayerEvent.h"
 #include "model/EPlayerInventory.h"
@@ -35,13 +35,11 @@
 #include "ui/store/StorePrices.h"
 
 #include <climits>
-#include <sstream>
 #include <string>
 
 namespace {
 
 const char* const LAYOUT = "shangcheng/shangcheng.csb";
-const char* const DETAILS_LAYOUT = "fuli/wupingshuoming.csb";
 const char* const REFRESH_LAYOUT = "shangcheng/shuaxinshangpin.csb";
 const char* const QUANTITY_LAYOUT = "shangcheng/goumaibilie.csb";
 const char* const BUY_ALL_LAYOUT = "shangcheng/goumaishangpin.csb";
@@ -52,50 +50,11 @@ const char* const VIEWS[CStorePage::TAB_COUNT]
     = { "ScrollView_1", "ScrollView_2", "ScrollView_3", "ScrollView_3_0" };
 const char* const QUANTITY_FIELD = "Panel_2:Image_1:TextField_1";
 constexpr float CELL_WIDTH = 175.0f;
-constexpr float CELL_X = 87.5f;
-constexpr float STORE_LINE = 210.0f;
-constexpr float STORE_Y = 100.0f;
-constexpr float RECHARGE_LINE = 240.0f;
-constexpr float RECHARGE_Y = 150.0f;
+constexpr SGridCell RECHARGE_CELL = { CELL_WIDTH, 240.0f, CELL_WIDTH / 2.0f, 150.0f };
+// The item details' box from the touched icon, and the quantity dialog's box.
+constexpr SPoint DETAILS_OFFSET = { 400.0f, 500.0f };
+constexpr SPoint QUANTITY_OFFSET = { 200.0f, 65.0f };
 constexpr int MAX_QUANTITY = 100;
-
-SPoint Add(const SPoint& a, const SPoint& b)
-{
-    return { a.x + b.x, a.y + b.y };
-}
-
-SPoint Sub(const SPoint& a, const SPoint& b)
-{
-    return { a.x - b.x, a.y - b.y };
-}
-
-SPoint PositionOf(const CSceneNode* node)
-{
-    return node ? node->GetPosition() : SPoint {};
-}
-
-// Columns of a grid view: at least one, so a narrow view still shows its rows.
-unsigned Columns(const CScrollView* view)
-{
-    const unsigned c = static_cast<unsigned>(view->GetContentSize().width / CELL_WIDTH);
-    return c == 0 ? 1u : c;
-}
-
-// Sizes the view for n cells of the line height and gives each cell's place.
-template <class Place>
-void LayOut(CScrollView* view, size_t n, float line, float offsetY, Place place)
-{
-    const unsigned c = Columns(view);
-    const size_t lines = (n + c - 1) / c;
-    float h = static_cast<float>(lines) * line;
-    if (h < view->GetContentSize().height)
-        h = view->GetContentSize().height;
-    view->SetInnerContainerSize({ view->GetContentSize().width, h });
-    for (size_t i = 0; i < n; ++i)
-        place(i,
-            SPoint { static_cast<float>(i % c) * CELL_WIDTH + CELL_X,
-                h - (static_cast<float>(i / c) * line + offsetY) });
-}
 
 } // namespace
 
@@ -134,15 +93,7 @@ void CStorePage::OnCreated()
         if (m_pTabs[i])
             m_pTabs[i]->AddEventListener([this](CCheckBox* box, ECheckBoxEvent e) { OnSwitchPage(box, e); });
     }
-    CWidget* details = CUIFrame::GetRes(DETAILS_LAYOUT, nullptr);
-    if (details && grid) {
-        m_pDetails = details;
-        details->SetVisible(false);
-        grid->AddChild(details);
-        BindButton(details, [this](CWidget* sender) { OnHideItemDetails(sender); });
-        if (CTextLabel* text = FindChild<CTextLabel>(details, "Panel_1:Text_90"))
-            m_pDetailsText = new CRichTextFormatter(text);
-    }
+    m_pDetails = ItemDescriptionPopup::Create(grid);
     BindButton(root, "Button_1_0", [this](CWidget* sender) { OnShowVIP(sender); });
 }
 
@@ -287,29 +238,10 @@ const std::vector<CStoreItem*>& CStorePage::GetRows(int tab) const
 
 void CStorePage::ShowGrid(int tab, const std::vector<Commodity>& offers)
 {
-    CScrollView* view = m_pViews[tab];
-    CWidget* templ = CStoreItem::GetRes();
-    if (!view || !templ)
-        return;
-    std::vector<CStoreItem*>& rows = m_vecRows[tab];
-    const size_t n = static_cast<uint16_t>(offers.size());
-    for (size_t i = 0; i < n; ++i) {
-        if (i == rows.size()) {
-            CWidget* clone = templ->CloneWidget();
-            view->AddChild(clone);
-            rows.push_back(new CStoreItem(clone, 1));
-        }
-        if (tab == TAB_ITEMS)
-            rows[i]->RefreshWuping(offers[i]);
-        else if (tab == TAB_EQUIPMENT)
-            rows[i]->RefreshZhuangbei(offers[i]);
-        else
-            rows[i]->RefreshCailiao(offers[i]);
-        rows[i]->GetNode()->SetVisible(true);
-    }
-    for (size_t i = n; i < rows.size(); ++i)
-        rows[i]->GetNode()->SetVisible(false);
-    LayOut(view, n, STORE_LINE, STORE_Y, [&](size_t i, const SPoint& at) { rows[i]->GetNode()->SetPosition(at); });
+    void (CStoreItem::*fill)(Commodity) = tab == TAB_ITEMS ? &CStoreItem::RefreshWuping
+        : tab == TAB_EQUIPMENT                             ? &CStoreItem::RefreshZhuangbei
+                                                           : &CStoreItem::RefreshCailiao;
+    ShowShopGoods(m_pViews[tab], m_vecRows[tab], offers, CELL_WIDTH, fill, "store");
 }
 
 void CStorePage::ShowStore(std::vector<Commodity> offers)
@@ -356,24 +288,8 @@ void CStorePage::RefreshItemDetails(const SPoint& at, CProp* prop)
 {
     if (!m_pDetails || !prop)
         return;
-    CScrollView* view = m_pViews[TAB_ITEMS];
-    SPoint pos = at;
-    if (view) {
-        pos = Add(pos, view->GetPosition());
-        pos = Add(pos, PositionOf(view->GetParent()));
-    }
-    pos = Sub(pos, PositionOf(m_pDetails->GetParent()));
-    pos.x -= 400.0f;
-    pos.y -= 500.0f;
-    if (!m_pDetails->GetChildren().empty())
-        m_pDetails->GetChildren().front()->SetPosition(pos);
-    std::ostringstream text;
-    if (prop->IsEquip())
-        CPropInfo::FormatEquipmentTemplateDesc(static_cast<CPropEquipment*>(prop), text);
-    else
-        CPropInfo::FormatCommonPropDesc(prop, text);
-    if (m_pDetailsText)
-        m_pDetailsText->SetString(text.str().c_str());
+    m_pDetails->PlaceBeside(at, m_pViews[TAB_ITEMS], DETAILS_OFFSET);
+    m_pDetails->Describe(prop);
 }
 
 void CStorePage::ShowItemDetails()
@@ -382,10 +298,15 @@ void CStorePage::ShowItemDetails()
         m_pDetails->SetVisible(true);
 }
 
-void CStorePage::OnHideItemDetails(CWidget*)
+void CStorePage::OnHideItemDetails(CWidget* sender)
 {
     if (m_pDetails)
-        m_pDetails->SetVisible(false);
+        m_pDetails->OnHideItemDetails(sender);
+}
+
+CWidget* CStorePage::GetItemDetails() const
+{
+    return m_pDetails ? m_pDetails->GetNode() : nullptr;
 }
 
 CWidget* CStorePage::OpenDialog(const char* layout, CWidget*& current)
@@ -451,13 +372,13 @@ void CStorePage::SaleCailiaoPage(uint16_t templateId, uint32_t price, float sale
         return;
     SPoint pos = at;
     if (CScrollView* view = m_pViews[TAB_ITEMS]) {
-        pos = Add(pos, view->GetPosition());
-        pos = Add(pos, PositionOf(view->GetParent()));
+        pos = pos + view->GetPosition();
+        if (const CSceneNode* above = view->GetParent())
+            pos = pos + above->GetPosition();
     }
-    if (m_pDetails)
-        pos = Sub(pos, PositionOf(m_pDetails->GetParent()));
-    pos.x -= 200.0f;
-    pos.y -= 65.0f;
+    if (const CSceneNode* below = m_pDetails ? m_pDetails->GetNode()->GetParent() : nullptr)
+        pos = pos - below->GetPosition();
+    pos = pos - QUANTITY_OFFSET;
     if (!dialog->GetChildren().empty())
         dialog->GetChildren().front()->SetPosition(pos);
     BindButton(dialog, "Panel_2:Button_2", [this](CWidget* sender) { OnSaleNodeClose(sender); });
@@ -645,8 +566,9 @@ void CStorePage::ShowChongZhi(std::vector<const SChongZhi*> tiers, int step)
     }
     for (size_t i = tiers.size(); i < m_vecRechargeRows.size(); ++i)
         m_vecRechargeRows[i]->GetNode()->SetVisible(false);
-    LayOut(view, tiers.size(), RECHARGE_LINE, RECHARGE_Y,
-        [&](size_t i, const SPoint& at) { m_vecRechargeRows[i]->GetNode()->SetPosition(at); });
+    const GridPlacer placer(*view, RECHARGE_CELL, tiers.size());
+    for (size_t i = 0; i < tiers.size(); ++i)
+        m_vecRechargeRows[i]->GetNode()->SetPosition(placer.At(i));
 }
 
 void CStorePage::ShowChongzhiPage(uint16_t tierId, uint16_t price, uint32_t diamonds, int step)

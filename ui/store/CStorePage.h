@@ -13,13 +13,13 @@
 
 class CChongzhiItem;
 class CProp;
-class CRichTextFormatter;
 class CScrollView;
 class CSceneNode;
 class CStoreItem;
 class CTextLabel;
 class CWidget;
 class ILoadContext;
+class ItemDescriptionPopup;
 struct SChongZhi;
 
 class CStorePage : public TScreenFrame<CStorePage>
@@ -92,7 +92,7 @@ public:
     uint8_t GetCurrentTab() const { return m_nTab; }
     CCheckBox* GetTab(int i) const { return i >= 0 && i < TAB_COUNT ? m_pTabs[i] : nullptr; }
     CScrollView* GetView(int i) const { return i >= 0 && i < TAB_COUNT ? m_pViews[i] : nullptr; }
-    CWidget* GetItemDetails() const { return m_pDetails; }
+    CWidget* GetItemDetails() const;
     CWidget* GetSaleNode() const { return m_pSaleNode; }
     CWidget* GetSaleAllNode() const { return m_pSaleAllNode; }
     const std::vector<CStoreItem*>& GetRows(int tab) const;
@@ -111,8 +111,7 @@ private:
 
     std::vector<const SChongZhi*> m_vecChongzhi;
     CWidget* m_pChongzhiNode = nullptr;
-    CWidget* m_pDetails = nullptr;
-    CRichTextFormatter* m_pDetailsText = nullptr;
+    ItemDescriptionPopup* m_pDetails = nullptr;
     CWidget* m_pHead = nullptr;
     CWidget* m_pFigure = nullptr;
     CTextLabel* m_pDiamond = nullptr;
