@@ -12,7 +12,6 @@
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
 #include "data/LocalTime.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -34,7 +33,6 @@
 namespace {
 
 const char* const LAYOUT = "Layer3.csb";
-const char* const CLICK_SOUND = "music/AllButton.wav";
 const char* const LOWER_PANEL = "Panel_1:Image_7";
 const char* const BATTLE_AREA = "Panel_1:Image_2";
 const char* const TAB_NAMES[CBattlePage::TABS] = { "CheckBox_1", "CheckBox_1_0", "CheckBox_1_1" };
@@ -89,7 +87,6 @@ void CBattlePage::OnBuilt()
 
 void CBattlePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect(CLICK_SOUND);
     CWidget* root = GetNode();
     CWidget* lower = FindChild<CWidget>(root, LOWER_PANEL);
     m_pLowerPanel = lower;

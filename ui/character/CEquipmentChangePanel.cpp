@@ -4,7 +4,6 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -46,7 +45,6 @@ CEquipmentChangePanel::CEquipmentChangePanel(ILoadContext* ctx, CSceneNode* pare
 
 void CEquipmentChangePanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* lists = FindChild<CWidget>(root, LISTS);
     m_pBox = FindChild<CScrollView>(lists, "ScrollView_1_0");

@@ -7,7 +7,6 @@
 #include "data/CDictionary.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
@@ -85,7 +84,6 @@ CEquipmentInfoPanel::~CEquipmentInfoPanel()
 
 void CEquipmentInfoPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* panel = FindChild<CWidget>(root, PANEL);
     m_pOperations = FindChild<CWidget>(panel, "Image_37");

@@ -5,11 +5,11 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "data/CFormula.h"
 #include "data/SCloakStrengthenData.h"
 #include "engine/CLogger.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
@@ -73,7 +73,6 @@ CEquipmentPage::CEquipmentPage(ILoadContext* ctx, CSceneNode* parent)
 
 void CEquipmentPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CPlayerInfo::OnCreated();
     CWidget* root = GetNode();
     m_pAmuletButton = BindButton(

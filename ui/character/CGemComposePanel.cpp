@@ -4,7 +4,6 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CLogger.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -41,7 +40,6 @@ CGemComposePanel::CGemComposePanel(ILoadContext* ctx, CSceneNode* parent)
 
 void CGemComposePanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* box = FindChild<CWidget>(root, BOX);
     if (CWidget* host = FindChild<CWidget>(box, "Image_13:Image_12:Button_6"))

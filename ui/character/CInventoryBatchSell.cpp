@@ -2,7 +2,6 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -27,7 +26,6 @@ CInventoryBatchSell::CInventoryBatchSell(ILoadContext* ctx, CInventoryPage* page
 
 void CInventoryBatchSell::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     auto onHide = [this](CWidget* w, ETouchPhase phase) { OnHide(w, phase); };
     if (CWidget* buttons = FindChild<CWidget>(root, "Image_1:Image_2:Image_3:Image_8")) {

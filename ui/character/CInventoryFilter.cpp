@@ -2,7 +2,6 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -33,7 +32,6 @@ CInventoryFilter::CInventoryFilter(ILoadContext* ctx, CInventoryPage* page)
 
 void CInventoryFilter::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* types = FindChild<CWidget>(root, TYPE_GROUP);
     CWidget* others = FindChild<CWidget>(root, OTHER_GROUP);

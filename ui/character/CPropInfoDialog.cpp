@@ -4,7 +4,6 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -33,7 +32,6 @@ CPropInfoDialog::CPropInfoDialog(ILoadContext* ctx, CSceneNode* parent)
 
 void CPropInfoDialog::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* area = FindChild<CWidget>(root, TEXT_AREA);
     if (CWidget* host = FindChild<CWidget>(area, "Image_1:Button_4:Panel_1"))

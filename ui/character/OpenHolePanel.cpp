@@ -5,7 +5,6 @@
 #include "data/CFormula.h"
 #include "data/SOpenHoleData.h"
 #include "engine/CLogger.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -28,7 +27,6 @@ OpenHolePanel::OpenHolePanel(ILoadContext* ctx, CSceneNode* parent)
 
 void OpenHolePanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* box = FindChild<CWidget>(root, BOX);
     m_pPrice = FindChild<CTextLabel>(box, "Image_1_1:Text_1:Text_1_0");

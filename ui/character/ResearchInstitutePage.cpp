@@ -10,7 +10,6 @@
 #include "engine/CCheckBox.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CLogger.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "engine/TRetained.h"
@@ -84,7 +83,6 @@ int ResearchInstitutePage::TagIndex(const CWidget* sender, int first, int count)
 
 void ResearchInstitutePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     CWidget* panel = FindChild<CWidget>(root, PANEL);

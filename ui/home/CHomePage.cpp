@@ -16,7 +16,6 @@
 #include "engine/CLayoutLoader.h"
 #include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -60,7 +59,6 @@ const char* const SECOND_LAYOUT = "zhujiemian/zhujiemian2.csb";
 const char* const SOCIAL_LAYOUT = "shejiao/shejiaoliebiao.csb";
 const char* const GUIDE_LAYOUT = "xinshouyindao/xinshouyidaozhuye.csb";
 const char* const DOT_FX = "liaotianxitong/Fx/xin.csb";
-const char* const CLICK_SOUND = "music/AllButton.wav";
 
 const char* const PANEL = "Panel_1";
 const char* const SIDE_PANEL = "Panel_3:Panel_2";
@@ -140,7 +138,6 @@ void CHomePage::OnBuilt()
 
 void CHomePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect(CLICK_SOUND);
     CWidget* root = GetNode();
     CWidget* panel = FindChild<CWidget>(root, PANEL);
     for (int tag = 0; tag < ENTRY_TAGS; ++tag) {

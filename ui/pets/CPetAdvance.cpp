@@ -8,7 +8,6 @@
 #include "data/CFormula.h"
 #include "data/SPetStarData.h"
 #include "engine/CLoadingBar.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -47,7 +46,6 @@ CPetAdvance::CPetAdvance(ILoadContext* ctx, CSceneNode* parent)
 
 void CPetAdvance::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* base = FindChild<CWidget>(root, BASE);
     if (CWidget* lines = FindChild<CWidget>(base, "Image_3"))

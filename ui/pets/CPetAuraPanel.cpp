@@ -5,7 +5,6 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/CFormula.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -40,7 +39,6 @@ CPetAuraPanel::CPetAuraPanel(ILoadContext* ctx, CSceneNode* parent)
 
 void CPetAuraPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* base = FindChild<CWidget>(root, BASE);
     for (int i = 0; i < CPropPet::AURA_COUNT && base; ++i) {

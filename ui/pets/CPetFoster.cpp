@@ -4,7 +4,6 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
 #include "data/CDictionary.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -39,7 +38,6 @@ CPetFoster::CPetFoster(ILoadContext* ctx, CSceneNode* parent)
 
 void CPetFoster::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* base = FindChild<CWidget>(root, BASE);
     CWidget* card = FindChild<CWidget>(base, "toumingkuang:heidi");

@@ -8,7 +8,6 @@
 #include "app/uikit/FoldStep.h"
 #include "battle/CPetCharacter.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -82,7 +81,6 @@ CPetPage::~CPetPage()
 
 void CPetPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* base = FindChild<CWidget>(GetNode(), "Image_1");
     if (!base)
         return;

@@ -4,7 +4,6 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CCheckBox.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
@@ -18,7 +17,6 @@ CSkillPage::CSkillPage(ILoadContext* ctx, CSceneNode* parent)
 
 void CSkillPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     BuildList("diban:ScrollView_1", false);
     m_nPage = PAGES - 1;

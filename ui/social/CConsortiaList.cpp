@@ -5,7 +5,6 @@
 #include "app/uikit/SetLabelNumber.h"
 #include "data/CFormula.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -31,7 +30,6 @@ CConsortiaList::CConsortiaList(ILoadContext* ctx, CSceneNode* parent)
 
 void CConsortiaList::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     // Both dialogs live inside the list, hidden until its buttons open them.

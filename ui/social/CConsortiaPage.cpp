@@ -6,7 +6,6 @@
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "engine/CLoadingBar.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CConsortia.h"
@@ -53,7 +52,6 @@ CConsortiaPage::CConsortiaPage(ILoadContext* ctx, CSceneNode* parent)
 
 void CConsortiaPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     // The guild's own panels live inside the page, hidden until its buttons open them.

@@ -8,7 +8,6 @@
 #include "app/uikit/SetLabelNumber.h"
 #include "app/uikit/ShopGoodsGrid.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CConsortia.h"
@@ -42,7 +41,6 @@ CConsortiaStore::CConsortiaStore(ILoadContext* ctx, CSceneNode* parent)
 
 void CConsortiaStore::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     BindButton(

@@ -8,7 +8,6 @@
 #include "app/uikit/SetLabelNumber.h"
 #include "app/uikit/ShopGoodsGrid.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/COfflinePvPShop.h"
@@ -52,7 +51,6 @@ COfflinePvPPanel::COfflinePvPPanel(ILoadContext* ctx, CSceneNode* parent)
 
 void COfflinePvPPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     if (CWidget* own = FindChild<CWidget>(root, "Image_2_0"))

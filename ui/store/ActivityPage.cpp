@@ -6,7 +6,6 @@
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
 #include "engine/CListView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CHuoDong.h"
 #include "model/CPlayer.h"
@@ -43,7 +42,6 @@ ActivityPage::ActivityPage(ILoadContext* ctx, CSceneNode* parent)
 
 void ActivityPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     auto* list = FindChild<CListView>(root, "Image_3_0:Image_7:ListView_1");

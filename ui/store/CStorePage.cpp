@@ -11,7 +11,6 @@
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -44,7 +43,6 @@ const char* const REFRESH_LAYOUT = "shangcheng/shuaxinshangpin.csb";
 const char* const QUANTITY_LAYOUT = "shangcheng/goumaibilie.csb";
 const char* const BUY_ALL_LAYOUT = "shangcheng/goumaishangpin.csb";
 const char* const RECHARGE_LAYOUT = "xitongchongzhi/chongzhijiemian.csb";
-const char* const CLICK_SOUND = "music/AllButton.wav";
 const char* const GRID = "Image_3:Image_3_0:Image_6";
 const char* const VIEWS[CStorePage::TAB_COUNT]
     = { "ScrollView_1", "ScrollView_2", "ScrollView_3", "ScrollView_3_0" };
@@ -70,7 +68,6 @@ CStorePage::CStorePage(ILoadContext* ctx, CSceneNode* parent)
 
 void CStorePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect(CLICK_SOUND);
     ShuaChongZhi();
     CWidget* root = GetNode();
     m_pFigure = FindChild<CWidget>(root, "Image_1_1:Panel_1");

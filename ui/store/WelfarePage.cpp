@@ -5,7 +5,6 @@
 #include "app/uikit/FindChild.h"
 #include "data/SWelfareData.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/CRewardData.h"
@@ -37,7 +36,6 @@ WelfarePage::WelfarePage(ILoadContext* ctx, CSceneNode* parent)
 
 void WelfarePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     auto* list = FindChild<CScrollView>(root, "Image_1_0:Image_16:Image_7:Image_4:ScrollView_2");
