@@ -5,6 +5,7 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "data/CDictionary.h"
+#include "CommonFile/ParseCount.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"
@@ -23,7 +24,7 @@
 #include "ui/social/ConsortiaPopulation.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -273,19 +274,14 @@ void CConsortiaManage::OnZhanli(CWidget*)
     if (!main || !field)
         return;
     const std::string text = field->GetString();
-    // Checked before it is read: at most six digits, no leading zero.
-    if (!boValueString(text) || text[0] == '0' || text.size() > 6) {
-        WriteNotice("consortia_shezhizhanli");
-        return;
-    }
-    const unsigned long value = std::strtoul(text.c_str(), nullptr, 10);
-    if (value < 1 || value > MAX_MIN_FIGHTING_FORCE) {
+    const std::optional<unsigned long long> value = ParseCount(text, 1, MAX_MIN_FIGHTING_FORCE);
+    if (!value) {
         WriteNotice("consortia_shezhizhanli");
         return;
     }
     CC2S_SetMinFightingForce request;
     request.m_nConsortiaID = main->GetConsortiaID();
-    request.m_nMinFightingForce = static_cast<unsigned int>(value);
+    request.m_nMinFightingForce = static_cast<unsigned int>(*value);
     main->Send(request);
 }
 

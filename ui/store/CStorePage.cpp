@@ -11,6 +11,7 @@
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"
+#include "CommonFile/ParseCount.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -28,7 +29,6 @@
 #include "protocol/SendWithPayload.h"
 #include "protocol/ShopMessages.h"
 #include "ui/home/CVip.h"
-#include "ui/social/CConsortiaManage.h"
 #include "ui/store/CChongzhiItem.h"
 #include "ui/store/CStoreItem.h"
 #include "ui/store/StorePrices.h"
@@ -390,20 +390,12 @@ bool CStorePage::ReadQuantity(int& quantity)
 {
     CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD);
     const std::string text = field ? field->GetString() : std::string();
-    if (!CConsortiaManage::boValueString(text) || text[0] == '0') {
+    if (!IsCount(text)) {
         WriteNotice("store_sale_number");
         return false;
     }
-    // A number too long for an int reads as the largest one: out of range all the same.
-    long long value = 0;
-    for (char ch : text) {
-        value = value * 10 + (ch - '0');
-        if (value > INT_MAX) {
-            value = INT_MAX;
-            break;
-        }
-    }
-    quantity = static_cast<int>(value);
+    // A count too large for an int reads as the largest one: out of range all the same.
+    quantity = static_cast<int>(ParseCount(text, 1, INT_MAX).value_or(INT_MAX));
     return true;
 }
 

@@ -102,8 +102,7 @@ private:
     // The first child of a dialog layout, added to the root in place of the old dialog.
     CWidget* OpenDialog(const char* layout, CWidget*& current);
     static void HideDialog(CWidget* dialog);
-    // Reads the quantity field; false (with the notice) for anything but decimal digits
-    // without a leading 0.
+    // Reads the quantity field; false (with the notice) for anything but a count.
     bool ReadQuantity(int& quantity);
     void ShowGrid(int tab, const std::vector<Commodity>& offers);
     void SetViewsVisible(int shown);
