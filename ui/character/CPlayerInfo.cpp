@@ -4,6 +4,7 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CFormula.h"
@@ -119,21 +120,6 @@ CPropIcon* CPlayerInfo::GetPropIcon(uint8_t slot) const
     return slot < SLOTS ? m_pIcons[slot] : nullptr;
 }
 
-CWidget* CPlayerInfo::PlaceClone(CSceneNode* holder, const char* layout)
-{
-    if (!holder)
-        return nullptr;
-    holder->RemoveAllChildren();
-    CWidget* clone = CUIFrame::GetRes(layout, nullptr);
-    if (!clone) {
-        CLogger::Inst().Print("character sheet: layout %s not shown", layout);
-        return nullptr;
-    }
-    holder->AddChild(clone);
-    clone->SetPosition(holder->GetAnchorPointInPoints());
-    return clone;
-}
-
 void CPlayerInfo::Refresh()
 {
     if (!m_pPlayer)
@@ -145,8 +131,8 @@ void CPlayerInfo::Refresh()
         SetLabelNumber(m_pLevel, character->GetLevel());
     }
     if (const SWorkData* work = m_pPlayer->GetWorkData()) {
-        PlaceClone(m_pFigureA, work->Texts[FIGURE_TEXT_A].c_str());
-        PlaceClone(m_pFigureB, work->Texts[FIGURE_TEXT_B].c_str());
+        PlaceClone(m_pFigureA, work->Texts[FIGURE_TEXT_A].c_str(), nullptr);
+        PlaceClone(m_pFigureB, work->Texts[FIGURE_TEXT_B].c_str(), nullptr);
     }
     RefreshZhanli();
     for (int n = 0; n < ATTRIBUTES; ++n)
@@ -182,7 +168,7 @@ void CPlayerInfo::LayOutAttackLine(CTextLabel* low, CTextLabel* separator, CText
 
 void CPlayerInfo::PlaceArt(CWidget* holder, const char* layout)
 {
-    if (CWidget* art = PlaceClone(holder, layout)) {
+    if (CWidget* art = PlaceClone(holder, layout, nullptr)) {
         const SSize& size = holder->GetContentSize();
         art->SetScaleX(size.width / ART_SIZE);
         art->SetScaleY(size.height / ART_SIZE);

@@ -1,5 +1,6 @@
 #include "ui/home/CHomePage.h"
 
+#include "app/uikit/PlaceClone.h"
 #include "CommonFile/CReference.h"
 #include "CommonFile/CStringHelper.h"
 #include "CommonFile/Convert.h"
@@ -263,21 +264,13 @@ void CHomePage::ReInit()
     RefreshDiamon();
     RefreshMoney();
 
-    CWidget* portrait = nullptr;
-    if (m_pPortraitHolder) {
-        m_pPortraitHolder->RemoveAllChildren();
-        if (const SWorkData* work = player->GetWorkData())
-            portrait = GetRes(work->Texts[6].c_str(), m_pLoadContext);
-    }
     player->Register(PLAYER_EVENT_LEVEL, &m_trgLevel);
     player->Register(PLAYER_EVENT_ATTR_0 + CHAR_ATTR_HP, &m_trgHp);
     player->Register(PLAYER_EVENT_ATTR_0 + CHAR_ATTR_MP, &m_trgMp);
     if (m_pName)
         m_pName->SetString(player->GetPlayerName());
-    if (portrait) {
-        m_pPortraitHolder->AddChild(portrait);
-        portrait->SetPosition(m_pPortraitHolder->GetAnchorPointInPoints());
-    }
+    const SWorkData* work = player->GetWorkData();
+    PlaceClone(m_pPortraitHolder, work ? work->Texts[6].c_str() : nullptr, m_pLoadContext);
     RefreshLv();
     RefreshHp();
     RefreshMp();

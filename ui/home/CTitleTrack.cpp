@@ -2,8 +2,8 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
-#include "app/uikit/CUIFrame.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CFormula.h"
@@ -127,14 +127,7 @@ void CTitleTrack::Show()
     m_nShownTier = m_Desc.PlayerTier(*player);
 
     const SWorkData* work = CFormula::Inst().GetWorkDataByID(player->GetWorkID());
-    if (m_pFigureHolder) {
-        CWidget* figure = work ? CUIFrame::GetRes(work->Texts[8].c_str(), nullptr) : nullptr;
-        m_pFigureHolder->RemoveAllChildren();
-        if (figure) {
-            m_pFigureHolder->AddChild(figure);
-            figure->SetPosition(m_pFigureHolder->GetAnchorPointInPoints());
-        }
-    }
+    PlaceClone(m_pFigureHolder, work ? work->Texts[8].c_str() : nullptr, nullptr);
 
     player->Register(PLAYER_EVENT_ATTRS, &m_trgZhanli);
     RefreshZhanli();

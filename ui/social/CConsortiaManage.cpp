@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "data/CDictionary.h"
 #include "CommonFile/ParseCount.h"
@@ -229,13 +230,8 @@ void CConsortiaManage::MemberOperation(CWidget*)
     CWidget* popup = m_pMemberNode.Get();
     popup->SetVisible(true);
     if (CWidget* holder = FindChild<CWidget>(popup, "Image_10:Image_5:zidi:Panel_1")) {
-        holder->RemoveAllChildren();
         const SWorkData* work = CFormula::Inst().GetWorkDataByID(selected->GetMemberWorkID());
-        CWidget* picture = work ? CUIFrame::GetRes(work->Texts[POPUP_PICTURE_TEXT].c_str(), m_pLoadContext) : nullptr;
-        if (picture) {
-            holder->AddChild(picture);
-            picture->SetPosition(holder->GetAnchorPointInPoints());
-        } else {
+        if (!PlaceClone(holder, work ? work->Texts[POPUP_PICTURE_TEXT].c_str() : nullptr, m_pLoadContext))
             CLogger::Inst().Print("member popup: no picture for profession %u",
                 static_cast<unsigned>(selected->GetMemberWorkID()));
         }

@@ -2,6 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
@@ -199,13 +200,7 @@ void CConsortiaPage::RefreshBattle()
         boss = CFormula::Inst().GetConsortiaBattleData(guild->GetConsortLv());
     }
 
-    if (m_pBossHost) {
-        m_pBossHost->RemoveAllChildren();
-        if (CWidget* picture = boss ? CUIFrame::GetRes(boss->Picture.c_str(), nullptr) : nullptr) {
-            m_pBossHost->AddChild(picture);
-            picture->SetPosition(m_pBossHost->GetAnchorPointInPoints());
-        }
-    }
+    PlaceClone(m_pBossHost, boss ? boss->Picture.c_str() : nullptr, nullptr);
     // A level without a boss row shows no boss values.
     SetText(m_pBossValue, boss ? std::to_string(boss->BossLevel) : std::string());
     SetText(m_pFoldValue, boss ? std::to_string(boss->Values[2]) : std::string());

@@ -4,6 +4,7 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "data/CFormula.h"
 #include "data/SAmulet.h"
@@ -162,8 +163,8 @@ void OtherPlayerInfoPanel::Refresh()
         SetLabelNumber(m_pLevel, character->GetLevel());
     }
     if (const SWorkData* work = m_pPlayer->GetWorkData()) {
-        CPlayerInfo::PlaceClone(m_pPictureHolder2, work->Texts[PICTURE_TEXT].c_str());
-        CPlayerInfo::PlaceClone(m_pPictureHolder, work->Texts[PICTURE_TEXT_2].c_str());
+        PlaceClone(m_pPictureHolder2, work->Texts[PICTURE_TEXT].c_str(), nullptr);
+        PlaceClone(m_pPictureHolder, work->Texts[PICTURE_TEXT_2].c_str(), nullptr);
     }
     RefreshZhanli();
     for (int i = 0; i < ATTRIBUTES; ++i)
@@ -197,7 +198,7 @@ void OtherPlayerInfoPanel::MyAchievement()
         return;
     const unsigned level = m_pPlayer->GetAchievementLevel();
     const std::string path = std::string(TITLE_FOLDER) + TITLE_FILES[level < TITLES ? level : TITLES - 1];
-    m_pTitle = CPlayerInfo::PlaceClone(m_pTitleHolder, path.c_str());
+    m_pTitle = PlaceClone(m_pTitleHolder, path.c_str(), nullptr);
 }
 
 void OtherPlayerInfoPanel::RefreshAmulet()

@@ -5,6 +5,7 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/GridPlacer.h"
 #include "app/uikit/ItemDescriptionPopup.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "app/uikit/ShopGoodsGrid.h"
 #include "CommonFile/CBufFile.h"
@@ -108,14 +109,7 @@ void CStorePage::OnSetVisible(bool visible)
     const SWorkData* work = CFormula::Inst().GetWorkDataByID(player->GetWorkID());
     if (m_pHead)
         m_pHead->RemoveAllChildren();
-    if (m_pFigure) {
-        m_pFigure->RemoveAllChildren();
-        CWidget* figure = work ? CUIFrame::GetRes(work->Texts[10].c_str(), m_pLoadContext) : nullptr;
-        if (figure) {
-            m_pFigure->AddChild(figure);
-            figure->SetPosition(m_pFigure->GetAnchorPointInPoints());
-        }
-    }
+    PlaceClone(m_pFigure, work ? work->Texts[10].c_str() : nullptr, m_pLoadContext);
     player->Register(PLAYER_EVENT_DIAMOND, &m_trgDiamond);
     player->Register(PLAYER_EVENT_MONEY, &m_trgMoney);
     player->Register(PLAYER_EVENT_LEVEL, &m_trgLevel);

@@ -1,6 +1,7 @@
 #include "ui/store/RichListItem.h"
 
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"
@@ -14,20 +15,6 @@ namespace {
 
 // The profession's icon layout: its twelfth text.
 constexpr int WORK_ICON_TEXT = 11;
-
-// Shows layout alone in panel, at the panel's anchor point: an earlier refresh's
-// picture goes first.
-void ShowOnly(CWidget* panel, const std::string& layout)
-{
-    panel->RemoveAllChildren();
-    CWidget* picture = CUIFrame::GetRes(layout.c_str(), nullptr);
-    if (!picture) {
-        CLogger::Inst().Print("ranking row picture missing: %s", layout.c_str());
-        return;
-    }
-    picture->SetPosition(panel->GetAnchorPointInPoints());
-    panel->AddChild(picture);
-}
 
 } // namespace
 
@@ -72,7 +59,7 @@ void RichListItem::RefreshRanking(int rank)
         return;
     }
     if (m_pMedal) {
-        ShowOnly(m_pMedal, "huodong/di" + std::to_string(rank) + ".csb");
+        PlaceClone(m_pMedal, ("huodong/di" + std::to_string(rank) + ".csb").c_str(), nullptr);
         m_pMedal->SetVisible(true);
     }
     if (m_pRank)
@@ -90,5 +77,5 @@ void RichListItem::RefreshWork(unsigned short profession)
         CLogger::Inst().Print("ranking row: unknown profession %u", static_cast<unsigned>(profession));
         return;
     }
-    ShowOnly(m_pWork, work->Texts[WORK_ICON_TEXT]);
+    PlaceClone(m_pWork, work->Texts[WORK_ICON_TEXT].c_str(), nullptr);
 }
