@@ -5,6 +5,8 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -40,8 +42,7 @@ void CShopGoodsBox::OnCreated()
     m_pImage2 = FindChild<CWidget>(root, "Image_2");
     m_pBuy = FindChild<CWidget>(root, "Button_3");
     for (const char* marker : { "Image_4_0", "Image_4_1" })
-        if (CWidget* image = FindChild<CWidget>(root, marker))
-            image->SetVisible(false);
+        SetShown(root, marker, false);
     CSoundPlayer::Inst().PreloadEffect(COIN_SOUND);
 }
 
@@ -52,10 +53,8 @@ bool CShopGoodsBox::ShowGood(
     // The template id travels as 32 bits but names a 16-bit template.
     CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(good.m_nTemplateID));
     if (!t) {
-        if (m_pName)
-            m_pName->SetString("");
-        if (m_pPriceLabel)
-            m_pPriceLabel->SetString("");
+        SetLabelText(m_pName, "");
+        SetLabelText(m_pPriceLabel, "");
         m_nPrice = 0;
         m_nPropID = 0;
         SetVisible(false);
@@ -66,11 +65,12 @@ bool CShopGoodsBox::ShowGood(
         m_pIcon->InitByProp(item);
     ShowNameAndPrice(*item, good.m_nPrice);
     for (CWidget* image : { m_pImage4, m_pImage2 })
-        if (image)
-            image->SetVisible(false);
+        SetShown(image, false);
     BindButton(m_pBuy, std::move(onBuy));
     SetVisible(true);
     return true;
+}
+
 CPropIcon* CShopGoodsBox::NewIcon(std::function<void(CPropIcon*)> onIcon)
 {
     CWidget* host = FindChild<CWidget>(GetNode(), "Button_1:Panel_1");
@@ -79,13 +79,10 @@ CPropIcon* CShopGoodsBox::NewIcon(std::function<void(CPropIcon*)> onIcon)
 
 void CShopGoodsBox::ShowNameAndPrice(const CProp& item, uint32_t price)
 {
-    if (m_pName)
-        m_pName->SetString(item.GetPropName());
+    SetLabelText(m_pName, item.GetPropName());
     SetLabelNumber(m_pPriceLabel, price);
     m_nPrice = price;
     m_nPropID = item.GetID();
-}
-
 }
 
 SPoint CShopGoodsBox::IconPosition(const CPropIcon* icon) const

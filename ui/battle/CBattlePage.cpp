@@ -5,6 +5,7 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/IMainScreen.h"
+#include "app/uikit/SetShown.h"
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
 #include "battle/CWorldScene.h"
@@ -129,8 +130,7 @@ void CBattlePage::OnCreated()
     }
 
     m_pBigFxPanel = FindChild<CWidget>(area, "Panel_4");
-    if (m_pBigFxPanel)
-        m_pBigFxPanel->SetVisible(false);
+    SetShown(m_pBigFxPanel, false);
     m_pStateLayer = FindChild<CWidget>(area, "Panel_3");
 
     CreateChatBar(root);
@@ -379,8 +379,7 @@ unsigned int CBattlePage::PlayBigFx(CCharacter* caster, const char* file)
 
 void CBattlePage::OnBigFxTimeout()
 {
-    if (m_pBigFxPanel)
-        m_pBigFxPanel->SetVisible(false);
+    SetShown(m_pBigFxPanel, false);
 }
 
 void CBattlePage::ShowMapPrompt()

@@ -5,6 +5,7 @@
 #include "app/uikit/CUIFrame.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/GridPlacer.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"
@@ -163,10 +164,8 @@ void InformationBox::Fill(std::vector<ChatObject*>& rows, CScrollView* view,
 
 void InformationBox::ShowTab(bool persons)
 {
-    if (m_pPersonView)
-        m_pPersonView->SetVisible(persons);
-    if (m_pWorldView)
-        m_pWorldView->SetVisible(!persons);
+    SetShown(m_pPersonView, persons);
+    SetShown(m_pWorldView, !persons);
     CCheckBox* chosen = persons ? m_pPersonTab : m_pWorldTab;
     CCheckBox* other = persons ? m_pWorldTab : m_pPersonTab;
     if (other) {

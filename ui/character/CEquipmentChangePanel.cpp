@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetShown.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
@@ -133,8 +134,7 @@ void CEquipmentChangePanel::ShowSelectEquipment(Callback callback, Filter filter
 void CEquipmentChangePanel::RefreshProps(CProp* current, std::vector<CProp*>& candidates, uint16_t maxCount)
 {
     m_nMaxCount = maxCount;
-    if (m_pBox)
-        m_pBox->SetVisible(current != nullptr);
+    SetShown(m_pBox, current != nullptr);
     SetHeight(m_pList, current ? m_fListHeight : m_fFullHeight);
     if (current && m_pCurrentRow)
         m_pCurrentRow->ShowProp(current);

@@ -7,6 +7,8 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SCloakStrengthenData.h"
 #include "engine/CLogger.h"
@@ -40,17 +42,6 @@ constexpr float DOT_DX = 30.0f;
 constexpr float DOT_DY = 30.0f;
 constexpr int DOT_ONCE = 0;
 constexpr int DOT_FOREVER = -1;
-
-void SetText(CSceneNode* popup, const char* path, const std::string& text)
-{
-    if (CTextLabel* label = FindChild<CTextLabel>(popup, path))
-        label->SetString(text);
-}
-
-void SetNumber(CSceneNode* popup, const char* path, long long value)
-{
-    SetLabelNumber(FindChild<CTextLabel>(popup, path), value);
-}
 
 // A red dot on host, moved off its centre as the effect manager placed it.
 CSceneNode* PlayDot(CSceneNode* host, int lifetime)
@@ -238,16 +229,15 @@ void CEquipmentPage::OnShowCloak(CWidget*)
         BindButton(popup, "Image_4:Button_2_0", [this](CWidget* sender) { OnCloakQianghua(sender); });
     }
     CWidget* popup = m_pCloakPopup.Get();
-    SetText(popup, "Image_4:Text_1", row->Name);
-    SetText(popup, "Image_4:Text_2", row->Desc);
+    SetLabelText(popup, "Image_4:Text_1", row->Name);
+    SetLabelText(popup, "Image_4:Text_2", row->Desc);
     for (const char* path : { "Image_4:Text_3", "Image_4:Text_4", "Image_4:Text_5", "Image_4:Text_6" })
-        SetNumber(popup, path, row->PrimaryValue);
-    SetNumber(popup, "Image_4:Text_7", player->GetZhanli());
-    SetText(popup, "Image_4:Text_8", row->Unused4);
-    SetNumber(popup, "Image_4:Text_8_1", row->MaterialCount);
+        SetLabelNumber(popup, path, row->PrimaryValue);
+    SetLabelNumber(popup, "Image_4:Text_7", player->GetZhanli());
+    SetLabelText(popup, "Image_4:Text_8", row->Unused4);
+    SetLabelNumber(popup, "Image_4:Text_8_1", row->MaterialCount);
     for (const char* path : { "Image_4:Text_8_0", "Image_4:Text_9" })
-        if (CWidget* hidden = FindChild<CWidget>(popup, path))
-            hidden->SetVisible(false);
+        SetShown(popup, path, false);
     popup->SetVisible(true);
 }
 

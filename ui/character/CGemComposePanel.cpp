@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CLogger.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -62,8 +63,7 @@ void CGemComposePanel::ShowProp(CProp* gem)
         m_pIcon->InitByProp(gem);
     m_nGemID = gem->GetID();
     GetNode()->SetVisible(true);
-    if (m_pText)
-        m_pText->SetString(gem->GetPropName() + ":" + gem->GetDesc());
+    SetLabelText(m_pText, gem->GetPropName() + ":" + gem->GetDesc());
 }
 
 void CGemComposePanel::OnOK(CWidget*)

@@ -2,6 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -49,8 +50,7 @@ void CInventoryBatchSell::Refresh()
             if (slot && slot->IsEquip() && slot->GetQuality() < QUALITIES)
                 ++counts[slot->GetQuality()];
     for (int q = 0; q < QUALITIES; ++q)
-        if (m_pCounts[q])
-            m_pCounts[q]->SetString(std::to_string(counts[q]));
+        SetLabelText(m_pCounts[q], std::to_string(counts[q]));
 }
 
 void CInventoryBatchSell::OnBatchSell(CWidget* sender, ETouchPhase phase)

@@ -6,6 +6,7 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CFormula.h"
 #include "data/SAmulet.h"
@@ -126,8 +127,7 @@ void CPlayerInfo::Refresh()
         return;
     if (const CPlayerCharacter* character = m_pPlayer->GetCharacter()) {
         // Shown as the plain text it is, never as markup.
-        if (m_pName)
-            m_pName->SetString(character->GetName());
+        SetLabelText(m_pName, character->GetName());
         SetLabelNumber(m_pLevel, character->GetLevel());
     }
     if (const SWorkData* work = m_pPlayer->GetWorkData()) {

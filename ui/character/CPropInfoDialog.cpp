@@ -4,6 +4,7 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetShown.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -56,10 +57,8 @@ void CPropInfoDialog::ShowProp(CProp* prop)
     if (!prop)
         return;
     const bool usable = IsUsable(prop);
-    if (m_pOK)
-        m_pOK->SetVisible(!usable);
-    if (m_pUse)
-        m_pUse->SetVisible(usable);
+    SetShown(m_pOK, !usable);
+    SetShown(m_pUse, usable);
     CPropInfo::ShowProp(prop);
     GetNode()->SetVisible(true);
 }

@@ -6,6 +6,7 @@
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetShown.h"
 #include "CommonFile/CReference.h"
 #include "engine/CCheckBox.h"
 #include "engine/CLoadingBar.h"
@@ -150,8 +151,7 @@ void ResearchInstitutePage::Refresh(int step)
     if (step < 1 || step > STEPS)
         return;
     for (int i = 0; i < STEPS; ++i)
-        if (m_pSteps[i])
-            m_pSteps[i]->SetVisible(i == step - 1);
+        SetShown(m_pSteps[i], i == step - 1);
     switch (step) {
     case 1:
         m_nWork = 0;
@@ -168,15 +168,13 @@ void ResearchInstitutePage::Refresh(int step)
             m_pLevelButtons[1]->SetEnabled(false);
         m_nResearchLevel = 0;
         for (CWidget* highlight : m_pLevelHighlights)
-            if (highlight)
-                highlight->SetVisible(false);
+            SetShown(highlight, false);
         break;
     }
     case 3:
         m_nEquipType = 0;
         for (CWidget* highlight : m_pTypeHighlights)
-            if (highlight)
-                highlight->SetVisible(false);
+            SetShown(highlight, false);
         if (m_pDescription)
             m_pDescription->SetString("");
         break;
@@ -283,8 +281,7 @@ void ResearchInstitutePage::OnSelectLevel(CWidget* sender)
         m_nResearchLevel = static_cast<uint16_t>(level - level % BAND + BAND);
     }
     for (int i = 0; i < LEVEL_BUTTONS; ++i)
-        if (m_pLevelHighlights[i])
-            m_pLevelHighlights[i]->SetVisible(i == option);
+        SetShown(m_pLevelHighlights[i], i == option);
 }
 
 void ResearchInstitutePage::OnSelectType(CWidget* sender)
@@ -301,8 +298,7 @@ void ResearchInstitutePage::OnSelectType(CWidget* sender)
     // No piece to describe or commission: the type stays unchosen, so Next refuses.
     m_nEquipType = equipment ? type : 0;
     for (int k = 0; k <= LAST_TYPE - FIRST_TYPE; ++k)
-        if (m_pTypeHighlights[k])
-            m_pTypeHighlights[k]->SetVisible(equipment && k == index);
+        SetShown(m_pTypeHighlights[k], equipment && k == index);
     if (!equipment) {
         if (m_pDescription)
             m_pDescription->SetString("");

@@ -1,6 +1,8 @@
 #include "ui/home/CHomePage.h"
 
 #include "app/uikit/PlaceClone.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "CommonFile/CReference.h"
 #include "CommonFile/CStringHelper.h"
 #include "CommonFile/Convert.h"
@@ -267,8 +269,7 @@ void CHomePage::ReInit()
     player->Register(PLAYER_EVENT_LEVEL, &m_trgLevel);
     player->Register(PLAYER_EVENT_ATTR_0 + CHAR_ATTR_HP, &m_trgHp);
     player->Register(PLAYER_EVENT_ATTR_0 + CHAR_ATTR_MP, &m_trgMp);
-    if (m_pName)
-        m_pName->SetString(player->GetPlayerName());
+    SetLabelText(m_pName, player->GetPlayerName());
     const SWorkData* work = player->GetWorkData();
     PlaceClone(m_pPortraitHolder, work ? work->Texts[6].c_str() : nullptr, m_pLoadContext);
     RefreshLv();
@@ -278,10 +279,8 @@ void CHomePage::ReInit()
 
 void CHomePage::HideMarks(CWidget* a, CWidget* b)
 {
-    if (a)
-        a->SetVisible(false);
-    if (b)
-        b->SetVisible(false);
+    SetShown(a, false);
+    SetShown(b, false);
 }
 
 void CHomePage::RefreshZhanli()
@@ -585,10 +584,8 @@ void CHomePage::OnShowAttrPanel(CWidget*)
         IGameHost::Get().Register(SLIDE_STEP_MS, &m_trgSlide);
     m_bSidePanelOpen = !m_bSidePanelOpen;
     CWidget* side = m_pSecondLayout.Get();
-    if (CWidget* hide = FindChild<CWidget>(side, "Button_1"))
-        hide->SetVisible(m_bSidePanelOpen);
-    if (CWidget* show = FindChild<CWidget>(side, "Button_1_0"))
-        show->SetVisible(!m_bSidePanelOpen);
+    SetShown(side, "Button_1", m_bSidePanelOpen);
+    SetShown(side, "Button_1_0", !m_bSidePanelOpen);
 }
 
 void CHomePage::Update()

@@ -5,6 +5,7 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CFormula.h"
 #include "data/ECharAttribute.h"
@@ -179,8 +180,7 @@ void CTitleTrack::FillCurrent(unsigned short tier)
     SRow row;
     if (!m_Desc.Row(tier, row))
         return;
-    if (m_pName)
-        m_pName->SetString(row.Name);
+    SetLabelText(m_pName, row.Name);
     for (int i = 0; i < BONUSES; ++i)
         SetLabelNumber(m_pCurrent[i], row.Bonus[i]);
 }

@@ -5,6 +5,7 @@
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/SPetStarData.h"
 #include "engine/CLoadingBar.h"
@@ -120,8 +121,7 @@ void CPetAdvance::Refresh()
                     ? 100.0f
                     : static_cast<float>(pet->GetAdvanceExp() * 100.0 / next->AdvancePoints));
     } else {
-        if (m_pExpText)
-            m_pExpText->SetString("");
+        SetLabelText(m_pExpText, "");
         if (m_pExpBar)
             m_pExpBar->SetPercent(100.0f);
     }

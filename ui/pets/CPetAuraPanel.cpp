@@ -4,6 +4,7 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -20,12 +21,6 @@
 namespace {
 
 const char* const BASE = "Image_1:Image_16:beijingtu";
-
-void SetText(CTextLabel* label, const std::string& text)
-{
-    if (label)
-        label->SetString(text);
-}
 
 } // namespace
 
@@ -77,7 +72,7 @@ void CPetAuraPanel::Refresh()
                 icon->InitByProp(nullptr);
                 icon->GetNode()->SetBright(false);
             }
-            SetText(m_pNames[n], "");
+            SetLabelText(m_pNames[n], "");
             continue;
         }
         const unsigned short id = pet->GetAuraID(n);
@@ -90,15 +85,15 @@ void CPetAuraPanel::Refresh()
                 icon->InitByProp(nullptr);
             icon->GetNode()->SetBright(pet->GetStar() >= need);
         }
-        SetText(m_pNames[n], t ? t->GetPropName() : "");
+        SetLabelText(m_pNames[n], t ? t->GetPropName() : "");
         if (n == m_nChosen) {
-            SetText(m_pDesc, t ? t->GetDesc() : "");
-            SetText(m_pNeedStar, std::to_string(need));
+            SetLabelText(m_pDesc, t ? t->GetDesc() : "");
+            SetLabelText(m_pNeedStar, std::to_string(need));
         }
     }
     if (!pet) {
-        SetText(m_pDesc, "");
-        SetText(m_pNeedStar, "");
+        SetLabelText(m_pDesc, "");
+        SetLabelText(m_pNeedStar, "");
     }
 }
 

@@ -5,8 +5,10 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
-#include "data/CDictionary.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "CommonFile/ParseCount.h"
+#include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"
@@ -37,18 +39,6 @@ constexpr int POPUP_PICTURE_TEXT = 8;
 const char* const TRANSFER = "Image_10:Image_5:Button_1_1";
 const char* const DISMISS = "Image_10:Image_5:Button_1";
 const char* const APPOINT = "Image_10:Image_5:Button_1_2";
-
-void Show(CSceneNode* root, const char* path, bool visible)
-{
-    if (CWidget* widget = FindChild<CWidget>(root, path))
-        widget->SetVisible(visible);
-}
-
-void SetText(CSceneNode* root, const char* path, const std::string& text)
-{
-    if (CTextLabel* label = FindChild<CTextLabel>(root, path))
-        label->SetString(text);
-}
 
 template <class Request> void SendRequest(Request& request)
 {
@@ -113,11 +103,9 @@ void CConsortiaManage::OnShowPage()
     if (!guild || !main)
         return;
     const uint32_t self = main->GetPlayerID();
-    if (m_pSettingsButton)
-        m_pSettingsButton->SetVisible(self == guild->GetPlayerID() || self == guild->GetViceChairmanID());
+    SetShown(m_pSettingsButton, self == guild->GetPlayerID() || self == guild->GetViceChairmanID());
     SetLabelNumber(m_pLevel, guild->GetConsortLv());
-    if (m_pPopulation)
-        m_pPopulation->SetString(ConsortiaPopulationText(guild->GetPopulation(), guild->GetConsortLv()));
+    SetLabelText(m_pPopulation, ConsortiaPopulationText(guild->GetPopulation(), guild->GetConsortLv()));
     Refresh(guild->GetPlayerList());
     SetLabelNumber(m_pMinFightingForce, guild->GetMinFightingForce());
     SetVisible(true);
@@ -234,24 +222,23 @@ void CConsortiaManage::MemberOperation(CWidget*)
         if (!PlaceClone(holder, work ? work->Texts[POPUP_PICTURE_TEXT].c_str() : nullptr, m_pLoadContext))
             CLogger::Inst().Print("member popup: no picture for profession %u",
                 static_cast<unsigned>(selected->GetMemberWorkID()));
-        }
     }
 
     // Only the chairman acts on members, and nobody on the chairman.
     const bool chairman = guild->GetPlayerID() == main->GetPlayerID()
         && selected->GetMenberPos() != ConsortiaPlayerData::ROLE_CHAIRMAN;
     const uint32_t vice = guild->GetViceChairmanID();
-    Show(popup, TRANSFER, chairman);
-    Show(popup, DISMISS, chairman && vice != 0 && vice == selected->GetCharacterID());
-    Show(popup, APPOINT, chairman && vice == 0);
+    SetShown(popup, TRANSFER, chairman);
+    SetShown(popup, DISMISS, chairman && vice != 0 && vice == selected->GetCharacterID());
+    SetShown(popup, APPOINT, chairman && vice == 0);
 
     SetLabelNumber(FindChild<CTextLabel>(popup, "Image_10:Image_5:zidi:Text_1_2"), selected->GetMemberLevel());
     // Another player's text: shown as it stands, never as markup.
-    SetText(popup, "Image_10:Image_5:zidi:Text_1_0", selected->GetMemberName());
+    SetLabelText(popup, "Image_10:Image_5:zidi:Text_1_0", selected->GetMemberName());
     SetLabelNumber(
         FindChild<CTextLabel>(popup, "Image_10:Image_5:zidi:Text_1_1_0_1_0"), selected->GetMemberCont());
     if (const char* key = CMemberItem::PositionKey(selected->GetMenberPos()))
-        SetText(popup, "Image_10:Image_5:zidi:Text_1_0_0", CDictionary::Inst().GetValueByKey(key));
+        SetLabelText(popup, "Image_10:Image_5:zidi:Text_1_0_0", CDictionary::Inst().GetValueByKey(key));
     SetLabelNumber(
         FindChild<CTextLabel>(popup, "Image_10:Image_5:zidi:Text_1_1_0_1"), selected->GetMemberForce());
 }

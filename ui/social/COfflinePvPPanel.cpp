@@ -6,6 +6,7 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetShown.h"
 #include "app/uikit/ShopGoodsGrid.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
@@ -58,8 +59,7 @@ void COfflinePvPPanel::OnCreated()
     for (unsigned char i = 0; i < TABS; ++i) {
         m_pViews[i] = FindChild<CScrollView>(root, VIEWS[i]);
         m_pLabels[i] = FindChild<CWidget>(root, LABELS[i]);
-        if (m_pLabels[i])
-            m_pLabels[i]->SetVisible(i == 0);
+        SetShown(m_pLabels[i], i == 0);
         m_pTabs[i] = BindCheckBox(
             root, TAB_BOXES[i],
             [this](CCheckBox* sender, ECheckBoxEvent event) { OnSwitchPage(sender, event); },
@@ -120,17 +120,13 @@ void COfflinePvPPanel::OnSetVisible(bool visible)
 void COfflinePvPPanel::ApplyTabs()
 {
     for (unsigned char i = 0; i < TABS; ++i) {
-        if (m_pViews[i])
-            m_pViews[i]->SetVisible(i == m_nCurrentTab);
-        if (m_pLabels[i])
-            m_pLabels[i]->SetVisible(i == m_nCurrentTab);
+        SetShown(m_pViews[i], i == m_nCurrentTab);
+        SetShown(m_pLabels[i], i == m_nCurrentTab);
     }
     const bool shop = m_nCurrentTab == TAB_SHOP;
     for (CWidget* button : { m_pHistoryButton, m_pWorshipButton, m_pBuyButton, m_pNewOpponentsButton })
-        if (button)
-            button->SetVisible(!shop);
-    if (m_pShopRefreshButton)
-        m_pShopRefreshButton->SetVisible(shop);
+        SetShown(button, !shop);
+    SetShown(m_pShopRefreshButton, shop);
 }
 
 void COfflinePvPPanel::OnSwitchPage(CCheckBox* sender, ECheckBoxEvent event)

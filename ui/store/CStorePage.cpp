@@ -7,12 +7,14 @@
 #include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "app/uikit/ShopGoodsGrid.h"
 #include "CommonFile/CBufFile.h"
+#include "CommonFile/ParseCount.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"
-#include "CommonFile/ParseCount.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -124,25 +126,21 @@ void CStorePage::OnSetVisible(bool visible)
         m_pTabs[i]->SetTouchEnabled(i != TAB_MATERIALS);
     }
     Refresh();
-    if (m_pTabs[TAB_RECHARGE])
-        m_pTabs[TAB_RECHARGE]->SetVisible(false);
+    SetShown(m_pTabs[TAB_RECHARGE], false);
 }
 
 void CStorePage::SetViewsVisible(int shown)
 {
     for (int i = 0; i < TAB_COUNT; ++i)
-        if (m_pViews[i])
-            m_pViews[i]->SetVisible(i == shown);
+        SetShown(m_pViews[i], i == shown);
 }
 
 void CStorePage::SetBuyButtons(bool buy, bool vip)
 {
     CWidget* root = GetNode();
     for (const char* name : { "Button_17", "Button_17_0" })
-        if (CWidget* button = FindChild<CWidget>(root, name))
-            button->SetVisible(buy);
-    if (CWidget* button = FindChild<CWidget>(root, "Button_1_0"))
-        button->SetVisible(vip);
+        SetShown(root, name, buy);
+    SetShown(root, "Button_1_0", vip);
 }
 
 void CStorePage::Refresh()
@@ -156,8 +154,7 @@ void CStorePage::Refresh()
     if (store->GetGoodsOffers().empty() || store->GetEquipmentOffers().empty()) {
         m_pRefreshNode = nullptr;
         for (int i : { TAB_ITEMS, TAB_EQUIPMENT })
-            if (m_pViews[i])
-                m_pViews[i]->SetVisible(false);
+            SetShown(m_pViews[i], false);
         CC2S_RefreshShop request;
         request.m_nPrice = 0;
         request.m_nFlag = 1;
@@ -313,8 +310,7 @@ CWidget* CStorePage::OpenDialog(const char* layout, CWidget*& current)
 
 void CStorePage::HideDialog(CWidget* dialog)
 {
-    if (dialog)
-        dialog->SetVisible(false);
+    SetShown(dialog, false);
 }
 
 void CStorePage::RefreshStorePage(CWidget*)
@@ -560,8 +556,7 @@ void CStorePage::ShowChongzhiPage(uint16_t tierId, uint16_t price, uint32_t diam
     if (!dialog)
         return;
     BindButton(dialog, "Image_6:Button_1", [this](CWidget* sender) { OnHideChongzhi(sender); });
-    if (CTextLabel* label = FindChild<CTextLabel>(dialog, "Image_6:Text_1_0"))
-        label->SetString("RMB " + std::to_string(static_cast<int16_t>(price)));
+    SetLabelText(dialog, "Image_6:Text_1_0", "RMB " + std::to_string(static_cast<int16_t>(price)));
     BindButton(dialog, "Image_6:Button_1_0", [this, tierId, price, diamonds, step](CWidget* sender) {
         OnChongzhiRequest(sender, tierId, price, diamonds, step);
     });

@@ -2,6 +2,8 @@
 
 #include "app/uikit/FindChild.h"
 #include "app/uikit/PlaceClone.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"
@@ -37,12 +39,9 @@ void RichListItem::OnCreated()
 void RichListItem::Refresh(RechargePlayerRanking entry, int rank)
 {
     // Names are other players' text: shown as they are, never as markup.
-    if (m_pName)
-        m_pName->SetString(entry.m_Info.m_strName);
-    if (m_pLevel)
-        m_pLevel->SetString(std::to_string(entry.m_Info.m_nLevel));
-    if (m_pAmount)
-        m_pAmount->SetString(std::to_string(entry.m_nAmount));
+    SetLabelText(m_pName, entry.m_Info.m_strName);
+    SetLabelText(m_pLevel, std::to_string(entry.m_Info.m_nLevel));
+    SetLabelText(m_pAmount, std::to_string(entry.m_nAmount));
     RefreshRanking(rank);
     RefreshWork(entry.m_Info.m_nWorkID);
 }
@@ -54,16 +53,14 @@ void RichListItem::RefreshRanking(int rank)
             m_pRank->SetString(std::to_string(rank));
             m_pRank->SetVisible(true);
         }
-        if (m_pMedal)
-            m_pMedal->SetVisible(false);
+        SetShown(m_pMedal, false);
         return;
     }
     if (m_pMedal) {
         PlaceClone(m_pMedal, ("huodong/di" + std::to_string(rank) + ".csb").c_str(), nullptr);
         m_pMedal->SetVisible(true);
     }
-    if (m_pRank)
-        m_pRank->SetVisible(false);
+    SetShown(m_pRank, false);
 }
 
 void RichListItem::RefreshWork(unsigned short profession)

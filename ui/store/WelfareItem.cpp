@@ -4,6 +4,8 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/ItemDescriptionPopup.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/SWelfareData.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -52,21 +54,18 @@ void WelfareItem::Refresh(const SWelfareData* row)
         if (shown == EWelfareReward::EQUIPMENT)
             ++m_nEquipmentRewards;
     }
-    if (m_pText)
-        m_pText->SetString(row->Text);
+    SetLabelText(m_pText, row->Text);
 }
 
 void WelfareItem::SetState(EState state)
 {
     const bool receivable = state == EState::RECEIVABLE;
-    if (m_pReceived)
-        m_pReceived->SetVisible(state == EState::RECEIVED);
+    SetShown(m_pReceived, state == EState::RECEIVED);
     if (m_pReceive) {
         m_pReceive->SetBright(receivable);
         m_pReceive->SetEnabled(receivable);
     }
-    if (m_pReceiveMark)
-        m_pReceiveMark->SetVisible(receivable);
+    SetShown(m_pReceiveMark, receivable);
 }
 
 bool WelfareItem::MayReceive() const
