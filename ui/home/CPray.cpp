@@ -41,6 +41,7 @@ constexpr uint32_t PRIZE_ICON = CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL;
 CPray::CPray(ILoadContext* ctx, CSceneNode* parent)
     : m_trgDiamond(this, &CPray::RefreshDiamon)
     , m_trgFreeTime(this, &CPray::RefreshFreeTime)
+    , m_Watch({ { PLAYER_EVENT_DIAMOND, &m_trgDiamond } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
     if (CWidget* root = GetNode())
@@ -77,14 +78,11 @@ void CPray::OnCreated()
 void CPray::OnSetVisible(bool visible)
 {
     if (!visible) {
-        if (m_trgDiamond.IsRegistered())
-            m_trgDiamond.Unregister();
+        m_Watch.Stop();
         return;
     }
-    if (CPlayer* player = CPlayer::GetMainPlayer()) {
-        player->Register(PLAYER_EVENT_DIAMOND, &m_trgDiamond);
+    if (m_Watch.Follow())
         RefreshDiamon();
-    }
 }
 
 void CPray::LuckyDrawOne(CWidget*)

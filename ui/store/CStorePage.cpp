@@ -63,6 +63,8 @@ CStorePage::CStorePage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgDiamond(this, &CStorePage::RefreshDiamon)
     , m_trgMoney(this, &CStorePage::RefreshMoney)
     , m_trgLevel(this, &CStorePage::RefreshLevel)
+    , m_Watch({ { PLAYER_EVENT_DIAMOND, &m_trgDiamond }, { PLAYER_EVENT_MONEY, &m_trgMoney },
+          { PLAYER_EVENT_LEVEL, &m_trgLevel } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
     if (CWidget* root = GetNode())
@@ -100,21 +102,16 @@ void CStorePage::OnCreated()
 void CStorePage::OnSetVisible(bool visible)
 {
     if (!visible) {
-        for (auto* trigger : { &m_trgDiamond, &m_trgMoney, &m_trgLevel })
-            if (trigger->IsRegistered())
-                trigger->Unregister();
+        m_Watch.Stop();
         return;
     }
-    CPlayer* player = CPlayer::GetMainPlayer();
+    CPlayer* player = m_Watch.Follow();
     if (!player)
         return;
     const SWorkData* work = CFormula::Inst().GetWorkDataByID(player->GetWorkID());
     if (m_pHead)
         m_pHead->RemoveAllChildren();
     PlaceClone(m_pFigure, work ? work->Texts[10].c_str() : nullptr, m_pLoadContext);
-    player->Register(PLAYER_EVENT_DIAMOND, &m_trgDiamond);
-    player->Register(PLAYER_EVENT_MONEY, &m_trgMoney);
-    player->Register(PLAYER_EVENT_LEVEL, &m_trgLevel);
     RefreshDiamon();
     RefreshMoney();
     RefreshLevel();

@@ -4,6 +4,7 @@
 // an item-details popup, the paid shop refresh and the purchase dialogs. Built once by
 // the main screen and hidden; every showing lands on the materials tab.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "model/Commodity.h"
@@ -127,4 +128,6 @@ private:
     TClassTrigger<CStorePage> m_trgDiamond;
     TClassTrigger<CStorePage> m_trgMoney;
     TClassTrigger<CStorePage> m_trgLevel;
+    // Declared after the triggers it follows.
+    MainPlayerWatch m_Watch;
 };
