@@ -225,8 +225,12 @@ void CEquipmentPage::OnShowCloak(CWidget*)
         }
         m_pCloakPopup = popup;
         GetNode()->AddChild(popup);
-        BindButton(popup, "Image_4:Button_2", [this](CWidget* sender) { OnCloakNodeClose(sender); });
-        BindButton(popup, "Image_4:Button_2_0", [this](CWidget* sender) { OnCloakQianghua(sender); });
+        BindButton(
+            popup, "Image_4:Button_2", [this](CWidget* sender) { OnCloakNodeClose(sender); },
+            EClickSound::Play);
+        BindButton(
+            popup, "Image_4:Button_2_0", [this](CWidget* sender) { OnCloakQianghua(sender); },
+            EClickSound::Play);
     }
     CWidget* popup = m_pCloakPopup.Get();
     SetLabelText(popup, "Image_4:Text_1", row->Name);
@@ -243,14 +247,12 @@ void CEquipmentPage::OnShowCloak(CWidget*)
 
 void CEquipmentPage::OnCloakNodeClose(CWidget*)
 {
-    PlayClickSound();
     if (m_pCloakPopup)
         m_pCloakPopup->SetVisible(false);
 }
 
 void CEquipmentPage::OnCloakQianghua(CWidget*)
 {
-    PlayClickSound();
     if (m_pCloakPopup)
         m_pCloakPopup->SetVisible(false);
     CRonglianPanel* forge = CRonglianPanel::Inst();

@@ -75,7 +75,8 @@ void CPlayerInfo::OnCreated()
         auto* frame = slots ? dynamic_cast<CWidget*>(slots->GetChildByTag(s)) : nullptr;
         if (!frame)
             continue;
-        BindButton(frame, [this](CWidget* sender) { OnClickProp1(sender); });
+        BindButton(
+            frame, [this](CWidget* sender) { OnClickProp1(sender); }, EClickSound::Play);
         if (auto* host = dynamic_cast<CWidget*>(frame->GetFirstChild()))
             m_pIcons[s] = new CPropIcon(host, [this](CPropIcon* icon) { OnClickProp(icon); }, ICON_OPTIONS);
     }
@@ -246,7 +247,6 @@ void CPlayerInfo::OnClickProp(CPropIcon* sender)
 
 void CPlayerInfo::OnClickProp1(CWidget* sender)
 {
-    PlayClickSound();
     if (sender && sender->GetTag() >= 0 && sender->GetTag() < SLOTS)
         OnSelectEquipIndex(static_cast<uint8_t>(sender->GetTag()));
 }

@@ -87,7 +87,8 @@ void CStorePage::OnCreated()
         if (m_pViews[i])
             m_pViews[i]->SetInnerContainerSize(m_pViews[i]->GetContentSize());
     }
-    BindButton(root, "Button_17", [this](CWidget* sender) { SaleAllPage(sender); });
+    BindButton(
+        root, "Button_17", [this](CWidget* sender) { SaleAllPage(sender); }, EClickSound::Play);
     BindButton(root, "Button_17_0", [this](CWidget* sender) { RefreshStorePage(sender); });
     CSceneNode* tabs = FindChild<CSceneNode>(root, "Image_3");
     for (int i = 0; i < TAB_COUNT; ++i) {
@@ -316,14 +317,19 @@ void CStorePage::RefreshStorePage(CWidget*)
     CWidget* dialog = OpenDialog(REFRESH_LAYOUT, m_pRefreshNode);
     if (!dialog)
         return;
-    BindButton(dialog, "Image_9:Button_3", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); });
-    BindButton(dialog, "Image_9:Image_4:Button_1", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); });
-    BindButton(dialog, "Image_9:Image_4:Button_2", [this](CWidget* sender) { RefreshWupingOrZhuangbei(sender); });
+    BindButton(
+        dialog, "Image_9:Button_3", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); },
+        EClickSound::Play);
+    BindButton(
+        dialog, "Image_9:Image_4:Button_1", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); },
+        EClickSound::Play);
+    BindButton(
+        dialog, "Image_9:Image_4:Button_2", [this](CWidget* sender) { RefreshWupingOrZhuangbei(sender); },
+        EClickSound::Play);
 }
 
 void CStorePage::OnpRefreshStoreNodeClose(CWidget*)
 {
-    PlayClickSound();
     HideDialog(m_pRefreshNode);
 }
 
@@ -334,7 +340,6 @@ void CStorePage::RefreshStoreNodeClosePage()
 
 void CStorePage::RefreshWupingOrZhuangbei(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
@@ -365,12 +370,16 @@ void CStorePage::SaleCailiaoPage(uint16_t templateId, uint32_t price, float sale
     pos = pos - QUANTITY_OFFSET;
     if (!dialog->GetChildren().empty())
         dialog->GetChildren().front()->SetPosition(pos);
-    BindButton(dialog, "Panel_2:Button_2", [this](CWidget* sender) { OnSaleNodeClose(sender); });
-    BindButton(dialog, [this](CWidget* sender) { OnSaleNodeClose(sender); });
+    BindButton(
+        dialog, "Panel_2:Button_2", [this](CWidget* sender) { OnSaleNodeClose(sender); }, EClickSound::Play);
+    BindButton(
+        dialog, [this](CWidget* sender) { OnSaleNodeClose(sender); }, EClickSound::Play);
     BindButton(dialog, "Panel_2:Button_2_0",
         [this, templateId, price, sale](CWidget* sender) { OnSaleOK(sender, templateId, price, sale); });
-    BindButton(dialog, "Panel_2:Button_1", [this](CWidget* sender) { OnAdd(sender); });
-    BindButton(dialog, "Panel_2:Button_1_0", [this](CWidget* sender) { OnSub(sender); });
+    BindButton(
+        dialog, "Panel_2:Button_1", [this](CWidget* sender) { OnAdd(sender); }, EClickSound::Play);
+    BindButton(
+        dialog, "Panel_2:Button_1_0", [this](CWidget* sender) { OnSub(sender); }, EClickSound::Play);
 }
 
 bool CStorePage::ReadQuantity(int& quantity)
@@ -388,7 +397,6 @@ bool CStorePage::ReadQuantity(int& quantity)
 
 void CStorePage::OnAdd(CWidget*)
 {
-    PlayClickSound();
     int q = 0;
     if (!ReadQuantity(q) || q < 1 || q > MAX_QUANTITY - 1)
         return;
@@ -398,7 +406,6 @@ void CStorePage::OnAdd(CWidget*)
 
 void CStorePage::OnSub(CWidget*)
 {
-    PlayClickSound();
     int q = 0;
     if (!ReadQuantity(q) || !boBetweenOne_HundredSub(q))
         return;
@@ -434,7 +441,6 @@ void CStorePage::OnSaleOK(CWidget*, uint16_t templateId, uint32_t price, float s
 
 void CStorePage::OnSaleNodeClose(CWidget*)
 {
-    PlayClickSound();
     HideDialog(m_pSaleNode);
 }
 
@@ -445,18 +451,22 @@ void CStorePage::OnSaleHide()
 
 void CStorePage::SaleAllPage(CWidget*)
 {
-    PlayClickSound();
     CWidget* dialog = OpenDialog(BUY_ALL_LAYOUT, m_pSaleAllNode);
     if (!dialog)
         return;
-    BindButton(dialog, "Image_11:Button_3", [this](CWidget* sender) { OnpSaleNodeClose(sender); });
-    BindButton(dialog, "Image_11:Image_6:Button_1", [this](CWidget* sender) { OnpSaleNodeClose(sender); });
-    BindButton(dialog, "Image_11:Image_6:Button_2", [this](CWidget* sender) { SaleAllWupingOrZhuangBei(sender); });
+    BindButton(
+        dialog, "Image_11:Button_3", [this](CWidget* sender) { OnpSaleNodeClose(sender); },
+        EClickSound::Play);
+    BindButton(
+        dialog, "Image_11:Image_6:Button_1", [this](CWidget* sender) { OnpSaleNodeClose(sender); },
+        EClickSound::Play);
+    BindButton(
+        dialog, "Image_11:Image_6:Button_2", [this](CWidget* sender) { SaleAllWupingOrZhuangBei(sender); },
+        EClickSound::Play);
 }
 
 void CStorePage::OnpSaleNodeClose(CWidget*)
 {
-    PlayClickSound();
     HideDialog(m_pSaleAllNode);
 }
 
@@ -467,7 +477,6 @@ void CStorePage::SaleAllPageClosePage()
 
 void CStorePage::SaleAllWupingOrZhuangBei(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     CStore* store = player ? player->GetStoreData() : nullptr;
     if (!store)

@@ -32,7 +32,8 @@ void FullServiceChargePage::OnCreated()
     root->SetVisible(false);
     BindButton(root, "Image_8:Image_21:Button_3", [this](CWidget* sender) { OnHide(sender); });
     BindButton(
-        root, "Image_8:Image_21:Image_18:Button_1", [this](CWidget* sender) { OnShowRichList(sender); });
+        root, "Image_8:Image_21:Image_18:Button_1", [this](CWidget* sender) { OnShowRichList(sender); },
+        EClickSound::Play);
     m_pStages = FindChild<CWidget>(root, "Image_8:Image_21:Image_18:Image_17");
     m_pBar = FindChild<CLoadingBar>(m_pStages, "Image_9:LoadingBar_1");
     m_pMarker = FindChild<CWidget>(m_pBar, "Image_3");
@@ -84,7 +85,6 @@ void FullServiceChargePage::SetTextColor()
 
 void FullServiceChargePage::OnShowRichList(CWidget*)
 {
-    PlayClickSound();
     CC2S_GetRechargePlayerRanking request;
     request.m_nCount = RANKING_LENGTH;
     if (CPlayer* player = CPlayer::GetMainPlayer())

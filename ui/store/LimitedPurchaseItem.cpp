@@ -4,7 +4,6 @@
 #include "CommonFile/CReference.h"
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/CDictionary.h"
 #include "data/SWelfareData.h"
@@ -35,7 +34,8 @@ void LimitedPurchaseItem::OnCreated()
     m_pPurchases = FindChild<CTextLabel>(root, "Text_1");
     m_pStock = FindChild<CTextLabel>(root, "Text_1_0_0");
     m_pIconHost = FindChild<CWidget>(root, "Button_2");
-    BindButton(root, "Button_1", [this](CWidget* sender) { OnBuy(sender); });
+    BindButton(
+        root, "Button_1", [this](CWidget* sender) { OnBuy(sender); }, EClickSound::Play);
 }
 
 void LimitedPurchaseItem::Refresh(const SWelfareData* row)
@@ -79,7 +79,6 @@ void LimitedPurchaseItem::Refresh(const SWelfareData* row)
 
 void LimitedPurchaseItem::OnBuy(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player || !m_pRow)
         return;
