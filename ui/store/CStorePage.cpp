@@ -38,6 +38,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,23 @@ constexpr SGridCell RECHARGE_CELL = { CELL_WIDTH, 240.0f, CELL_WIDTH / 2.0f, 150
 constexpr SPoint DETAILS_OFFSET = { 400.0f, 500.0f };
 constexpr SPoint QUANTITY_OFFSET = { 200.0f, 65.0f };
 constexpr int MAX_QUANTITY = 100;
+
+struct SConfirmationPaths
+{
+    const char* Close;
+    const char* Cancel;
+    const char* Confirm;
+};
+
+// A confirmation dialog: its close and cancel buttons run close, its confirm button
+// confirm, each with the click sound.
+void BindConfirmation(
+    CWidget* dialog, const SConfirmationPaths& paths, CWidget::ClickListener close, CWidget::ClickListener confirm)
+{
+    BindButton(dialog, paths.Close, close, EClickSound::Play);
+    BindButton(dialog, paths.Cancel, std::move(close), EClickSound::Play);
+    BindButton(dialog, paths.Confirm, std::move(confirm), EClickSound::Play);
+}
 
 } // namespace
 
@@ -317,15 +335,9 @@ void CStorePage::RefreshStorePage(CWidget*)
     CWidget* dialog = OpenDialog(REFRESH_LAYOUT, m_pRefreshNode);
     if (!dialog)
         return;
-    BindButton(
-        dialog, "Image_9:Button_3", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); },
-        EClickSound::Play);
-    BindButton(
-        dialog, "Image_9:Image_4:Button_1", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); },
-        EClickSound::Play);
-    BindButton(
-        dialog, "Image_9:Image_4:Button_2", [this](CWidget* sender) { RefreshWupingOrZhuangbei(sender); },
-        EClickSound::Play);
+    BindConfirmation(dialog, { "Image_9:Button_3", "Image_9:Image_4:Button_1", "Image_9:Image_4:Button_2" },
+        [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); },
+        [this](CWidget* sender) { RefreshWupingOrZhuangbei(sender); });
 }
 
 void CStorePage::OnpRefreshStoreNodeClose(CWidget*)
@@ -454,15 +466,9 @@ void CStorePage::SaleAllPage(CWidget*)
     CWidget* dialog = OpenDialog(BUY_ALL_LAYOUT, m_pSaleAllNode);
     if (!dialog)
         return;
-    BindButton(
-        dialog, "Image_11:Button_3", [this](CWidget* sender) { OnpSaleNodeClose(sender); },
-        EClickSound::Play);
-    BindButton(
-        dialog, "Image_11:Image_6:Button_1", [this](CWidget* sender) { OnpSaleNodeClose(sender); },
-        EClickSound::Play);
-    BindButton(
-        dialog, "Image_11:Image_6:Button_2", [this](CWidget* sender) { SaleAllWupingOrZhuangBei(sender); },
-        EClickSound::Play);
+    BindConfirmation(dialog, { "Image_11:Button_3", "Image_11:Image_6:Button_1", "Image_11:Image_6:Button_2" },
+        [this](CWidget* sender) { OnpSaleNodeClose(sender); },
+        [this](CWidget* sender) { SaleAllWupingOrZhuangBei(sender); });
 }
 
 void CStorePage::OnpSaleNodeClose(CWidget*)
