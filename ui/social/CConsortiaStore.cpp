@@ -2,7 +2,6 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CShopRefreshPopup.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/SetLabelNumber.h"
@@ -151,13 +150,11 @@ void CConsortiaStore::RefreshStorePage(CWidget*)
 
 void CConsortiaStore::OnCloseShopNode(CWidget*)
 {
-    PlayClickSound();
     CloseShopNode();
 }
 
 void CConsortiaStore::OnSendRefreshShop(CWidget*, uint32_t cost)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;

@@ -2,7 +2,6 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CShopRefreshPopup.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/SetLabelNumber.h"
@@ -281,7 +280,6 @@ void COfflinePvPPanel::OnRefreshShop(CWidget*)
 
 void COfflinePvPPanel::OnSendRefreshShop(CWidget*, uint32_t price)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
@@ -297,6 +295,5 @@ void COfflinePvPPanel::OnSendRefreshShop(CWidget*, uint32_t price)
 
 void COfflinePvPPanel::OnCloseShopNode(CWidget*)
 {
-    PlayClickSound();
     CloseShopNode();
 }

@@ -386,8 +386,10 @@ void CStorePage::SaleCailiaoPage(uint16_t templateId, uint32_t price, float sale
         dialog, "Panel_2:Button_2", [this](CWidget* sender) { OnSaleNodeClose(sender); }, EClickSound::Play);
     BindButton(
         dialog, [this](CWidget* sender) { OnSaleNodeClose(sender); }, EClickSound::Play);
-    BindButton(dialog, "Panel_2:Button_2_0",
-        [this, templateId, price, sale](CWidget* sender) { OnSaleOK(sender, templateId, price, sale); });
+    BindButton(
+        dialog, "Panel_2:Button_2_0",
+        [this, templateId, price, sale](CWidget* sender) { OnSaleOK(sender, templateId, price, sale); },
+        EClickSound::Play);
     BindButton(
         dialog, "Panel_2:Button_1", [this](CWidget* sender) { OnAdd(sender); }, EClickSound::Play);
     BindButton(
@@ -427,7 +429,6 @@ void CStorePage::OnSub(CWidget*)
 
 void CStorePage::OnSaleOK(CWidget*, uint16_t templateId, uint32_t price, float sale)
 {
-    PlayClickSound();
     int q = 0;
     if (!ReadQuantity(q))
         return;
