@@ -1,7 +1,6 @@
 #include "ui/store/ActivityPage.h"
 
 #include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
@@ -56,7 +55,9 @@ void ActivityPage::OnCreated()
     };
     for (unsigned char n = 0; n <= LIMITED_PURCHASE; ++n) {
         const Handler handler = handlers[n];
-        BindButton(m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); });
+        BindButton(
+            m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); },
+            EClickSound::Play);
     }
 }
 
@@ -101,7 +102,6 @@ void ActivityPage::Refresh()
 
 void ActivityPage::OnShowOpenServiceActivityPage(CWidget*)
 {
-    PlayClickSound();
     if (OpenServiceActivityPage* page = OpenServiceActivityPage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -110,7 +110,6 @@ void ActivityPage::OnShowOpenServiceActivityPage(CWidget*)
 
 void ActivityPage::OnShowFullServiceChargePage(CWidget*)
 {
-    PlayClickSound();
     if (FullServiceChargePage* page = FullServiceChargePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -121,7 +120,6 @@ void ActivityPage::OnShowFullServiceChargePage(CWidget*)
 
 void ActivityPage::OnShowFirstRechargeDoublePage(CWidget*)
 {
-    PlayClickSound();
     if (CStorePage* store = CStorePage::Inst())
         store->ShowFullScreen();
     RefreshActivityPrompt(FIRST_RECHARGE_DOUBLE, false);
@@ -130,7 +128,6 @@ void ActivityPage::OnShowFirstRechargeDoublePage(CWidget*)
 
 void ActivityPage::OnShowLimitedPurchasePage(CWidget*)
 {
-    PlayClickSound();
     if (CPlayer* player = CPlayer::GetMainPlayer())
         player->Send(CC2S_RefreshLimitSale());
 }

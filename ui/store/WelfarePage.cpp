@@ -53,7 +53,9 @@ void WelfarePage::OnCreated()
     };
     for (unsigned char n = 0; n < ENTRIES; ++n) {
         const Handler handler = handlers[n];
-        BindButton(m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); });
+        BindButton(
+            m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); },
+            EClickSound::Play);
     }
 }
 
@@ -112,7 +114,6 @@ void WelfarePage::Refresh()
 
 void WelfarePage::OnShowNewPlayerWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (NewPlayerWelfarePage* page = NewPlayerWelfarePage::Inst())
         page->SetVisible(true);
     RefreshReceivePrompt(WELFARE_NEW_PLAYER, false);
@@ -120,7 +121,6 @@ void WelfarePage::OnShowNewPlayerWelfarePage(CWidget*)
 
 void WelfarePage::OnShowLoginWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (LoginWelfarePage* page = LoginWelfarePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -129,7 +129,6 @@ void WelfarePage::OnShowLoginWelfarePage(CWidget*)
 
 void WelfarePage::OnShowRechargeWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (RechargeWelfarePage* page = RechargeWelfarePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -138,7 +137,6 @@ void WelfarePage::OnShowRechargeWelfarePage(CWidget*)
 
 void WelfarePage::OnShowUpgradeWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (UpgradeWelfarePage* page = UpgradeWelfarePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -147,7 +145,6 @@ void WelfarePage::OnShowUpgradeWelfarePage(CWidget*)
 
 void WelfarePage::OnShowVIPWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (VIPWelfarePage* page = VIPWelfarePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
