@@ -3,7 +3,6 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/CPropIcon.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
@@ -67,8 +66,9 @@ void CEquipmentPage::OnCreated()
     CPlayerInfo::OnCreated();
     CWidget* root = GetNode();
     m_pAmuletButton = BindButton(
-        root, "heidi:Button_8_0_2_5_0", [this](CWidget* sender) { OnShowAmulet(sender); });
-    BindButton(root, "heidi:Button_8", [this](CWidget* sender) { OnShowCloak(sender); });
+        root, "heidi:Button_8_0_2_5_0", [this](CWidget* sender) { OnShowAmulet(sender); }, EClickSound::Play);
+    BindButton(
+        root, "heidi:Button_8", [this](CWidget* sender) { OnShowCloak(sender); }, EClickSound::Play);
     m_pTitleHolder = FindChild<CWidget>(root, "heidi:Image_1:Panel_1");
     MyAchievement();
     ReInit();
@@ -200,14 +200,12 @@ void CEquipmentPage::OnSelectEquipIndex(uint8_t slot)
 
 void CEquipmentPage::OnShowAmulet(CWidget*)
 {
-    PlayClickSound();
     if (CAmulet* amulet = CAmulet::Inst())
         amulet->ShowFullScreen();
 }
 
 void CEquipmentPage::OnShowCloak(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     const uint8_t level = player ? player->GetCloakLevel() : 0;
     if (level == 0)

@@ -1,7 +1,6 @@
 #include "ui/store/WelfareItem.h"
 
 #include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/SetLabelText.h"
@@ -36,7 +35,8 @@ void WelfareItem::OnCreated()
     CWidget* root = GetNode();
     m_pText = FindChild<CTextLabel>(root, "Text_1");
     m_pReceived = FindChild<CWidget>(root, "Image_2");
-    m_pReceive = BindButton(root, "Button_1", [this](CWidget* sender) { OnReceive(sender); });
+    m_pReceive = BindButton(
+        root, "Button_1", [this](CWidget* sender) { OnReceive(sender); }, EClickSound::Play);
     m_pReceiveMark = FindChild<CWidget>(root, "Button_1:Image_1");
     for (int i = 0; i < REWARD_SLOTS; ++i)
         m_pSlots[i] = FindChild<CWidget>(root, SLOT_NAMES[i]);
@@ -95,7 +95,6 @@ bool WelfareItem::MayReceive() const
 
 void WelfareItem::OnReceive(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player || !m_pRow)
         return;
