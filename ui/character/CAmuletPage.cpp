@@ -33,6 +33,7 @@ const STagLevel TAG_LEVELS[] = { { 260, 1 }, { 265, 1 }, { 258, 2 }, { 261, 2 },
 
 CAmuletPage::CAmuletPage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgZhanli(this, &CAmuletPage::RefreshZhanli)
+    , m_Watch({ { PLAYER_EVENT_ATTRS, &m_trgZhanli } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
     if (CWidget* root = GetNode())
@@ -52,12 +53,10 @@ void CAmuletPage::OnCreated()
 void CAmuletPage::OnSetVisible(bool visible)
 {
     if (!visible) {
-        if (m_trgZhanli.IsRegistered())
-            m_trgZhanli.Unregister();
+        m_Watch.Stop();
         return;
     }
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_ATTRS, &m_trgZhanli);
+    m_Watch.Follow();
     RefreshZhanli();
 }
 

@@ -65,6 +65,7 @@ void RemoveMark(CWidget* host)
 CPetPage::CPetPage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgProp(this, &CPetPage::OnPropEvent)
     , m_trgFold(this, &CPetPage::Update)
+    , m_Watch({ { PLAYER_EVENT_PROP_CHANGED, &m_trgProp } })
 {
     CreateFromRes(ctx, "chongwuxitong/chongwuzhuye.csb", parent, false);
 }
@@ -153,13 +154,11 @@ CPropIcon* CPetPage::GetAuraIcon(int slot) const
 
 void CPetPage::OnSetVisible(bool visible)
 {
-    CPlayer* player = CPlayer::GetMainPlayer();
-    if (!visible || !player) {
-        if (m_trgProp.IsRegistered())
-            m_trgProp.Unregister();
+    CPlayer* player = visible ? m_Watch.Follow() : nullptr;
+    if (!player) {
+        m_Watch.Stop();
         return;
     }
-    player->Register(PLAYER_EVENT_PROP_CHANGED, &m_trgProp);
     RefreshPetInventory();
     CPropPet* pet = player->GetCurPet();
     if (!pet && !m_vecPetIcons.empty())

@@ -11,6 +11,7 @@
 
 CSkillPage::CSkillPage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgSelectSkill(this, &CSkillPage::OnPlayerSelectSkill)
+    , m_Watch({ { PLAYER_EVENT_SKILL_PAGES, &m_trgSelectSkill } })
 {
     CreateFromRes(ctx, "juesejineng/jinengzhuye.csb", parent, false);
 }
@@ -41,13 +42,11 @@ void CSkillPage::OnCreated()
 void CSkillPage::OnSetVisible(bool visible)
 {
     if (!visible) {
-        if (m_trgSelectSkill.IsRegistered())
-            m_trgSelectSkill.Unregister();
+        m_Watch.Stop();
         return;
     }
     Refresh();
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_SKILL_PAGES, &m_trgSelectSkill);
+    m_Watch.Follow();
 }
 
 void CSkillPage::OnPlayerSelectSkill()
