@@ -42,11 +42,12 @@ class CUIFrame;
 //   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
 //                              page shows while open ("nothing" for none), a strengthened
 //                              piece with its level
+//   forge PAGE: answered[, succeeded / failed]  the server's result for a forge page's
+//                              request came, with its outcome when its code came too
 //   mails: TITLES, rank board: NAMES, arena opponents: NAMES, arena ranking: NAMES,
 //   guilds: NAMES, guild members: NAMES  the same for the mailbox, the ranking board,
 //                              the arena's opponents and ranking tabs, the guild list and
 //                              the guild's member management
-//   forge result: PAGE succeeded / failed  the server's answer to a forge operation
 //   pet summoned: NAME / pet recalled: NAME  the pet at the character's side changed
 //   page: SCREEN NAME          a panel or dialog opened on a shown screen (NAME is its
 //                              step below the screen's root)
@@ -107,8 +108,8 @@ private:
     void ReportGuildLists();
     // The summoned pet, when it changed for the same player.
     void ReportPet();
-    // Keeps the result trigger on the current player and notes the forge page that
-    // waits for a result, which the trigger then reports.
+    // Keeps the result trigger on the current player; the code it takes while a forge
+    // page waits is the outcome ReportForge adds to that page's answer.
     void WatchForgeResult();
     void OnResult(unsigned int code);
     // The panels of each shown screen that were hidden at the last look.
@@ -142,6 +143,8 @@ private:
     size_t m_nChatSeen[3] = {};
     std::string m_strChatTargets;
     std::string m_strForge;
+    // The forge pages that waited for a result at the last look.
+    uint8_t m_nForgeAwaiting = 0;
     std::string m_strMails;
     std::string m_strRankBoard;
     std::string m_strOpponents;
@@ -153,8 +156,9 @@ private:
     CReference<CPropPet> m_pPet;
     TClassTrigger1<CTranscript, unsigned int> m_trgResult { this, &CTranscript::OnResult };
     const CPlayer* m_pResultOwner = nullptr;
-    // The forge page that waits for the server's result, -1 for none.
-    int m_nForgeWaiting = -1;
+    // The result code that came while a forge page waited, until its answer is printed.
+    bool m_bForgeResult = false;
+    unsigned int m_nForgeResult = 0;
     // Per screen of the set, its root's children and their visibility at the last look
     // while it was shown; empty while it is not.
     std::vector<std::vector<std::pair<const CSceneNode*, bool>>> m_Panels;

@@ -1,5 +1,6 @@
 // The transcript's lines for what fills or opens inside a screen: the guild lists, the
-// pet at the character's side, the forge's results and the panels of the screen on top.
+// pet at the character's side, the result codes of the forge's requests and the panels
+// of the shown screens.
 #include "app/main/CTranscript.h"
 
 #include "app/main/CScreenNames.h"
@@ -14,18 +15,12 @@
 #include "model/CPlayer.h"
 #include "model/CPropPet.h"
 #include "model/EPlayerEvent.h"
-#include "ui/character/CRonglianPage.h"
-#include "ui/character/CRonglianPanel.h"
 #include "ui/social/CConsortiaList.h"
 #include "ui/social/CConsortiaManage.h"
 
 #include <algorithm>
 
 namespace {
-
-// The forge window's pages, in page order.
-const char* const FORGE_PAGES[CRonglianPanel::PAGES]
-    = { "decompose", "strengthen", "append", "advance", "foster", "inherit" };
 
 // A panel or dialog of a screen: a container of widgets, not a control and not another
 // screen of the set (those print their own "screen:" lines).
@@ -78,28 +73,23 @@ void CTranscript::ReportPet()
 void CTranscript::WatchForgeResult()
 {
     CPlayer* player = CPlayer::GetMainPlayer();
-    if (player != m_pResultOwner) {
-        m_pResultOwner = player;
-        m_nForgeWaiting = -1;
-        if (player)
-            player->Register(PLAYER_EVENT_RESULT, &m_trgResult);
-        else
-            m_trgResult.Unregister();
-    }
-    // The page's own trigger runs before this one and lets go first: what waited is
-    // noted at every look, between the request and its answer.
-    const CRonglianPanel* forge = CRonglianPanel::Inst();
-    const CRonglianPage* page = forge ? forge->GetPage(forge->GetCurrentPage()) : nullptr;
-    if (page && forge->IsVisible() && page->IsWaiting())
-        m_nForgeWaiting = forge->GetCurrentPage();
+    if (player == m_pResultOwner)
+        return;
+    m_pResultOwner = player;
+    m_bForgeResult = false;
+    if (player)
+        player->Register(PLAYER_EVENT_RESULT, &m_trgResult);
+    else
+        m_trgResult.Unregister();
 }
 
 void CTranscript::OnResult(unsigned int code)
 {
-    if (m_nForgeWaiting < 0 || m_nForgeWaiting >= CRonglianPanel::PAGES)
+    // Only a code while a forge page waited answers it; ReportForge prints it.
+    if (m_nForgeAwaiting == 0)
         return;
-    Print(std::string("forge result: ") + FORGE_PAGES[m_nForgeWaiting] + (code == 0 ? " succeeded" : " failed"));
-    m_nForgeWaiting = -1;
+    m_nForgeResult = code;
+    m_bForgeResult = true;
 }
 
 void CTranscript::ReportPanels()

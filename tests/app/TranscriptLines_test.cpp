@@ -43,7 +43,7 @@ public:
     bool Run(const std::string& actions)
     {
         const int fd = ::open(m_Dir.Write("actions", actions).c_str(), O_RDONLY);
-        CScriptInput input(fd, true);
+        CScriptInput input(fd, true, "actions");
         return m_Runner.Run(input);
     }
 
@@ -77,7 +77,7 @@ TEST_F(GuildListLines, TheGuildsPrintAsTheListFillsAndARowIsTappedByWhatItShows)
     EXPECT_EQ(m_Script.Lines("> "), "> row guild-list Owls: \"2\" \"Owls\" \"1\" \"502\" \"4/12\"\n");
 
     EXPECT_FALSE(m_Script.Run("row guild-list Bats\n"));
-    EXPECT_EQ(m_Script.Lines(), "error: row guild-list Bats: no row of the guild-list screen's lists shows that "
+    EXPECT_EQ(m_Script.Lines(), "error: actions:1: \"row guild-list Bats\": row guild-list Bats: no row of the guild-list screen's lists shows that "
                                 "(they show 2 rows; tree guild-list lists them)\n");
     // The picked row's box takes no tap, as for a player.
     EXPECT_FALSE(m_Script.Run("row guild-list Owls\n"));
@@ -158,16 +158,20 @@ TEST_F(ForgeLines, EachAnswerToAForgeRequestSaysWhetherItSucceeded)
     ASSERT_TRUE(Click(FindChild<CWidget>(page, "Button_7")));
     m_Script.Lines();
     Answer(sword, 1, 0);
-    EXPECT_EQ(m_Script.Lines("forge result: "), "forge result: strengthen succeeded\n");
+    EXPECT_EQ(m_Script.Lines("forge strengthen: answered"), "forge strengthen: answered, succeeded\n");
 
     ASSERT_TRUE(Click(FindChild<CWidget>(page, "Button_7")));
     m_Script.Lines();
     Answer(sword, 0, 1);
-    EXPECT_EQ(m_Script.Lines("forge result: "), "forge result: strengthen failed\n");
+    EXPECT_EQ(m_Script.Lines("forge strengthen: answered"), "forge strengthen: answered, failed\n");
 
-    // A code no forge page waits for is no forge result.
+    // A code no forge page waits for answers none, nor the next request.
     Answer(sword, 0, 1);
-    EXPECT_EQ(m_Script.Lines("forge result: "), "");
+    EXPECT_EQ(m_Script.Lines("forge strengthen: answered"), "");
+    ASSERT_TRUE(Click(FindChild<CWidget>(page, "Button_7")));
+    m_Script.Lines();
+    Answer(sword, 1, 0);
+    EXPECT_EQ(m_Script.Lines("forge strengthen: answered"), "forge strengthen: answered, succeeded\n");
     SentBytes();
     TakeNotices();
 }

@@ -29,7 +29,7 @@ void CRonglianPage::ReleaseResult()
         m_pResult->Unregister();
 }
 
-bool CRonglianPage::IsWaiting() const
+bool CRonglianPage::IsAwaitingResult() const
 {
     return m_pResult && m_pResult->IsRegistered();
 }
