@@ -109,6 +109,7 @@ TEST(LayoutCaptions, EveryTabBoxHasATitle)
         { "youjian/youjian.csb", { "CheckBox_1_1", "CheckBox_1_1_0" } },
         { "liaotianxitong/xinximohe.csb", { "CheckBox_1", "CheckBox_2" } },
         { "jingjichang/jingjichangzhuye.csb", { "CheckBox_1", "CheckBox_1_0", "CheckBox_1_1" } },
+        { "juesejineng/jinengzhuye.csb", { "CheckBox_1", "CheckBox_2", "CheckBox_3" } },
     };
     for (const SCase& c : cases) {
         TRetained<CSceneNode> root = Load(c.File);
