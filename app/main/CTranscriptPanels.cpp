@@ -19,6 +19,7 @@
 #include "ui/social/CConsortiaManage.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -73,7 +74,8 @@ void CTranscript::ReportPet()
 void CTranscript::WatchForgeResult()
 {
     CPlayer* player = CPlayer::GetMainPlayer();
-    if (player == m_pResultOwner)
+    // A player destroyed lets the trigger go; a new one may take the old one's address.
+    if (player == m_pResultOwner && (!player || m_trgResult.IsRegistered()))
         return;
     m_pResultOwner = player;
     m_bForgeResult = false;
@@ -103,7 +105,7 @@ void CTranscript::ReportPanels()
         const char* name = CScreenNames::NameAt(i);
         CSceneNode* root = CScreenNames::RootAt(i);
         const bool unwatched = std::any_of(std::begin(UNWATCHED), std::end(UNWATCHED),
-            [name](const char* other) { return std::string(other) == name; });
+            [name](const char* other) { return std::strcmp(other, name) == 0; });
         if (unwatched || !CScreenNames::IsShown(root)) {
             seen.clear();
             continue;
