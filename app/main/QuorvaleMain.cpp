@@ -14,6 +14,7 @@
 #include "app/main/CTranscript.h"
 #include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"
+#include "engine/CSettingsStore.h"
 
 #include <cerrno>
 #include <cstring>
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     client->SetServerAdress(server.Address.c_str());
     client->SetServerPort(server.Port);
 
+    CSettingsStore& store = CSettingsStore::Inst();
     CTranscript transcript(std::cout);
     for (const std::string& warning : settingWarnings)
         transcript.Print("warning: " + warning);
