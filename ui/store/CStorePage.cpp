@@ -51,10 +51,6 @@ const char* const GRID = "Image_3:Image_3_0:Image_6";
 const char* const VIEWS[CStorePage::TAB_COUNT]
     = { "ScrollView_1", "ScrollView_2", "ScrollView_3", "ScrollView_3_0" };
 const char* const QUANTITY_FIELD = "Panel_2:Image_1:TextField_1";
-constexpr float CELL_WIDTH = 175.0f;
-constexpr float CELL_X = 87.5f;
-constexpr float STORE_LINE = 210.0f;
-constexpr float STORE_Y = 100.0f;
 constexpr float RECHARGE_LINE = 240.0f;
 constexpr float RECHARGE_Y = 150.0f;
 constexpr int MAX_QUANTITY = 100;
@@ -77,7 +73,7 @@ SPoint PositionOf(const CSceneNode* node)
 // Columns of a grid view: at least one, so a narrow view still shows its rows.
 unsigned Columns(const CScrollView* view)
 {
-    const unsigned c = static_cast<unsigned>(view->GetContentSize().width / CELL_WIDTH);
+    const unsigned c = static_cast<unsigned>(view->GetContentSize().width / CStorePage::CELL_WIDTH);
     return c == 0 ? 1u : c;
 }
 
@@ -93,7 +89,7 @@ void LayOut(CScrollView* view, size_t n, float line, float offsetY, Place place)
     view->SetInnerContainerSize({ view->GetContentSize().width, h });
     for (size_t i = 0; i < n; ++i)
         place(i,
-            SPoint { static_cast<float>(i % c) * CELL_WIDTH + CELL_X,
+            SPoint { static_cast<float>(i % c) * CStorePage::CELL_WIDTH + CStorePage::CELL_X,
                 h - (static_cast<float>(i / c) * line + offsetY) });
 }
 

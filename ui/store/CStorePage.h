@@ -36,6 +36,12 @@ public:
     static constexpr uint32_t PAID_REFRESH_COST = 50;
     static constexpr size_t MATERIAL_OFFERS = 14;
     static constexpr size_t RECHARGE_TIERS = 6;
+    // The offer grids: columns of a cell's width, a row's centre across its cell, lines
+    // of a height, a row's centre below its line's top.
+    static constexpr float CELL_WIDTH = 175.0f;
+    static constexpr float CELL_X = 87.5f;
+    static constexpr float STORE_LINE = 210.0f;
+    static constexpr float STORE_Y = 100.0f;
 
     CStorePage(ILoadContext* ctx, CSceneNode* parent);
 

@@ -74,7 +74,7 @@ protected:
         CC2S_ChangeOnceProperty request;
         SetFixedText(request.m_szName, flag);
         request.m_nValue = 1;
-        return Bytes(&request, sizeof request);
+        return Bytes(request);
     }
 
     CHomePage* m_pHome = nullptr;
@@ -160,7 +160,7 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
     const size_t own = arena->GetNode()->GetChildrenCount();
     CC2S_OfflinePvPRankingList ranking;
     ranking.m_nCount = 30;
-    const std::string rankingBytes(reinterpret_cast<const char*>(&ranking), sizeof ranking);
+    const std::string rankingBytes = Bytes(ranking);
     SetZhanli(1499);
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(TakeNotices(), "low combat power\n");
@@ -176,7 +176,7 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(TakeNotices(), "");
     EXPECT_EQ(TakeClickSounds(), 1);
-    EXPECT_EQ(m_pMain->Backgrounds, std::vector<unsigned>({ 7 }));
+    EXPECT_EQ(m_pMain->Backgrounds, std::vector<unsigned>({ CHomePage::BACKGROUND_FEATURES }));
     // The guide waits on the arena's own root, filled for the arena.
     ASSERT_EQ(arena->GetNode()->GetChildrenCount(), own + 1);
     EXPECT_EQ(
@@ -215,7 +215,7 @@ TEST_F(HomePageTest, TheGuildRecordsItsVisitBeforeTheLevelGateAndAsksForAGuildNo
     query.m_nConsortiaID = 77;
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Click(button));
-        EXPECT_EQ(SentBytes(), Bytes(&query, sizeof query)) << i;
+        EXPECT_EQ(SentBytes(), Bytes(query)) << i;
         EXPECT_EQ(TakeNotices(), "");
     }
     EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), layout + 1);
@@ -270,7 +270,8 @@ TEST_F(HomePageTest, TheInstituteOpensTheResearchOrTheWizardFromLevel50)
         EXPECT_EQ(Dots(button), 0) << c.name;
         EXPECT_EQ(panel->IsVisible(), c.panel) << c.name;
         EXPECT_EQ(m_pMain->GetCurPage(), c.panel ? nullptr : wizard) << c.name;
-        EXPECT_EQ(m_pMain->Backgrounds, c.panel ? std::vector<unsigned>() : std::vector<unsigned>({ 7 }))
+        EXPECT_EQ(m_pMain->Backgrounds,
+            c.panel ? std::vector<unsigned>() : std::vector<unsigned>({ CHomePage::BACKGROUND_FEATURES }))
             << c.name;
     }
 }
@@ -487,16 +488,22 @@ TEST_F(HomePageTest, TheEntriesOpenTheirScreens)
         CUIFrame* dialog;
     };
     const SCase cases[] = {
-        { "store entry", [this] { return Entry("Button_5"); }, { 5 }, store, nullptr },
+        { "store entry", [this] { return Entry("Button_5"); }, { CHomePage::BACKGROUND_STORE }, store,
+            nullptr },
         { "recharge", [this] { return Entry("Button_7"); }, {}, store, nullptr },
         { "diamonds", [this] { return Entry("Image_1:Button_13"); }, {}, store, nullptr },
         { "money", [this] { return Entry("Image_1_0:Button_12"); }, {}, store, nullptr },
-        { "vip", [this] { return Entry("Button_22"); }, { 6 }, vip, nullptr },
-        { "activities", [this] { return Entry("Button_6"); }, { 6 }, activity, nullptr },
-        { "prayer", [this] { return Side("Panel_3:Panel_2:Button_2"); }, { 6 }, pray, nullptr },
-        { "achievements", [this] { return Side("Panel_3:Panel_2:Button_3"); }, { 6 }, titles, nullptr },
-        { "military", [this] { return Side("Panel_3:Panel_2:Button_4_0"); }, { 6 }, ranks, nullptr },
-        { "amulet", [this] { return Side("Panel_3:Panel_2:Button_4_0_0"); }, { 2 }, amulet, nullptr },
+        { "vip", [this] { return Entry("Button_22"); }, { CHomePage::BACKGROUND_TITLES }, vip, nullptr },
+        { "activities", [this] { return Entry("Button_6"); }, { CHomePage::BACKGROUND_TITLES }, activity,
+            nullptr },
+        { "prayer", [this] { return Side("Panel_3:Panel_2:Button_2"); }, { CHomePage::BACKGROUND_TITLES },
+            pray, nullptr },
+        { "achievements", [this] { return Side("Panel_3:Panel_2:Button_3"); },
+            { CHomePage::BACKGROUND_TITLES }, titles, nullptr },
+        { "military", [this] { return Side("Panel_3:Panel_2:Button_4_0"); }, { CHomePage::BACKGROUND_TITLES },
+            ranks, nullptr },
+        { "amulet", [this] { return Side("Panel_3:Panel_2:Button_4_0_0"); }, { CHomePage::BACKGROUND_AMULET },
+            amulet, nullptr },
         { "daily dungeons", [this] { return Side("Panel_3:Panel_2:Button_4"); }, {}, nullptr, daily },
         { "welfare", [this] { return Entry("Button_9"); }, {}, nullptr, welfare },
     };

@@ -17,6 +17,7 @@
 #include "protocol/SocialMessages.h"
 #include "support/MessageBody.h"
 #include "support/PlayerBlock.h"
+#include "support/RecordBytes.h"
 #include "support/RecordingMainScreen.h"
 #include "support/ScreenFixture.h"
 #include "ui/social/COfflinePvPHistoryItem.h"
@@ -57,11 +58,6 @@ void WriteInfo(CBufFile& out, uint32_t id, const char* name)
     out.Write<unsigned short>(30);
     out.Write<unsigned int>(1234);
     out.Write<unsigned short>(0);
-}
-
-template <class T> std::string Bytes(const T& record)
-{
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
 }
 
 // Everything the board and the arena show, built as the main screen builds them.
@@ -546,6 +542,14 @@ TEST_F(ArenaShopScreenTest, PaidRefreshCostsMoreEachTimeTodayAndThirtyOnANewDay)
 
     // Yesterday's refreshes no longer count.
     RefreshAnswer(ShopBlock({ SWORD }, GetLocalTime() - MS_PER_DAY, 3));
+    ASSERT_TRUE(Click(m_pArena, "Button_3_1_1"));
+    EXPECT_EQ(LabelText(m_pArena, "shuaxindaoju:Image_9:Image_4:Image_1:Text_1_0"), "30");
+    EXPECT_EQ(Player()->GetPvPStoreData()->GetRefreshTimes(), 0);
+    ASSERT_TRUE(Click(m_pArena, "shuaxindaoju:Image_9:Button_3"));
+
+    // Midnight passes after the shop was read: the count the model still holds is of the
+    // day before, and the pop-up sets it back itself.
+    Player()->GetPvPStoreData()->ModifyRefreshTime(3);
     ASSERT_TRUE(Click(m_pArena, "Button_3_1_1"));
     EXPECT_EQ(LabelText(m_pArena, "shuaxindaoju:Image_9:Image_4:Image_1:Text_1_0"), "30");
     EXPECT_EQ(Player()->GetPvPStoreData()->GetRefreshTimes(), 0);

@@ -251,6 +251,14 @@ TEST_F(GuildStoreTest, ThePaidRefreshCostsTenMoreEachTimeTodayAndTenOnANewDay)
     EXPECT_EQ(Player()->GetConsortia()->GetShopRefreshTimes(), 0);
     ASSERT_TRUE(Click(m_pStore, "shuaxindaoju:Image_9:Button_3"));
     EXPECT_EQ(m_pStore->GetShopNode(), nullptr);
+
+    // Midnight passes after the shop was read: the count the model still holds is of the
+    // day before, and the pop-up sets it back itself.
+    Player()->GetConsortia()->ModifyRefreshTime(3);
+    ASSERT_TRUE(Click(m_pStore, REFRESH));
+    EXPECT_EQ(LabelText(m_pStore, COST), "10");
+    EXPECT_EQ(Player()->GetConsortia()->GetShopRefreshTimes(), 0);
+    ASSERT_TRUE(Click(m_pStore, CANCEL));
     ExpectLayoutComplete();
 }
 
