@@ -398,13 +398,13 @@ TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
     EXPECT_TRUE(m_pHome->IsSidePanelOpen());
     EXPECT_TRUE(close->IsVisible());
     EXPECT_FALSE(open->IsVisible());
-    Wheel(32);
+    Wheel(CHomePage::SLIDE_STEP_MS - 1);
     EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 0.0f);
     for (int step = 1; step <= 15; ++step)
-        Wheel(step == 1 ? 1 : 33);
-    EXPECT_NEAR(panel->GetSizePercent().x, 0.99f, 1e-5);
+        Wheel(step == 1 ? 1 : CHomePage::SLIDE_STEP_MS);
+    EXPECT_NEAR(panel->GetSizePercent().x, 15 * CHomePage::SLIDE_STEP, 1e-5);
     EXPECT_TRUE(m_pHome->IsSliding());
-    Wheel(33);
+    Wheel(CHomePage::SLIDE_STEP_MS);
     EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
     EXPECT_FALSE(m_pHome->IsSliding());
     // The percentage is the panel's share of its holder's width.
@@ -413,13 +413,13 @@ TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
     // Two quick clicks: the panel starts to close, turns back and ends open; one
     // trigger all along, so the speed stays.
     ASSERT_TRUE(Click(close));
-    Wheel(33 * 3);
-    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 3 * 0.066f, 1e-5);
+    Wheel(CHomePage::SLIDE_STEP_MS * 3);
+    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 3 * CHomePage::SLIDE_STEP, 1e-5);
     ASSERT_TRUE(Click(open));
     EXPECT_TRUE(close->IsVisible());
-    Wheel(33);
-    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 2 * 0.066f, 1e-5);
-    Wheel(33 * 2);
+    Wheel(CHomePage::SLIDE_STEP_MS);
+    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 2 * CHomePage::SLIDE_STEP, 1e-5);
+    Wheel(CHomePage::SLIDE_STEP_MS * 2);
     EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
     EXPECT_FALSE(m_pHome->IsSliding());
 }
@@ -431,15 +431,15 @@ TEST_F(HomePageTest, TheNoticeLineScrollsAndTheServersNoticeReplacesWhatScrolls)
     BuildHome();
     CTextLabel* label = m_pHome->GetNoticeLabel();
     EXPECT_EQ(label->GetString(), "");
-    Wheel(32);
+    Wheel(CHomePage::NOTICE_FIRST_MS - 1);
     EXPECT_FLOAT_EQ(label->GetPositionX(), 0.0f);
     Wheel(1);
-    EXPECT_FLOAT_EQ(label->GetPositionX(), -2.0f);
-    Wheel(20);
-    EXPECT_FLOAT_EQ(label->GetPositionX(), 500.0f);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), -CHomePage::NOTICE_STEP_X);
+    Wheel(CHomePage::NOTICE_STEP_MS);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X);
     EXPECT_EQ(label->GetString(), "     early");
-    Wheel(20 * 10);
-    EXPECT_FLOAT_EQ(label->GetPositionX(), 480.0f);
+    Wheel(CHomePage::NOTICE_STEP_MS * 10);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X - 10 * CHomePage::NOTICE_STEP_X);
 
     auto notice = [this](const std::string& text) {
         CMessageBody body(sizeof(CS2C_ResponseMsg));
@@ -448,14 +448,14 @@ TEST_F(HomePageTest, TheNoticeLineScrollsAndTheServersNoticeReplacesWhatScrolls)
     };
     notice("Maintenance at noon");
     EXPECT_EQ(label->GetString(), "     Maintenance at noon");
-    EXPECT_FLOAT_EQ(label->GetPositionX(), 500.0f);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X);
     // 100 points a second, and once out on the left the same notice comes again.
     const float width = label->GetContentSize().width;
-    const int steps = static_cast<int>((500.0f + width) / 2.0f) + 1;
-    Wheel(20 * steps);
+    const int steps = static_cast<int>((CHomePage::NOTICE_START_X + width) / CHomePage::NOTICE_STEP_X) + 1;
+    Wheel(CHomePage::NOTICE_STEP_MS * steps);
     EXPECT_LT(label->GetPositionX(), -width);
-    Wheel(20);
-    EXPECT_FLOAT_EQ(label->GetPositionX(), 500.0f);
+    Wheel(CHomePage::NOTICE_STEP_MS);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X);
     EXPECT_EQ(label->GetString(), "     Maintenance at noon");
 
     notice("");

@@ -23,6 +23,7 @@
 #include "ui/social/COfflinePvPHistoryItem.h"
 #include "ui/social/COfflinePvPHistoryPanel.h"
 #include "ui/social/COfflinePvPPanel.h"
+#include "ui/social/ShopGoodsGrid.h"
 #include "ui/social/COfflinePvShopItem.h"
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
@@ -450,11 +451,12 @@ TEST_F(ArenaShopScreenTest, EmptyShopFetchesFreeAndLaysGoodsOutInThreeColumns)
     const std::vector<COfflinePvShopItem*> goods = ShownGoods();
     ASSERT_EQ(goods.size(), 7u);
     CScrollView* grid = Find<CScrollView>(m_pArena, "Image_2:ScrollView_2_1");
-    const float height = std::max(3 * 210.0f, grid->GetContentSize().height);
+    const float width = COfflinePvPPanel::SHOP_CELL_WIDTH;
+    const float height = std::max(3 * SHOP_CELL_HEIGHT, grid->GetContentSize().height);
     EXPECT_EQ(grid->GetInnerContainerSize().height, height);
-    EXPECT_EQ(goods[6]->GetNode()->GetPosition().x, 95.0f);
-    EXPECT_EQ(goods[6]->GetNode()->GetPosition().y, height - (2 * 210.0f + 100.0f));
-    EXPECT_EQ(goods[5]->GetNode()->GetPosition().x, 2 * 190.0f + 95.0f);
+    EXPECT_EQ(goods[6]->GetNode()->GetPosition().x, width / 2);
+    EXPECT_EQ(goods[6]->GetNode()->GetPosition().y, height - (2 * SHOP_CELL_HEIGHT + SHOP_CELL_DROP));
+    EXPECT_EQ(goods[5]->GetNode()->GetPosition().x, 2 * width + width / 2);
 
     // A good whose template is gone leaves its box empty and hidden.
     RefreshAnswer(ShopBlock({ SWORD, 9 }, GetLocalTime(), 0));

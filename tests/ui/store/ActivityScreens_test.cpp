@@ -238,8 +238,8 @@ TEST_F(ActivityScreensTest, TheServerWideTotalMovesTheBarTheTargetAndTheStage)
         { 0, 0, "0/", "10000", 0.0f, 0.0f, 0 },
         { 10000, 0, "10000/", "50000", 20.0f, 102.0f, 1 },
         { 25000, 0, "25000/", "50000", 50.0f, 255.0f, 1 },
-        { 1000000, 0, "1000000/", "1000000", 100.0f, 510.0f, 5 },
-        { 2147483647, 2, "6442450941/", "1000000", 100.0f, 510.0f, 5 },
+        { 1000000, 0, "1000000/", "1000000", 100.0f, FullServiceChargePage::BAR_LENGTH, 5 },
+        { 2147483647, 2, "6442450941/", "1000000", 100.0f, FullServiceChargePage::BAR_LENGTH, 5 },
         // A total the server lowered below zero reaches nothing.
         { -5, 0, "-5/", "10000", 0.0f, 0.0f, 0 },
     };
@@ -254,7 +254,7 @@ TEST_F(ActivityScreensTest, TheServerWideTotalMovesTheBarTheTargetAndTheStage)
         EXPECT_EQ(m_pCharge->GetTotalText()->GetString(), c.TotalText);
         EXPECT_EQ(m_pCharge->GetTargetText()->GetString(), c.Target) << c.TotalText;
         EXPECT_EQ(m_pCharge->GetBar()->GetPercent(), c.Percent) << c.TotalText;
-        EXPECT_EQ(m_pCharge->GetMarker()->GetPosition(), (SPoint { c.Marker, 17.0f })) << c.TotalText;
+        EXPECT_EQ(m_pCharge->GetMarker()->GetPosition(), (SPoint { c.Marker, FullServiceChargePage::MARKER_Y })) << c.TotalText;
         EXPECT_EQ(m_pCharge->GetStage(), c.Stage) << c.TotalText;
         for (int tag = 0; tag < FullServiceChargePage::STAGE_LABELS; ++tag) {
             const auto* label
@@ -431,7 +431,7 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     ASSERT_TRUE(Click(IconFrame(m_pContents->GetCell(1))));
     EXPECT_TRUE(popup->IsVisible());
     const SPoint cell = m_pContents->GetCell(1)->GetPosition();
-    EXPECT_EQ(popup->GetBox()->GetPosition(), (SPoint { cell.x - 50.0f, cell.y + 185.0f }));
+    EXPECT_EQ(popup->GetBox()->GetPosition(), (SPoint { cell.x + PackageContentsPage::DETAILS_DX, cell.y + PackageContentsPage::DETAILS_DY }));
     EXPECT_EQ(DescriptionText(popup), "Merit Badge Two thousand military merit. ");
     ASSERT_TRUE(Click(popup->GetNode()));
     EXPECT_FALSE(popup->IsVisible());
