@@ -23,10 +23,10 @@
 #include "ui/social/COfflinePvPHistoryItem.h"
 #include "ui/social/COfflinePvPHistoryPanel.h"
 #include "ui/social/COfflinePvPPanel.h"
-#include "ui/social/ShopGoodsGrid.h"
 #include "ui/social/COfflinePvShopItem.h"
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
+#include "ui/social/ShopGoodsGrid.h"
 #include "ui/store/ItemDescriptionPopup.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "model/DayNumber.h"
 #include "protocol/GuildMessages.h"
 #include "ui/social/CConsortiaStore.h"
-#include "ui/social/ShopGoodsGrid.h"
 #include "ui/social/CConsortiaStoreItem.h"
+#include "ui/social/ShopGoodsGrid.h"
 #include "ui/store/ItemDescriptionPopup.h"
 
 #include <gtest/gtest.h>

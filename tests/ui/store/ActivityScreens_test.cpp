@@ -254,7 +254,9 @@ TEST_F(ActivityScreensTest, TheServerWideTotalMovesTheBarTheTargetAndTheStage)
         EXPECT_EQ(m_pCharge->GetTotalText()->GetString(), c.TotalText);
         EXPECT_EQ(m_pCharge->GetTargetText()->GetString(), c.Target) << c.TotalText;
         EXPECT_EQ(m_pCharge->GetBar()->GetPercent(), c.Percent) << c.TotalText;
-        EXPECT_EQ(m_pCharge->GetMarker()->GetPosition(), (SPoint { c.Marker, FullServiceChargePage::MARKER_Y })) << c.TotalText;
+        EXPECT_EQ(
+            m_pCharge->GetMarker()->GetPosition(), (SPoint { c.Marker, FullServiceChargePage::MARKER_Y }))
+            << c.TotalText;
         EXPECT_EQ(m_pCharge->GetStage(), c.Stage) << c.TotalText;
         for (int tag = 0; tag < FullServiceChargePage::STAGE_LABELS; ++tag) {
             const auto* label
@@ -431,7 +433,8 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     ASSERT_TRUE(Click(IconFrame(m_pContents->GetCell(1))));
     EXPECT_TRUE(popup->IsVisible());
     const SPoint cell = m_pContents->GetCell(1)->GetPosition();
-    EXPECT_EQ(popup->GetBox()->GetPosition(), (SPoint { cell.x + PackageContentsPage::DETAILS_DX, cell.y + PackageContentsPage::DETAILS_DY }));
+    EXPECT_EQ(popup->GetBox()->GetPosition(),
+        (SPoint { cell.x + PackageContentsPage::DETAILS_DX, cell.y + PackageContentsPage::DETAILS_DY }));
     EXPECT_EQ(DescriptionText(popup), "Merit Badge Two thousand military merit. ");
     ASSERT_TRUE(Click(popup->GetNode()));
     EXPECT_FALSE(popup->IsVisible());
