@@ -55,9 +55,10 @@ constexpr unsigned SERVER_TYPES = 95;
 constexpr unsigned START_MONEY = 100;
 constexpr auto SCENARIO_LIMIT = std::chrono::seconds(30);
 // The ordinary burst every run applies first, a tenth of the flood, and how much longer
-// than it the longest frame of a scenario may take: the flood, applied in one frame, takes
-// some ten times as long; the load of the machine slows both alike. (Before the notices
-// were bounded, the flood's frame took more than a hundred times the burst's.)
+// than it the longest frame of a scenario may take: the flood, applied in one frame,
+// takes some seven times as long, and the load of the machine slows both alike; a cost
+// that grows faster than the messages (as the notices' did before they were bounded,
+// when the flood held one frame for some 20 s) goes far past it.
 constexpr unsigned BURST = 10000;
 constexpr unsigned STARVED = 50;
 constexpr unsigned BASE_MONEY = START_MONEY + BURST;
