@@ -89,11 +89,12 @@ inline std::string DescriptionText(const ItemDescriptionPopup* popup)
 // The body of a welfare answer: the kind and value collected, the server's time.
 inline std::string WelfareAnswer(unsigned char kind, int32_t value, uint64_t time, bool ok = true)
 {
-    return CMessageBody(sizeof(CS2C_ReceiveWelfare))
-        .Put<uint8_t>(4, kind)
-        .Put<int32_t>(8, value)
-        .Put<uint64_t>(16, time)
-        .Put<uint8_t>(24, ok ? 1 : 0);
+    CS2C_ReceiveWelfare answer {};
+    answer.m_nType = kind;
+    answer.m_nValue = value;
+    answer.m_nTime = time;
+    answer.m_nOk = ok ? 1 : 0;
+    return CMessageBody(answer);
 }
 
 inline PlayerWelfareRecord WelfareRecord(unsigned char kind, unsigned int value, uint64_t time)
