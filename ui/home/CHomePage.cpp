@@ -391,7 +391,7 @@ void CHomePage::OnArena(CWidget*)
     if (!player)
         return;
     if (player->GetZhanli() < ARENA_ZHANLI) {
-        WriteNotice("zhanli_not_enough");
+        WriteGateNotice("zhanli_not_enough", "gate_zhanli_needed", ARENA_ZHANLI);
         return;
     }
     PlayClickSound();
@@ -425,7 +425,7 @@ void CHomePage::OnShowConsortia(CWidget* sender)
     if (!player)
         return;
     if (player->GetLevel() < GUILD_LEVEL) {
-        WriteNotice("level_not_enough");
+        WriteGateNotice("level_not_enough", "gate_level_needed", GUILD_LEVEL);
         return;
     }
     const uint32_t id = player->GetConsortiaID();
@@ -499,7 +499,7 @@ void CHomePage::OnShowResearchInstitutePage(CWidget*)
     if (!player)
         return;
     if (player->GetLevel() < INSTITUTE_LEVEL) {
-        WriteNotice("level_not_enough");
+        WriteGateNotice("level_not_enough", "gate_level_needed", INSTITUTE_LEVEL);
         return;
     }
     RefreshInstitutePrompt(false);
