@@ -87,11 +87,6 @@ constexpr int WELFARE_LEVEL_UP = 3;
 constexpr int WELFARE_ANY = 5;
 constexpr unsigned char ACTIVITY_OPEN_SERVER = 4;
 
-constexpr unsigned BACKGROUND_AMULET = 2;
-constexpr unsigned BACKGROUND_STORE = 5;
-constexpr unsigned BACKGROUND_TITLES = 6;
-constexpr unsigned BACKGROUND_FEATURES = 7;
-
 constexpr int GEM_COUNT = CPropEquipment::HOLE_COUNT;
 
 // A full-screen page of the main screen over its background.

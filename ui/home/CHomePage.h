@@ -29,6 +29,11 @@ public:
     // Where a notice starts, and how far it moves every step.
     static constexpr float NOTICE_START_X = 500.0f;
     static constexpr float NOTICE_STEP_X = 2.0f;
+    // The main screen's backgrounds behind the pages this hub opens.
+    static constexpr unsigned BACKGROUND_AMULET = 2;
+    static constexpr unsigned BACKGROUND_STORE = 5;
+    static constexpr unsigned BACKGROUND_TITLES = 6;
+    static constexpr unsigned BACKGROUND_FEATURES = 7;
 
     static constexpr uint32_t ARENA_ZHANLI = 1500;
     static constexpr uint16_t GUILD_LEVEL = 15;

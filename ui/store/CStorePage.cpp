@@ -51,8 +51,7 @@ const char* const GRID = "Image_3:Image_3_0:Image_6";
 const char* const VIEWS[CStorePage::TAB_COUNT]
     = { "ScrollView_1", "ScrollView_2", "ScrollView_3", "ScrollView_3_0" };
 const char* const QUANTITY_FIELD = "Panel_2:Image_1:TextField_1";
-constexpr float CELL_WIDTH = 175.0f;
-constexpr SGridCell RECHARGE_CELL = { CELL_WIDTH, 240.0f, CELL_WIDTH / 2.0f, 150.0f };
+constexpr SGridCell RECHARGE_CELL = { CStorePage::CELL_WIDTH, 240.0f, CStorePage::CELL_X, 150.0f };
 // The item details' box from the touched icon, and the quantity dialog's box.
 constexpr SPoint DETAILS_OFFSET = { 400.0f, 500.0f };
 constexpr SPoint QUANTITY_OFFSET = { 200.0f, 65.0f };

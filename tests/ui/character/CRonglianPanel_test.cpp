@@ -38,8 +38,7 @@ const char* const PAGES = "rongliangongyongheidi:Panel_2";
 
 std::string Address(const CProp* item)
 {
-    const SPropID id = item->GetPropID();
-    return std::string(reinterpret_cast<const char*>(&id), sizeof(id));
+    return Bytes(item->GetPropID());
 }
 
 std::string ResultBody(uint32_t code)
