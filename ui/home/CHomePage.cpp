@@ -51,6 +51,7 @@
 #include "ui/store/CStorePage.h"
 #include "ui/store/WelfarePage.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -749,13 +750,23 @@ void CHomePage::XinPrompt()
 
 void CHomePage::TextChange(const std::string& text)
 {
-    // The five blanks keep the notice clear of the line's left edge.
-    s_strNotice = text.empty() ? std::string() : "     " + text;
-    CHomePage* home = Inst();
-    if (!home || !home->m_pNoticeLabel)
+    // The five spaces part each notice from the one before it.
+    const std::string notice = "     " + text;
+    if (m_ptext.size() <= NOTICE_SHORT_BYTES) {
+        m_ptext += notice;
         return;
-    home->m_pNoticeLabel->SetString(s_strNotice);
-    home->m_pNoticeLabel->SetPositionX(NOTICE_START_X);
+    }
+    size_t dropped = 0;
+    while (!s_LaterNotices.empty() && temp.size() + notice.size() > NOTICE_LATER_BYTES) {
+        temp.erase(0, s_LaterNotices.front());
+        s_LaterNotices.pop_front();
+        ++dropped;
+    }
+    if (dropped > 0)
+        CLogger::Inst().Print("notice line: %zu older notices dropped to keep the queue within %zu bytes", dropped,
+            NOTICE_LATER_BYTES);
+    temp += notice;
+    s_LaterNotices.push_back(notice.size());
 }
 
 void CHomePage::Textupdate()
@@ -764,9 +775,12 @@ void CHomePage::Textupdate()
         const float x = m_pNoticeLabel->GetPositionX();
         const float w = m_pNoticeLabel->GetContentSize().width;
         if (x < -w) {
-            // Scrolled out on the left: the notice starts again from the right.
+            // Scrolled out on the left: the queued notices start from the right.
             m_pNoticeLabel->SetPositionX(NOTICE_START_X);
-            m_pNoticeLabel->SetString(s_strNotice);
+            m_pNoticeLabel->SetString(m_ptext);
+            m_ptext = std::move(temp);
+            temp.clear();
+            s_LaterNotices.clear();
         } else {
             m_pNoticeLabel->SetPositionX(x - NOTICE_STEP_X);
         }
