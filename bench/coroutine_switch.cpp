@@ -1,11 +1,12 @@
 // The coroutine switch every battle pause and every load hop makes: a resume and
 // the yield back on a CCoroutine held by its own type, as the battle and the load
 // context hold it, against the same round trip on a bare Boost.Context continuation
-// with a stack of the same size. For scale: the round trip through the interface
-// (virtual Yield and _Resume, not devirtualised), and a continuation switched from
-// inside one function call on each side, which is what a switch costs when it sits
-// in a call of its own: after a switch the first return mispredicts, the return
-// predictions belonging to the other stack.
+// with a stack of the same size. For scale: the round trip through an ICoroutine
+// pointer the compiler cannot follow (it may still guess the one implementation and
+// inline it behind a check of the virtual table, as GCC does), and a continuation
+// switched from inside one function call on each side, which is what a switch costs
+// when it sits in a call of its own: after a switch the first return mispredicts,
+// the return predictions belonging to the other stack.
 #include "CommonFile/CCoroutine.h"
 #include "battle/CBattle.h"
 #include "bench/PairedRounds.h"
