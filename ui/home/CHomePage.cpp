@@ -51,6 +51,7 @@
 #include "ui/store/CStorePage.h"
 #include "ui/store/WelfarePage.h"
 
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -756,6 +757,9 @@ void CHomePage::TextChange(const std::string& text)
         m_ptext += notice;
         return;
     }
+    // temp is public: text written there other than here counts as one notice.
+    if (std::accumulate(s_LaterNotices.begin(), s_LaterNotices.end(), size_t { 0 }) != temp.size())
+        s_LaterNotices.assign(temp.empty() ? 0 : 1, temp.size());
     size_t dropped = 0;
     while (!s_LaterNotices.empty() && temp.size() + notice.size() > NOTICE_LATER_BYTES) {
         temp.erase(0, s_LaterNotices.front());

@@ -531,6 +531,13 @@ TEST_F(HomePageTest, AFloodOfNoticesKeepsTheNewestWithinTheBound)
     EXPECT_EQ(CHomePage::temp, "     " + std::string(3000, 'y'));
     ASSERT_EQ(CLogger::Inst().Lines().size(), 6u);
     EXPECT_NE(CLogger::Inst().Lines().back().find("20 older notices dropped"), std::string::npos);
+
+    // Text put into temp by other means counts as one notice, dropped whole.
+    CHomePage::temp.clear();
+    CHomePage::TextChange("ab");
+    CHomePage::temp = std::string(1995, 'z');
+    CHomePage::TextChange("next");
+    EXPECT_EQ(CHomePage::temp, "     next");
 }
 
 TEST_F(HomePageTest, TheEntriesOpenTheirScreens)
