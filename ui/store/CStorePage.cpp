@@ -14,6 +14,7 @@
 #include "CommonFile/ParseCount.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
+#include "engine/CLogger.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
@@ -29,6 +30,7 @@
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/PlayerRechargeModel.h"
+#include "protocol/RechargeTag.h"
 #include "protocol/SendWithPayload.h"
 #include "protocol/ShopMessages.h"
 #include "ui/home/CVip.h"
@@ -584,11 +586,18 @@ void CStorePage::OnChongzhiRequest(CWidget*, uint16_t tierId, uint16_t price, ui
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
+    std::string tag;
+    std::string error;
+    if (!ReadRechargeTag(tag, error)) {
+        // Checked at start; a value stored since then sends nothing.
+        CLogger::Inst().Print("recharge not sent: %s", error.c_str());
+        return;
+    }
     CC2S_PlayerRecharge request;
     request.m_nTierID = tierId;
     request.m_nPrice = price;
     PlayerRechargeModel model;
-    model.m_strTag = PlayerRechargeModel::CLIENT_TAG;
+    model.m_strTag = tag;
     model.m_nTierID = tierId;
     model.m_nPrice = price;
     model.m_nDiamonds = static_cast<int32_t>(diamonds * static_cast<uint32_t>(step));

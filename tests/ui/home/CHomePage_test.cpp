@@ -5,6 +5,7 @@
 #include "app/uikit/FindChild.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/LocalTime.h"
+#include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -42,8 +43,9 @@ protected:
     void SetUp() override
     {
         HomeTest::SetUp();
-        // The notice is the process's; each test starts without one.
-        CHomePage::TextChange("");
+        // The notice queue is the process's; each test starts with an empty one.
+        CHomePage::m_ptext.clear();
+        CHomePage::temp.clear();
     }
 
     CHomePage* BuildHome()
@@ -75,6 +77,27 @@ protected:
         SetFixedText(request.m_szName, flag);
         request.m_nValue = 1;
         return Bytes(request);
+    }
+
+    // The server's notice, as the generic answer to request type 59 carries it.
+    void Notice(const std::string& text)
+    {
+        CMessageBody body(sizeof(CS2C_ResponseMsg));
+        body.Put<unsigned short>(4, 59).Put<unsigned char>(6, 1);
+        Receive<CS2C_ResponseMsg>(std::string(body) + text + std::string(1, '\0'));
+    }
+
+    // Steps until the label wraps; false when it does not within a limit.
+    bool ScrollToWrap()
+    {
+        CTextLabel* label = m_pHome->GetNoticeLabel();
+        for (int i = 0; i < 100000; ++i) {
+            const bool out = label->GetPositionX() < -label->GetContentSize().width;
+            Wheel(CHomePage::NOTICE_STEP_MS);
+            if (out)
+                return label->GetPositionX() == CHomePage::NOTICE_START_X;
+        }
+        return false;
     }
 
     CHomePage* m_pHome = nullptr;
@@ -453,7 +476,7 @@ TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
     EXPECT_FALSE(m_pHome->IsSliding());
 }
 
-TEST_F(HomePageTest, TheNoticeLineScrollsAndTheServersNoticeReplacesWhatScrolls)
+TEST_F(HomePageTest, NoticesQueueForTheNextWrapAndScrollAtAHundredPointsASecond)
 {
     // A notice that comes before the page waits for the first wrap.
     CHomePage::TextChange("early");
@@ -470,27 +493,81 @@ TEST_F(HomePageTest, TheNoticeLineScrollsAndTheServersNoticeReplacesWhatScrolls)
     Wheel(CHomePage::NOTICE_STEP_MS * 10);
     EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X - 10 * CHomePage::NOTICE_STEP_X);
 
-    auto notice = [this](const std::string& text) {
-        CMessageBody body(sizeof(CS2C_ResponseMsg));
-        body.Put<unsigned short>(4, 59).Put<unsigned char>(6, 1);
-        Receive<CS2C_ResponseMsg>(std::string(body) + text + std::string(1, '\0'));
-    };
-    notice("Maintenance at noon");
-    EXPECT_EQ(label->GetString(), "     Maintenance at noon");
-    EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X);
-    // 100 points a second, and once out on the left the same notice comes again.
-    const float width = label->GetContentSize().width;
-    const int steps = static_cast<int>((CHomePage::NOTICE_START_X + width) / CHomePage::NOTICE_STEP_X) + 1;
-    Wheel(CHomePage::NOTICE_STEP_MS * steps);
-    EXPECT_LT(label->GetPositionX(), -width);
+    // Two notices while the text scrolls: neither cuts it short, both follow it.
+    Notice("Maintenance at noon");
+    Notice("Double drops tonight");
+    EXPECT_EQ(label->GetString(), "     early");
+    ASSERT_TRUE(ScrollToWrap());
+    EXPECT_EQ(label->GetString(), "     Maintenance at noon     Double drops tonight");
+
+    // Nothing queued: the next wrap empties the line, which then wraps every 252 steps.
+    ASSERT_TRUE(ScrollToWrap());
+    EXPECT_EQ(label->GetString(), "");
+    Wheel(CHomePage::NOTICE_STEP_MS * 251);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), -CHomePage::NOTICE_STEP_X);
+    // An empty notice still queues its five spaces.
+    Notice("");
     Wheel(CHomePage::NOTICE_STEP_MS);
     EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X);
-    EXPECT_EQ(label->GetString(), "     Maintenance at noon");
+    EXPECT_EQ(label->GetString(), "     ");
+}
 
-    notice("");
+TEST_F(HomePageTest, ANoticeAfterALongQueueWaitsOneWrapMore)
+{
+    struct SCase
+    {
+        size_t queued; // bytes of the first notice, its five spaces included
+        bool later;
+    };
+    for (const SCase c : { SCase { 200, false }, SCase { 201, true } }) {
+        CHomePage::m_ptext.clear();
+        CHomePage::temp.clear();
+        const std::string first(c.queued - 5, 'a');
+        CHomePage::TextChange(first);
+        ASSERT_EQ(CHomePage::m_ptext.size(), c.queued);
+        CHomePage::TextChange("b");
+        EXPECT_EQ(CHomePage::m_ptext, c.later ? "     " + first : "     " + first + "     b") << c.queued;
+        EXPECT_EQ(CHomePage::temp, c.later ? "     b" : "") << c.queued;
+    }
+
+    BuildHome();
+    CTextLabel* label = m_pHome->GetNoticeLabel();
+    ASSERT_TRUE(ScrollToWrap());
+    EXPECT_EQ(label->GetString(), "     " + std::string(196, 'a'));
+    // Meanwhile the short queue takes new notices again, after the one that waited.
+    Notice("c");
+    ASSERT_TRUE(ScrollToWrap());
+    EXPECT_EQ(label->GetString(), "     b     c");
+    ASSERT_TRUE(ScrollToWrap());
     EXPECT_EQ(label->GetString(), "");
-    Wheel(20 * 300);
-    EXPECT_EQ(label->GetString(), "");
+}
+
+TEST_F(HomePageTest, AFloodOfNoticesKeepsTheNewestWithinTheBound)
+{
+    CHomePage::TextChange(std::string(300, 'x'));
+    CLogger::Inst().Clear();
+    // Notices of 100 bytes with their spaces: twenty fill the bound exactly.
+    for (int i = 0; i < 25; ++i) {
+        std::string text = std::to_string(100 + i);
+        CHomePage::TextChange(text + std::string(95 - text.size(), '.'));
+    }
+    EXPECT_EQ(CHomePage::temp.size(), CHomePage::NOTICE_LATER_BYTES);
+    EXPECT_EQ(CHomePage::temp.substr(0, 8), "     105") << "the oldest five went, whole";
+    EXPECT_EQ(CHomePage::temp.substr(CHomePage::temp.size() - 100, 8), "     124");
+    EXPECT_EQ(CLogger::Inst().Lines().size(), 5u) << "one line for each notice that dropped one";
+
+    // One notice longer than the bound stays, alone.
+    CHomePage::TextChange(std::string(3000, 'y'));
+    EXPECT_EQ(CHomePage::temp, "     " + std::string(3000, 'y'));
+    ASSERT_EQ(CLogger::Inst().Lines().size(), 6u);
+    EXPECT_NE(CLogger::Inst().Lines().back().find("20 older notices dropped"), std::string::npos);
+
+    // Text put into temp by other means counts as one notice, dropped whole.
+    CHomePage::temp.clear();
+    CHomePage::TextChange("ab");
+    CHomePage::temp = std::string(1995, 'z');
+    CHomePage::TextChange("next");
+    EXPECT_EQ(CHomePage::temp, "     next");
 }
 
 TEST_F(HomePageTest, TheEntriesOpenTheirScreens)

@@ -8,7 +8,9 @@
 #include "CommonFile/SRand.h"
 #include "data/LocalTime.h"
 #include "engine/CCheckBox.h"
+#include "engine/CLogger.h"
 #include "engine/CScrollView.h"
+#include "engine/CSettingsStore.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
 #include "model/CPropTemplate.h"
@@ -598,7 +600,7 @@ TEST_F(StorePageTest, TheRechargeTierSendsItsPayloadWithTheBonusStep)
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(Find(rows[i], "Button_3")->IsVisible(), i == 2) << i;
 
-    auto recharge = [&](uint32_t diamonds, uint8_t step) {
+    auto recharge = [&](uint32_t diamonds, uint8_t step, const std::string& tag) {
         TakeSounds();
         ASSERT_TRUE(Click(ScreenFixture::Find(rows[2], "Button_3")));
         EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/coin.wav" });
@@ -613,7 +615,7 @@ TEST_F(StorePageTest, TheRechargeTierSendsItsPayloadWithTheBonusStep)
         const std::string time = sent.substr(31, sent.size() - 32);
         EXPECT_GE(std::stoull(time), before);
         EXPECT_LE(std::stoull(time), after);
-        const std::string payload = std::string("qv0001") + '\0'
+        const std::string payload = tag + '\0'
             + std::string(CBytes()
                               .Put<uint16_t>(2)
                               .Put<int32_t>(6)
@@ -631,7 +633,7 @@ TEST_F(StorePageTest, TheRechargeTierSendsItsPayloadWithTheBonusStep)
                 + payload);
         EXPECT_TRUE(dialog->IsVisible());
     };
-    recharge(180, 2);
+    recharge(180, 2, "qv0001");
     // A failed answer leaves the dialog; a credited one closes it and ends the triple bonus.
     Receive<CS2C_PlayerRecharge>(CMessageBody(CS2C_PlayerRecharge {}));
     EXPECT_EQ(TakeNotices(), "failed\n");
@@ -645,10 +647,22 @@ TEST_F(StorePageTest, TheRechargeTierSendsItsPayloadWithTheBonusStep)
     EXPECT_FALSE(m_pStore->GetChongzhiPage()->IsVisible());
     EXPECT_FALSE(Find(rows[2], "Image_4_0")->IsVisible());
     EXPECT_FALSE(Find(rows[2], "Image_4_1")->IsVisible());
-    recharge(60, 0);
+    recharge(60, 0, "qv0001");
+    // The six characters are a setting; the record around them stays as it is.
+    CSettingsStore::Inst().SetString("RechargeTag", "Ab-9:z");
+    recharge(60, 0, "Ab-9:z");
     // Its close button hides it.
     ASSERT_TRUE(Click(m_pStore, "chongzhi:Image_6:Button_1"));
     EXPECT_FALSE(m_pStore->GetChongzhiPage()->IsVisible());
+
+    // A tag stored since the start that is not six characters sends nothing, with a log line.
+    CSettingsStore::Inst().SetString("RechargeTag", "qv001");
+    CLogger::Inst().Clear();
+    ASSERT_TRUE(Click(ScreenFixture::Find(rows[2], "Button_3")));
+    ASSERT_TRUE(Click(m_pStore, "chongzhi:Image_6:Button_1_0"));
+    EXPECT_EQ(SentBytes(), "");
+    ASSERT_EQ(CLogger::Inst().Lines().size(), 1u);
+    EXPECT_NE(CLogger::Inst().Lines()[0].find("RechargeTag holds 5 bytes"), std::string::npos);
 }
 
 TEST_F(StorePageTest, TheRechargePageIsBuiltHiddenWithSixTiers)
