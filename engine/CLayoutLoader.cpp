@@ -13,13 +13,11 @@
 #include "engine/CSpriteFrameCache.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
+#include "engine/LayoutNumbers.h"
 #include "engine/WorkerFileRead.h"
 #include "engine/XmlText.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -31,14 +29,8 @@ using A = ELayoutAttr;
 
 float ReadFloat(const SNode& e, A name, float def)
 {
-    const char* text = e.Get(name);
-    if (!text || !*text)
-        return def;
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (end == text || !std::isfinite(value) || std::fabs(value) > 1e9)
-        return def;
-    return static_cast<float>(value);
+    const SNode::SValue* value = e.Find(name);
+    return value && value->isFloat ? value->asFloat : def;
 }
 
 float ReadSize(const SNode& e, A name, float def)
@@ -46,21 +38,10 @@ float ReadSize(const SNode& e, A name, float def)
     return std::max(0.0f, ReadFloat(e, name, def));
 }
 
-int ParseInt(const char* text, int def)
-{
-    if (!text || !*text)
-        return def;
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        return def;
-    return static_cast<int>(value);
-}
-
 int ReadInt(const SNode& e, A name, int def)
 {
-    return ParseInt(e.Get(name), def);
+    const SNode::SValue* value = e.Find(name);
+    return value && value->isInt ? value->asInt : def;
 }
 
 bool ReadBool(const SNode& e, A name, bool def)
@@ -374,6 +355,7 @@ bool CLayoutLoader::ReadTimelineFrames(const char* data, size_t size, const std:
     if (std::strcmp(layout->Value(), "Layout") != 0)
         return false;
     if (const TiXmlElement* timeline = layout->FirstChildElement("Timeline"))
-        frames = std::clamp(ParseInt(timeline->Attribute("frames"), 0), 0, MAX_TIMELINE_FRAMES);
+        if (ParseLayoutInt(timeline->Attribute("frames"), frames))
+            frames = std::clamp(frames, 0, MAX_TIMELINE_FRAMES);
     return true;
 }

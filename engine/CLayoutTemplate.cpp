@@ -2,6 +2,7 @@
 
 #include "engine/CLayoutLoader.h"
 #include "engine/CLogger.h"
+#include "engine/LayoutNumbers.h"
 #include "engine/XmlText.h"
 
 #include <algorithm>
@@ -38,8 +39,11 @@ bool ParseNode(const TiXmlElement* e, int depth, CLayoutTemplate::SNode& out, SP
         if (!LayoutAttrOf(a->Name(), attr) || out.Has(attr))
             continue;
         out.slots[static_cast<size_t>(attr)] = static_cast<uint8_t>(out.values.size());
-        out.values.emplace_back(a->Value());
-        parse.footprint += sizeof(std::string) + out.values.back().size();
+        CLayoutTemplate::SNode::SValue& value = out.values.emplace_back();
+        value.text = a->Value();
+        value.isFloat = ParseLayoutFloat(a->Value(), value.asFloat);
+        value.isInt = ParseLayoutInt(a->Value(), value.asInt);
+        parse.footprint += sizeof(value) + value.text.size();
     }
     for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
         out.children.emplace_back();

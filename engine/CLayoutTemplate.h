@@ -20,17 +20,32 @@ public:
         ELayoutKind kind = ELayoutKind::Unknown;
         // The element name of an unknown kind, for its log line.
         std::string element;
+        // An attribute's text, and the numbers it reads as, worked out once.
+        struct SValue
+        {
+            std::string text;
+            bool isFloat = false;
+            bool isInt = false;
+            float asFloat = 0.0f;
+            int asInt = 0;
+        };
+
         // The attribute's text, or null when the element does not have it.
         const char* Get(ELayoutAttr attr) const
         {
+            const SValue* value = Find(attr);
+            return value ? value->text.c_str() : nullptr;
+        }
+        const SValue* Find(ELayoutAttr attr) const
+        {
             const uint8_t slot = slots[static_cast<size_t>(attr)];
-            return slot == NO_SLOT ? nullptr : values[slot].c_str();
+            return slot == NO_SLOT ? nullptr : &values[slot];
         }
         bool Has(ELayoutAttr attr) const { return slots[static_cast<size_t>(attr)] != NO_SLOT; }
 
         static constexpr uint8_t NO_SLOT = 0xFF;
         std::array<uint8_t, LAYOUT_ATTR_COUNT> slots;
-        std::vector<std::string> values;
+        std::vector<SValue> values;
         // Unknown kinds keep none: their subtree is skipped.
         std::vector<SNode> children;
     };
