@@ -180,9 +180,8 @@ TEST(TimedTrigger, AFarTriggerComesInBehindOneArmedLaterStraightForItsTick)
     // round before its own begins (tick 6144).
     w.Arm("A", 9000);
     w.Advance(5000);
-    // Less than a lap ahead: straight to its bucket, before A comes in.
-    CRecordingTrigger& b = w.Make("B");
-    EXPECT_EQ(w.wheel.Register(4000, &b), 9000);
+    // Less than a lap ahead, also for tick 9000: straight to its bucket, before A comes in.
+    w.Arm("B", 4000);
     w.Advance(3999);
     EXPECT_TRUE(w.log.empty());
     w.Advance(1);
