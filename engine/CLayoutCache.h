@@ -16,7 +16,8 @@
 class CLayoutCache
 {
 public:
-    static constexpr size_t MAX_FILES = 256;
+    // Room for every layout the client ships (about 600) and those an update adds.
+    static constexpr size_t MAX_FILES = 2048;
     static constexpr size_t MAX_BYTES = 32u << 20;
 
     static CLayoutCache& Inst();

@@ -16,6 +16,7 @@
 #include "engine/CTimelineCache.h"
 #include "support/AssetRoot.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -366,6 +367,17 @@ TEST_F(LayoutLoaderTest, TheCacheKeepsAtMostItsFileCountAndIsCleared)
     CLayoutCache::Inst().Clear();
     EXPECT_EQ(CLayoutCache::Inst().GetFiles(), 0u);
     EXPECT_EQ(CLayoutCache::Inst().GetBytes(), 0u);
+}
+
+TEST(LayoutCache, HoldsEveryLayoutTheClientShips)
+{
+    // Fewer places than the layouts a session cycles through would parse them again
+    // and again, the least recently used going first.
+    size_t layouts = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(QV_SOURCE_DIR) + "/assets"))
+        layouts += entry.path().extension() == ".csb";
+    EXPECT_GT(layouts, 0u);
+    EXPECT_LE(2 * layouts, CLayoutCache::MAX_FILES) << "room for as many again from updates";
 }
 
 } // namespace
