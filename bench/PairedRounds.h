@@ -9,7 +9,7 @@
 // "--tsv=FILE" appends one line per pair to FILE for scripts/bench: the pair, its
 // series and x (empty and 0 outside a series), the ratio's median, quartiles and
 // range, each side's median time per operation in seconds, the goal and whether it
-// was met, separated by TABs; "--only=K" measures the K-th pair alone (from 0), for a
+// was met (both empty without a goal), and the two sides' names, separated by TABs; "--only=K" measures the K-th pair alone (from 0), for a
 // profiler.
 #include <algorithm>
 #include <chrono>
@@ -122,10 +122,13 @@ inline bool Measure(const SPair& pair, int rounds, double roundSeconds, std::FIL
     std::printf("\n");
     std::fflush(stdout);
     if (tsv) {
-        std::fprintf(tsv, "%s\t%s\t%g\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.6g\t%.6g\t%s%.2f\t%s\n", pair.Name,
+        char goal[32] = "";
+        if (pair.Goal != 0)
+            std::snprintf(goal, sizeof(goal), "%s%.2f", pair.AtLeast ? ">=" : "<=", pair.Goal);
+        std::fprintf(tsv, "%s\t%s\t%g\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.6g\t%.6g\t%s\t%s\t%s\t%s\n", pair.Name,
             pair.Series, pair.X, median, Quantile(ratios, 0.25), Quantile(ratios, 0.75), Quantile(ratios, 0),
-            Quantile(ratios, 1), Quantile(firstTimes, 0.5), Quantile(secondTimes, 0.5),
-            pair.Goal == 0 ? "" : (pair.AtLeast ? ">=" : "<="), pair.Goal, met ? "met" : "missed");
+            Quantile(ratios, 1), Quantile(firstTimes, 0.5), Quantile(secondTimes, 0.5), goal,
+            pair.Goal == 0 ? "" : (met ? "met" : "missed"), pair.First.Name, pair.Second.Name);
         std::fflush(tsv);
     }
     return met;
