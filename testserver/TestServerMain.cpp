@@ -26,7 +26,7 @@ void OnSignal(int)
 
 constexpr int TICK_MS = 10;
 
-const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--assets DIR]\n"
+const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--assets DIR] [--level N]\n"
                           "  --port N       the port on 127.0.0.1, 0 to 65535; 0 picks a free one (default 3333)\n"
                           "  --speed F      game seconds per real second, 0.01 to 10000 (default 1)\n"
                           "  --assets DIR   the game data (default assets/)\n"

@@ -396,7 +396,7 @@ void CHomePage::OnArena(CWidget*)
     if (!player)
         return;
     if (player->GetZhanli() < ARENA_ZHANLI) {
-        WriteNotice("zhanli_not_enough");
+        WriteGateNotice("zhanli_not_enough", "gate_zhanli_needed", ARENA_ZHANLI);
         return;
     }
     PlayClickSound();
@@ -430,7 +430,7 @@ void CHomePage::OnShowConsortia(CWidget* sender)
     if (!player)
         return;
     if (player->GetLevel() < GUILD_LEVEL) {
-        WriteNotice("level_not_enough");
+        WriteGateNotice("level_not_enough", "gate_level_needed", GUILD_LEVEL);
         return;
     }
     const uint32_t id = player->GetConsortiaID();
@@ -504,7 +504,7 @@ void CHomePage::OnShowResearchInstitutePage(CWidget*)
     if (!player)
         return;
     if (player->GetLevel() < INSTITUTE_LEVEL) {
-        WriteNotice("level_not_enough");
+        WriteGateNotice("level_not_enough", "gate_level_needed", INSTITUTE_LEVEL);
         return;
     }
     RefreshInstitutePrompt(false);

@@ -164,7 +164,7 @@ void CConsortiaList::OnJoinPage(CWidget*)
     }
     const uint32_t least = GetSelected()->GetMinFightingForce();
     if (least != 0 && main->GetZhanli() < least) {
-        WriteNotice("consortia_playerzhanliNo");
+        WriteGateNotice("consortia_playerzhanliNo", "gate_zhanli_needed", least);
         return;
     }
     CC2S_JoinConsortia2 request;

@@ -71,7 +71,7 @@ void ConsortiaInformation::OnJoinConsortia(CWidget*)
     PlayClickSound();
     const unsigned int least = m_pGuild->GetMinFightingForce();
     if (least != 0 && main->GetZhanli() < least) {
-        WriteNotice("consortia_playerzhanliNo");
+        WriteGateNotice("consortia_playerzhanliNo", "gate_zhanli_needed", least);
         return;
     }
     CC2S_JoinConsortia request;
