@@ -5,6 +5,7 @@
 // the client applies it. What a request claims (a price, a table value) is not trusted.
 #include "testserver/CGameSession.h"
 
+#include "app/uikit/CShopRefreshPopup.h"
 #include "CommonFile/CBufFile.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
@@ -22,7 +23,6 @@
 #include "protocol/GuildMessages.h"
 #include "testserver/CGuildHall.h"
 #include "ui/social/CConsortiaStore.h"
-#include "ui/social/CShopRefreshPopup.h"
 
 #include <algorithm>
 #include <string>
