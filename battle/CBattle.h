@@ -16,7 +16,7 @@
 
 class CPlayer;
 class CWorldScene;
-class ICoroutine;
+class CCoroutine;
 struct SBattleCreateContext;
 
 class CBattle : public CReferenceObject
@@ -127,5 +127,5 @@ private:
     bool m_bLoopStarted = false;
     bool m_bDiscarded = false;
     TClassTrigger<CBattle> m_TickTrigger;
-    std::unique_ptr<ICoroutine> m_pCoroutine;
+    std::unique_ptr<CCoroutine> m_pCoroutine;
 };
