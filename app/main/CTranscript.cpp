@@ -378,6 +378,9 @@ void CTranscript::OnConnectEvent(
     case CGameClient::CONNECTION_LOST:
         Print("connection to " + where + " lost");
         break;
+    case CGameClient::LOGIN_TIMED_OUT:
+        Print("connection to " + where + " closed: " + reason);
+        break;
     }
 }
 
