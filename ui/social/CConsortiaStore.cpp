@@ -17,6 +17,7 @@
 #include "ui/social/CShopRefreshPopup.h"
 #include "ui/social/ShopGoodsGrid.h"
 #include "ui/store/ItemDescriptionPopup.h"
+#include "model/ShopRules.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void CConsortiaStore::RefreshStorePage(CWidget*)
     CConsortia* guild = player ? player->GetConsortia() : nullptr;
     if (!guild)
         return;
-    const unsigned int count = CShopRefreshPopup::RefreshesToday(guild->GetShopRefreshTimes(),
+    const unsigned int count = ShopRules::RefreshesToday(guild->GetShopRefreshTimes(),
         guild->GetShopLastRefreshTime(), [guild](unsigned short n) { guild->ModifyRefreshTime(n); });
     const uint32_t cost = REFRESH_COST + REFRESH_COST_STEP * count;
     if (!m_pRefreshPopup)

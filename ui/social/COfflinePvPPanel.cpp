@@ -22,6 +22,7 @@
 #include "ui/social/CShopRefreshPopup.h"
 #include "ui/social/ShopGoodsGrid.h"
 #include "ui/store/ItemDescriptionPopup.h"
+#include "model/ShopRules.h"
 
 #include <algorithm>
 #include <string>
@@ -275,7 +276,7 @@ void COfflinePvPPanel::OnRefreshShop(CWidget*)
     COfflinePvPShop* shop = player ? player->GetPvPStoreData() : nullptr;
     if (!shop)
         return;
-    const unsigned int count = CShopRefreshPopup::RefreshesToday(shop->GetRefreshTimes(), shop->GetLastRefreshTime(),
+    const unsigned int count = ShopRules::RefreshesToday(shop->GetRefreshTimes(), shop->GetLastRefreshTime(),
         [shop](unsigned short n) { shop->ModifyRefreshTime(n); });
     const uint32_t price = REFRESH_PRICE + REFRESH_PRICE_STEP * count;
     if (!m_pRefreshPopup)
