@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CScriptRunner runner(transcript, [&] { return ++frames < FRAMES; });
     static const CTempDir s_Dir;
     const std::string path = s_Dir.Write("actions", std::string(reinterpret_cast<const char*>(data), size));
-    CScriptInput script(::open(path.c_str(), O_RDONLY), true);
+    CScriptInput script(::open(path.c_str(), O_RDONLY), true, "actions");
     runner.Run(script);
     return 0;
 }

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
+#include <utility>
 
-CScriptInput::CScriptInput(int fd, bool owned)
+CScriptInput::CScriptInput(int fd, bool owned, std::string name)
     : m_nFd(fd)
     , m_bOwned(owned)
+    , m_strName(std::move(name))
 {
 }
 
@@ -32,14 +34,19 @@ bool CScriptInput::TakeLine(std::string& line)
 CScriptInput::EResult CScriptInput::Next(std::string& line)
 {
     for (;;) {
-        if (TakeLine(line))
+        if (TakeLine(line)) {
+            ++m_nLine;
             return line.size() > MAX_LINE ? TOO_LONG : LINE;
-        if (m_strBuffer.size() > MAX_LINE)
+        }
+        if (m_strBuffer.size() > MAX_LINE) {
+            ++m_nLine;
             return TOO_LONG;
+        }
         if (m_bEnded) {
             if (m_strBuffer.empty())
                 return END;
             // The last line has no line break.
+            ++m_nLine;
             line.swap(m_strBuffer);
             m_strBuffer.clear();
             if (!line.empty() && line.back() == '\r')

@@ -4,11 +4,12 @@
 #include "app/main/CArgumentValue.h"
 #include "app/main/CScreenNames.h"
 #include "app/main/CScriptInput.h"
+#include "app/main/CShownText.h"
 #include "app/main/CTranscript.h"
 #include "app/main/CWidgetPath.h"
 #include "app/main/CWidgetTree.h"
-#include "engine/CTextField.h"
 #include "app/uikit/CPropIcon.h"
+#include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -29,7 +30,9 @@ namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
-const char* const ACTIONS = "wait, waitfor, waitline, click, type, tab, tree, item, inspect or quit";
+const char* const ACTIONS
+    = "wait, waitfor, waitline, waitshown, waithidden, waittext, waitchange, click, type, tab, tree, item, "
+      "inspect or quit";
 
 // "SCREEN PATH (Kind)" of a node, for messages about what a touch reaches.
 std::string Describe(const CSceneNode* node)
@@ -41,6 +44,42 @@ std::string Describe(const CSceneNode* node)
     if (!path.empty())
         where += " " + path;
     return where + " (" + CWidgetTree::KindOf(node) + ")";
+}
+
+// Where a comment starts: a '#' at the start or after white space; a "#N" step of a
+// path follows a ':' and is kept.
+size_t CommentStart(const std::string& line)
+{
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+            return i;
+    return std::string::npos;
+}
+
+// The action as error lines quote it: a typed text is left out, since the field may take
+// a password.
+std::string Quoted(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[0] == "type" && i == 3) {
+            text += " ...";
+            break;
+        }
+        text += (i > 0 ? " " : "") + words[i];
+    }
+    return "\"" + text + "\"";
+}
+
+// What the widget at path below the screen shows, "hidden", or "nothing" when it is not
+// there: what waitchange compares.
+std::string ShownBelow(const std::string& screen, const std::string& path)
+{
+    CSceneNode* root = CScreenNames::Root(screen);
+    const CSceneNode* node = root ? CWidgetPath::Find(root, path) : nullptr;
+    if (!node)
+        return "nothing";
+    return CScreenNames::IsShown(node) ? "\"" + CShownText::Below(node) + "\"" : "hidden";
 }
 
 std::string Joined(const std::vector<std::string>& words, size_t from, size_t to)
@@ -61,7 +100,7 @@ CScriptRunner::CScriptRunner(CTranscript& transcript, std::function<bool()> fram
 
 bool CScriptRunner::Fail(const std::string& why)
 {
-    m_Transcript.Print("error: " + why);
+    m_Transcript.Print("error: " + m_strWhere + why);
     return false;
 }
 
@@ -93,9 +132,13 @@ bool CScriptRunner::Run(CScriptInput& in)
 {
     std::string line;
     while (!m_bQuit) {
-        switch (in.Next(line)) {
+        const CScriptInput::EResult result = in.Next(line);
+        m_strWhere = result == CScriptInput::NOTHING_YET || result == CScriptInput::END
+            ? std::string()
+            : in.GetName() + ":" + std::to_string(in.GetLineNumber()) + ": ";
+        switch (result) {
         case CScriptInput::LINE:
-            if (!RunLine(line))
+            if (!RunLine(line, m_strWhere))
                 return false;
             break;
         case CScriptInput::NOTHING_YET:
@@ -114,25 +157,59 @@ bool CScriptRunner::Run(CScriptInput& in)
     return true;
 }
 
-bool CScriptRunner::RunLine(std::string line)
+bool CScriptRunner::RunLine(const std::string& line, const std::string& where)
 {
-    const size_t hash = line.find('#');
-    // A '#' starts a comment only at the start or after a space ("#485" is a tag).
-    if (hash == 0
-        || (hash != std::string::npos && line[hash - 1] == ' '
-            && (hash + 1 >= line.size() || line[hash + 1] == ' ')))
-        line.resize(hash);
-    std::stringstream words(line);
-    std::string verb;
-    if (!(words >> verb))
-        return true;
+    std::stringstream words(line.substr(0, CommentStart(line)));
     std::vector<std::string> args;
     for (std::string w; words >> w;)
         args.push_back(w);
+    if (args.empty())
+        return true;
+    m_strWhere = where + Quoted(args) + ": ";
+    const std::string verb = args.front();
+    args.erase(args.begin());
+    m_nNextOutputFrom = m_Transcript.GetLineCount();
     const bool ok = RunAction(verb, args);
     // What the action changed shows at once, not only after the next frame.
     m_Transcript.Observe();
+    m_nOutputFrom = m_nNextOutputFrom;
     return ok;
+}
+
+bool CScriptRunner::TakeSeconds(const std::string& what, std::vector<std::string>& args, double& seconds)
+{
+    const size_t end = args.size();
+    if (end < 3 || args[end - 2] != "in")
+        return true;
+    if (!Seconds(what, args[end - 1], seconds))
+        return false;
+    args.resize(end - 2);
+    return true;
+}
+
+bool CScriptRunner::UntilWidget(const std::string& what, const std::string& screen, const std::string& path,
+    double seconds, const std::function<bool(const CSceneNode*)>& done)
+{
+    if (!CScreenNames::IsKnown(screen))
+        return Fail("unknown screen \"" + screen + "\" (expected one of: " + CScreenNames::List() + ")");
+    bool reached = false;
+    if (!Until(
+            seconds,
+            [&] {
+                CSceneNode* root = CScreenNames::Root(screen);
+                const CSceneNode* node = root ? CWidgetPath::Find(root, path) : nullptr;
+                return node && done(node);
+            },
+            reached))
+        return false;
+    if (reached)
+        return true;
+    // Why not: the lookup's own error names what is missing.
+    if (const CSceneNode* node = Node(screen, path))
+        return Fail(what + " within " + CArgumentValue::Shown(seconds) + " s (now "
+            + (CScreenNames::IsShown(node) ? "it shows: " + CShownText::Below(node) : std::string("hidden"))
+            + ")");
+    return false;
 }
 
 bool CScriptRunner::Seconds(const std::string& what, const std::string& text, double& seconds)
@@ -178,18 +255,26 @@ CSceneNode* CScriptRunner::Node(const std::string& screen, const std::string& pa
     return nullptr;
 }
 
-bool CScriptRunner::Click(const std::string& what, CWidget* widget)
+bool CScriptRunner::Reachable(const std::string& what, CWidget* widget)
 {
     if (!CScreenNames::IsShown(widget))
-        return Fail("the click on " + what + " cannot reach it: it is hidden");
+        return Fail(what + " cannot reach it: it is hidden");
     if (!widget->IsTouchEnabled() || !widget->IsEnabled())
-        return Fail("the click on " + what + " cannot reach it: it takes no touches");
+        return Fail(what + " cannot reach it: it takes no touches");
     const SSize& size = widget->GetContentSize();
     CWidget* hit = CTouchInput::Inst().HitTest(widget->ToWorld({ size.width * 0.5f, size.height * 0.5f }));
-    if (hit != widget || !CTouchInput::Inst().Click(widget))
-        return Fail("the click on " + what + " cannot reach it: "
+    if (hit != widget)
+        return Fail(what + " cannot reach it: "
             + (hit ? Describe(hit) + " covers it" : std::string("nothing there takes the touch")));
     return true;
+}
+
+bool CScriptRunner::Click(const std::string& what, CWidget* widget)
+{
+    if (!Reachable("the click on " + what, widget))
+        return false;
+    return CTouchInput::Inst().Click(widget)
+        || Fail("the click on " + what + " cannot reach it: nothing there takes the touch");
 }
 
 bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>& args)
@@ -226,22 +311,51 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
     }
     if (verb == "waitline") {
         double seconds = DEFAULT_WAIT;
-        size_t end = args.size();
-        if (end >= 3 && args[end - 2] == "in") {
-            if (!Seconds("waitline", args[end - 1], seconds))
-                return false;
-            end -= 2;
-        }
-        if (end == 0)
+        if (!TakeSeconds("waitline", args, seconds))
+            return false;
+        if (args.empty())
             return Fail("usage: waitline TEXT... [in SECONDS]");
-        const std::string text = Joined(args, 0, end);
-        size_t from = m_Transcript.GetLineCount();
+        const std::string text = Joined(args, 0, args.size());
+        // From the previous action's output: what the click before printed counts.
+        size_t from = m_nOutputFrom;
         bool reached = false;
         if (!Until(
                 seconds, [&] { return m_Transcript.FindLine(from, text); }, reached))
             return false;
-        return reached
-            || Fail("no line with \"" + text + "\" within " + CArgumentValue::Shown(seconds) + " s");
+        if (!reached)
+            return Fail("no line with \"" + text + "\" within " + CArgumentValue::Shown(seconds) + " s");
+        // The next waitline looks past the line found: two waits find two lines.
+        m_nNextOutputFrom = from;
+        return true;
+    }
+    if (verb == "waitshown" || verb == "waithidden" || verb == "waitchange") {
+        double seconds = DEFAULT_WAIT;
+        if (!TakeSeconds(verb, args, seconds))
+            return false;
+        if (args.size() != 2)
+            return Fail("usage: " + verb + " SCREEN PATH [in SECONDS]");
+        if (verb == "waitshown")
+            return UntilWidget("not shown", args[0], args[1], seconds,
+                [](const CSceneNode* node) { return CScreenNames::IsShown(node); });
+        if (verb == "waithidden")
+            return UntilWidget("still shown", args[0], args[1], seconds,
+                [](const CSceneNode* node) { return !CScreenNames::IsShown(node); });
+        // No frame has run since the previous action: what the widget shows now is what
+        // it showed before the answer that action asked for.
+        const std::string before = ShownBelow(args[0], args[1]);
+        return UntilWidget("no change from " + before, args[0], args[1], seconds,
+            [&](const CSceneNode*) { return ShownBelow(args[0], args[1]) != before; });
+    }
+    if (verb == "waittext") {
+        double seconds = DEFAULT_WAIT;
+        if (!TakeSeconds("waittext", args, seconds))
+            return false;
+        if (args.size() < 3)
+            return Fail("usage: waittext SCREEN PATH TEXT... [in SECONDS]");
+        const std::string text = Joined(args, 2, args.size());
+        return UntilWidget("no \"" + text + "\"", args[0], args[1], seconds, [&text](const CSceneNode* node) {
+            return CScreenNames::IsShown(node) && CShownText::Below(node).find(text) != std::string::npos;
+        });
     }
     if (verb == "click") {
         if (args.size() != 2)
@@ -265,6 +379,9 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         if (!field)
             return Fail(
                 args[0] + " " + args[1] + " is a " + CWidgetTree::KindOf(node) + ", not a text field");
+        // As a player's keyboard: only into a field a touch can reach.
+        if (!Reachable("typing into " + args[0] + " " + args[1], field))
+            return false;
         const std::string text = Joined(args, 2, args.size());
         // What a password field shows: never its text.
         m_Transcript.Print("> type " + args[0] + " " + args[1] + " "
@@ -337,7 +454,8 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
             index = static_cast<long>(named - shown.begin());
         }
         if (static_cast<size_t>(index) >= shown.size())
-            return Fail(what + ": the grid shows " + std::to_string(shown.size()) + " items (the first is 0)");
+            return Fail(
+                what + ": the grid shows " + std::to_string(shown.size()) + " items (the first is 0)");
         CPropIcon* icon = shown[static_cast<size_t>(index)];
         m_Transcript.Print("> " + what + ": " + icon->GetProp()->GetPropName());
         // The item's quality frame takes the tap.

@@ -9,14 +9,27 @@ class CSceneNode;
 class CTranscript;
 class CWidget;
 
-// Drives the client from UI actions, one a line ('#' at the start or after a space
-// starts a comment). Frames keep running while the next line is awaited.
+// Drives the client from UI actions, one a line ('#' at the start of a line or after
+// white space starts a comment; a "#N" step inside a path does not). Frames keep running
+// while the next line is awaited.
 //   wait SECONDS                   game time passes (0 to 86400)
 //   waitfor SCREEN [SECONDS]       until that screen is on top, or that dialog is shown
-//   waitline TEXT... [in SECONDS]  until a transcript line holds TEXT
+//   waitline TEXT... [in SECONDS]  until a transcript line holds TEXT: one printed since
+//                                  the previous action began (after the line a previous
+//                                  waitline found), or one printed later
+//   waitshown SCREEN PATH [in SECONDS]
+//                                  until the widget is there and shown
+//   waithidden SCREEN PATH [in SECONDS]
+//                                  until the widget is there and hidden
+//   waittext SCREEN PATH TEXT... [in SECONDS]
+//                                  until the texts the widget shows hold TEXT
+//   waitchange SCREEN PATH [in SECONDS]
+//                                  until what the widget shows differs from what it
+//                                  showed after the previous action: answers are applied
+//                                  only in frames, and none ran since
 //   click SCREEN PATH              touch the widget's centre (fails, saying what is in
 //                                  the way, when the touch would reach another widget)
-//   type SCREEN PATH TEXT...       type into a text field
+//   type SCREEN PATH TEXT...       type into a text field a touch reaches
 //   tab N                          click bottom tab N (0 to 5) of the main screen
 //   tree SCREEN [PATH]             print the widget tree below the screen or the widget
 //   item SCREEN N                  tap the item at grid position N (from 0) of an item
@@ -25,11 +38,13 @@ class CWidget;
 //   inspect SLOT                   open the equipment-bag piece at SLOT (from 0) in the
 //                                  equipment detail panel, as the inventory page does
 //   quit
-// A wait for a screen or a line gives up after SECONDS (default 60) of game time or of
-// real time, whichever is longer: loads and answers take real time at any speed.
+// A wait for a screen, a widget or a line gives up after SECONDS (default 60) of game
+// time or of real time, whichever is longer: loads and answers take real time at any
+// speed, so a server's answer is waited for by what it changes, never by wait alone.
 // SCREEN is one of CScreenNames; PATH is a CWidgetPath below the screen's root. Every
 // mistake (an unknown action, screen or widget, a value out of range) is an error line
-// that says what was expected, and ends the run.
+// that names the input and the line, quotes the line (never a typed text: it may be a
+// password) and says what was expected, and ends the run.
 class CScriptRunner
 {
 public:
@@ -45,13 +60,21 @@ public:
     bool Run(CScriptInput& in);
 
 private:
-    bool RunLine(std::string line);
+    // where: "INPUT:LINE".
+    bool RunLine(const std::string& line, const std::string& where);
     bool RunAction(const std::string& verb, std::vector<std::string>& args);
     bool Frames(double seconds);
     // Frames until done() holds, for at most seconds of game and of real time; false when
     // the program ended.
     bool Until(double seconds, const std::function<bool()>& done, bool& reached);
     bool Click(const std::string& what, CWidget* widget);
+    // Whether a touch at the widget's centre reaches it; else an error line saying why.
+    bool Reachable(const std::string& what, CWidget* widget);
+    // The optional "in SECONDS" at the end of args: taken off, into seconds.
+    bool TakeSeconds(const std::string& what, std::vector<std::string>& args, double& seconds);
+    // Until the widget at path below the screen satisfies done.
+    bool UntilWidget(const std::string& what, const std::string& screen, const std::string& path,
+        double seconds, const std::function<bool(const CSceneNode*)>& done);
     // The screen's root, or null after an error line.
     CSceneNode* Screen(const std::string& name);
     // The node at path below the screen, or null after an error line.
@@ -62,4 +85,10 @@ private:
     CTranscript& m_Transcript;
     std::function<bool()> m_Frame;
     bool m_bQuit = false;
+    // "INPUT:LINE: \"ACTION\": ", before every error of the line being run.
+    std::string m_strWhere;
+    // Where the previous action's output began: a waitline looks from there.
+    size_t m_nOutputFrom = 0;
+    // Where the running action's output began, or after the line its waitline found.
+    size_t m_nNextOutputFrom = 0;
 };

@@ -20,6 +20,7 @@
 #include "ui/battle/ChatObject.h"
 #include "ui/battle/InformationBox.h"
 #include "ui/character/CDecomposePage.h"
+#include "ui/character/CRonglianPage.h"
 #include "ui/character/CRonglianPanel.h"
 #include "ui/character/CStrengthenPage.h"
 #include "ui/battle/NewPlayerPrompt.h"
@@ -263,7 +264,18 @@ void CTranscript::ReportChatTargets()
 
 void CTranscript::ReportForge()
 {
+    static const char* const PAGE_NAMES[CRonglianPanel::PAGES]
+        = { "decompose", "strengthen", "append", "advance", "foster", "inherit" };
     const CRonglianPanel* forge = CRonglianPanel::Inst();
+    // A page stops waiting when its result comes, whether or not the window is open.
+    uint8_t awaiting = 0;
+    for (uint8_t i = 0; forge && i < CRonglianPanel::PAGES; ++i)
+        if (const CRonglianPage* page = forge->GetPage(i); page && page->IsAwaitingResult())
+            awaiting |= static_cast<uint8_t>(1u << i);
+    for (uint8_t i = 0; i < CRonglianPanel::PAGES; ++i)
+        if ((m_nForgeAwaiting & ~awaiting) & (1u << i))
+            Print(std::string("forge ") + PAGE_NAMES[i] + ": answered");
+    m_nForgeAwaiting = awaiting;
     if (!forge || !forge->IsVisible()) {
         m_strForge.clear();
         return;

@@ -36,6 +36,7 @@ class CUIFrame;
 //   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
 //                              page shows while open ("nothing" for none), a strengthened
 //                              piece with its level
+//   forge PAGE: answered       the server's result for a forge page's request came
 //   mails: TITLES, rank board: NAMES, arena opponents: NAMES  the same for the mailbox,
 //                              the ranking board and the arena's opponents
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
@@ -117,6 +118,8 @@ private:
     size_t m_nChatSeen[3] = {};
     std::string m_strChatTargets;
     std::string m_strForge;
+    // The forge pages that waited for a result at the last look.
+    uint8_t m_nForgeAwaiting = 0;
     std::string m_strMails;
     std::string m_strRankBoard;
     std::string m_strOpponents;

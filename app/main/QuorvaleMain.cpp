@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     }
     std::unique_ptr<CScriptInput> input;
     if (options.Script.empty() || options.Script == "-") {
-        input = std::make_unique<CScriptInput>(0, false);
+        input = std::make_unique<CScriptInput>(0, false, "standard input");
     } else {
         const int fd = ::open(options.Script.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
                       << "\": " << std::strerror(errno) << '\n';
             return 2;
         }
-        input = std::make_unique<CScriptInput>(fd, true);
+        input = std::make_unique<CScriptInput>(fd, true, options.Script);
     }
 
     CSettingsStore& store = CSettingsStore::Inst();

@@ -380,13 +380,13 @@ TEST_F(ClientFlow, TheScriptReachesTheBattlePageByPathsAndSaysWhatCoversAClick)
     });
     CTempDir dir;
     auto run = [&](const std::string& actions) {
-        CScriptInput input(::open(dir.Write("actions", actions).c_str(), O_RDONLY), true);
+        CScriptInput input(::open(dir.Write("actions", actions).c_str(), O_RDONLY), true, "actions");
         return runner.Run(input);
     };
     transcript.Observe();
     // Closing the welcome opens the battle prompt, whose button lies over the battle tab.
     EXPECT_FALSE(run("click prompt Button_1\ntab 2\n"));
-    EXPECT_NE(printed.str().find("error: the click on tab 2 cannot reach it: main zhandouyindao:Panel_1:Button_9_0 "
+    EXPECT_NE(printed.str().find("\"tab 2\": the click on tab 2 cannot reach it: main zhandouyindao:Panel_1:Button_9_0 "
                                  "(Button) covers it\n"),
         std::string::npos)
         << printed.str();

@@ -5,12 +5,14 @@
 #include "app/main/CScriptInput.h"
 #include "app/main/CScriptRunner.h"
 #include "app/main/CTranscript.h"
+#include "engine/CTextField.h"
 #include "model/CInventory.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"
 #include "support/ScreenFixture.h"
 #include "support/TempDir.h"
 #include "ui/character/CEquipmentInfoPanel.h"
+#include "ui/social/QueryPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ namespace {
 bool RunActions(CScriptRunner& runner, CTempDir& dir, const std::string& text)
 {
     const int fd = ::open(dir.Write("actions", text).c_str(), O_RDONLY);
-    CScriptInput input(fd, true);
+    CScriptInput input(fd, true, "actions");
     return runner.Run(input);
 }
 
@@ -65,7 +67,7 @@ TEST_F(ScriptRunner, FramesRunWhileTheNextLineIsAwaitedOnAPipe)
         }
         return true;
     };
-    CScriptInput input(fds[0], true);
+    CScriptInput input(fds[0], true, "pipe");
     EXPECT_TRUE(m_Runner.Run(input)) << Printed();
     // 31 frames while the line was awaited, then the 0.1 s wait.
     EXPECT_EQ(m_nFrames, 31 + 6);
@@ -77,6 +79,36 @@ TEST_F(ScriptRunner, CommentsBlankLinesAndCrLfEndsAreTakenAndQuitStopsTheRun)
         << Printed();
     EXPECT_EQ(m_nFrames, 3);
     EXPECT_EQ(Printed(), "");
+}
+
+TEST_F(ScriptRunner, ACommentStartsAfterWhiteSpaceAndNeverInsideAPath)
+{
+    struct SCase
+    {
+        const char* Line;
+        int Frames;
+        const char* Printed;
+    };
+    const SCase cases[] = {
+        { "wait 0.05 #note", 3, "" },
+        { "wait 0.05\t# a tab before it", 3, "" },
+        { "wait 0.05 # [Daily login]", 3, "" },
+        // The "#1" step stays in the path; what follows the spaces is the comment.
+        { "click welfare Image_1:#1:Button_1   # [Daily login]", 0,
+            "error: actions:1: \"click welfare Image_1:#1:Button_1\": the welfare screen is not there yet "
+            "(on "
+            "top: nothing)\n" },
+        { "tree login #3:Image_1#2", 0,
+            "error: actions:1: \"tree login\": the login screen is not there yet (on "
+            "top: nothing)\n" },
+    };
+    for (const SCase& c : cases) {
+        m_Out.str("");
+        m_nFrames = 0;
+        RunFile(std::string(c.Line) + "\n");
+        EXPECT_EQ(m_nFrames, c.Frames) << c.Line;
+        EXPECT_EQ(Printed(), c.Printed) << c.Line;
+    }
 }
 
 TEST_F(ScriptRunner, TheEndOfTheActionsEndsTheRunAndALastLineNeedsNoBreak)
@@ -92,8 +124,10 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
           "batch-sale, inlay, item-picker, devour, reroll, fuse, compare, picker, settings, home, pray, "
           "achievement, activity, welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
           "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
-          "details, prompt, buy, store, recharge, chat, chat-target, forge, pet, pet-skill, skills, skill-select, "
-          "character, amulet, amulet-view, research, research-cancel, mail, mail-read, rank-board, arena, arena-history, guild-list, guild, guild-shop";
+          "details, prompt, buy, store, recharge, chat, chat-target, forge, pet, pet-skill, skills, "
+          "skill-select, "
+          "character, amulet, amulet-view, research, research-cancel, mail, mail-read, rank-board, arena, "
+          "arena-history, guild-list, guild, guild-shop";
     struct SCase
     {
         const char* Line;
@@ -127,20 +161,38 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "inspect -1", "inspect takes a whole number from 0 to 65535, not \"-1\"" },
         { "inspect first", "inspect takes a whole number from 0 to 65535, not \"first\"" },
         { "inspect 0", "inspect 0: the main screen is not there yet" },
-        { "frobnicate 3", "unknown action \"frobnicate\" (expected wait, waitfor, waitline, click, type, tab, "
-                          "tree, item, inspect or quit)" },
+        { "waitshown login", "usage: waitshown SCREEN PATH [in SECONDS]" },
+        { "waitshown castle Panel_1", "unknown screen \"castle\" (expected one of: " + ALL_SCREENS + ")" },
+        { "waitshown login Panel_1 in 0", "the login screen is not there yet (on top: nothing)" },
+        { "waittext login Panel_1", "usage: waittext SCREEN PATH TEXT... [in SECONDS]" },
+        { "waithidden login", "usage: waithidden SCREEN PATH [in SECONDS]" },
+        { "waitchange login a b", "usage: waitchange SCREEN PATH [in SECONDS]" },
+        { "frobnicate 3",
+            "unknown action \"frobnicate\" (expected wait, waitfor, waitline, waitshown, waithidden, "
+            "waittext, waitchange, click, type, tab, tree, item, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");
-        EXPECT_FALSE(RunFile(std::string(c.Line) + "\nquit\n")) << c.Line;
-        EXPECT_EQ(Printed(), std::string("error: ") + c.Error + "\n") << c.Line;
+        // On the second line, after a comment: the error names the input and the line.
+        EXPECT_FALSE(RunFile(std::string("# first\n") + c.Line + "  # why\nquit\n")) << c.Line;
+        EXPECT_EQ(Printed(), std::string("error: actions:2: \"") + c.Line + "\": " + c.Error + "\n")
+            << c.Line;
     }
+}
+
+TEST_F(ScriptRunner, AnErrorQuotesATypeLineWithoutItsText)
+{
+    EXPECT_FALSE(RunFile("type login Panel_1:Image_4:TextField_3 my secret\n"));
+    EXPECT_EQ(Printed(),
+        "error: actions:1: \"type login Panel_1:Image_4:TextField_3 ...\": the login screen is not there yet "
+        "(on "
+        "top: nothing)\n");
 }
 
 TEST_F(ScriptRunner, ALineLongerThanTheLimitIsRefused)
 {
     EXPECT_FALSE(RunFile("wait " + std::string(CScriptInput::MAX_LINE, '1') + "\n"));
-    EXPECT_EQ(Printed(), "error: an action line is longer than 4096 characters\n");
+    EXPECT_EQ(Printed(), "error: actions:1: an action line is longer than 4096 characters\n");
 }
 
 TEST_F(ScriptRunner, WaitlineSeesLinesPrintedDuringItsFramesAndGivesUpAfterBothTimesPassed)
@@ -158,30 +210,47 @@ TEST_F(ScriptRunner, WaitlineSeesLinesPrintedDuringItsFramesAndGivesUpAfterBothT
     EXPECT_FALSE(RunFile("waitline goodbye in 0.2\n"));
     // Frames here take no time: the real time limit holds the wait.
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
-    EXPECT_EQ(Printed(), "error: no line with \"goodbye\" within 0.2 s\n");
+    EXPECT_EQ(
+        Printed(), "error: actions:1: \"waitline goodbye in 0.2\": no line with \"goodbye\" within 0.2 s\n");
+}
+
+TEST_F(ScriptRunner, WaitlineFindsWhatThePreviousActionPrintedAndEachLineOnce)
+{
+    // Printed during the wait: the waitline after it takes it without a frame more, and
+    // a second waitline needs a second line.
+    OnFrame = [this] {
+        if (m_nFrames == 2 || m_nFrames == 40)
+            m_Transcript.Print("mails: Welcome");
+        return true;
+    };
+    EXPECT_TRUE(RunFile("wait 0.05\nwaitline mails: in 10\n")) << Printed();
+    EXPECT_EQ(m_nFrames, 3);
+    EXPECT_TRUE(RunFile("waitline mails: in 10\n")) << Printed();
+    EXPECT_EQ(m_nFrames, 40);
+
+    // A line from before the previous action is not seen again.
+    m_nFrames = 0;
+    OnFrame = [] { return true; };
+    m_Transcript.Print("mails: Old");
+    m_Out.str("");
+    EXPECT_FALSE(RunFile("wait 0\nwait 0\nwaitline Old in 0\n"));
+    EXPECT_EQ(Printed(), "error: actions:3: \"waitline Old in 0\": no line with \"Old\" within 0 s\n");
 }
 
 TEST_F(ScriptRunner, AProgramThatEndsEndsTheRun)
 {
     OnFrame = [] { return false; };
     EXPECT_FALSE(RunFile("wait 1\n"));
-    EXPECT_EQ(Printed(), "error: the program ended\n");
+    EXPECT_EQ(Printed(), "error: actions:1: \"wait 1\": the program ended\n");
 }
 
 constexpr uint16_t COPPER_SWORD = 10203;
 
-// The equipment detail panel on the scene and a player whose equipment bag has three
-// slots, the sword in slot 1.
-class ScriptInspect : public ScreenFixture
+// A script run on the screens of the test's scene: each frame runs OnFrame, then one
+// frame of the scene.
+class ScriptOnScreens : public ScreenFixture
 {
 protected:
-    PlayerBlock StartingPlayer() const override
-    {
-        return PlayerBlock()
-            .Bag(PLAYER_INVENTORY_EQUIPMENT, 3)
-            .Item(PLAYER_INVENTORY_EQUIPMENT, 1, CPropTemplate::GetTemplateByID(COPPER_SWORD)->CreateProp());
-    }
-
     bool Run(const std::string& text)
     {
         m_Out.str("");
@@ -191,7 +260,26 @@ protected:
     CTempDir m_Dir;
     std::ostringstream m_Out;
     CTranscript m_Transcript { m_Out };
-    CScriptRunner m_Runner { m_Transcript, [] { return true; } };
+    int m_nFrames = 0;
+    std::function<void()> OnFrame = [] {};
+    CScriptRunner m_Runner { m_Transcript, [this] {
+                                ++m_nFrames;
+                                OnFrame();
+                                Frames(1);
+                                return true;
+                            } };
+};
+
+// A player whose equipment bag has three slots, the sword in slot 1.
+class ScriptInspect : public ScriptOnScreens
+{
+protected:
+    PlayerBlock StartingPlayer() const override
+    {
+        return PlayerBlock()
+            .Bag(PLAYER_INVENTORY_EQUIPMENT, 3)
+            .Item(PLAYER_INVENTORY_EQUIPMENT, 1, CPropTemplate::GetTemplateByID(COPPER_SWORD)->CreateProp());
+    }
 };
 
 TEST_F(ScriptInspect, TheCombatPowerIsPrintedWhenItFirstShowsAndNotAgainUnchanged)
@@ -214,9 +302,11 @@ TEST_F(ScriptInspect, TheSlotsPieceOpensInTheDetailPanelAndASlotWithoutOneIsAnEr
     ASSERT_FALSE(panel->GetNode()->IsVisible());
 
     EXPECT_FALSE(Run("inspect 0\n"));
-    EXPECT_EQ(m_Out.str(), "error: inspect 0: no equipment in that slot of the equipment bag\n");
+    EXPECT_EQ(m_Out.str(),
+        "error: actions:1: \"inspect 0\": inspect 0: no equipment in that slot of the equipment bag\n");
     EXPECT_FALSE(Run("inspect 3\n"));
-    EXPECT_EQ(m_Out.str(), "error: inspect 3: past the equipment bag's 3 slots (the first is 0)\n");
+    EXPECT_EQ(m_Out.str(),
+        "error: actions:1: \"inspect 3\": inspect 3: past the equipment bag's 3 slots (the first is 0)\n");
     EXPECT_FALSE(panel->GetNode()->IsVisible());
 
     EXPECT_TRUE(Run("inspect 1\n"));
@@ -227,7 +317,82 @@ TEST_F(ScriptInspect, TheSlotsPieceOpensInTheDetailPanelAndASlotWithoutOneIsAnEr
 
     SignOut();
     EXPECT_FALSE(Run("inspect 1\n"));
-    EXPECT_EQ(m_Out.str(), "error: inspect 1: no character is logged in\n");
+    EXPECT_EQ(m_Out.str(), "error: actions:1: \"inspect 1\": inspect 1: no character is logged in\n");
+}
+
+// The player search, hidden until opened: a script types into it and waits on it as a
+// player would.
+class ScriptWidgets : public ScriptOnScreens
+{
+protected:
+    static constexpr const char* FIELD = "Image_1:Image_11:Image_6:shurudi:Image_12:TextField_1";
+
+    void SetUp() override
+    {
+        ScriptOnScreens::SetUp();
+        m_pSearch = new QueryPanel(nullptr, m_Scene.Get());
+        // The first combat power line is not what these tests read.
+        m_Transcript.Observe();
+    }
+
+    QueryPanel* m_pSearch = nullptr;
+};
+
+TEST_F(ScriptWidgets, TypingNeedsAFieldATouchReaches)
+{
+    auto* field = Find<CTextField>(m_pSearch, FIELD);
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(Run(std::string("type search ") + FIELD + " Mira\n"));
+    EXPECT_EQ(m_Out.str(),
+        std::string("error: actions:1: \"type search ") + FIELD + " ...\": typing into search " + FIELD
+            + " cannot reach it: it is hidden\n");
+    EXPECT_EQ(field->GetString(), "");
+
+    m_pSearch->GetNode()->SetVisible(true);
+    EXPECT_TRUE(Run(std::string("type search ") + FIELD + " Mira\n")) << m_Out.str();
+    EXPECT_EQ(field->GetString(), "Mira");
+}
+
+TEST_F(ScriptWidgets, WaitsOnAWidgetLastUntilItIsShownOrShowsTheText)
+{
+    // Opened on the fifth frame, the name typed on the tenth.
+    OnFrame = [this] {
+        if (m_nFrames == 5)
+            m_pSearch->GetNode()->SetVisible(true);
+        if (m_nFrames == 10)
+            Find<CTextField>(m_pSearch, FIELD)->TypeText("Mira");
+    };
+    EXPECT_TRUE(Run(std::string("waitshown search ") + FIELD + " in 5\n")) << m_Out.str();
+    EXPECT_EQ(m_nFrames, 5);
+    EXPECT_TRUE(Run(std::string("waittext search ") + FIELD + " Mira in 5\n")) << m_Out.str();
+    EXPECT_EQ(m_nFrames, 10);
+
+    // A text that never shows: the error says what the widget shows instead.
+    EXPECT_FALSE(Run(std::string("waittext search ") + FIELD + " Bob in 0.1\n"));
+    EXPECT_EQ(m_Out.str(),
+        std::string("error: actions:1: \"waittext search ") + FIELD
+            + " Bob in 0.1\": no \"Bob\" within 0.1 s (now it shows: \"Mira\")\n");
+    // Closed on the fifth frame from now; the name changed on the tenth: each wait ends
+    // with the change it waits for.
+    m_nFrames = 0;
+    OnFrame = [this] {
+        if (m_nFrames == 5)
+            Find<CTextField>(m_pSearch, FIELD)->SetString("Bob");
+        if (m_nFrames == 10)
+            m_pSearch->GetNode()->SetVisible(false);
+    };
+    EXPECT_TRUE(Run(std::string("waitchange search ") + FIELD + " in 5\n")) << m_Out.str();
+    EXPECT_EQ(m_nFrames, 5);
+    EXPECT_TRUE(Run("waithidden search Image_1 in 5\n")) << m_Out.str();
+    EXPECT_EQ(m_nFrames, 10);
+    EXPECT_FALSE(Run("waitchange search Image_1 in 0.1\n"));
+    EXPECT_EQ(m_Out.str(),
+        "error: actions:1: \"waitchange search Image_1 in 0.1\": no change from hidden within 0.1 s (now "
+        "hidden)\n");
+
+    // A path that leads nowhere: the lookup's error.
+    EXPECT_FALSE(Run("waitshown search Image_1:Nothing in 0\n"));
+    EXPECT_NE(m_Out.str().find("no widget Image_1:Nothing on search"), std::string::npos) << m_Out.str();
 }
 
 } // namespace

@@ -29,6 +29,11 @@ void CRonglianPage::ReleaseResult()
         m_pResult->Unregister();
 }
 
+bool CRonglianPage::IsAwaitingResult() const
+{
+    return m_pResult && m_pResult->IsRegistered();
+}
+
 void CRonglianPage::Wait(CPlayer* player)
 {
     // Registering again moves the trigger: confirming twice leaves one registration.

@@ -28,6 +28,8 @@ public:
 
     // Lets go of the result trigger when it waits.
     void ReleaseResult();
+    // Whether the page has sent a request and waits for its result code.
+    bool IsAwaitingResult() const;
 
     // A material with the count the main player owns in the goods bag and the count
     // required; an id of 0 leaves the icon empty.
