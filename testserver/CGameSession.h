@@ -255,7 +255,7 @@ private:
     // And a pet to summon.
     void GiveStartingPet();
     void Refuse(unsigned short requestType);
-    // Whether the goods and equipment bags have a free slot each; said when not.
+    // Whether the equipment bag has a free slot; said when not.
     bool HasBagRoom(const char* what);
     // Sends an item's record to the client, which reads it into a new item.
     void SendItem(const std::string& record);

@@ -163,6 +163,13 @@ void CGameSession::AccelerateResearch()
     InstituteData* research = player.GetCurInstituteData();
     auto answer = Zeroed<CS2C_ResearchOperation>();
     answer.m_nOperation = ACCELERATE;
+    if (research->m_nResearchID != 0 && research->m_nState == STATE_ACCELERATED) {
+        answer.m_nOk = 1;
+        answer.m_nReason = ALREADY_ACCELERATED;
+        m_pServer->Say("research accelerated already");
+        SendRecord(answer);
+        return;
+    }
     if (research->m_nResearchID == 0 || GetLocalTime() >= research->m_nEndTime
         || player.GetDiamond() < ACCELERATE_DIAMONDS) {
         m_pServer->Say("research acceleration refused: " + std::to_string(player.GetDiamond()) + " diamonds");
@@ -170,12 +177,6 @@ void CGameSession::AccelerateResearch()
         return;
     }
     answer.m_nOk = 1;
-    if (research->m_nState == STATE_ACCELERATED) {
-        answer.m_nReason = ALREADY_ACCELERATED;
-        m_pServer->Say("research accelerated already");
-        SendRecord(answer);
-        return;
-    }
     auto paid = Zeroed<CS2C_ModifyDiamond>();
     paid.m_nDelta = -static_cast<int>(ACCELERATE_DIAMONDS);
     SendAndApply(paid);

@@ -221,15 +221,12 @@ void CGameSession::OnAttributeChange(const void* package)
 
 bool CGameSession::HasBagRoom(const char* what)
 {
-    CPlayer& player = *m_pAccount->Player;
-    for (EPlayerInventory bag : { PLAYER_INVENTORY_GOODS, PLAYER_INVENTORY_EQUIPMENT }) {
-        const CInventory* inventory = player.GetInventory(bag);
-        if (inventory->GetUseSize() >= inventory->GetSize()) {
-            m_pServer->Say(std::string(what) + " refused: bag " + std::to_string(bag) + " full");
-            return false;
-        }
-    }
-    return true;
+    // The goods bag grows as needed; the equipment bag has its size.
+    const CInventory* bag = m_pAccount->Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    if (bag->GetUseSize() < bag->GetSize())
+        return true;
+    m_pServer->Say(std::string(what) + " refused: the equipment bag is full");
+    return false;
 }
 
 void CGameSession::OnOpenGiftBox(const void* package)

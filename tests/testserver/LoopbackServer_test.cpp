@@ -8,12 +8,18 @@
 #include "data/SChongZhi.h"
 #include "engine/CFileUtils.h"
 #include "model/CPlayer.h"
+#include "model/InstituteData.h"
+#include "model/CPropPet.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
+#include "protocol/ItemMessages.h"
+#include "protocol/ResearchMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/PetMessages.h"
+#include "protocol/ArenaMessages.h"
 #include "protocol/SceneBattleMessages.h"
 #include "protocol/SkillMessages.h"
 #include "support/FakeConnection.h"
@@ -41,6 +47,7 @@ protected:
         }();
         (void)s_Loaded;
         m_pServer = std::make_unique<CLoopbackGameServer>(m_Transcript);
+        m_pServer->SetStartLevel(StartLevel());
         m_pHandler = m_pServer->Accept(&m_Conn);
         ASSERT_NE(m_pHandler, nullptr);
         CC2S_Login login;
@@ -56,6 +63,7 @@ protected:
         Receive(create);
         ASSERT_NE(Character(), nullptr);
     }
+    virtual uint16_t StartLevel() const { return 1; }
     void TearDown() override
     {
         const CLockGuard guard(*m_pServer);
@@ -216,6 +224,81 @@ TEST_F(LoopbackServerTest, NewPlayerBattlesComeFirstAndADayEndResetsTheDailyCoun
     EXPECT_EQ(Sent<CS2C_DateChange>().size(), 1u);
     EXPECT_EQ(Character()->GetChongbaiCount(), 0);
     EXPECT_NE(m_Transcript.str().find("date change for Tess: "), std::string::npos);
+}
+
+TEST_F(LoopbackServerTest, APetIsReleasedUnlessItFightsAndAnArenaChallengeIsBoughtOnlyOnceUsed)
+{
+    // The first victory, the first new-player battle's, brings the starting pet.
+    Advance(CLoopbackGameServer::BATTLE_INTERVAL_MS);
+    Advance(60000);
+    ASSERT_NE(Character()->GetPet(0), nullptr);
+    CC2S_SummonPet summon;
+    summon.m_nPetPos = 0;
+    Receive(summon);
+    ASSERT_EQ(Character()->GetCurPet(), Character()->GetPet(0));
+    CC2S_PetSendFangSheng release;
+    release.m_nPetPos = 0;
+    Receive(release);
+    EXPECT_TRUE(Sent<CS2C_RemoveProp>().empty());
+    EXPECT_NE(Character()->GetPet(0), nullptr);
+    Receive(CC2S_UnSummonPet());
+    Receive(release);
+    const std::vector<CS2C_RemoveProp> removed = Sent<CS2C_RemoveProp>();
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].m_nInventory, 2);
+    EXPECT_EQ(removed[0].m_nPos, 0);
+    EXPECT_EQ(Sent<CS2C_PetSendFangSheng>().size(), 1u);
+    EXPECT_EQ(Character()->GetPet(0), nullptr);
+    // No challenge used today: none to buy back, and the diamonds stay.
+    const uint32_t diamonds = Character()->GetDiamond();
+    Receive(CC2S_BuyPvPChallengeCount());
+    EXPECT_TRUE(Sent<CS2C_BuyPvPChallengeCount>().empty());
+    EXPECT_EQ(Character()->GetDiamond(), diamonds);
+}
+
+// The research institute opens at level 50.
+class LoopbackResearchTest : public LoopbackServerTest
+{
+protected:
+    uint16_t StartLevel() const override { return 50; }
+};
+
+CC2S_ResearchOperation Operation(unsigned char operation)
+{
+    CC2S_ResearchOperation request;
+    request.m_nOperation = operation;
+    return request;
+}
+
+TEST_F(LoopbackResearchTest, AResearchIsAcceleratedOnceThenFinishedIntoTheBag)
+{
+    ASSERT_EQ(Character()->GetLevel(), 50);
+    CC2S_NewResearch research;
+    research.m_nTemplateID = 10155; // a quality-5 sword of level 50
+    Receive(research);
+    ASSERT_EQ(Sent<CS2C_NewResearch>().size(), 1u);
+    ASSERT_EQ(Sent<CS2C_NewResearch>()[0].m_nOk, 1);
+    // Not done yet: it cannot be finished.
+    Receive(Operation(1));
+    ASSERT_EQ(Sent<CS2C_ResearchOperation>().size(), 1u);
+    EXPECT_NE(Sent<CS2C_ResearchOperation>()[0].m_nOk, 1);
+    EXPECT_TRUE(Sent<CS2C_AddProp>().empty());
+    const uint32_t diamonds = Character()->GetDiamond();
+    Receive(Operation(3));
+    ASSERT_EQ(Sent<CS2C_ResearchOperation>().size(), 1u);
+    EXPECT_EQ(Sent<CS2C_ResearchOperation>()[0].m_nOk, 1);
+    EXPECT_EQ(Sent<CS2C_ResearchOperation>()[0].m_nReason, 0);
+    EXPECT_LT(Character()->GetDiamond(), diamonds);
+    // A second acceleration is answered as one made already, for nothing.
+    Receive(Operation(3));
+    ASSERT_EQ(Sent<CS2C_ResearchOperation>().size(), 1u);
+    EXPECT_EQ(Sent<CS2C_ResearchOperation>()[0].m_nReason, 1);
+    EXPECT_TRUE(Sent<CS2C_ModifyDiamond>().empty());
+    Receive(Operation(1));
+    ASSERT_EQ(Sent<CS2C_ResearchOperation>().size(), 1u);
+    EXPECT_EQ(Sent<CS2C_ResearchOperation>()[0].m_nOk, 1);
+    EXPECT_EQ(Sent<CS2C_AddProp>().size(), 1u);
+    EXPECT_EQ(Character()->GetCurInstituteData()->m_nResearchID, 0u);
 }
 
 } // namespace
