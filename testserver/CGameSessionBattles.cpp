@@ -12,7 +12,6 @@
 #include "model/CPlayer.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/CPackageCopy.h"
-#include "protocol/CurrencyMessages.h"
 #include "protocol/SceneBattleMessages.h"
 
 #include <string>
@@ -154,12 +153,15 @@ void CGameSession::OnFastBattle(const void*)
     if (!player)
         return;
     const SVip* vip = CFormula::Inst().GetVipkData(player->GetVIPLevel());
-    // The answer's fast battle rolls two hours of the current scene on both sides.
+    // The answer's fast battle rolls two hours of the current scene on both sides, at the
+    // pace of the battles fought so far, and takes its diamonds there.
     std::string refusal;
     if (!player->GetWorldScene())
         refusal = "no scene";
     else if (player->GetDiamond() < static_cast<uint32_t>(CWorldScene::FAST_BATTLE_COST))
         refusal = std::to_string(player->GetDiamond()) + " diamonds";
+    else if (player->GetBattleStat().m_nTime == 0)
+        refusal = "no battle fought yet";
     else if (!vip || player->GetFastBattleCount() >= vip->FastBattles)
         refusal = "no fast battle left today";
     if (!refusal.empty()) {
@@ -167,15 +169,14 @@ void CGameSession::OnFastBattle(const void*)
         Refuse(CC2S_FastBattle::GetTypeID());
         return;
     }
-    auto paid = Zeroed<CS2C_ModifyDiamond>();
-    paid.m_nDelta = -CWorldScene::FAST_BATTLE_COST;
-    SendAndApply(paid);
+    const uint32_t diamonds = player->GetDiamond();
     const uint32_t money = player->GetMoney();
     auto answer = Zeroed<CS2C_FastBattle>();
     answer.m_nSeed = m_pServer->NextSeed();
     SendAndApply(answer);
     m_pServer->Say("fast battle in scene " + std::to_string(player->GetWorldScene()->GetID()) + ", seed "
-        + std::to_string(answer.m_nSeed) + ": money +" + std::to_string(player->GetMoney() - money) + ", level "
+        + std::to_string(answer.m_nSeed) + ": diamonds -" + std::to_string(diamonds - player->GetDiamond())
+        + ", money +" + std::to_string(player->GetMoney() - money) + ", level "
         + std::to_string(player->GetLevel()) + ", fast battles today "
         + std::to_string(player->GetFastBattleCount()));
 }

@@ -36,11 +36,11 @@ const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--
                           "                 level table (default 1)\n"
                           "  --day-length S the server's day in game seconds, 1 to 86400: at each day's end\n"
                           "                 it resets the daily counts and says so (default 86400)\n"
+                          "  --help         this text\n"
                           "It answers every request of the game: logins and characters, the new-player\n"
                           "battles, idle, boss, daily, sky-tower, fast and arena battles, items, forge,\n"
                           "pets, skills, research, stores and recharges, welfare and activities, mail,\n"
-                          "chat, relations, rankings, arena, worship and guilds with their guild boss.\n"
-                          "  --help         this text";
+                          "chat, relations, rankings, arena, worship and guilds with their guild boss.";
 
 } // namespace
 
