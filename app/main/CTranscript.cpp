@@ -16,14 +16,15 @@
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"
+#include "model/EPlayerEvent.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/ChatObject.h"
 #include "ui/battle/InformationBox.h"
+#include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/CDecomposePage.h"
 #include "ui/character/CRonglianPage.h"
 #include "ui/character/CRonglianPanel.h"
 #include "ui/character/CStrengthenPage.h"
-#include "ui/battle/NewPlayerPrompt.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
 #include "ui/social/CEmailHomePage.h"
@@ -46,7 +47,16 @@ const char* const TAB_NAMES[CMainPanel::TABS]
 
 CTranscript::CTranscript(std::ostream& out)
     : m_Out(out)
+    , m_trgBattleBegin(this, &CTranscript::OnBattleBegin)
 {
+}
+
+void CTranscript::OnBattleBegin(CBattle* battle)
+{
+    if (!battle || battle == m_pLastBegun.GetPtr())
+        return;
+    m_pLastBegun = battle;
+    m_Battles.emplace_back(battle);
 }
 
 std::string CTranscript::PlainText(const char* markup)
@@ -64,14 +74,14 @@ std::string CTranscript::PlainText(const char* markup)
 
 void CTranscript::Observe()
 {
-    // The result message may end the battle and let it go within one frame, so the
-    // battle is held here until its winner has been written.
-    CPlayer* player = CPlayer::GetMainPlayer();
-    CBattle* battle = player ? player->GetBattle() : nullptr;
-    if (battle != m_pWatchedBattle.GetPtr()) {
-        ReportBattleEnd();
-        m_pWatchedBattle = battle;
-        m_bBattleReported = false;
+    // The result message may end the battle and let it go within one frame, so each
+    // battle is held here from its start until its winner has been written. A player
+    // made this frame has not told the trigger of its first battle: that one is the
+    // player's own battle now.
+    if (CPlayer* player = CPlayer::GetMainPlayer()) {
+        if (!m_trgBattleBegin.IsRegistered())
+            player->Register(PLAYER_EVENT_BATTLE_BEGIN, &m_trgBattleBegin);
+        OnBattleBegin(player->GetBattle());
     }
     ReportBattleEnd();
     ReportScreen();
@@ -90,10 +100,11 @@ void CTranscript::Observe()
 
 void CTranscript::ReportBattleEnd()
 {
-    if (!m_pWatchedBattle || m_bBattleReported || m_pWatchedBattle->GetWinCamp() == CBattle::WINNER_UNDECIDED)
-        return;
-    m_bBattleReported = true;
-    Print("battle end: winner camp " + std::to_string(m_pWatchedBattle->GetWinCamp()));
+    // A later start ends the battle before it, so they are decided in order.
+    while (!m_Battles.empty() && m_Battles.front()->GetWinCamp() != CBattle::WINNER_UNDECIDED) {
+        Print("battle end: winner camp " + std::to_string(m_Battles.front()->GetWinCamp()));
+        m_Battles.pop_front();
+    }
 }
 
 void CTranscript::ReportScreen()
@@ -289,11 +300,13 @@ void CTranscript::ReportForge()
                 names += (names.empty() ? "" : ", ") + item->GetPropName();
         line = "forge decompose: " + (names.empty() ? std::string("nothing") : names);
     } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_STRENGTHEN) {
-        const auto* page = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
+        const auto* page
+            = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
         const auto* item = dynamic_cast<const CPropEquipment*>(
             page->GetMainIcon() ? page->GetMainIcon()->GetProp() : nullptr);
         line = "forge strengthen: "
-            + (item ? item->GetPropName() + " +" + std::to_string(item->GetStrengthenLevel()) : std::string("nothing"));
+            + (item ? item->GetPropName() + " +" + std::to_string(item->GetStrengthenLevel())
+                    : std::string("nothing"));
     }
     if (line.empty() || line == m_strForge)
         return;

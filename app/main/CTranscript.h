@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonFile/CReference.h"
+#include "CommonFile/TClassTrigger1.h"
 #include "app/CGameClient.h"
 #include "app/main/CScreenNames.h"
 #include "app/uikit/CPropIcon.h"
@@ -66,7 +67,7 @@ public:
     size_t GetLineCount() const { return m_nFirstKept + m_Lines.size(); }
 
 private:
-    // Reports the watched battle's winner once it is decided.
+    // Reports the winners of the battles begun, in order, as each is decided.
     void ReportBattleEnd();
     void ReportScreen();
     void ReportPage();
@@ -101,8 +102,14 @@ private:
     };
 
     std::ostream& m_Out;
-    CReference<CBattle> m_pWatchedBattle;
-    bool m_bBattleReported = false;
+    // A battle the player began: kept from its start, so one that begins and ends
+    // within a single frame (several answers read at once) is still reported.
+    void OnBattleBegin(CBattle* battle);
+    // Every battle begun and not yet reported, in the order they began.
+    std::deque<CReference<CBattle>> m_Battles;
+    // The latest battle taken in, held so its address is not another's.
+    CReference<CBattle> m_pLastBegun;
+    TClassTrigger1<CTranscript, CBattle*> m_trgBattleBegin;
     // One of the set's names, compared as a pointer.
     const char* m_pScreen = "";
     const CUIFrame* m_pPage = nullptr;

@@ -10,6 +10,7 @@
 #include "protocol/ExchangeMessages.h"
 #include "protocol/PetMessages.h"
 #include "protocol/SceneBattleMessages.h"
+#include "support/BattleMessages.h"
 
 #include "data/LocalTime.h"
 #include "ui/battle/CBattlePage.h"
@@ -20,40 +21,7 @@
 
 namespace {
 
-constexpr unsigned char CREATE_ENEMY = 3;
-
-struct SEntry
-{
-    unsigned char createType;
-    unsigned char slot;
-    unsigned short enemyID; // written only for enemies
-};
-
-std::string StartBattle(unsigned char type, unsigned short param0, unsigned int seed,
-    const std::vector<SEntry>& entries, int countOverride = -1)
-{
-    CBufFile tail;
-    for (const SEntry& e : entries) {
-        tail.Write(e.createType);
-        tail.Write(e.slot);
-        if (e.createType == CREATE_ENEMY)
-            tail.Write(e.enemyID);
-    }
-    const unsigned char count
-        = static_cast<unsigned char>(countOverride >= 0 ? countOverride : static_cast<int>(entries.size()));
-    return CMessageBody(24)
-        .Put<unsigned char>(4, type)
-        .Put<unsigned char>(5, count)
-        .Put<unsigned short>(8, param0)
-        .Put<unsigned short>(10, 0xBEEF)
-        .Put<unsigned int>(16, seed)
-        .Tail(tail);
-}
-
-std::string Result(bool victory)
-{
-    return CMessageBody(6).Put<unsigned char>(4, victory ? 1 : 0);
-}
+constexpr unsigned char CREATE_ENEMY = SBattleEntry::CREATE_ENEMY;
 
 class SceneBattleMessagesTest : public HandlerTest
 {
@@ -113,7 +81,7 @@ TEST_F(SceneBattleMessagesTest, ScriptedIdleFightReplaysTheServersBattle)
     EXPECT_GE(CBattlePage::GetNextBattleTime(), before + 61999);
     EXPECT_LE(CBattlePage::GetNextBattleTime(), GetLocalTime() + 61999);
 
-    Send<CS2C_StartBattle>(StartBattle(
+    Send<CS2C_StartBattle>(StartBattleBody(
         0, 0, 99, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 }, { CREATE_ENEMY, 9, 3 }, { CREATE_ENEMY, 4, 2 } }));
     ASSERT_EQ(m_Begins.Data.size(), 1u);
     CReference<CBattle> battle(LastBattle());
@@ -155,7 +123,7 @@ TEST_F(SceneBattleMessagesTest, TheArenaTargetFillsItsSlotBeforeItIsLetGo)
     CReference<CCharacter> target(new CCharacter());
     target->CreateFromContext(ctx);
     m_pPlayer->SetOfflinePvPTarget(target);
-    Send<CS2C_StartBattle>(StartBattle(4, 0, 5, { { 1, 0, 0 }, { 4, 3, 0 } }));
+    Send<CS2C_StartBattle>(StartBattleBody(4, 0, 5, { { 1, 0, 0 }, { 4, 3, 0 } }));
     ASSERT_NE(LastBattle(), nullptr);
     EXPECT_EQ(LastBattle()->GetCharacter(3), target.GetPtr());
     EXPECT_EQ(m_pPlayer->GetOfflinePvPTarget(), nullptr);
@@ -167,12 +135,12 @@ TEST_F(SceneBattleMessagesTest, TheSummonedPetFightsAsACopy)
 {
     CReference<CProp> fox(CPropTemplate::GetTemplateByID(401)->CreateProp());
     ASSERT_TRUE(m_pPlayer->PickUpProp(fox, false));
-    Send<CS2C_StartBattle>(StartBattle(0, 0, 5, { { 2, 1, 0 } }));
+    Send<CS2C_StartBattle>(StartBattleBody(0, 0, 5, { { 2, 1, 0 } }));
     EXPECT_EQ(LastBattle()->GetCharacter(1), nullptr); // no pet summoned yet
 
     Send<CS2C_SummonPet>(CMessageBody(6).Put<unsigned short>(4, 0));
     ASSERT_EQ(m_pPlayer->GetCurPet(), fox.GetPtr());
-    Send<CS2C_StartBattle>(StartBattle(0, 0, 5, { { 1, 0, 0 }, { 2, 1, 0 } }));
+    Send<CS2C_StartBattle>(StartBattleBody(0, 0, 5, { { 1, 0, 0 }, { 2, 1, 0 } }));
     CCharacter* copy = LastBattle()->GetCharacter(1);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, m_pPlayer->GetPetCharacter());
@@ -184,7 +152,7 @@ TEST_F(SceneBattleMessagesTest, TheSummonedPetFightsAsACopy)
 
 TEST_F(SceneBattleMessagesTest, ABossChallengeFightsInTheBossSceneAndCountsIt)
 {
-    Send<CS2C_StartBattle>(StartBattle(1, 3, 5, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
+    Send<CS2C_StartBattle>(StartBattleBody(1, 3, 5, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
     ASSERT_NE(LastBattle(), nullptr);
     EXPECT_EQ(LastBattle()->GetWorldScene(), CWorldScene::GetWorldSceneByID(3));
     EXPECT_NE(LastBattle()->GetWorldScene(), m_pPlayer->GetWorldScene());
@@ -204,13 +172,13 @@ TEST_F(SceneBattleMessagesTest, ADailyRunIsCountedOnlyWhenItStarts)
     };
     for (const SCase& c : cases) {
         SetDaily(1, c.used, c.bought, c.progress);
-        Send<CS2C_StartBattle>(StartBattle(2, 1, 5, {}));
+        Send<CS2C_StartBattle>(StartBattleBody(2, 1, 5, {}));
         EXPECT_EQ(m_pPlayer->GetDailyBattleUsed(1), c.usedAfter) << c.progress << "/" << c.bought;
         EXPECT_EQ(m_pPlayer->GetDailyBattleBought(1), c.boughtAfter) << c.progress << "/" << c.bought;
         EXPECT_EQ(m_pPlayer->GetDailyBattleLevel(1), c.levelAfter) << c.progress << "/" << c.bought;
     }
     // A daily type beyond the three counts nothing and still starts its battle.
-    Send<CS2C_StartBattle>(StartBattle(2, 3, 5, {}));
+    Send<CS2C_StartBattle>(StartBattleBody(2, 3, 5, {}));
     EXPECT_EQ(m_Begins.Data.size(), 4u);
 }
 
@@ -222,9 +190,9 @@ TEST_F(SceneBattleMessagesTest, ShortOrEmptyFighterListsLeaveSlotsEmpty)
         std::string body;
     };
     const SCase cases[] = {
-        { "no entries", StartBattle(0, 0, 1, {}) },
-        { "count without a tail", StartBattle(0, 0, 1, {}, 200) },
-        { "unknown create type", StartBattle(0, 0, 1, { { 77, 3, 0 } }) },
+        { "no entries", StartBattleBody(0, 0, 1, {}) },
+        { "count without a tail", StartBattleBody(0, 0, 1, {}, 200) },
+        { "unknown create type", StartBattleBody(0, 0, 1, { { 77, 3, 0 } }) },
         { "cut inside the fixed part", std::string(3, '\0') },
     };
     for (const SCase& c : cases) {
@@ -238,17 +206,17 @@ TEST_F(SceneBattleMessagesTest, ShortOrEmptyFighterListsLeaveSlotsEmpty)
 
 TEST_F(SceneBattleMessagesTest, ANewStartEndsABattleStillRunning)
 {
-    Send<CS2C_StartBattle>(StartBattle(0, 0, 1, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
+    Send<CS2C_StartBattle>(StartBattleBody(0, 0, 1, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
     CReference<CBattle> first(LastBattle());
     ASSERT_TRUE(first);
-    Send<CS2C_StartBattle>(StartBattle(0, 0, 2, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 2 } }));
+    Send<CS2C_StartBattle>(StartBattleBody(0, 0, 2, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 2 } }));
     EXPECT_FALSE(first->IsRunning());
     EXPECT_NE(first->GetWinCamp(), CBattle::WINNER_UNDECIDED);
 }
 
 TEST_F(SceneBattleMessagesTest, AResultWithoutABattleOnlyWritesItsLine)
 {
-    Send<CS2C_BattleResult>(Result(false));
+    Send<CS2C_BattleResult>(BattleResultBody(false));
     EXPECT_EQ(BattleLog(), "defeat\n");
     EXPECT_TRUE(SentTypes().empty());
 }
@@ -264,8 +232,8 @@ TEST_F(SceneBattleMessagesTest, TheLastNewPlayerBattleAsksToEndWhateverItsOutcom
     // The sample has three new-player battles, numbered 0 to 2.
     const SCase cases[] = { { 2, true, true }, { 2, false, true }, { 1, true, false } };
     for (const SCase& c : cases) {
-        Send<CS2C_StartBattle>(StartBattle(5, c.battle, 1, { { 1, 0, 0 } }));
-        Send<CS2C_BattleResult>(Result(c.victory));
+        Send<CS2C_StartBattle>(StartBattleBody(5, c.battle, 1, { { 1, 0, 0 } }));
+        Send<CS2C_BattleResult>(BattleResultBody(c.victory));
         const std::vector<unsigned short> sent = SentTypes();
         if (c.ends)
             EXPECT_EQ(sent, std::vector<unsigned short>({ CC2S_EndNewPlayerBattle::GetTypeID() }))
@@ -332,7 +300,7 @@ TEST_F(SceneBattleMessagesTest, ABossAnswerSweepsABeatenBossInsideTheSeededWindo
 
 TEST_F(SceneBattleMessagesTest, TheDayChangeRestartsTheDailyCounters)
 {
-    Send<CS2C_StartBattle>(StartBattle(4, 0, 1, {}));
+    Send<CS2C_StartBattle>(StartBattleBody(4, 0, 1, {}));
     ASSERT_EQ(m_pPlayer->GetOfflinePvPChallengeCount(), 1);
     Send<CS2C_DateChange>("");
     EXPECT_EQ(m_pPlayer->GetOfflinePvPChallengeCount(), 0);
