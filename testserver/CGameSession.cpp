@@ -356,7 +356,9 @@ void CGameSession::EndBattle()
         EndArenaBattle(won);
         return;
     }
-    if (won && !m_pAccount->FirstDropGiven)
+    // The loot comes with the first idle victory, in the first scene after the
+    // new-player battles.
+    if (won && type == BATTLE_TYPE_IDLE && !m_pAccount->FirstDropGiven)
         GiveFirstDrop();
     // The result carries the seed of its drops and the idle time it covers; the
     // client rolls the drops from it as our copy does here.
@@ -378,7 +380,8 @@ void CGameSession::EndBattle()
         SendAndApply(nextScene);
         m_pServer->Say("next scene " + std::to_string(next));
     }
-    if (player->GetWorldScene()) {
+    // After an idle battle the client counts down to the next one.
+    if (type == BATTLE_TYPE_IDLE) {
         auto wait = Zeroed<CS2C_NextBattleInfo>();
         wait.m_nWaitMs = static_cast<unsigned int>(m_nNextBattle > m_pServer->Now() ? m_nNextBattle - m_pServer->Now() : 0);
         SendAndApply(wait);

@@ -248,7 +248,7 @@ private:
     bool WriteEnemies(const SBattleOrder& order, uint32_t seed, CBufFile& tail, unsigned char& count,
         std::string& what) const;
     CPlayer* Character() const;
-    // The first victory's loot, dropped into the bags.
+    // The first idle victory's loot, dropped into the bags.
     void GiveFirstDrop();
     // With it, artifacts to work on and the money for it.
     void GiveArtifactKit();

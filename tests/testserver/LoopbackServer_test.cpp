@@ -228,9 +228,12 @@ TEST_F(LoopbackServerTest, NewPlayerBattlesComeFirstAndADayEndResetsTheDailyCoun
 
 TEST_F(LoopbackServerTest, APetIsReleasedUnlessItFightsAndAnArenaChallengeIsBoughtOnlyOnceUsed)
 {
-    // The first victory, the first new-player battle's, brings the starting pet.
-    Advance(CLoopbackGameServer::BATTLE_INTERVAL_MS);
-    Advance(60000);
+    // The first idle victory, after the new-player battles, brings the starting pet.
+    for (int s = 0; s < 120; ++s)
+        Advance(1000);
+    Receive(CC2S_EndNewPlayerBattle());
+    for (int s = 0; s < 120 && !Character()->GetPet(0); ++s)
+        Advance(1000);
     ASSERT_NE(Character()->GetPet(0), nullptr);
     CC2S_SummonPet summon;
     summon.m_nPetPos = 0;
