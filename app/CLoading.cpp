@@ -3,6 +3,7 @@
 #include "app/CGame.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 
@@ -48,8 +49,7 @@ void CLoading::Hide()
 
 void CLoading::OnTick()
 {
-    if (m_pText)
-        m_pText->SetString("Loading" + std::string(m_nDots, '.'));
+    SetLabelText(m_pText, "Loading" + std::string(m_nDots, '.'));
     if (++m_nDots >= MAX_DOTS)
         m_nDots = 0;
     CGame::Inst()->Register(TICK_MS, &m_trgTick);

@@ -7,6 +7,7 @@
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/KeyboardMove.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
@@ -31,8 +32,7 @@ void CLoginPanel::OnCreated()
 
     if (CSceneNode* host = FindChild<CSceneNode>(root, "Panel_1:Panel_1")) {
         CSceneNode* fx = CFxManager::Inst()->PlayFx("dengru/dengrufx.csb", host, -1, nullptr);
-        if (CTextLabel* version = FindChild<CTextLabel>(fx, "Panel_1:Text_1"))
-            version->SetString("Ver 0.6 bate");
+        SetLabelText(fx, "Panel_1:Text_1", "Ver 0.6 bate");
     }
     if (CSceneNode* host = FindChild<CSceneNode>(root, "Panel_1:tongdi:Panel_2"))
         CFxManager::Inst()->PlayFx("dengru/dengrulogo.csb", host, -1, nullptr);

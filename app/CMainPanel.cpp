@@ -6,6 +6,8 @@
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/SLevelData.h"
@@ -248,8 +250,7 @@ void CMainPanel::OnCreated()
         m_vecBackgrounds.push_back(background);
     }
     for (unsigned i = 0; i < m_vecBackgrounds.size(); ++i)
-        if (m_vecBackgrounds[i])
-            m_vecBackgrounds[i]->SetVisible(i == 0);
+        SetShown(m_vecBackgrounds[i], i == 0);
     m_nBackground = 0;
 
     for (Builder build : SCREENS)
@@ -418,21 +419,18 @@ void CMainPanel::ShowCommonBuy(BuyCallback callback, const char* text)
     m_fnBuyOk = std::move(callback);
     if (!m_pBuyDialog)
         return;
-    if (CTextLabel* label = FindChild<CTextLabel>(m_pBuyDialog, BUY_TEXT))
-        label->SetString(text ? text : "");
+    SetLabelText(m_pBuyDialog, BUY_TEXT, text ? text : "");
     m_pBuyDialog->SetVisible(true);
 }
 
 void CMainPanel::OnHideCommonBuyDialog(CWidget*)
 {
-    if (m_pBuyDialog)
-        m_pBuyDialog->SetVisible(false);
+    SetShown(m_pBuyDialog, false);
 }
 
 void CMainPanel::OnCommonBuyDialogOK(CWidget* sender)
 {
-    if (m_pBuyDialog)
-        m_pBuyDialog->SetVisible(false);
+    SetShown(m_pBuyDialog, false);
     // A copy: a confirm that opens the next buy dialog replaces the kept callable
     // while it runs, and that new dialog must stay open.
     BuyCallback confirm = m_fnBuyOk;
@@ -467,8 +465,7 @@ void CMainPanel::RefreshExp()
     }
     if (m_pExpBar)
         m_pExpBar->SetPercent(percent);
-    if (m_pExpText)
-        m_pExpText->SetString(text);
+    SetLabelText(m_pExpText, text);
 }
 
 void CMainPanel::OnClick(CWidget* tab)

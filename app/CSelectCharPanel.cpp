@@ -1,5 +1,7 @@
 #include "app/CSelectCharPanel.h"
 
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "CommonFile/CStringHelper.h"
 #include "app/CGame.h"
 #include "app/CGameClient.h"
@@ -126,15 +128,12 @@ void CSelectCharPanel::OnSwitchPage(CWidget*)
     if (current >= static_cast<size_t>(PROFESSIONS))
         return;
     for (int i = 0; i < PROFESSIONS; ++i) {
-        if (m_pDescs[i])
-            m_pDescs[i]->SetVisible(static_cast<size_t>(i) == current);
-        if (m_pPictures[i])
-            m_pPictures[i]->SetVisible(static_cast<size_t>(i) == current);
+        SetShown(m_pDescs[i], static_cast<size_t>(i) == current);
+        SetShown(m_pPictures[i], static_cast<size_t>(i) == current);
     }
     const SWorkData* data = CFormula::Inst().GetWorkDataByID(static_cast<unsigned short>(current + 1));
     for (int i = 0; i < 4; ++i)
-        if (m_pLabels[i])
-            m_pLabels[i]->SetString(WorkText(data, LABEL_TEXTS[i]));
+        SetLabelText(m_pLabels[i], WorkText(data, LABEL_TEXTS[i]));
 }
 
 void CSelectCharPanel::OnOK(CWidget*)

@@ -1,5 +1,6 @@
 #include "app/main/CArgumentValue.h"
 
+#include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -47,5 +48,17 @@ bool CArgumentValue::ReadWhole(
         return false;
     }
     value = number;
+    return true;
+}
+
+bool CArgumentValue::ReadAddress(
+    const std::string& what, const std::string& text, std::string& value, std::string& error)
+{
+    in_addr address {};
+    if (::inet_pton(AF_INET, text.c_str(), &address) != 1) {
+        error = what + " takes a dotted IPv4 address such as 127.0.0.1, not \"" + text + "\"";
+        return false;
+    }
+    value = text;
     return true;
 }

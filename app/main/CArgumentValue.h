@@ -14,6 +14,9 @@ public:
     // A whole number from min to max.
     static bool ReadWhole(const std::string& what, const std::string& text, long min, long max, long& value,
         std::string& error);
+    // A dotted IPv4 address such as 127.0.0.1.
+    static bool ReadAddress(const std::string& what, const std::string& text, std::string& value,
+        std::string& error);
     // A number as the messages show it: "0.01", "60", "86400".
     static std::string Shown(double number);
 };

@@ -2,7 +2,6 @@
 
 #include "app/main/CArgumentValue.h"
 
-#include <arpa/inet.h>
 #include <cstdlib>
 
 namespace {
@@ -56,12 +55,8 @@ CClientOptions::EParse CClientOptions::Parse(int argc, char** argv, std::string&
         } else if (option == "--data") {
             DataDir = value;
         } else if (option == "--server") {
-            in_addr address {};
-            if (::inet_pton(AF_INET, value.c_str(), &address) != 1) {
-                error = "--server takes a dotted IPv4 address such as 127.0.0.1, not \"" + value + "\"";
+            if (!CArgumentValue::ReadAddress(option, value, ServerAddress, error))
                 return PARSE_ERROR;
-            }
-            ServerAddress = value;
         } else if (option == "--port") {
             long port = 0;
             if (!CArgumentValue::ReadWhole(option, value, 1, 65535, port, error))

@@ -247,6 +247,16 @@ CSceneNode* CScreenNames::RootAt(int index)
     return index >= 0 && index < COUNT ? SCREENS[index].Root() : nullptr;
 }
 
+int CScreenNames::Count()
+{
+    return COUNT;
+}
+
+const char* CScreenNames::NameAt(int index)
+{
+    return index >= 0 && index < COUNT ? SCREENS[index].Name : nullptr;
+}
+
 CSceneNode* CScreenNames::Root(const std::string& name)
 {
     return RootAt(IndexOf(name));

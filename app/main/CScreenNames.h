@@ -46,6 +46,9 @@ public:
     // The screen's root node; null when the name is unknown or the screen is not built.
     static CSceneNode* Root(const std::string& name);
     static CSceneNode* RootAt(int index);
+    // How many names the set holds, and the name at a place (null past the last).
+    static int Count();
+    static const char* NameAt(int index);
     // The screen on top now, or "" before the scene exists.
     static const char* OnTop();
     // What waitfor waits for: the screen is on top, or the dialog is shown.

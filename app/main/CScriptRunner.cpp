@@ -2,6 +2,7 @@
 
 #include "app/CMainPanel.h"
 #include "app/main/CArgumentValue.h"
+#include "app/main/CListRow.h"
 #include "app/main/CScreenNames.h"
 #include "app/main/CScriptInput.h"
 #include "app/main/CShownText.h"
@@ -32,7 +33,7 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
 const char* const ACTIONS
     = "wait, waitfor, waitline, waitshown, waithidden, waittext, waitchange, click, type, tab, tree, item, "
-      "inspect or quit";
+      "row, inspect or quit";
 
 // "SCREEN PATH (Kind)" of a node, for messages about what a touch reaches.
 std::string Describe(const CSceneNode* node)
@@ -277,6 +278,25 @@ bool CScriptRunner::Click(const std::string& what, CWidget* widget)
         || Fail("the click on " + what + " cannot reach it: nothing there takes the touch");
 }
 
+bool CScriptRunner::Row(const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        return Fail("usage: row SCREEN TEXT...");
+    CSceneNode* root = Screen(args[0]);
+    if (!root)
+        return false;
+    const std::string text = Joined(args, 1, args.size());
+    const std::string what = "row " + args[0] + " " + text;
+    const CListRow row = CListRow::Find(root, text);
+    if (!row.Row)
+        return Fail(what + ": no row of the " + args[0] + " screen's lists shows that (they show "
+            + std::to_string(row.Shown) + " rows; tree " + args[0] + " lists them)");
+    m_Transcript.Print("> " + what + ": " + row.Texts);
+    if (!row.Target)
+        return Fail(what + ": the row takes no touches");
+    return Click(what, row.Target);
+}
+
 bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>& args)
 {
     if (verb == "quit") {
@@ -465,6 +485,8 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
             return Fail(what + ": its icon has no frame to tap");
         return Click(what, frame);
     }
+    if (verb == "row")
+        return Row(args);
     if (verb == "inspect") {
         long slot = 0;
         std::string error;

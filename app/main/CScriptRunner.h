@@ -35,6 +35,8 @@ class CWidget;
 //   item SCREEN N                  tap the item at grid position N (from 0) of an item
 //                                  grid: inventory or item-picker
 //   item SCREEN NAME...            tap the first item of that name the grid shows
+//   row SCREEN TEXT...             tap the first row of the screen's lists whose texts
+//                                  contain TEXT (CListRow)
 //   inspect SLOT                   open the equipment-bag piece at SLOT (from 0) in the
 //                                  equipment detail panel, as the inventory page does
 //   quit
@@ -68,6 +70,7 @@ private:
     // the program ended.
     bool Until(double seconds, const std::function<bool()>& done, bool& reached);
     bool Click(const std::string& what, CWidget* widget);
+    bool Row(const std::vector<std::string>& args);
     // Whether a touch at the widget's centre reaches it; else an error line saying why.
     bool Reachable(const std::string& what, CWidget* widget);
     // The optional "in SECONDS" at the end of args: taken off, into seconds.

@@ -3,6 +3,7 @@
 #include "app/CMainPanel.h"
 #include "app/main/CShownText.h"
 #include "app/main/CWidgetPath.h"
+#include "app/main/RowNames.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/CRichTextLog.h"
 #include "app/uikit/RichTextMarkup.h"
@@ -96,6 +97,10 @@ void CTranscript::Observe()
     ReportChatTargets();
     ReportForge();
     ReportSocialLists();
+    ReportGuildLists();
+    ReportPet();
+    WatchForgeResult();
+    ReportPanels();
 }
 
 void CTranscript::ReportBattleEnd()
@@ -226,9 +231,9 @@ void CTranscript::ReportFriends()
     PrintNames("friends: ", names, m_strFriends);
 }
 
-void CTranscript::PrintNames(const char* what, const std::string& names, std::string& last)
+void CTranscript::PrintNames(const char* what, const std::string& names, std::string& last, const char* none)
 {
-    const std::string shown = names.empty() ? "nobody" : names;
+    const std::string shown = names.empty() ? none : names;
     if (shown == last)
         return;
     last = shown;
@@ -283,9 +288,14 @@ void CTranscript::ReportForge()
     for (uint8_t i = 0; forge && i < CRonglianPanel::PAGES; ++i)
         if (const CRonglianPage* page = forge->GetPage(i); page && page->IsAwaitingResult())
             awaiting |= static_cast<uint8_t>(1u << i);
-    for (uint8_t i = 0; i < CRonglianPanel::PAGES; ++i)
-        if ((m_nForgeAwaiting & ~awaiting) & (1u << i))
-            Print(std::string("forge ") + PAGE_NAMES[i] + ": answered");
+    for (uint8_t i = 0; i < CRonglianPanel::PAGES; ++i) {
+        if ((m_nForgeAwaiting & ~awaiting) & (1u << i)) {
+            // The outcome, when the code that answered it came through the result event.
+            const char* outcome = !m_bForgeResult ? "" : m_nForgeResult == 0 ? ", succeeded" : ", failed";
+            Print(std::string("forge ") + PAGE_NAMES[i] + ": answered" + outcome);
+            m_bForgeResult = false;
+        }
+    }
     m_nForgeAwaiting = awaiting;
     if (!forge || !forge->IsVisible()) {
         m_strForge.clear();
@@ -316,40 +326,35 @@ void CTranscript::ReportForge()
 
 void CTranscript::ReportSocialLists()
 {
-    const auto join
-        = [](std::string& names, const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
+    const auto player = [](const CRankingPanelItem* row) { return row->GetPlayerName(); };
     const CEmailHomePage* mail = CEmailHomePage::Inst();
-    std::string titles;
-    if (mail)
-        for (const CEmailItem* row : mail->GetRows())
-            if (row->IsVisible())
-                join(titles, row->GetEmail().m_strTitle);
-    if (mail && mail->IsVisible())
-        PrintNames("mails: ", titles, m_strMails);
-    else
-        m_strMails.clear();
+    const bool mailShown = mail && mail->IsVisible();
+    PrintShown(mailShown, "mails: ",
+        mailShown ? RowNames(mail->GetRows(), [](const CEmailItem* row) { return row->GetEmail().m_strTitle; })
+                  : std::string(),
+        m_strMails);
 
     const CRankingPanel* board = CRankingPanel::Inst();
-    std::string names;
-    if (board)
-        for (const CRankingPanelItem* row : board->GetRows())
-            if (row->IsVisible())
-                join(names, row->GetPlayerName());
-    if (board && CScreenNames::IsShown(board->GetNode()))
-        PrintNames("rank board: ", names, m_strRankBoard);
-    else
-        m_strRankBoard.clear();
+    const bool boardShown = board && CScreenNames::IsShown(board->GetNode());
+    PrintShown(boardShown, "rank board: ", boardShown ? RowNames(board->GetRows(), player) : std::string(),
+        m_strRankBoard);
 
     const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
-    std::string opponents;
-    if (arena)
-        for (const CRankingPanelItem* row : arena->GetOpponentRows())
-            if (row->IsVisible())
-                join(opponents, row->GetPlayerName());
-    if (arena && CScreenNames::IsShown(arena->GetNode()) && arena->GetCurrentTab() == 0)
-        PrintNames("arena opponents: ", opponents, m_strOpponents);
+    const bool arenaShown = arena && CScreenNames::IsShown(arena->GetNode());
+    const unsigned tab = arenaShown ? arena->GetCurrentTab() : 0;
+    PrintShown(arenaShown && tab == 0, "arena opponents: ",
+        arenaShown ? RowNames(arena->GetOpponentRows(), player) : std::string(), m_strOpponents);
+    PrintShown(arenaShown && tab == 1, "arena ranking: ",
+        arenaShown ? RowNames(arena->GetRankRows(), player) : std::string(), m_strArenaRanks);
+}
+
+void CTranscript::PrintShown(
+    bool shown, const char* what, const std::string& names, std::string& last, const char* none)
+{
+    if (shown)
+        PrintNames(what, names, last, none);
     else
-        m_strOpponents.clear();
+        last.clear();
 }
 
 void CTranscript::OnLine(EChannel channel, const char* markup)

@@ -7,13 +7,18 @@
 #include "app/uikit/CPropIcon.h"
 #include "battle/CBattle.h"
 #include "engine/TRetained.h"
+#include "model/CPropPet.h"
 #include "model/EChannel.h"
 
 #include <cstdint>
 #include <deque>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
+class CPlayer;
+class CSceneNode;
 class CUIFrame;
 
 // What a player would see, as text lines:
@@ -37,9 +42,15 @@ class CUIFrame;
 //   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
 //                              page shows while open ("nothing" for none), a strengthened
 //                              piece with its level
-//   forge PAGE: answered       the server's result for a forge page's request came
-//   mails: TITLES, rank board: NAMES, arena opponents: NAMES  the same for the mailbox,
-//                              the ranking board and the arena's opponents
+//   forge PAGE: answered[, succeeded / failed]  the server's result for a forge page's
+//                              request came, with its outcome when its code came too
+//   mails: TITLES, rank board: NAMES, arena opponents: NAMES, arena ranking: NAMES,
+//   guilds: NAMES, guild members: NAMES  the same for the mailbox, the ranking board,
+//                              the arena's opponents and ranking tabs, the guild list and
+//                              the guild's member management
+//   pet summoned: NAME / pet recalled: NAME  the pet at the character's side changed
+//   page: SCREEN NAME          a panel or dialog opened on a shown screen (NAME is its
+//                              step below the screen's root)
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
 // The latest lines are also kept, so the script can wait for one. Control characters
 // of outside texts are printed as spaces.
@@ -83,13 +94,26 @@ private:
     void ReportChat();
     void ReportChatTargets();
     // "what names" ("nobody" for none) when it differs from last, which keeps it.
-    void PrintNames(const char* what, const std::string& names, std::string& last);
+    void PrintNames(const char* what, const std::string& names, std::string& last, const char* none = "nobody");
+    // The same while its list is shown; a hidden list forgets what it printed.
+    void PrintShown(
+        bool shown, const char* what, const std::string& names, std::string& last, const char* none = "nobody");
     // The pieces the forge window's decompose or strengthen page shows while open.
     void ReportForge();
     // The mailbox's titles, the ranking board's names and the arena's opponents while
     // each is shown.
     void ReportSocialLists();
     static std::string PrizeName(const CPropIcon* icon);
+    // The guild list's guilds and the member management's members while each is shown.
+    void ReportGuildLists();
+    // The summoned pet, when it changed for the same player.
+    void ReportPet();
+    // Keeps the result trigger on the current player; the code it takes while a forge
+    // page waits is the outcome ReportForge adds to that page's answer.
+    void WatchForgeResult();
+    void OnResult(unsigned int code);
+    // The panels of each shown screen that were hidden at the last look.
+    void ReportPanels();
 
     struct SDialog
     {
@@ -130,6 +154,20 @@ private:
     std::string m_strMails;
     std::string m_strRankBoard;
     std::string m_strOpponents;
+    std::string m_strArenaRanks;
+    std::string m_strGuilds;
+    std::string m_strMembers;
+    // The player and pet last looked at; compared only, never followed.
+    const CPlayer* m_pPetOwner = nullptr;
+    CReference<CPropPet> m_pPet;
+    TClassTrigger1<CTranscript, unsigned int> m_trgResult { this, &CTranscript::OnResult };
+    const CPlayer* m_pResultOwner = nullptr;
+    // The result code that came while a forge page waited, until its answer is printed.
+    bool m_bForgeResult = false;
+    unsigned int m_nForgeResult = 0;
+    // Per screen of the set, its root's children and their visibility at the last look
+    // while it was shown; empty while it is not.
+    std::vector<std::vector<std::pair<const CSceneNode*, bool>>> m_Panels;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };

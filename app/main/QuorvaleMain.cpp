@@ -9,11 +9,11 @@
 #include "app/main/CScriptInput.h"
 #include "app/main/CScriptRunner.h"
 #include "app/main/CSdkLoginFile.h"
+#include "app/main/CServerSetting.h"
 #include "app/main/CStartupCheck.h"
 #include "app/main/CTranscript.h"
 #include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"
-#include "engine/CSettingsStore.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +22,7 @@
 #include <iostream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -63,18 +64,15 @@ int main(int argc, char** argv)
         input = std::make_unique<CScriptInput>(fd, true, options.Script);
     }
 
-    CSettingsStore& store = CSettingsStore::Inst();
+    std::vector<std::string> settingWarnings;
+    const CServerSetting server = CServerSetting::Choose(options, settingWarnings);
     CGameClient* client = CGameClient::Inst();
-    client->SetServerAdress(options.ServerAddress.empty()
-            ? store.GetString("ServerAddress", CGameClient::DefaultServerAddress).c_str()
-            : options.ServerAddress.c_str());
-    const int storedPort = store.GetInt("ServerPort", static_cast<int>(CGameClient::DefaultServerPort));
-    client->SetServerPort(options.ServerPort != 0
-            ? options.ServerPort
-            : (storedPort > 0 && storedPort <= 65535 ? static_cast<unsigned>(storedPort)
-                                                     : CGameClient::DefaultServerPort));
+    client->SetServerAdress(server.Address.c_str());
+    client->SetServerPort(server.Port);
 
     CTranscript transcript(std::cout);
+    for (const std::string& warning : settingWarnings)
+        transcript.Print("warning: " + warning);
     CSdkLoginFile::Install(CFileUtils::Inst().GetWritablePath() + "sdk_login.txt",
         [&transcript](const std::string& warning) { transcript.Print("warning: " + warning); });
     HelloWorld::SetChannelWatcher(

@@ -1,5 +1,6 @@
 #include "app/uikit/SetLabelNumber.h"
 
+#include "app/uikit/FindChild.h"
 #include "engine/CTextLabel.h"
 
 #include <string>
@@ -8,4 +9,9 @@ void SetLabelNumber(CTextLabel* label, long long value)
 {
     if (label)
         label->SetString(std::to_string(value));
+}
+
+void SetLabelNumber(CSceneNode* root, const char* path, long long value)
+{
+    SetLabelNumber(FindChild<CTextLabel>(root, path), value);
 }

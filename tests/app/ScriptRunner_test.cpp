@@ -157,6 +157,9 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "item nowhere 0", "unknown screen \"nowhere\" (expected one of: " + ALL_SCREENS + ")" },
         { "item item-picker 0", "the item-picker screen is not there yet (on top: nothing)" },
         { "item inventory Copper Sword", "the inventory screen is not there yet (on top: nothing)" },
+        { "row friends", "usage: row SCREEN TEXT..." },
+        { "row nowhere Mira", "unknown screen \"nowhere\" (expected one of: " + ALL_SCREENS + ")" },
+        { "row friends Mira", "the friends screen is not there yet (on top: nothing)" },
         { "inspect", "usage: inspect SLOT" },
         { "inspect -1", "inspect takes a whole number from 0 to 65535, not \"-1\"" },
         { "inspect first", "inspect takes a whole number from 0 to 65535, not \"first\"" },
@@ -169,7 +172,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "waitchange login a b", "usage: waitchange SCREEN PATH [in SECONDS]" },
         { "frobnicate 3",
             "unknown action \"frobnicate\" (expected wait, waitfor, waitline, waitshown, waithidden, "
-            "waittext, waitchange, click, type, tab, tree, item, inspect or quit)" },
+            "waittext, waitchange, click, type, tab, tree, item, row, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");

@@ -138,6 +138,8 @@ const SKeyCase RESULT_LINES[] = {
     { "consumed_prop", 1 },
     { "start_tiankongta", 1 },
     { "tiankongta_level_passed", 1 },
+    { "gate_level_needed", 1 },
+    { "gate_zhanli_needed", 1 },
 };
 
 // Notices and prompts take no value.

@@ -5,6 +5,7 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/IMainScreen.h"
+#include "app/uikit/SetShown.h"
 #include "battle/CBattle.h"
 #include "battle/CCharacter.h"
 #include "battle/CWorldScene.h"
@@ -12,7 +13,6 @@
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
 #include "data/LocalTime.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -34,7 +34,6 @@
 namespace {
 
 const char* const LAYOUT = "Layer3.csb";
-const char* const CLICK_SOUND = "music/AllButton.wav";
 const char* const LOWER_PANEL = "Panel_1:Image_7";
 const char* const BATTLE_AREA = "Panel_1:Image_2";
 const char* const TAB_NAMES[CBattlePage::TABS] = { "CheckBox_1", "CheckBox_1_0", "CheckBox_1_1" };
@@ -89,7 +88,6 @@ void CBattlePage::OnBuilt()
 
 void CBattlePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect(CLICK_SOUND);
     CWidget* root = GetNode();
     CWidget* lower = FindChild<CWidget>(root, LOWER_PANEL);
     m_pLowerPanel = lower;
@@ -132,8 +130,7 @@ void CBattlePage::OnCreated()
     }
 
     m_pBigFxPanel = FindChild<CWidget>(area, "Panel_4");
-    if (m_pBigFxPanel)
-        m_pBigFxPanel->SetVisible(false);
+    SetShown(m_pBigFxPanel, false);
     m_pStateLayer = FindChild<CWidget>(area, "Panel_3");
 
     CreateChatBar(root);
@@ -382,8 +379,7 @@ unsigned int CBattlePage::PlayBigFx(CCharacter* caster, const char* file)
 
 void CBattlePage::OnBigFxTimeout()
 {
-    if (m_pBigFxPanel)
-        m_pBigFxPanel->SetVisible(false);
+    SetShown(m_pBigFxPanel, false);
 }
 
 void CBattlePage::ShowMapPrompt()

@@ -1,6 +1,7 @@
 // The battle page's chat bar: collapsed a strip with the chat button, opened a page
 // with the private, guild and world views, the input bar, the expression picker and
 // the channel buttons.
+#include "app/uikit/SetShown.h"
 #include "ui/battle/CBattlePage.h"
 
 #include "CommonFile/CBufFile.h"
@@ -119,8 +120,7 @@ void CBattlePage::ShowChatView(int viewIndex)
     for (int i = 0; i < CHAT_VIEWS; ++i)
         if (CScrollView* view = m_ChatLogs[i].GetView())
             view->SetVisible(i == viewIndex);
-    if (m_pChatMarkers[viewIndex])
-        m_pChatMarkers[viewIndex]->SetVisible(false);
+    SetShown(m_pChatMarkers[viewIndex], false);
 }
 
 void CBattlePage::OnChatSystemPageShow(CWidget*)
@@ -129,18 +129,14 @@ void CBattlePage::OnChatSystemPageShow(CWidget*)
     ResetChatChannel();
     if (m_pChatButton)
         m_pChatButton->RemoveChildByTag(CHAT_BUTTON_FX_TAG);
-    if (m_pChatPage)
-        m_pChatPage->SetVisible(true);
-    if (m_pLowerPanel)
-        m_pLowerPanel->SetVisible(false);
+    SetShown(m_pChatPage, true);
+    SetShown(m_pLowerPanel, false);
 }
 
 void CBattlePage::OnChatSystemPageHide(CWidget*)
 {
-    if (m_pChatPage)
-        m_pChatPage->SetVisible(false);
-    if (m_pLowerPanel)
-        m_pLowerPanel->SetVisible(true);
+    SetShown(m_pChatPage, false);
+    SetShown(m_pLowerPanel, true);
 }
 
 void CBattlePage::ResetChatChannel()

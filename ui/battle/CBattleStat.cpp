@@ -1,6 +1,7 @@
 #include "ui/battle/CBattleStat.h"
 
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
@@ -83,7 +84,6 @@ void CBattleStat::Refresh(CPlayer* player)
     char texts[LABEL_COUNT][32];
     Format(stat, texts);
     for (int i = 0; i < LABEL_COUNT; ++i) {
-        if (m_pLabels[i])
-            m_pLabels[i]->SetString(texts[i]);
+        SetLabelText(m_pLabels[i], texts[i]);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "battle/ECharEvent.h"
 #include "battle/SMagicEffectContext.h"
 #include "data/ECharAttribute.h"
@@ -109,12 +111,10 @@ void CCharHeadFrame::SetCharacter(CCharacter* character)
     m_pCharacter = character;
     CWidget* root = GetNode();
     if (!character) {
-        if (root)
-            root->SetVisible(false);
+        SetShown(root, false);
         return;
     }
-    if (root)
-        root->SetVisible(true);
+    SetShown(root, true);
     if (m_pIconHost) {
         m_pIconHost->RemoveAllChildren();
         if (CWidget* icon = GetIconRes(character->GetIconName())) {
@@ -122,8 +122,7 @@ void CCharHeadFrame::SetCharacter(CCharacter* character)
             icon->SetPosition(m_pIconHost->GetAnchorPointInPoints());
         }
     }
-    if (m_pName)
-        m_pName->SetString(character->GetName());
+    SetLabelText(m_pName, character->GetName());
     if (m_pLevel) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%d", static_cast<int>(character->GetLevel()));

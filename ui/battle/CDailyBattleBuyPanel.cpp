@@ -2,6 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CDictionary.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -26,8 +27,7 @@ void CDailyBattleBuyPanel::OnCreated()
     CWidget* dialog = FindChild<CWidget>(GetNode(), DIALOG);
     BindButton(
         dialog, "Image_3:Button_4_0", [this](CWidget* w) { OnOK(w); }, EClickSound::Play);
-    if (CTextLabel* question = FindChild<CTextLabel>(dialog, "Image_3:Image_6:Text_1"))
-        question->SetString(CDictionary::Inst().GetValueByKey("buy_daily_battle_count"));
+    SetLabelText(dialog, "Image_3:Image_6:Text_1", CDictionary::Inst().GetValueByKey("buy_daily_battle_count"));
     BindButton(
         dialog, "Image_3:Button_4", [this](CWidget* w) { OnHide(w); }, EClickSound::Play);
     BindButton(

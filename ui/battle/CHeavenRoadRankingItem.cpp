@@ -1,6 +1,7 @@
 #include "ui/battle/CHeavenRoadRankingItem.h"
 
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "protocol/PlayerGroupBattleRanking.h"
@@ -22,13 +23,9 @@ void CHeavenRoadRankingItem::OnCreated()
 
 void CHeavenRoadRankingItem::Refresh(const PlayerGroupBattleRanking& entry, uint16_t position)
 {
-    if (m_pPosition)
-        m_pPosition->SetString(std::to_string(position));
+    SetLabelText(m_pPosition, std::to_string(position));
     // A name is a label's whole text, never markup.
-    if (m_pName)
-        m_pName->SetString(entry.m_strName);
-    if (m_pZhanli)
-        m_pZhanli->SetString(std::to_string(entry.m_nZhanli));
-    if (m_pFloor)
-        m_pFloor->SetString(std::to_string(entry.m_nTiankongtaLevel));
+    SetLabelText(m_pName, entry.m_strName);
+    SetLabelText(m_pZhanli, std::to_string(entry.m_nZhanli));
+    SetLabelText(m_pFloor, std::to_string(entry.m_nTiankongtaLevel));
 }

@@ -2,6 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetShown.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "protocol/SceneBattleMessages.h"
@@ -41,8 +42,7 @@ void CSceneChangeItem::Refresh()
         return;
     const uint16_t max = player->GetMaxWorldSceneID();
     const bool locked = m_nSceneID > max;
-    if (m_pLockImage)
-        m_pLockImage->SetVisible(locked);
+    SetShown(m_pLockImage, locked);
     // Below the highest scene a VIP's challenge is answered as a sweep: the button says so.
     const bool bright = m_nSceneID >= max || !player->IsEnableBossChallengeSaodang();
     if (m_pBossButton) {

@@ -2,6 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "protocol/SPlayerInfoData.h"
@@ -25,10 +26,8 @@ void ChatObject::OnCreated()
     row->SetTouchEnabled(true);
     BindButton(
         row, [this](CWidget* w) { OnSelect(w); }, EClickSound::Play);
-    if (m_pName)
-        m_pName->SetString("");
-    if (m_pLevel)
-        m_pLevel->SetString("");
+    SetLabelText(m_pName, "");
+    SetLabelText(m_pLevel, "");
 }
 
 void ChatObject::Refresh(const SPlayerInfoData& player)

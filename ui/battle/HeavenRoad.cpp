@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
@@ -27,8 +28,7 @@ const SColor FLOOR_PASSED { 119, 119, 119 };
 
 void SetNumber(CTextLabel* label, unsigned int value)
 {
-    if (label)
-        label->SetString(std::to_string(value));
+    SetLabelText(label, std::to_string(value));
 }
 
 } // namespace

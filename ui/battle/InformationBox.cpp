@@ -4,6 +4,8 @@
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/CUIFrame.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/GridPlacer.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"
@@ -14,9 +16,6 @@
 #include "protocol/SocialMessages.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/ChatObject.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -132,11 +131,7 @@ void InformationBox::Fill(std::vector<ChatObject*>& rows, CScrollView* view,
                 static_cast<unsigned>(entry->m_nWorkID));
     }
 
-    const float width = view->GetContentSize().width;
-    const size_t columns = std::max<size_t>(1, static_cast<size_t>(std::floor(width / CELL_WIDTH)));
-    const size_t gridRows = (entries.size() + columns - 1) / columns;
-    const float height = std::max(static_cast<float>(gridRows) * CELL_HEIGHT, view->GetContentSize().height);
-    view->SetInnerContainerSize({ width, height });
+    const GridPlacer placer(*view, { CELL_WIDTH, CELL_HEIGHT, ROW_X, ROW_Y }, entries.size());
 
     size_t shown = 0;
     for (const SPlayerInfoData* entry : entries) {
@@ -160,10 +155,7 @@ void InformationBox::Fill(std::vector<ChatObject*>& rows, CScrollView* view,
         ChatObject* row = rows[shown];
         row->Refresh(*entry);
         row->SetVisible(true);
-        const size_t column = shown % columns;
-        const size_t line = shown / columns;
-        row->GetNode()->SetPosition(static_cast<float>(column) * CELL_WIDTH + ROW_X,
-            height - (static_cast<float>(line) * CELL_HEIGHT + ROW_Y));
+        row->GetNode()->SetPosition(placer.At(shown));
         ++shown;
     }
     for (size_t i = shown; i < rows.size(); ++i)
@@ -172,10 +164,8 @@ void InformationBox::Fill(std::vector<ChatObject*>& rows, CScrollView* view,
 
 void InformationBox::ShowTab(bool persons)
 {
-    if (m_pPersonView)
-        m_pPersonView->SetVisible(persons);
-    if (m_pWorldView)
-        m_pWorldView->SetVisible(!persons);
+    SetShown(m_pPersonView, persons);
+    SetShown(m_pWorldView, !persons);
     CCheckBox* chosen = persons ? m_pPersonTab : m_pWorldTab;
     CCheckBox* other = persons ? m_pWorldTab : m_pPersonTab;
     if (other) {

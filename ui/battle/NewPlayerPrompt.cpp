@@ -1,5 +1,6 @@
 #include "ui/battle/NewPlayerPrompt.h"
 
+#include "app/uikit/SetLabelText.h"
 #include "CommonFile/FileContent.h"
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CRichTextFormatter.h"
@@ -51,8 +52,7 @@ void NewPlayerPrompt::Refresh(uint8_t kind)
     if (kind != 0) {
         if (m_pPanel)
             m_pPanel->SetContentSize({ PANEL_WIDTH, PANEL_HEIGHT });
-        if (m_pTitle)
-            m_pTitle->SetString(dictionary.GetValueByKey("new_player_prompt"));
+        SetLabelText(m_pTitle, dictionary.GetValueByKey("new_player_prompt"));
     }
     if (kind == 0) {
         std::vector<char> text;
@@ -62,8 +62,7 @@ void NewPlayerPrompt::Refresh(uint8_t kind)
     } else if (kind <= KIND_MAP) {
         if (m_pBody)
             m_pBody->SetString(dictionary.GetValueByKey(BODY_KEYS[kind - 1]));
-        if (m_pCaption)
-            m_pCaption->SetString(dictionary.GetValueByKey(CAPTION_KEYS[kind - 1]));
+        SetLabelText(m_pCaption, dictionary.GetValueByKey(CAPTION_KEYS[kind - 1]));
     }
 }
 

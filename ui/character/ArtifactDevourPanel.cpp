@@ -6,7 +6,6 @@
 #include "app/uikit/SetLabelNumber.h"
 #include "data/CFormula.h"
 #include "engine/CLoadingBar.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
@@ -49,7 +48,6 @@ ArtifactDevourPanel::ArtifactDevourPanel(ILoadContext* ctx, CSceneNode* parent)
 
 void ArtifactDevourPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     BindButton(

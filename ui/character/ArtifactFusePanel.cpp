@@ -4,7 +4,6 @@
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -39,7 +38,6 @@ ArtifactFusePanel::ArtifactFusePanel(ILoadContext* ctx, CSceneNode* parent)
 
 void ArtifactFusePanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     BindButton(

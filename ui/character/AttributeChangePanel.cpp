@@ -5,7 +5,6 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
 #include "data/CDictionary.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -51,7 +50,6 @@ AttributeChangePanel::AttributeChangePanel(ILoadContext* ctx, CSceneNode* parent
 
 void AttributeChangePanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     CWidget* panel = FindChild<CWidget>(root, PANEL);

@@ -4,6 +4,8 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SAmulet.h"
 #include "engine/CLogger.h"
@@ -27,16 +29,11 @@ const STagLevel TAG_LEVELS[] = { { 260, 1 }, { 265, 1 }, { 258, 2 }, { 261, 2 },
     { 254, 4 }, { 257, 4 }, { 252, 5 }, { 255, 5 }, { 250, 6 }, { 253, 6 }, { 248, 7 }, { 251, 7 }, { 246, 8 },
     { 249, 8 }, { 247, 9 }, { 262, 9 }, { 263, 10 } };
 
-void SetText(CSceneNode* content, const char* path, const std::string& text)
-{
-    if (CTextLabel* label = FindChild<CTextLabel>(content, path))
-        label->SetString(text);
-}
-
 } // namespace
 
 CAmuletPage::CAmuletPage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgZhanli(this, &CAmuletPage::RefreshZhanli)
+    , m_Watch({ { PLAYER_EVENT_ATTRS, &m_trgZhanli } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
     if (CWidget* root = GetNode())
@@ -50,19 +47,16 @@ void CAmuletPage::OnCreated()
     m_pZhanli = FindChild<CTextLabel>(content, "Text_7");
     // The cloak's strengthen button and mark of the shared layout.
     for (const char* path : { "Button_2_0", "Image_1_0" })
-        if (CWidget* hidden = FindChild<CWidget>(content, path))
-            hidden->SetVisible(false);
+        SetShown(content, path, false);
 }
 
 void CAmuletPage::OnSetVisible(bool visible)
 {
     if (!visible) {
-        if (m_trgZhanli.IsRegistered())
-            m_trgZhanli.Unregister();
+        m_Watch.Stop();
         return;
     }
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_ATTRS, &m_trgZhanli);
+    m_Watch.Follow();
     RefreshZhanli();
 }
 
@@ -107,13 +101,12 @@ void CAmuletPage::SHowShuxing(uint16_t level)
     const SAmulet none;
     if (!row)
         row = &none;
-    SetText(content, "Text_1", row->Name);
-    SetText(content, "Text_2", row->Desc);
+    SetLabelText(content, "Text_1", row->Name);
+    SetLabelText(content, "Text_2", row->Desc);
     for (const char* path : { "Text_3", "Text_4", "Text_5", "Text_6" })
         SetLabelNumber(FindChild<CTextLabel>(content, path), row->PrimaryBonus);
-    SetText(content, "Text_8", row->EffectText);
+    SetLabelText(content, "Text_8", row->EffectText);
     SetLabelNumber(FindChild<CTextLabel>(content, "Text_8_1"), row->AccuracyBonus);
     for (const char* path : { "Text_8_0_1", "Text_9_1" })
-        if (CWidget* hidden = FindChild<CWidget>(content, path))
-            hidden->SetVisible(false);
+        SetShown(content, path, false);
 }

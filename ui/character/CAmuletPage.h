@@ -3,6 +3,7 @@
 // bonuses and the main player's combat power. It is a character sheet by kind only: it
 // uses neither the sheet's widgets nor its binding.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "ui/character/CPlayerInfo.h"
 
@@ -33,4 +34,6 @@ public:
 private:
     CTextLabel* m_pZhanli = nullptr;
     TClassTrigger<CAmuletPage> m_trgZhanli;
+    // Declared after the trigger it follows.
+    MainPlayerWatch m_Watch;
 };

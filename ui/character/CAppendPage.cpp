@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SAppendData.h"
 #include "engine/CTextLabel.h"
@@ -50,8 +51,7 @@ void CAppendPage::Select(CProp* prop)
 {
     CPropEquipment* item = AsEquipment(prop);
     // The page has no experience bar.
-    if (m_pBarHolder)
-        m_pBarHolder->SetVisible(false);
+    SetShown(m_pBarHolder, false);
     if (m_pMainIcon)
         m_pMainIcon->InitByProp(item);
     const SAppendData* row = NextRow(item);

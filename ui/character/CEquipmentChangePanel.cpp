@@ -3,8 +3,8 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetShown.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -46,7 +46,6 @@ CEquipmentChangePanel::CEquipmentChangePanel(ILoadContext* ctx, CSceneNode* pare
 
 void CEquipmentChangePanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* lists = FindChild<CWidget>(root, LISTS);
     m_pBox = FindChild<CScrollView>(lists, "ScrollView_1_0");
@@ -135,8 +134,7 @@ void CEquipmentChangePanel::ShowSelectEquipment(Callback callback, Filter filter
 void CEquipmentChangePanel::RefreshProps(CProp* current, std::vector<CProp*>& candidates, uint16_t maxCount)
 {
     m_nMaxCount = maxCount;
-    if (m_pBox)
-        m_pBox->SetVisible(current != nullptr);
+    SetShown(m_pBox, current != nullptr);
     SetHeight(m_pList, current ? m_fListHeight : m_fFullHeight);
     if (current && m_pCurrentRow)
         m_pCurrentRow->ShowProp(current);

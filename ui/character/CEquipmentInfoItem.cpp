@@ -5,6 +5,7 @@
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetShown.h"
 #include "engine/CRichText.h"
 #include "engine/CScrollView.h"
 #include "engine/CSoundPlayer.h"
@@ -69,10 +70,8 @@ void CEquipmentInfoItem::OnCreated()
 
 void CEquipmentInfoItem::SetChoiceVisible(bool select, bool check)
 {
-    if (m_pSelect)
-        m_pSelect->SetVisible(select);
-    if (m_pCheck)
-        m_pCheck->SetVisible(check);
+    SetShown(m_pSelect, select);
+    SetShown(m_pCheck, check);
 }
 
 void CEquipmentInfoItem::SelectProp(CProp* prop, std::vector<CEquipmentInfoItem*>* rows, uint16_t maxCount)
@@ -86,8 +85,7 @@ void CEquipmentInfoItem::Refresh()
 {
     CPropInfo::Refresh();
     const auto* equipment = dynamic_cast<const CPropEquipment*>(GetProp());
-    if (m_pEquipped)
-        m_pEquipped->SetVisible(equipment && equipment->IsEquipped());
+    SetShown(m_pEquipped, equipment && equipment->IsEquipped());
     if (!m_pScroll)
         return;
     const CRichText* text = m_pDescription ? m_pDescription->GetRichText() : nullptr;

@@ -4,10 +4,11 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CDictionary.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
@@ -47,12 +48,6 @@ constexpr unsigned short REROLL_MIN_LEVEL = 9;
 constexpr unsigned char REROLL_MIN_QUALITY = 2;
 constexpr int TICK_MS = 1000;
 
-void SetShown(CSceneNode* node, bool shown)
-{
-    if (node)
-        node->SetVisible(shown);
-}
-
 // The name of equipment type t: the ten names follow "prop_type_weapon" in id order.
 // "" when the entry is missing or t is not an equipment type.
 std::string TypeName(unsigned short type)
@@ -85,7 +80,6 @@ CEquipmentInfoPanel::~CEquipmentInfoPanel()
 
 void CEquipmentInfoPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* panel = FindChild<CWidget>(root, PANEL);
     m_pOperations = FindChild<CWidget>(panel, "Image_37");
@@ -143,8 +137,7 @@ void CEquipmentInfoPanel::DisableButton()
 void CEquipmentInfoPanel::Refresh()
 {
     CPropInfo::Refresh();
-    if (m_pTypeLabel)
-        m_pTypeLabel->SetString(GetProp() ? TypeName(GetProp()->GetType()) : std::string());
+    SetLabelText(m_pTypeLabel, GetProp() ? TypeName(GetProp()->GetType()) : std::string());
 }
 
 void CEquipmentInfoPanel::Refresh(uint64_t endTime, CProp* item)
@@ -194,8 +187,7 @@ void CEquipmentInfoPanel::RefreshTime()
     const int32_t parts[3]
         = { remaining / 3600000, remaining % 3600000 / 60000, remaining % 3600000 % 60000 / 1000 };
     for (int i = 0; i < 3; ++i)
-        if (m_pTime[i])
-            m_pTime[i]->SetString(std::to_string(parts[i]));
+        SetLabelText(m_pTime[i], std::to_string(parts[i]));
     IGameHost::Get().Register(TICK_MS, &m_trgResearch);
 }
 

@@ -3,13 +3,14 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/CPropIcon.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SCloakStrengthenData.h"
 #include "engine/CLogger.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
@@ -41,17 +42,6 @@ constexpr float DOT_DY = 30.0f;
 constexpr int DOT_ONCE = 0;
 constexpr int DOT_FOREVER = -1;
 
-void SetText(CSceneNode* popup, const char* path, const std::string& text)
-{
-    if (CTextLabel* label = FindChild<CTextLabel>(popup, path))
-        label->SetString(text);
-}
-
-void SetNumber(CSceneNode* popup, const char* path, long long value)
-{
-    SetLabelNumber(FindChild<CTextLabel>(popup, path), value);
-}
-
 // A red dot on host, moved off its centre as the effect manager placed it.
 CSceneNode* PlayDot(CSceneNode* host, int lifetime)
 {
@@ -73,12 +63,12 @@ CEquipmentPage::CEquipmentPage(ILoadContext* ctx, CSceneNode* parent)
 
 void CEquipmentPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CPlayerInfo::OnCreated();
     CWidget* root = GetNode();
     m_pAmuletButton = BindButton(
-        root, "heidi:Button_8_0_2_5_0", [this](CWidget* sender) { OnShowAmulet(sender); });
-    BindButton(root, "heidi:Button_8", [this](CWidget* sender) { OnShowCloak(sender); });
+        root, "heidi:Button_8_0_2_5_0", [this](CWidget* sender) { OnShowAmulet(sender); }, EClickSound::Play);
+    BindButton(
+        root, "heidi:Button_8", [this](CWidget* sender) { OnShowCloak(sender); }, EClickSound::Play);
     m_pTitleHolder = FindChild<CWidget>(root, "heidi:Image_1:Panel_1");
     MyAchievement();
     ReInit();
@@ -109,7 +99,7 @@ void CEquipmentPage::OnSetVisible(bool visible)
         SetPlayer(player);
         const uint8_t achievement = player->GetAchievementLevel();
         const int index = achievement < TITLES ? achievement : TITLES - 1;
-        m_pTitle = PlaceClone(m_pTitleHolder, m_strTitlePaths[index].c_str());
+        m_pTitle = PlaceClone(m_pTitleHolder, m_strTitlePaths[index].c_str(), nullptr);
         m_bBound = true;
     }
     CheckNew(ALL_SLOTS);
@@ -210,14 +200,12 @@ void CEquipmentPage::OnSelectEquipIndex(uint8_t slot)
 
 void CEquipmentPage::OnShowAmulet(CWidget*)
 {
-    PlayClickSound();
     if (CAmulet* amulet = CAmulet::Inst())
         amulet->ShowFullScreen();
 }
 
 void CEquipmentPage::OnShowCloak(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     const uint8_t level = player ? player->GetCloakLevel() : 0;
     if (level == 0)
@@ -235,33 +223,34 @@ void CEquipmentPage::OnShowCloak(CWidget*)
         }
         m_pCloakPopup = popup;
         GetNode()->AddChild(popup);
-        BindButton(popup, "Image_4:Button_2", [this](CWidget* sender) { OnCloakNodeClose(sender); });
-        BindButton(popup, "Image_4:Button_2_0", [this](CWidget* sender) { OnCloakQianghua(sender); });
+        BindButton(
+            popup, "Image_4:Button_2", [this](CWidget* sender) { OnCloakNodeClose(sender); },
+            EClickSound::Play);
+        BindButton(
+            popup, "Image_4:Button_2_0", [this](CWidget* sender) { OnCloakQianghua(sender); },
+            EClickSound::Play);
     }
     CWidget* popup = m_pCloakPopup.Get();
-    SetText(popup, "Image_4:Text_1", row->Name);
-    SetText(popup, "Image_4:Text_2", row->Desc);
+    SetLabelText(popup, "Image_4:Text_1", row->Name);
+    SetLabelText(popup, "Image_4:Text_2", row->Desc);
     for (const char* path : { "Image_4:Text_3", "Image_4:Text_4", "Image_4:Text_5", "Image_4:Text_6" })
-        SetNumber(popup, path, row->PrimaryValue);
-    SetNumber(popup, "Image_4:Text_7", player->GetZhanli());
-    SetText(popup, "Image_4:Text_8", row->Unused4);
-    SetNumber(popup, "Image_4:Text_8_1", row->MaterialCount);
+        SetLabelNumber(popup, path, row->PrimaryValue);
+    SetLabelNumber(popup, "Image_4:Text_7", player->GetZhanli());
+    SetLabelText(popup, "Image_4:Text_8", row->Unused4);
+    SetLabelNumber(popup, "Image_4:Text_8_1", row->MaterialCount);
     for (const char* path : { "Image_4:Text_8_0", "Image_4:Text_9" })
-        if (CWidget* hidden = FindChild<CWidget>(popup, path))
-            hidden->SetVisible(false);
+        SetShown(popup, path, false);
     popup->SetVisible(true);
 }
 
 void CEquipmentPage::OnCloakNodeClose(CWidget*)
 {
-    PlayClickSound();
     if (m_pCloakPopup)
         m_pCloakPopup->SetVisible(false);
 }
 
 void CEquipmentPage::OnCloakQianghua(CWidget*)
 {
-    PlayClickSound();
     if (m_pCloakPopup)
         m_pCloakPopup->SetVisible(false);
     CRonglianPanel* forge = CRonglianPanel::Inst();

@@ -1,7 +1,6 @@
 #include "ui/character/CExtendInventoryPanel.h"
 
 #include "app/uikit/BindWidget.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "protocol/ItemMessages.h"
@@ -19,7 +18,6 @@ CExtendInventoryPanel::CExtendInventoryPanel(ILoadContext* ctx, CSceneNode* pare
 
 void CExtendInventoryPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     BindButton(
         root, "Image_1:Image_17:Image_11:Button_3", [this](CWidget* w) { OnOK(w); }, EClickSound::Play);

@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SFosterData.h"
 #include "engine/CTextLabel.h"
@@ -75,8 +76,7 @@ void CFosterPage::Select(CProp* prop)
         const std::string was = same && m_pAfter[i] ? m_pAfter[i]->GetString() : now;
         SetText(m_pBefore[i], was);
         SetText(m_pAfter[i], now);
-        if (m_pMarkers[i])
-            m_pMarkers[i]->SetVisible(same && was != now);
+        SetShown(m_pMarkers[i], same && was != now);
     }
 }
 
@@ -87,8 +87,7 @@ void CFosterPage::Clear()
     for (int i = 0; i < VALUES; ++i) {
         SetText(m_pBefore[i], "");
         SetText(m_pAfter[i], "");
-        if (m_pMarkers[i])
-            m_pMarkers[i]->SetVisible(false);
+        SetShown(m_pMarkers[i], false);
     }
     SetText(m_pCost, "");
 }

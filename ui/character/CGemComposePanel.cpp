@@ -3,8 +3,8 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CLogger.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -41,7 +41,6 @@ CGemComposePanel::CGemComposePanel(ILoadContext* ctx, CSceneNode* parent)
 
 void CGemComposePanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* box = FindChild<CWidget>(root, BOX);
     if (CWidget* host = FindChild<CWidget>(box, "Image_13:Image_12:Button_6"))
@@ -64,8 +63,7 @@ void CGemComposePanel::ShowProp(CProp* gem)
         m_pIcon->InitByProp(gem);
     m_nGemID = gem->GetID();
     GetNode()->SetVisible(true);
-    if (m_pText)
-        m_pText->SetString(gem->GetPropName() + ":" + gem->GetDesc());
+    SetLabelText(m_pText, gem->GetPropName() + ":" + gem->GetDesc());
 }
 
 void CGemComposePanel::OnOK(CWidget*)

@@ -2,7 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
-#include "engine/CSoundPlayer.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -27,7 +27,6 @@ CInventoryBatchSell::CInventoryBatchSell(ILoadContext* ctx, CInventoryPage* page
 
 void CInventoryBatchSell::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     auto onHide = [this](CWidget* w, ETouchPhase phase) { OnHide(w, phase); };
     if (CWidget* buttons = FindChild<CWidget>(root, "Image_1:Image_2:Image_3:Image_8")) {
@@ -51,8 +50,7 @@ void CInventoryBatchSell::Refresh()
             if (slot && slot->IsEquip() && slot->GetQuality() < QUALITIES)
                 ++counts[slot->GetQuality()];
     for (int q = 0; q < QUALITIES; ++q)
-        if (m_pCounts[q])
-            m_pCounts[q]->SetString(std::to_string(counts[q]));
+        SetLabelText(m_pCounts[q], std::to_string(counts[q]));
 }
 
 void CInventoryBatchSell::OnBatchSell(CWidget* sender, ETouchPhase phase)

@@ -2,7 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
-#include "engine/CSoundPlayer.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -33,7 +33,6 @@ CInventoryFilter::CInventoryFilter(ILoadContext* ctx, CInventoryPage* page)
 
 void CInventoryFilter::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* types = FindChild<CWidget>(root, TYPE_GROUP);
     CWidget* others = FindChild<CWidget>(root, OTHER_GROUP);
@@ -67,8 +66,7 @@ void CInventoryFilter::Refresh()
         }
     }
     for (int t = 0; t < TYPES; ++t)
-        if (m_pCounts[t])
-            m_pCounts[t]->SetString(std::to_string(counts[t]));
+        SetLabelText(m_pCounts[t], std::to_string(counts[t]));
 }
 
 void CInventoryFilter::OnSetFilterType(CWidget* sender, ETouchPhase phase)

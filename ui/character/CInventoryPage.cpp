@@ -6,7 +6,6 @@
 #include "app/uikit/FindChild.h"
 #include "engine/CLogger.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -62,7 +61,6 @@ CInventoryPage::CInventoryPage(ILoadContext* ctx, CSceneNode* parent)
 
 void CInventoryPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     for (int i = 0; i < TABS; ++i) {
         m_pTabs[i] = BindCheckBox(

@@ -1,5 +1,6 @@
 #include "ui/character/CItemOperationPanel.h"
 
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
@@ -46,6 +47,5 @@ bool CItemOperationPanel::InEquipmentBag(const CProp* item)
 
 void CItemOperationPanel::SetText(CTextLabel* label, const std::string& text)
 {
-    if (label)
-        label->SetString(text);
+    SetLabelText(label, text);
 }

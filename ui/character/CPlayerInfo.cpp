@@ -4,7 +4,9 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CFormula.h"
 #include "data/SAmulet.h"
@@ -73,7 +75,8 @@ void CPlayerInfo::OnCreated()
         auto* frame = slots ? dynamic_cast<CWidget*>(slots->GetChildByTag(s)) : nullptr;
         if (!frame)
             continue;
-        BindButton(frame, [this](CWidget* sender) { OnClickProp1(sender); });
+        BindButton(
+            frame, [this](CWidget* sender) { OnClickProp1(sender); }, EClickSound::Play);
         if (auto* host = dynamic_cast<CWidget*>(frame->GetFirstChild()))
             m_pIcons[s] = new CPropIcon(host, [this](CPropIcon* icon) { OnClickProp(icon); }, ICON_OPTIONS);
     }
@@ -119,34 +122,18 @@ CPropIcon* CPlayerInfo::GetPropIcon(uint8_t slot) const
     return slot < SLOTS ? m_pIcons[slot] : nullptr;
 }
 
-CWidget* CPlayerInfo::PlaceClone(CSceneNode* holder, const char* layout)
-{
-    if (!holder)
-        return nullptr;
-    holder->RemoveAllChildren();
-    CWidget* clone = CUIFrame::GetRes(layout, nullptr);
-    if (!clone) {
-        CLogger::Inst().Print("character sheet: layout %s not shown", layout);
-        return nullptr;
-    }
-    holder->AddChild(clone);
-    clone->SetPosition(holder->GetAnchorPointInPoints());
-    return clone;
-}
-
 void CPlayerInfo::Refresh()
 {
     if (!m_pPlayer)
         return;
     if (const CPlayerCharacter* character = m_pPlayer->GetCharacter()) {
         // Shown as the plain text it is, never as markup.
-        if (m_pName)
-            m_pName->SetString(character->GetName());
+        SetLabelText(m_pName, character->GetName());
         SetLabelNumber(m_pLevel, character->GetLevel());
     }
     if (const SWorkData* work = m_pPlayer->GetWorkData()) {
-        PlaceClone(m_pFigureA, work->Texts[FIGURE_TEXT_A].c_str());
-        PlaceClone(m_pFigureB, work->Texts[FIGURE_TEXT_B].c_str());
+        PlaceClone(m_pFigureA, work->Texts[FIGURE_TEXT_A].c_str(), nullptr);
+        PlaceClone(m_pFigureB, work->Texts[FIGURE_TEXT_B].c_str(), nullptr);
     }
     RefreshZhanli();
     for (int n = 0; n < ATTRIBUTES; ++n)
@@ -182,7 +169,7 @@ void CPlayerInfo::LayOutAttackLine(CTextLabel* low, CTextLabel* separator, CText
 
 void CPlayerInfo::PlaceArt(CWidget* holder, const char* layout)
 {
-    if (CWidget* art = PlaceClone(holder, layout)) {
+    if (CWidget* art = PlaceClone(holder, layout, nullptr)) {
         const SSize& size = holder->GetContentSize();
         art->SetScaleX(size.width / ART_SIZE);
         art->SetScaleY(size.height / ART_SIZE);
@@ -260,7 +247,6 @@ void CPlayerInfo::OnClickProp(CPropIcon* sender)
 
 void CPlayerInfo::OnClickProp1(CWidget* sender)
 {
-    PlayClickSound();
     if (sender && sender->GetTag() >= 0 && sender->GetTag() < SLOTS)
         OnSelectEquipIndex(static_cast<uint8_t>(sender->GetTag()));
 }

@@ -51,9 +51,6 @@ public:
     void OnClickProp(CPropIcon* sender);
     void OnClickProp1(CWidget* sender);
 
-    // Empties the holder and adds a clone of the layout at its anchor; null when the
-    // layout gives none.
-    static CWidget* PlaceClone(CSceneNode* holder, const char* layout);
     // The art of an amulet or cloak level in its holder, scaled to it; the holder is
     // left empty for level 0 or a level without a row.
     static void PlaceAmuletArt(CWidget* holder, uint8_t level);

@@ -4,7 +4,7 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
-#include "engine/CSoundPlayer.h"
+#include "app/uikit/SetShown.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -33,7 +33,6 @@ CPropInfoDialog::CPropInfoDialog(ILoadContext* ctx, CSceneNode* parent)
 
 void CPropInfoDialog::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* area = FindChild<CWidget>(root, TEXT_AREA);
     if (CWidget* host = FindChild<CWidget>(area, "Image_1:Button_4:Panel_1"))
@@ -58,10 +57,8 @@ void CPropInfoDialog::ShowProp(CProp* prop)
     if (!prop)
         return;
     const bool usable = IsUsable(prop);
-    if (m_pOK)
-        m_pOK->SetVisible(!usable);
-    if (m_pUse)
-        m_pUse->SetVisible(usable);
+    SetShown(m_pOK, !usable);
+    SetShown(m_pUse, usable);
     CPropInfo::ShowProp(prop);
     GetNode()->SetVisible(true);
 }

@@ -3,9 +3,9 @@
 // and either OK or, for a gift box and for artifact fragments, a use button that
 // opens the box or composes ten fragments on the server. Built once by the main
 // screen, hidden until ShowProp.
+#include "app/uikit/CPropInfo.h"
 #include "app/uikit/TScreenFrame.h"
 #include "model/CProp.h"
-#include "ui/character/CPropInfo.h"
 
 class CProp;
 class CSceneNode;

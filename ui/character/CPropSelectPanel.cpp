@@ -5,7 +5,6 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -27,7 +26,6 @@ CPropSelectPanel::CPropSelectPanel(ILoadContext* ctx, CSceneNode* parent)
 
 void CPropSelectPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     SetScrollView(FindChild<CScrollView>(root, "Image_1:Image_17:Image_12:Image_11:ScrollView_1"));
     BindButton(

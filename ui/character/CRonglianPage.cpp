@@ -4,6 +4,7 @@
 #include "app/uikit/CFxManager.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
+#include "app/uikit/SetLabelText.h"
 #include "CommonFile/CTrigger.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
@@ -81,8 +82,7 @@ std::string CRonglianPage::Percent(unsigned int chance)
 
 void CRonglianPage::SetText(CTextLabel* label, const std::string& text)
 {
-    if (label)
-        label->SetString(text);
+    SetLabelText(label, text);
 }
 
 CPropIcon* CRonglianPage::BindSlot(CWidget* button, CWidget* host, const CWidget::ClickListener& handler)

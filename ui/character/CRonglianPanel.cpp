@@ -28,7 +28,6 @@ CRonglianPanel::CRonglianPanel(ILoadContext* ctx, CSceneNode* parent)
 void CRonglianPanel::OnCreated()
 {
     CSoundPlayer::Inst().PreloadEffect("music/Ronglian.wav");
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CSceneNode* container = FindChild<CSceneNode>(root, CONTAINER);
     if (container) {

@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SCloakStrengthenData.h"
 #include "data/SStrengthenData.h"
@@ -53,12 +54,9 @@ void CStrengthenPage::OnCreated()
 void CStrengthenPage::Select(CProp* prop)
 {
     CPropEquipment* item = AsEquipment(prop);
-    if (m_pBarHolder)
-        m_pBarHolder->SetVisible(false);
-    if (m_Costs.ChanceLabel)
-        m_Costs.ChanceLabel->SetVisible(true);
-    if (m_Costs.BonusLabel)
-        m_Costs.BonusLabel->SetVisible(true);
+    SetShown(m_pBarHolder, false);
+    SetShown(m_Costs.ChanceLabel, true);
+    SetShown(m_Costs.BonusLabel, true);
     if (m_pMainIcon)
         m_pMainIcon->InitByProp(item);
     const unsigned int level = item ? item->GetStrengthenLevel() : 0;
@@ -85,12 +83,9 @@ void CStrengthenPage::SelectCloak()
         = level != 0 ? CFormula::Inst().GetCloakStrengthenData(static_cast<unsigned char>(level)) : nullptr;
     if (!row)
         return;
-    if (m_pBarHolder)
-        m_pBarHolder->SetVisible(true);
-    if (m_Costs.ChanceLabel)
-        m_Costs.ChanceLabel->SetVisible(false);
-    if (m_Costs.BonusLabel)
-        m_Costs.BonusLabel->SetVisible(false);
+    SetShown(m_pBarHolder, true);
+    SetShown(m_Costs.ChanceLabel, false);
+    SetShown(m_Costs.BonusLabel, false);
     // The cloak's icon is the row's last text column.
     ShowCloakIcon(m_pMainIcon, row->Unused4.c_str(), level);
     ShowMarkers(level);
@@ -133,8 +128,7 @@ void CStrengthenPage::ShowCloakIcon(CPropIcon* icon, const char* layout, unsigne
 void CStrengthenPage::ShowMarkers(unsigned int level)
 {
     for (int i = 0; i < MARKERS; ++i)
-        if (m_pMarkers[i])
-            m_pMarkers[i]->SetVisible(static_cast<unsigned int>(i) < level);
+        SetShown(m_pMarkers[i], static_cast<unsigned int>(i) < level);
 }
 
 void CStrengthenPage::OnSelect(CWidget*)

@@ -2,15 +2,14 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
+#include "app/uikit/CPropInfo.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPropEquipment.h"
 #include "ui/character/CEquipmentChangePanel.h"
-#include "ui/character/CPropInfo.h"
 
 #include <sstream>
 
@@ -51,7 +50,6 @@ EquipmentContrastPanel::EquipmentContrastPanel(ILoadContext* ctx, CSceneNode* pa
 
 void EquipmentContrastPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     BindButton(

@@ -4,7 +4,6 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/CProp.h"
@@ -43,7 +42,6 @@ InlayPanel::InlayPanel(ILoadContext* ctx, CSceneNode* parent)
 
 void InlayPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* circle = FindChild<CWidget>(root, CIRCLE);
     if (CWidget* host = FindChild<CWidget>(circle, "Image_1_0_0:di"))

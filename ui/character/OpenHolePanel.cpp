@@ -2,10 +2,10 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/SOpenHoleData.h"
 #include "engine/CLogger.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -28,7 +28,6 @@ OpenHolePanel::OpenHolePanel(ILoadContext* ctx, CSceneNode* parent)
 
 void OpenHolePanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* box = FindChild<CWidget>(root, BOX);
     m_pPrice = FindChild<CTextLabel>(box, "Image_1_1:Text_1:Text_1_0");
@@ -58,10 +57,8 @@ void OpenHolePanel::Refresh()
     if (!m_pRow)
         CLogger::Inst().Print(
             "socket dialog: no socket table row for socket %u", static_cast<unsigned>(m_nSocket));
-    if (m_pPrice)
-        m_pPrice->SetString(m_pRow ? std::to_string(m_pRow->Money) : std::string());
-    if (m_pNumber)
-        m_pNumber->SetString(std::to_string(m_nSocket + 1));
+    SetLabelText(m_pPrice, m_pRow ? std::to_string(m_pRow->Money) : std::string());
+    SetLabelText(m_pNumber, std::to_string(m_nSocket + 1));
     // Without a row there is no price to pay: nothing to confirm.
     if (m_pOK)
         m_pOK->SetEnabled(m_pRow != nullptr);

@@ -1,15 +1,16 @@
 #include "ui/character/ResearchInstitutePage.h"
 
-#include "CommonFile/CReference.h"
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
+#include "app/uikit/CPropInfo.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetShown.h"
+#include "CommonFile/CReference.h"
 #include "engine/CCheckBox.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CLogger.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "engine/TRetained.h"
@@ -19,7 +20,6 @@
 #include "model/EPropType.h"
 #include "model/Notice.h"
 #include "protocol/ResearchMessages.h"
-#include "ui/character/CPropInfo.h"
 
 #include <sstream>
 #include <utility>
@@ -84,7 +84,6 @@ int ResearchInstitutePage::TagIndex(const CWidget* sender, int first, int count)
 
 void ResearchInstitutePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     CWidget* panel = FindChild<CWidget>(root, PANEL);
@@ -152,8 +151,7 @@ void ResearchInstitutePage::Refresh(int step)
     if (step < 1 || step > STEPS)
         return;
     for (int i = 0; i < STEPS; ++i)
-        if (m_pSteps[i])
-            m_pSteps[i]->SetVisible(i == step - 1);
+        SetShown(m_pSteps[i], i == step - 1);
     switch (step) {
     case 1:
         m_nWork = 0;
@@ -170,15 +168,13 @@ void ResearchInstitutePage::Refresh(int step)
             m_pLevelButtons[1]->SetEnabled(false);
         m_nResearchLevel = 0;
         for (CWidget* highlight : m_pLevelHighlights)
-            if (highlight)
-                highlight->SetVisible(false);
+            SetShown(highlight, false);
         break;
     }
     case 3:
         m_nEquipType = 0;
         for (CWidget* highlight : m_pTypeHighlights)
-            if (highlight)
-                highlight->SetVisible(false);
+            SetShown(highlight, false);
         if (m_pDescription)
             m_pDescription->SetString("");
         break;
@@ -285,8 +281,7 @@ void ResearchInstitutePage::OnSelectLevel(CWidget* sender)
         m_nResearchLevel = static_cast<uint16_t>(level - level % BAND + BAND);
     }
     for (int i = 0; i < LEVEL_BUTTONS; ++i)
-        if (m_pLevelHighlights[i])
-            m_pLevelHighlights[i]->SetVisible(i == option);
+        SetShown(m_pLevelHighlights[i], i == option);
 }
 
 void ResearchInstitutePage::OnSelectType(CWidget* sender)
@@ -303,8 +298,7 @@ void ResearchInstitutePage::OnSelectType(CWidget* sender)
     // No piece to describe or commission: the type stays unchosen, so Next refuses.
     m_nEquipType = equipment ? type : 0;
     for (int k = 0; k <= LAST_TYPE - FIRST_TYPE; ++k)
-        if (m_pTypeHighlights[k])
-            m_pTypeHighlights[k]->SetVisible(equipment && k == index);
+        SetShown(m_pTypeHighlights[k], equipment && k == index);
     if (!equipment) {
         if (m_pDescription)
             m_pDescription->SetString("");

@@ -1,5 +1,8 @@
 #include "ui/home/CHomePage.h"
 
+#include "app/uikit/PlaceClone.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "CommonFile/CReference.h"
 #include "CommonFile/CStringHelper.h"
 #include "CommonFile/Convert.h"
@@ -16,7 +19,6 @@
 #include "engine/CLayoutLoader.h"
 #include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -60,7 +62,6 @@ const char* const SECOND_LAYOUT = "zhujiemian/zhujiemian2.csb";
 const char* const SOCIAL_LAYOUT = "shejiao/shejiaoliebiao.csb";
 const char* const GUIDE_LAYOUT = "xinshouyindao/xinshouyidaozhuye.csb";
 const char* const DOT_FX = "liaotianxitong/Fx/xin.csb";
-const char* const CLICK_SOUND = "music/AllButton.wav";
 
 const char* const PANEL = "Panel_1";
 const char* const SIDE_PANEL = "Panel_3:Panel_2";
@@ -140,7 +141,6 @@ void CHomePage::OnBuilt()
 
 void CHomePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect(CLICK_SOUND);
     CWidget* root = GetNode();
     CWidget* panel = FindChild<CWidget>(root, PANEL);
     for (int tag = 0; tag < ENTRY_TAGS; ++tag) {
@@ -266,21 +266,12 @@ void CHomePage::ReInit()
     RefreshDiamon();
     RefreshMoney();
 
-    CWidget* portrait = nullptr;
-    if (m_pPortraitHolder) {
-        m_pPortraitHolder->RemoveAllChildren();
-        if (const SWorkData* work = player->GetWorkData())
-            portrait = GetRes(work->Texts[6].c_str(), m_pLoadContext);
-    }
     player->Register(PLAYER_EVENT_LEVEL, &m_trgLevel);
     player->Register(PLAYER_EVENT_ATTR_0 + CHAR_ATTR_HP, &m_trgHp);
     player->Register(PLAYER_EVENT_ATTR_0 + CHAR_ATTR_MP, &m_trgMp);
-    if (m_pName)
-        m_pName->SetString(player->GetPlayerName());
-    if (portrait) {
-        m_pPortraitHolder->AddChild(portrait);
-        portrait->SetPosition(m_pPortraitHolder->GetAnchorPointInPoints());
-    }
+    SetLabelText(m_pName, player->GetPlayerName());
+    const SWorkData* work = player->GetWorkData();
+    PlaceClone(m_pPortraitHolder, work ? work->Texts[6].c_str() : nullptr, m_pLoadContext);
     RefreshLv();
     RefreshHp();
     RefreshMp();
@@ -288,10 +279,8 @@ void CHomePage::ReInit()
 
 void CHomePage::HideMarks(CWidget* a, CWidget* b)
 {
-    if (a)
-        a->SetVisible(false);
-    if (b)
-        b->SetVisible(false);
+    SetShown(a, false);
+    SetShown(b, false);
 }
 
 void CHomePage::RefreshZhanli()
@@ -396,7 +385,7 @@ void CHomePage::OnArena(CWidget*)
     if (!player)
         return;
     if (player->GetZhanli() < ARENA_ZHANLI) {
-        WriteNotice("zhanli_not_enough");
+        WriteGateNotice("zhanli_not_enough", "gate_zhanli_needed", ARENA_ZHANLI);
         return;
     }
     PlayClickSound();
@@ -430,7 +419,7 @@ void CHomePage::OnShowConsortia(CWidget* sender)
     if (!player)
         return;
     if (player->GetLevel() < GUILD_LEVEL) {
-        WriteNotice("level_not_enough");
+        WriteGateNotice("level_not_enough", "gate_level_needed", GUILD_LEVEL);
         return;
     }
     const uint32_t id = player->GetConsortiaID();
@@ -504,7 +493,7 @@ void CHomePage::OnShowResearchInstitutePage(CWidget*)
     if (!player)
         return;
     if (player->GetLevel() < INSTITUTE_LEVEL) {
-        WriteNotice("level_not_enough");
+        WriteGateNotice("level_not_enough", "gate_level_needed", INSTITUTE_LEVEL);
         return;
     }
     RefreshInstitutePrompt(false);
@@ -595,10 +584,8 @@ void CHomePage::OnShowAttrPanel(CWidget*)
         IGameHost::Get().Register(SLIDE_STEP_MS, &m_trgSlide);
     m_bSidePanelOpen = !m_bSidePanelOpen;
     CWidget* side = m_pSecondLayout.Get();
-    if (CWidget* hide = FindChild<CWidget>(side, "Button_1"))
-        hide->SetVisible(m_bSidePanelOpen);
-    if (CWidget* show = FindChild<CWidget>(side, "Button_1_0"))
-        show->SetVisible(!m_bSidePanelOpen);
+    SetShown(side, "Button_1", m_bSidePanelOpen);
+    SetShown(side, "Button_1_0", !m_bSidePanelOpen);
 }
 
 void CHomePage::Update()

@@ -48,6 +48,7 @@ CMilitaryRank::CMilitaryRank(ILoadContext* ctx, CSceneNode* parent)
     : m_Track(DESC)
     , m_trgReputation(this, &CMilitaryRank::RefreshReputation)
     , m_trgWins(this, &CMilitaryRank::RefreshWinNumber)
+    , m_Watch({ { PLAYER_EVENT_REPUTATION, &m_trgReputation }, { PLAYER_EVENT_WIN_NUMBER, &m_trgWins } })
 {
     CreateFromRes(ctx, "VIPchengjiujunxian/junxianxitong/junxian.csb", parent, false);
     if (CWidget* root = GetNode())
@@ -66,17 +67,12 @@ void CMilitaryRank::OnCreated()
 void CMilitaryRank::OnSetVisible(bool visible)
 {
     if (!visible) {
-        if (m_trgReputation.IsRegistered())
-            m_trgReputation.Unregister();
-        if (m_trgWins.IsRegistered())
-            m_trgWins.Unregister();
+        m_Watch.Stop();
         m_Track.Hide();
         return;
     }
-    if (CPlayer* player = CPlayer::GetMainPlayer()) {
-        player->Register(PLAYER_EVENT_REPUTATION, &m_trgReputation);
+    if (m_Watch.Follow()) {
         RefreshReputation();
-        player->Register(PLAYER_EVENT_WIN_NUMBER, &m_trgWins);
         RefreshWinNumber();
     }
     m_Track.Show();

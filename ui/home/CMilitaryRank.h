@@ -5,6 +5,7 @@
 // the home page's military entry and side-panel toggle while the next rank can be
 // claimed.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "ui/home/CTitleTrack.h"
 
@@ -44,4 +45,6 @@ private:
     CTextLabel* m_pWins = nullptr;
     TClassTrigger<CMilitaryRank> m_trgReputation;
     TClassTrigger<CMilitaryRank> m_trgWins;
+    // Declared after the triggers it follows.
+    MainPlayerWatch m_Watch;
 };

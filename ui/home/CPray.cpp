@@ -6,6 +6,7 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/IMainScreen.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "engine/CLogger.h"
@@ -41,6 +42,7 @@ constexpr uint32_t PRIZE_ICON = CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL;
 CPray::CPray(ILoadContext* ctx, CSceneNode* parent)
     : m_trgDiamond(this, &CPray::RefreshDiamon)
     , m_trgFreeTime(this, &CPray::RefreshFreeTime)
+    , m_Watch({ { PLAYER_EVENT_DIAMOND, &m_trgDiamond } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
     if (CWidget* root = GetNode())
@@ -76,14 +78,11 @@ void CPray::OnCreated()
 void CPray::OnSetVisible(bool visible)
 {
     if (!visible) {
-        if (m_trgDiamond.IsRegistered())
-            m_trgDiamond.Unregister();
+        m_Watch.Stop();
         return;
     }
-    if (CPlayer* player = CPlayer::GetMainPlayer()) {
-        player->Register(PLAYER_EVENT_DIAMOND, &m_trgDiamond);
+    if (m_Watch.Follow())
         RefreshDiamon();
-    }
 }
 
 void CPray::LuckyDrawOne(CWidget*)
@@ -132,8 +131,7 @@ void CPray::RefreshFreeTime()
         const int64_t h = seconds / 3600;
         const int64_t m = seconds / 60 % 60;
         const int64_t s = seconds % 60;
-        if (m_pCountdown)
-            m_pCountdown->SetString(std::to_string(h) + ": " + std::to_string(m) + ": " + std::to_string(s));
+        SetLabelText(m_pCountdown, std::to_string(h) + ": " + std::to_string(m) + ": " + std::to_string(s));
         const uint16_t goods = player->GetPropCount(PLAYER_INVENTORY_GOODS, PRAYER_GOODS);
         if (seconds == 0) {
             if (CHomePage* home = CHomePage::Inst()) {
@@ -143,8 +141,7 @@ void CPray::RefreshFreeTime()
             XinPray();
             SetLabelNumber(m_pOnePrice, 0);
         } else if (goods != 0) {
-            if (m_pOnePrice)
-                m_pOnePrice->SetString(CFormula::Inst().GetNingshenhuaye() + std::to_string(goods));
+            SetLabelText(m_pOnePrice, CFormula::Inst().GetNingshenhuaye() + std::to_string(goods));
         } else {
             SetLabelNumber(m_pOnePrice, ShowQifuDiamondOne());
         }

@@ -5,6 +5,7 @@
 // shown or not, and marks this page and the home page while the free draw is due.
 // Built once by the main screen and hidden; the home page opens it full screen.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "model/PrayerPrices.h"
 
@@ -65,4 +66,6 @@ private:
     TClassTrigger<CPray> m_trgDiamond;
     CTextLabel* m_pCountdown = nullptr;
     TClassTrigger<CPray> m_trgFreeTime;
+    // Declared after the trigger it follows.
+    MainPlayerWatch m_Watch;
 };

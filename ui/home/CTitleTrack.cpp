@@ -2,9 +2,10 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CFxManager.h"
-#include "app/uikit/CUIFrame.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/CFormula.h"
 #include "data/ECharAttribute.h"
@@ -127,14 +128,7 @@ void CTitleTrack::Show()
     m_nShownTier = m_Desc.PlayerTier(*player);
 
     const SWorkData* work = CFormula::Inst().GetWorkDataByID(player->GetWorkID());
-    if (m_pFigureHolder) {
-        CWidget* figure = work ? CUIFrame::GetRes(work->Texts[8].c_str(), nullptr) : nullptr;
-        m_pFigureHolder->RemoveAllChildren();
-        if (figure) {
-            m_pFigureHolder->AddChild(figure);
-            figure->SetPosition(m_pFigureHolder->GetAnchorPointInPoints());
-        }
-    }
+    PlaceClone(m_pFigureHolder, work ? work->Texts[8].c_str() : nullptr, nullptr);
 
     player->Register(PLAYER_EVENT_ATTRS, &m_trgZhanli);
     RefreshZhanli();
@@ -186,8 +180,7 @@ void CTitleTrack::FillCurrent(unsigned short tier)
     SRow row;
     if (!m_Desc.Row(tier, row))
         return;
-    if (m_pName)
-        m_pName->SetString(row.Name);
+    SetLabelText(m_pName, row.Name);
     for (int i = 0; i < BONUSES; ++i)
         SetLabelNumber(m_pCurrent[i], row.Bonus[i]);
 }

@@ -2,6 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/SVip.h"
 #include "data/SWorkData.h"
@@ -99,8 +100,7 @@ void CVip::OnSetVisible(bool visible)
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
-    if (m_pPlayerName)
-        m_pPlayerName->SetString(player->GetPlayerName());
+    SetLabelText(m_pPlayerName, player->GetPlayerName());
     const SWorkData* work = player->GetWorkData();
     if (m_pWorkName && work)
         m_pWorkName->SetString(work->Texts[0]);

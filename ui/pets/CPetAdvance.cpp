@@ -5,10 +5,10 @@
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/SPetStarData.h"
 #include "engine/CLoadingBar.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -47,7 +47,6 @@ CPetAdvance::CPetAdvance(ILoadContext* ctx, CSceneNode* parent)
 
 void CPetAdvance::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* base = FindChild<CWidget>(root, BASE);
     if (CWidget* lines = FindChild<CWidget>(base, "Image_3"))
@@ -122,8 +121,7 @@ void CPetAdvance::Refresh()
                     ? 100.0f
                     : static_cast<float>(pet->GetAdvanceExp() * 100.0 / next->AdvancePoints));
     } else {
-        if (m_pExpText)
-            m_pExpText->SetString("");
+        SetLabelText(m_pExpText, "");
         if (m_pExpBar)
             m_pExpBar->SetPercent(100.0f);
     }

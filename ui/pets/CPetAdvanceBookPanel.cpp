@@ -5,7 +5,6 @@
 #include "data/CDictionary.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -60,7 +59,6 @@ void CPetAdvanceBookPanel::OnCreated()
         box->SetSelected(i == 0);
         box->SetTouchEnabled(i != 0);
     }
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     BindButton(
         root, "Image_1:Image_33:Button_25", [this](CWidget*) { OnHide(); }, EClickSound::Play);
     BindButton(

@@ -4,8 +4,8 @@
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -22,12 +22,6 @@ namespace {
 
 const char* const BASE = "Image_1:Image_16:beijingtu";
 
-void SetText(CTextLabel* label, const std::string& text)
-{
-    if (label)
-        label->SetString(text);
-}
-
 } // namespace
 
 CPetAuraPanel::CPetAuraPanel(ILoadContext* ctx, CSceneNode* parent)
@@ -40,7 +34,6 @@ CPetAuraPanel::CPetAuraPanel(ILoadContext* ctx, CSceneNode* parent)
 
 void CPetAuraPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* base = FindChild<CWidget>(root, BASE);
     for (int i = 0; i < CPropPet::AURA_COUNT && base; ++i) {
@@ -79,7 +72,7 @@ void CPetAuraPanel::Refresh()
                 icon->InitByProp(nullptr);
                 icon->GetNode()->SetBright(false);
             }
-            SetText(m_pNames[n], "");
+            SetLabelText(m_pNames[n], "");
             continue;
         }
         const unsigned short id = pet->GetAuraID(n);
@@ -92,15 +85,15 @@ void CPetAuraPanel::Refresh()
                 icon->InitByProp(nullptr);
             icon->GetNode()->SetBright(pet->GetStar() >= need);
         }
-        SetText(m_pNames[n], t ? t->GetPropName() : "");
+        SetLabelText(m_pNames[n], t ? t->GetPropName() : "");
         if (n == m_nChosen) {
-            SetText(m_pDesc, t ? t->GetDesc() : "");
-            SetText(m_pNeedStar, std::to_string(need));
+            SetLabelText(m_pDesc, t ? t->GetDesc() : "");
+            SetLabelText(m_pNeedStar, std::to_string(need));
         }
     }
     if (!pet) {
-        SetText(m_pDesc, "");
-        SetText(m_pNeedStar, "");
+        SetLabelText(m_pDesc, "");
+        SetLabelText(m_pNeedStar, "");
     }
 }
 

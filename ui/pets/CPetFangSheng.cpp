@@ -1,7 +1,6 @@
 #include "ui/pets/CPetFangSheng.h"
 
 #include "app/uikit/BindWidget.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "protocol/PetMessages.h"
@@ -15,7 +14,6 @@ CPetFangSheng::CPetFangSheng(ILoadContext* ctx, CSceneNode* parent)
 
 void CPetFangSheng::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     BindButton(
         root, "Panel_1:Image_17:Button_4", [this](CWidget*) { OnHide(); }, EClickSound::Play);

@@ -3,8 +3,9 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CDictionary.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -22,12 +23,6 @@ const SColor WHITE { 255, 255, 255 };
 const SColor GREEN { 0, 255, 0 };
 const SColor RED { 255, 0, 0 };
 
-void Show(CWidget* widget, bool visible)
-{
-    if (widget)
-        widget->SetVisible(visible);
-}
-
 } // namespace
 
 CPetFoster::CPetFoster(ILoadContext* ctx, CSceneNode* parent)
@@ -39,7 +34,6 @@ CPetFoster::CPetFoster(ILoadContext* ctx, CSceneNode* parent)
 
 void CPetFoster::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     CWidget* base = FindChild<CWidget>(root, BASE);
     CWidget* card = FindChild<CWidget>(base, "toumingkuang:heidi");
@@ -83,15 +77,12 @@ void CPetFoster::ShowPet(CPropPet* pet)
         m_pIcon->InitByProp(pet);
     if (!pet)
         return;
-    if (m_pLevel)
-        m_pLevel->SetString(std::to_string(pet->GetLevel()));
-    if (m_pZhanli)
-        m_pZhanli->SetString(std::to_string(pet->GetZhanli()));
-    if (m_pName)
-        m_pName->SetString(pet->GetPropName());
+    SetLabelText(m_pLevel, std::to_string(pet->GetLevel()));
+    SetLabelText(m_pZhanli, std::to_string(pet->GetZhanli()));
+    SetLabelText(m_pName, pet->GetPropName());
     ShowCurrentValues();
-    Show(m_pKinds, true);
-    Show(m_pConfirm, false);
+    SetShown(m_pKinds, true);
+    SetShown(m_pConfirm, false);
 }
 
 void CPetFoster::ShowCurrentValues()
@@ -99,13 +90,12 @@ void CPetFoster::ShowCurrentValues()
     CPropPet* pet = GetPet();
     for (int i = 0; i < CPropPet::FOSTER_ATTR_COUNT; ++i) {
         const std::string value = pet ? std::to_string(pet->GetAttrBase(i)) : std::string();
-        if (m_pCurrent[i])
-            m_pCurrent[i]->SetString(value);
+        SetLabelText(m_pCurrent[i], value);
         if (m_pNew[i]) {
             m_pNew[i]->SetString(value);
             m_pNew[i]->SetTextColor(WHITE);
         }
-        Show(m_pMarks[i], false);
+        SetShown(m_pMarks[i], false);
     }
 }
 
@@ -154,8 +144,8 @@ void CPetFoster::OnResult(unsigned int code)
             m_pMarks[i]->SetBright(d > 0);
         }
     }
-    Show(m_pConfirm, true);
-    Show(m_pKinds, false);
+    SetShown(m_pConfirm, true);
+    SetShown(m_pKinds, false);
 }
 
 void CPetFoster::OnOk()
@@ -170,8 +160,8 @@ void CPetFoster::OnOk()
     // confirmation leaves the proposal shown until the next training.
     player->Register(PLAYER_EVENT_PROP_CHANGED, &m_trgConfirmed);
     player->Send(request);
-    Show(m_pConfirm, false);
-    Show(m_pKinds, true);
+    SetShown(m_pConfirm, false);
+    SetShown(m_pKinds, true);
 }
 
 void CPetFoster::OnPetChanged(SPropChangeEvent* event)
@@ -184,14 +174,14 @@ void CPetFoster::OnPetChanged(SPropChangeEvent* event)
 
 void CPetFoster::OnCancel()
 {
-    Show(m_pConfirm, false);
-    Show(m_pKinds, true);
+    SetShown(m_pConfirm, false);
+    SetShown(m_pKinds, true);
     for (int i = 0; i < CPropPet::FOSTER_ATTR_COUNT; ++i) {
         if (m_pNew[i] && m_pCurrent[i]) {
             m_pNew[i]->SetString(m_pCurrent[i]->GetString());
             m_pNew[i]->SetTextColor(WHITE);
         }
-        Show(m_pMarks[i], false);
+        SetShown(m_pMarks[i], false);
     }
 }
 

@@ -6,9 +6,10 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/FoldStep.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "battle/CPetCharacter.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -39,12 +40,6 @@ constexpr float FOLD_STEP = 0.066f;
 constexpr float PET_CELL = 110.0f;
 constexpr int AURA_TAG_BASE = 100;
 
-void SetText(CTextLabel* label, const std::string& text)
-{
-    if (label)
-        label->SetString(text);
-}
-
 // The effect tagged as a mark on host, unless one is there already.
 void AddMark(CWidget* host, const char* fx, float dx, float dy)
 {
@@ -70,6 +65,7 @@ void RemoveMark(CWidget* host)
 CPetPage::CPetPage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgProp(this, &CPetPage::OnPropEvent)
     , m_trgFold(this, &CPetPage::Update)
+    , m_Watch({ { PLAYER_EVENT_PROP_CHANGED, &m_trgProp } })
 {
     CreateFromRes(ctx, "chongwuxitong/chongwuzhuye.csb", parent, false);
 }
@@ -82,7 +78,6 @@ CPetPage::~CPetPage()
 
 void CPetPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* base = FindChild<CWidget>(GetNode(), "Image_1");
     if (!base)
         return;
@@ -159,13 +154,11 @@ CPropIcon* CPetPage::GetAuraIcon(int slot) const
 
 void CPetPage::OnSetVisible(bool visible)
 {
-    CPlayer* player = CPlayer::GetMainPlayer();
-    if (!visible || !player) {
-        if (m_trgProp.IsRegistered())
-            m_trgProp.Unregister();
+    CPlayer* player = visible ? m_Watch.Follow() : nullptr;
+    if (!player) {
+        m_Watch.Stop();
         return;
     }
-    player->Register(PLAYER_EVENT_PROP_CHANGED, &m_trgProp);
     RefreshPetInventory();
     CPropPet* pet = player->GetCurPet();
     if (!pet && !m_vecPetIcons.empty())
@@ -244,28 +237,26 @@ void CPetPage::RefreshCurPet()
     if (m_pPortraitHost)
         m_pPortraitHost->RemoveAllChildren();
     if (!pet) {
-        SetText(m_pName, "");
-        SetText(m_pLevel, "");
-        SetText(m_pZhanli, "");
+        SetLabelText(m_pName, "");
+        SetLabelText(m_pLevel, "");
+        SetLabelText(m_pZhanli, "");
         for (CTextLabel* label : m_pAttrs)
-            SetText(label, "");
-        SetText(m_pAttack, "");
+            SetLabelText(label, "");
+        SetLabelText(m_pAttack, "");
         for (CPropIcon* icon : m_pEquipIcons)
             if (icon)
                 icon->InitByProp(nullptr);
         for (CWidget* star : m_pStars)
             if (star)
                 star->SetBright(false);
-        if (m_pSummon)
-            m_pSummon->SetVisible(false);
-        if (m_pUnSummon)
-            m_pUnSummon->SetVisible(false);
+        SetShown(m_pSummon, false);
+        SetShown(m_pUnSummon, false);
         return;
     }
     CPetCharacter* fighter = pet->GetCharacter();
-    SetText(m_pName, fighter ? fighter->GetName() : "");
-    SetText(m_pLevel, std::to_string(pet->GetLevel()));
-    SetText(m_pZhanli, std::to_string(pet->GetZhanli()));
+    SetLabelText(m_pName, fighter ? fighter->GetName() : "");
+    SetLabelText(m_pLevel, std::to_string(pet->GetLevel()));
+    SetLabelText(m_pZhanli, std::to_string(pet->GetZhanli()));
     if (m_pPortraitHost) {
         if (CWidget* portrait = GetPortraitRes(pet->GetTemplate())) {
             const SPoint at = m_pPortraitHost->GetAnchorPointInPoints();
@@ -289,17 +280,15 @@ void CPetPage::RefreshCurPet()
         if (m_pStars[k])
             m_pStars[k]->SetBright(pet->GetStar() > k);
     for (int n = 0; n < CHAR_ATTR_COUNT; ++n)
-        SetText(m_pAttrs[n], fighter ? std::to_string(fighter->GetAttr(static_cast<ECharAttribute>(n))) : "");
+        SetLabelText(m_pAttrs[n], fighter ? std::to_string(fighter->GetAttr(static_cast<ECharAttribute>(n))) : "");
     if (fighter)
-        SetText(m_pAttack,
+        SetLabelText(m_pAttack,
             std::to_string(fighter->GetAttr(CHAR_ATTR_ATTACK_MIN)) + " - "
                 + std::to_string(fighter->GetAttr(CHAR_ATTR_ATTACK_MAX)));
     CPlayer* player = CPlayer::GetMainPlayer();
     const bool summoned = player && player->GetCurPet() == pet;
-    if (m_pUnSummon)
-        m_pUnSummon->SetVisible(summoned);
-    if (m_pSummon)
-        m_pSummon->SetVisible(!summoned);
+    SetShown(m_pUnSummon, summoned);
+    SetShown(m_pSummon, !summoned);
     CheckNew(ALL_SLOTS);
 }
 

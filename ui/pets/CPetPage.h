@@ -8,6 +8,7 @@
 #include "CommonFile/TClassTrigger.h"
 #include "CommonFile/TClassTrigger1.h"
 #include "app/uikit/CUIFrame.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "data/ECharAttribute.h"
 #include "engine/CWidget.h"
 #include "model/CPropPet.h"
@@ -101,5 +102,7 @@ private:
 
     TClassTrigger1<CPetPage, SPropChangeEvent*> m_trgProp;
     TClassTrigger<CPetPage> m_trgFold;
+    // Declared after the trigger it follows.
+    MainPlayerWatch m_Watch;
     CReference<CPropPet> m_pCurPet;
 };

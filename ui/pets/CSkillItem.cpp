@@ -2,6 +2,8 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "battle/CAction.h"
 #include "battle/CSkill.h"
 #include "data/CDictionary.h"
@@ -46,8 +48,7 @@ void CSkillItem::OnCreated()
     m_pCheck = BindCheckBox(
         row, "CheckBox_1", [this](CCheckBox*, ECheckBoxEvent e) { OnSelect(e == ECheckBoxEvent::Selected); },
         EClickSound::Play);
-    if (m_pMoveUp)
-        m_pMoveUp->SetVisible(m_nMode == MODE_SLOT);
+    SetShown(m_pMoveUp, m_nMode == MODE_SLOT);
     if (m_pCheck) {
         m_pCheck->SetVisible(m_nMode == MODE_SELECT);
         m_pCheck->SetSelected(false);
@@ -128,10 +129,8 @@ void CSkillItem::Refresh(CSkill* skill)
             && skill->GetLevelRequirement() > player->GetLevel());
 
     if (locked || !skill) {
-        if (m_pOverlay)
-            m_pOverlay->SetVisible(true);
-        if (m_pLockImage)
-            m_pLockImage->SetVisible(locked);
+        SetShown(m_pOverlay, true);
+        SetShown(m_pLockImage, locked);
         if (m_pLockText)
             m_pLockText->SetString(
                 locked ? LockText(skill) : std::string(CDictionary::Inst().GetValueByKey("skill_unlocked")));
@@ -141,10 +140,8 @@ void CSkillItem::Refresh(CSkill* skill)
         return;
     }
 
-    if (m_pOverlay)
-        m_pOverlay->SetVisible(false);
-    if (m_pLockImage)
-        m_pLockImage->SetVisible(false);
+    SetShown(m_pOverlay, false);
+    SetShown(m_pLockImage, false);
     if (m_pIconHost) {
         if (CSceneNode* old = m_pIconHost->FindChildByTag(ICON_TAG))
             m_pIconHost->RemoveChild(old, true);
@@ -158,10 +155,8 @@ void CSkillItem::Refresh(CSkill* skill)
     }
     const SSkillTemplate* t = skill->GetTemplate();
     CLogger::Inst().Print("pSkill->GetTemplate()->nID = %d", t ? static_cast<int>(t->SkillID) : 0);
-    if (m_pName)
-        m_pName->SetString(t ? t->Name : std::string());
-    if (m_pDesc)
-        m_pDesc->SetString(t ? t->Desc : std::string());
+    SetLabelText(m_pName, t ? t->Name : std::string());
+    SetLabelText(m_pDesc, t ? t->Desc : std::string());
     if (m_pCost) {
         const CAction* action = skill->GetAction();
         m_pCost->SetString(std::to_string(action ? action->GetActionBaseInfo().m_nMPCost : 0u));

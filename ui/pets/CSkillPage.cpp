@@ -4,7 +4,6 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CCheckBox.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
@@ -12,13 +11,13 @@
 
 CSkillPage::CSkillPage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgSelectSkill(this, &CSkillPage::OnPlayerSelectSkill)
+    , m_Watch({ { PLAYER_EVENT_SKILL_PAGES, &m_trgSelectSkill } })
 {
     CreateFromRes(ctx, "juesejineng/jinengzhuye.csb", parent, false);
 }
 
 void CSkillPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     BuildList("diban:ScrollView_1", false);
     m_nPage = PAGES - 1;
@@ -43,13 +42,11 @@ void CSkillPage::OnCreated()
 void CSkillPage::OnSetVisible(bool visible)
 {
     if (!visible) {
-        if (m_trgSelectSkill.IsRegistered())
-            m_trgSelectSkill.Unregister();
+        m_Watch.Stop();
         return;
     }
     Refresh();
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_SKILL_PAGES, &m_trgSelectSkill);
+    m_Watch.Follow();
 }
 
 void CSkillPage::OnPlayerSelectSkill()

@@ -3,6 +3,7 @@
 // player's three skill pages, chosen by three check boxes, with the button that opens
 // the skill choice panel for the page shown.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "ui/pets/CSkillView.h"
 
@@ -29,4 +30,6 @@ private:
 
     CCheckBox* m_pPageBoxes[PAGES] = {};
     TClassTrigger<CSkillPage> m_trgSelectSkill;
+    // Declared after the trigger it follows.
+    MainPlayerWatch m_Watch;
 };

@@ -3,9 +3,10 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -31,7 +32,6 @@ CConsortiaList::CConsortiaList(ILoadContext* ctx, CSceneNode* parent)
 
 void CConsortiaList::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     // Both dialogs live inside the list, hidden until its buttons open them.
@@ -55,8 +55,7 @@ void CConsortiaList::OnCreated()
     m_pName = FindChild<CTextLabel>(summary, "Text_2_0");
     m_pMinFightingForce = FindChild<CTextLabel>(summary, "Text_2_0_0");
     for (CTextLabel* label : { m_pCaption, m_pCaption2, m_pName, m_pMinFightingForce })
-        if (label)
-            label->SetVisible(false);
+        SetShown(label, false);
 }
 
 void CConsortiaList::OnShowPage(CWidget*)
@@ -93,11 +92,9 @@ void CConsortiaList::ConsortiaTeaty()
     if (!GetSelected())
         return;
     for (CTextLabel* label : { m_pCaption, m_pCaption2, m_pName, m_pMinFightingForce })
-        if (label)
-            label->SetVisible(true);
+        SetShown(label, true);
     // Another player's text: shown as it stands, never as markup.
-    if (m_pName)
-        m_pName->SetString(GetSelected()->GetConsortiaName());
+    SetLabelText(m_pName, GetSelected()->GetConsortiaName());
     SetLabelNumber(m_pMinFightingForce, GetSelected()->GetMinFightingForce());
 }
 
@@ -164,7 +161,7 @@ void CConsortiaList::OnJoinPage(CWidget*)
     }
     const uint32_t least = GetSelected()->GetMinFightingForce();
     if (least != 0 && main->GetZhanli() < least) {
-        WriteNotice("consortia_playerzhanliNo");
+        WriteGateNotice("consortia_playerzhanliNo", "gate_zhanli_needed", least);
         return;
     }
     CC2S_JoinConsortia2 request;

@@ -3,7 +3,11 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
+#include "CommonFile/ParseCount.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
@@ -23,7 +27,7 @@
 #include "ui/social/ConsortiaPopulation.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -35,18 +39,6 @@ constexpr int POPUP_PICTURE_TEXT = 8;
 const char* const TRANSFER = "Image_10:Image_5:Button_1_1";
 const char* const DISMISS = "Image_10:Image_5:Button_1";
 const char* const APPOINT = "Image_10:Image_5:Button_1_2";
-
-void Show(CSceneNode* root, const char* path, bool visible)
-{
-    if (CWidget* widget = FindChild<CWidget>(root, path))
-        widget->SetVisible(visible);
-}
-
-void SetText(CSceneNode* root, const char* path, const std::string& text)
-{
-    if (CTextLabel* label = FindChild<CTextLabel>(root, path))
-        label->SetString(text);
-}
 
 template <class Request> void SendRequest(Request& request)
 {
@@ -111,11 +103,9 @@ void CConsortiaManage::OnShowPage()
     if (!guild || !main)
         return;
     const uint32_t self = main->GetPlayerID();
-    if (m_pSettingsButton)
-        m_pSettingsButton->SetVisible(self == guild->GetPlayerID() || self == guild->GetViceChairmanID());
+    SetShown(m_pSettingsButton, self == guild->GetPlayerID() || self == guild->GetViceChairmanID());
     SetLabelNumber(m_pLevel, guild->GetConsortLv());
-    if (m_pPopulation)
-        m_pPopulation->SetString(ConsortiaPopulationText(guild->GetPopulation(), guild->GetConsortLv()));
+    SetLabelText(m_pPopulation, ConsortiaPopulationText(guild->GetPopulation(), guild->GetConsortLv()));
     Refresh(guild->GetPlayerList());
     SetLabelNumber(m_pMinFightingForce, guild->GetMinFightingForce());
     SetVisible(true);
@@ -228,33 +218,27 @@ void CConsortiaManage::MemberOperation(CWidget*)
     CWidget* popup = m_pMemberNode.Get();
     popup->SetVisible(true);
     if (CWidget* holder = FindChild<CWidget>(popup, "Image_10:Image_5:zidi:Panel_1")) {
-        holder->RemoveAllChildren();
         const SWorkData* work = CFormula::Inst().GetWorkDataByID(selected->GetMemberWorkID());
-        CWidget* picture = work ? CUIFrame::GetRes(work->Texts[POPUP_PICTURE_TEXT].c_str(), m_pLoadContext) : nullptr;
-        if (picture) {
-            holder->AddChild(picture);
-            picture->SetPosition(holder->GetAnchorPointInPoints());
-        } else {
+        if (!PlaceClone(holder, work ? work->Texts[POPUP_PICTURE_TEXT].c_str() : nullptr, m_pLoadContext))
             CLogger::Inst().Print("member popup: no picture for profession %u",
                 static_cast<unsigned>(selected->GetMemberWorkID()));
-        }
     }
 
     // Only the chairman acts on members, and nobody on the chairman.
     const bool chairman = guild->GetPlayerID() == main->GetPlayerID()
         && selected->GetMenberPos() != ConsortiaPlayerData::ROLE_CHAIRMAN;
     const uint32_t vice = guild->GetViceChairmanID();
-    Show(popup, TRANSFER, chairman);
-    Show(popup, DISMISS, chairman && vice != 0 && vice == selected->GetCharacterID());
-    Show(popup, APPOINT, chairman && vice == 0);
+    SetShown(popup, TRANSFER, chairman);
+    SetShown(popup, DISMISS, chairman && vice != 0 && vice == selected->GetCharacterID());
+    SetShown(popup, APPOINT, chairman && vice == 0);
 
     SetLabelNumber(FindChild<CTextLabel>(popup, "Image_10:Image_5:zidi:Text_1_2"), selected->GetMemberLevel());
     // Another player's text: shown as it stands, never as markup.
-    SetText(popup, "Image_10:Image_5:zidi:Text_1_0", selected->GetMemberName());
+    SetLabelText(popup, "Image_10:Image_5:zidi:Text_1_0", selected->GetMemberName());
     SetLabelNumber(
         FindChild<CTextLabel>(popup, "Image_10:Image_5:zidi:Text_1_1_0_1_0"), selected->GetMemberCont());
     if (const char* key = CMemberItem::PositionKey(selected->GetMenberPos()))
-        SetText(popup, "Image_10:Image_5:zidi:Text_1_0_0", CDictionary::Inst().GetValueByKey(key));
+        SetLabelText(popup, "Image_10:Image_5:zidi:Text_1_0_0", CDictionary::Inst().GetValueByKey(key));
     SetLabelNumber(
         FindChild<CTextLabel>(popup, "Image_10:Image_5:zidi:Text_1_1_0_1"), selected->GetMemberForce());
 }
@@ -273,19 +257,14 @@ void CConsortiaManage::OnZhanli(CWidget*)
     if (!main || !field)
         return;
     const std::string text = field->GetString();
-    // Checked before it is read: at most six digits, no leading zero.
-    if (!boValueString(text) || text[0] == '0' || text.size() > 6) {
-        WriteNotice("consortia_shezhizhanli");
-        return;
-    }
-    const unsigned long value = std::strtoul(text.c_str(), nullptr, 10);
-    if (value < 1 || value > MAX_MIN_FIGHTING_FORCE) {
+    const std::optional<unsigned long long> value = ParseCount(text, 1, MAX_MIN_FIGHTING_FORCE);
+    if (!value) {
         WriteNotice("consortia_shezhizhanli");
         return;
     }
     CC2S_SetMinFightingForce request;
     request.m_nConsortiaID = main->GetConsortiaID();
-    request.m_nMinFightingForce = static_cast<unsigned int>(value);
+    request.m_nMinFightingForce = static_cast<unsigned int>(*value);
     main->Send(request);
 }
 

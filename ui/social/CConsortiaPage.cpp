@@ -2,11 +2,13 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "engine/CLoadingBar.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CConsortia.h"
@@ -25,19 +27,6 @@
 
 namespace {
 
-
-void SetText(CTextLabel* label, const std::string& text)
-{
-    if (label)
-        label->SetString(text);
-}
-
-template <class T> void Show(T* widget, bool visible)
-{
-    if (widget)
-        widget->SetVisible(visible);
-}
-
 template <class Request> void SendRequest(Request& request)
 {
     if (CPlayer* main = CPlayer::GetMainPlayer())
@@ -53,7 +42,6 @@ CConsortiaPage::CConsortiaPage(ILoadContext* ctx, CSceneNode* parent)
 
 void CConsortiaPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     // The guild's own panels live inside the page, hidden until its buttons open them.
@@ -123,7 +111,7 @@ void CConsortiaPage::ShowConsortia()
     m_pExpBar = FindChild<CLoadingBar>(GetNode(), "XE:Image_4:LoadingBar_1");
     RefreshConsortiaLV();
     // Other players' texts: shown as they stand, never as markup.
-    SetText(m_pName, guild->GetConsortiaName());
+    SetLabelText(m_pName, guild->GetConsortiaName());
     SetLabelNumber(m_pID, guild->GetConsortiaID());
     RefreshPopulation();
     RefreshExt();
@@ -141,7 +129,7 @@ void CConsortiaPage::RefreshPopulation()
     CConsortia* guild = Guild();
     if (!guild)
         return;
-    SetText(m_pPopulation, ConsortiaPopulationText(guild->GetPopulation(), guild->GetConsortLv()));
+    SetLabelText(m_pPopulation, ConsortiaPopulationText(guild->GetPopulation(), guild->GetConsortLv()));
 }
 
 void CConsortiaPage::RefreshExt()
@@ -154,8 +142,8 @@ void CConsortiaPage::RefreshExt()
         = CFormula::Inst().GetConsortiaData(static_cast<unsigned char>(guild->GetConsortLv() + 1));
     const unsigned int need = next ? next->ExpRequired : 0;
     const std::string text = std::to_string(guild->GetExt()) + "/" + (next ? std::to_string(need) : std::string("-"));
-    SetText(m_pExp, text);
-    SetText(m_pBarExp, text);
+    SetLabelText(m_pExp, text);
+    SetLabelText(m_pBarExp, text);
     if (m_pExpBar)
         m_pExpBar->SetPercent(need == 0 ? 100.0f : static_cast<float>(guild->GetExt()) * 100.0f / need);
 }
@@ -167,7 +155,7 @@ void CConsortiaPage::WriteTimeLeft()
     const long long s = left > 0 ? left / 1000 : 0;
     char text[32];
     std::snprintf(text, sizeof(text), "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
-    SetText(m_pCountdown, text);
+    SetLabelText(m_pCountdown, text);
 }
 
 void CConsortiaPage::RefreshBattle()
@@ -180,8 +168,8 @@ void CConsortiaPage::RefreshBattle()
     const CConsortialBattle& battle = CConsortialBattle::GetBattle();
     const SConsortiaBattleItem* boss = nullptr;
     if (battle.IsOpen()) {
-        Show(m_pOpenPanel, true);
-        Show(m_pClosedPanel, false);
+        SetShown(m_pOpenPanel, true);
+        SetShown(m_pClosedPanel, false);
         boss = CFormula::Inst().GetConsortiaBattleData(battle.GetLevel());
         WriteTimeLeft();
         const unsigned int max = battle.GetBossMaxHp();
@@ -190,27 +178,21 @@ void CConsortiaPage::RefreshBattle()
             if (auto* text = dynamic_cast<CTextLabel*>(m_pBossHp->GetFirstChild()))
                 text->SetString(std::to_string(battle.GetBossHp()) + "/" + std::to_string(max));
         }
-        SetText(m_pBuff, std::to_string(battle.GetBuffCount() * 10) + "%");
+        SetLabelText(m_pBuff, std::to_string(battle.GetBuffCount() * 10) + "%");
         const bool joined = battle.IsJoined(CPlayer::GetMainPlayer());
-        Show(m_pJoinButton, !joined);
-        Show(m_pBuyBuffButton, joined);
+        SetShown(m_pJoinButton, !joined);
+        SetShown(m_pBuyBuffButton, joined);
         IGameHost::Get().Register(COUNTDOWN_MS, &m_trgTimeLeft);
     } else {
-        Show(m_pOpenPanel, false);
-        Show(m_pClosedPanel, true);
+        SetShown(m_pOpenPanel, false);
+        SetShown(m_pClosedPanel, true);
         boss = CFormula::Inst().GetConsortiaBattleData(guild->GetConsortLv());
     }
 
-    if (m_pBossHost) {
-        m_pBossHost->RemoveAllChildren();
-        if (CWidget* picture = boss ? CUIFrame::GetRes(boss->Picture.c_str(), nullptr) : nullptr) {
-            m_pBossHost->AddChild(picture);
-            picture->SetPosition(m_pBossHost->GetAnchorPointInPoints());
-        }
-    }
+    PlaceClone(m_pBossHost, boss ? boss->Picture.c_str() : nullptr, nullptr);
     // A level without a boss row shows no boss values.
-    SetText(m_pBossValue, boss ? std::to_string(boss->BossLevel) : std::string());
-    SetText(m_pFoldValue, boss ? std::to_string(boss->Values[2]) : std::string());
+    SetLabelText(m_pBossValue, boss ? std::to_string(boss->BossLevel) : std::string());
+    SetLabelText(m_pFoldValue, boss ? std::to_string(boss->Values[2]) : std::string());
 }
 
 void CConsortiaPage::OnUpdateTimeLeft()

@@ -2,6 +2,7 @@
 
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CCheckBox.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -24,8 +25,7 @@ void CConsortiaPanelItem::OnCreated()
     m_pPopulation = FindChildByTag<CTextLabel>(root, TAG_POPULATION);
     m_pRank = FindChildByTag<CTextLabel>(root, TAG_RANK);
     for (CTextLabel* label : { m_pName, m_pLevel, m_pID, m_pPopulation, m_pRank })
-        if (label)
-            label->SetString("");
+        SetLabelText(label, "");
     BindPick(FindChildByTag<CCheckBox>(root, TAG_SELECT));
 }
 
@@ -39,9 +39,7 @@ void CConsortiaPanelItem::Refresh(const ConsortiaRankingData& entry, int rank)
     SetLabelNumber(m_pRank, rank);
     SetLabelNumber(m_pLevel, m_nLevel);
     // Another player's text: shown as it stands, never as markup.
-    if (m_pName)
-        m_pName->SetString(m_strName);
+    SetLabelText(m_pName, m_strName);
     SetLabelNumber(m_pID, m_nConsortiaID);
-    if (m_pPopulation)
-        m_pPopulation->SetString(ConsortiaPopulationText(m_nPopulation, m_nLevel));
+    SetLabelText(m_pPopulation, ConsortiaPopulationText(m_nPopulation, m_nLevel));
 }

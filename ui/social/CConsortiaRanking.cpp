@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -74,19 +75,16 @@ void CConsortiaRanking::Refresh(const std::vector<ConsortiaRankingData>& list)
     CTextLabel* texts[] = { m_pPlace, m_pText, m_pID, m_pLevel, m_pName };
     if (list.empty()) {
         for (CTextLabel* label : texts)
-            if (label)
-                label->SetString("");
+            SetLabelText(label, "");
         return;
     }
     const ConsortiaRankingData& first = list.front();
     SetLabelNumber(m_pPlace, 1);
     // Other players' texts: shown as they stand, never as markup.
-    if (m_pText)
-        m_pText->SetString(first.m_strText);
+    SetLabelText(m_pText, first.m_strText);
     SetLabelNumber(m_pID, first.m_nConsortiaID);
     SetLabelNumber(m_pLevel, first.m_nLevel);
-    if (m_pName)
-        m_pName->SetString(first.m_strName);
+    SetLabelText(m_pName, first.m_strName);
 }
 
 void CConsortiaRanking::OnCancel(CWidget*)

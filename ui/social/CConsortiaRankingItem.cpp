@@ -2,6 +2,7 @@
 
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "protocol/ConsortiaRankingData.h"
@@ -20,8 +21,7 @@ void CConsortiaRankingItem::OnCreated()
     m_pID = FindChildByTag<CTextLabel>(root, TAG_ID);
     m_pLevel = FindChildByTag<CTextLabel>(root, TAG_LEVEL);
     for (CTextLabel* label : { m_pPlace, m_pText, m_pName, m_pID, m_pLevel })
-        if (label)
-            label->SetString("");
+        SetLabelText(label, "");
     if (CWidget* mark = FindChildByTag<CWidget>(root, TAG_MARK))
         if (CSceneNode* first = mark->GetFirstChild())
             first->SetVisible(false);
@@ -32,9 +32,7 @@ void CConsortiaRankingItem::Refresh(const ConsortiaRankingData& entry, int place
     SetLabelNumber(m_pPlace, place);
     SetLabelNumber(m_pID, entry.m_nConsortiaID);
     // Other players' texts: shown as they stand, never as markup.
-    if (m_pText)
-        m_pText->SetString(entry.m_strText);
+    SetLabelText(m_pText, entry.m_strText);
     SetLabelNumber(m_pLevel, entry.m_nLevel);
-    if (m_pName)
-        m_pName->SetString(entry.m_strName);
+    SetLabelText(m_pName, entry.m_strName);
 }

@@ -1,23 +1,21 @@
 #include "ui/social/CConsortiaStore.h"
 
 #include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
+#include "app/uikit/CShopRefreshPopup.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/ShopGoodsGrid.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CConsortia.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
 #include "model/Notice.h"
+#include "model/ShopRules.h"
 #include "protocol/GuildMessages.h"
 #include "ui/social/CConsortiaStoreItem.h"
-#include "ui/social/CShopRefreshPopup.h"
-#include "ui/social/ShopGoodsGrid.h"
-#include "ui/store/ItemDescriptionPopup.h"
-#include "model/ShopRules.h"
 
 namespace {
 
@@ -43,7 +41,6 @@ CConsortiaStore::CConsortiaStore(ILoadContext* ctx, CSceneNode* parent)
 
 void CConsortiaStore::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     BindButton(
@@ -154,13 +151,11 @@ void CConsortiaStore::RefreshStorePage(CWidget*)
 
 void CConsortiaStore::OnCloseShopNode(CWidget*)
 {
-    PlayClickSound();
     CloseShopNode();
 }
 
 void CConsortiaStore::OnSendRefreshShop(CWidget*, uint32_t cost)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;

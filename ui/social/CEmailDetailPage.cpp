@@ -1,5 +1,7 @@
 #include "ui/social/CEmailDetailPage.h"
 
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "CommonFile/CStringHelper.h"
 #include "CommonFile/Convert.h"
 #include "app/uikit/BindWidget.h"
@@ -47,8 +49,7 @@ void CEmailDetailPage::OnCreated()
     for (unsigned char i = 0; i < PLACES; ++i) {
         m_pPlaces[i] = FindChild<CWidget>(box, PLACE_NAMES[i]);
         m_pHosts[i] = FindChild<CWidget>(m_pPlaces[i], HOST_NAMES[i]);
-        if (m_pPlaces[i])
-            m_pPlaces[i]->SetVisible(false);
+        SetShown(m_pPlaces[i], false);
     }
     BindButton(
         box, "Button_7", [this](CWidget* sender) { OnClickReceive(sender); }, EClickSound::Play);
@@ -57,13 +58,10 @@ void CEmailDetailPage::OnCreated()
 void CEmailDetailPage::Refresh(const PlayerEmail& mail)
 {
     for (CWidget* place : m_pPlaces)
-        if (place)
-            place->SetVisible(false);
+        SetShown(place, false);
     // The sender's texts are plain text, never markup.
-    if (m_pTitle)
-        m_pTitle->SetString(mail.m_strTitle);
-    if (m_pContent)
-        m_pContent->SetString(mail.m_strContent);
+    SetLabelText(m_pTitle, mail.m_strTitle);
+    SetLabelText(m_pContent, mail.m_strContent);
     BindItmeImg(mail.m_strAttachment);
     m_nMailID = mail.m_nMailID;
     m_nMailbox = mail.m_nMailbox;
@@ -116,8 +114,7 @@ void CEmailDetailPage::InitBindImg(uint16_t templateID, uint32_t count, unsigned
     m_pIcons[place]->InitTemplate(templateID, shown, 0);
     if (CWidget* node = m_pIcons[place]->GetNode())
         node->SetAnchorPoint({ 0.5f, 0.5f });
-    if (m_pPlaces[place])
-        m_pPlaces[place]->SetVisible(true);
+    SetShown(m_pPlaces[place], true);
 }
 
 void CEmailDetailPage::OnClickReceive(CWidget*)

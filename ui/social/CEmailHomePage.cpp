@@ -5,7 +5,6 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/CRewardData.h"
@@ -44,7 +43,6 @@ CEmailHomePage::CEmailHomePage(ILoadContext* ctx, CSceneNode* parent)
 
 void CEmailHomePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     BindButton(

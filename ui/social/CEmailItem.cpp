@@ -2,6 +2,7 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "ui/social/CEmailDetailPage.h"
@@ -21,8 +22,7 @@ void CEmailItem::OnCreated()
     m_pText2 = FindChild<CTextLabel>(root, "Text_1_0_0_0");
     m_pText3 = FindChild<CTextLabel>(root, "Text_1_0_0_0_0");
     for (CTextLabel* text : { m_pTitle, m_pText2, m_pText3 })
-        if (text)
-            text->SetString("");
+        SetLabelText(text, "");
     m_pSelect = BindCheckBox(
         root, "CheckBox_1", [this](CCheckBox* sender, ECheckBoxEvent event) { OnSelect(sender, event); });
     if (m_pSelect)
@@ -33,12 +33,9 @@ void CEmailItem::Bind(const PlayerEmail& mail)
 {
     m_Mail = mail;
     // The sender's texts: shown as the plain text they are.
-    if (m_pTitle)
-        m_pTitle->SetString(mail.m_strTitle);
-    if (m_pText2)
-        m_pText2->SetString(mail.m_strText2);
-    if (m_pText3)
-        m_pText3->SetString(mail.m_strText3);
+    SetLabelText(m_pTitle, mail.m_strTitle);
+    SetLabelText(m_pText2, mail.m_strText2);
+    SetLabelText(m_pText3, mail.m_strText3);
     m_bSelected = false;
 }
 

@@ -2,19 +2,10 @@
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetShown.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "protocol/GuildMessages.h"
-
-namespace {
-
-void ShowWarning(CSceneNode* step, const char* path, bool visible)
-{
-    if (CWidget* text = FindChild<CWidget>(step, path))
-        text->SetVisible(visible);
-}
-
-} // namespace
 
 CEndConsortia::CEndConsortia(ILoadContext* ctx, CSceneNode* parent)
 {
@@ -36,7 +27,7 @@ void CEndConsortia::OnCreated()
 
 void CEndConsortia::OnShowPage(CWidget*)
 {
-    ShowWarning(GetNode(), "Image_18:Image_9:Image_4:Image_1:Text_1_0", false);
+    SetShown(GetNode(), "Image_18:Image_9:Image_4:Image_1:Text_1_0", false);
     SetVisible(true);
 }
 
@@ -54,7 +45,7 @@ void CEndConsortia::QuerenEndConsortia(CWidget*)
             return;
         m_pSecond = step;
         GetNode()->AddChild(step);
-        ShowWarning(step, "Image_9:Image_4:Image_1:Text_1", false);
+        SetShown(step, "Image_9:Image_4:Image_1:Text_1", false);
         BindButton(
             step, "Image_9:Button_3", [this](CWidget* sender) { OnpShowNodeClose(sender); }, EClickSound::Play);
         BindButton(

@@ -2,6 +2,7 @@
 
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CDictionary.h"
 #include "engine/CCheckBox.h"
 #include "engine/CTextLabel.h"
@@ -24,8 +25,7 @@ void CMemberItem::OnCreated()
     m_pContribution = FindChildByTag<CTextLabel>(root, TAG_CONTRIBUTION);
     m_pPosition = FindChildByTag<CTextLabel>(root, TAG_POSITION);
     for (CTextLabel* label : { m_pLevel, m_pName, m_pForce, m_pContribution, m_pPosition })
-        if (label)
-            label->SetString("");
+        SetLabelText(label, "");
     BindPick(FindChildByTag<CCheckBox>(root, TAG_SELECT));
 }
 
@@ -54,14 +54,12 @@ void CMemberItem::Refresh(const ConsortiaPlayerData& member)
     m_nWorkID = member.m_Info.m_nWorkID;
     SetLabelNumber(m_pLevel, m_nLevel);
     // Another player's text: shown as it stands, never as markup.
-    if (m_pName)
-        m_pName->SetString(m_strName);
+    SetLabelText(m_pName, m_strName);
     // The player's own row shows the player's values as they are now.
     CPlayer* main = CPlayer::GetMainPlayer();
     const bool own = main && main->GetPlayerID() == m_nPlayerID;
     SetLabelNumber(m_pForce, own ? main->GetZhanli() : m_nForce);
     SetLabelNumber(m_pContribution, own ? main->GetContribution() : m_nContribution);
     if (const char* key = PositionKey(m_nPosition))
-        if (m_pPosition)
-            m_pPosition->SetString(CDictionary::Inst().GetValueByKey(key));
+        SetLabelText(m_pPosition, CDictionary::Inst().GetValueByKey(key));
 }

@@ -4,6 +4,7 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
@@ -52,8 +53,7 @@ void COfflinePvPHistoryItem::Refresh(const SOfflinePvPRecord& record)
 {
     m_nPlayerID = record.m_nPlayerID;
     // The name is read within its field whether or not the server ended it.
-    if (m_pName)
-        m_pName->SetString(GetFixedText(record.m_szName));
+    SetLabelText(m_pName, GetFixedText(record.m_szName));
     SetLabelNumber(m_pLevel, record.m_nLevel);
     const CDictionary& dict = CDictionary::Inst();
     const bool challenger = record.m_nChallenger != 0;

@@ -1,17 +1,20 @@
 #include "ui/social/COfflinePvPPanel.h"
 
 #include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
+#include "app/uikit/CShopRefreshPopup.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetShown.h"
+#include "app/uikit/ShopGoodsGrid.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/COfflinePvPShop.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
 #include "model/Notice.h"
+#include "model/ShopRules.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/ShopMessages.h"
 #include "ui/social/ArenaChallenge.h"
@@ -19,10 +22,6 @@
 #include "ui/social/COfflinePvShopItem.h"
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
-#include "ui/social/CShopRefreshPopup.h"
-#include "ui/social/ShopGoodsGrid.h"
-#include "ui/store/ItemDescriptionPopup.h"
-#include "model/ShopRules.h"
 
 #include <algorithm>
 #include <string>
@@ -53,7 +52,6 @@ COfflinePvPPanel::COfflinePvPPanel(ILoadContext* ctx, CSceneNode* parent)
 
 void COfflinePvPPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     if (CWidget* own = FindChild<CWidget>(root, "Image_2_0"))
@@ -61,8 +59,7 @@ void COfflinePvPPanel::OnCreated()
     for (unsigned char i = 0; i < TABS; ++i) {
         m_pViews[i] = FindChild<CScrollView>(root, VIEWS[i]);
         m_pLabels[i] = FindChild<CWidget>(root, LABELS[i]);
-        if (m_pLabels[i])
-            m_pLabels[i]->SetVisible(i == 0);
+        SetShown(m_pLabels[i], i == 0);
         m_pTabs[i] = BindCheckBox(
             root, TAB_BOXES[i],
             [this](CCheckBox* sender, ECheckBoxEvent event) { OnSwitchPage(sender, event); },
@@ -123,17 +120,13 @@ void COfflinePvPPanel::OnSetVisible(bool visible)
 void COfflinePvPPanel::ApplyTabs()
 {
     for (unsigned char i = 0; i < TABS; ++i) {
-        if (m_pViews[i])
-            m_pViews[i]->SetVisible(i == m_nCurrentTab);
-        if (m_pLabels[i])
-            m_pLabels[i]->SetVisible(i == m_nCurrentTab);
+        SetShown(m_pViews[i], i == m_nCurrentTab);
+        SetShown(m_pLabels[i], i == m_nCurrentTab);
     }
     const bool shop = m_nCurrentTab == TAB_SHOP;
     for (CWidget* button : { m_pHistoryButton, m_pWorshipButton, m_pBuyButton, m_pNewOpponentsButton })
-        if (button)
-            button->SetVisible(!shop);
-    if (m_pShopRefreshButton)
-        m_pShopRefreshButton->SetVisible(shop);
+        SetShown(button, !shop);
+    SetShown(m_pShopRefreshButton, shop);
 }
 
 void COfflinePvPPanel::OnSwitchPage(CCheckBox* sender, ECheckBoxEvent event)
@@ -288,7 +281,6 @@ void COfflinePvPPanel::OnRefreshShop(CWidget*)
 
 void COfflinePvPPanel::OnSendRefreshShop(CWidget*, uint32_t price)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
@@ -304,6 +296,5 @@ void COfflinePvPPanel::OnSendRefreshShop(CWidget*, uint32_t price)
 
 void COfflinePvPPanel::OnCloseShopNode(CWidget*)
 {
-    PlayClickSound();
     CloseShopNode();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One good of the arena shop's grid, sold for reputation.
+#include "app/uikit/CShopGoodsBox.h"
 #include "model/Commodity.h"
-#include "ui/social/CShopGoodsBox.h"
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CCheckBox.h"
@@ -48,10 +49,8 @@ void COtherPlayerItem::OnCreated()
     BindButton(
         ChildByTag<CWidget>(root, TAG_DETAILS, true), [this](CWidget* sender) { OnSeeDetails(sender); },
         EClickSound::Play);
-    if (m_pName)
-        m_pName->SetString("");
-    if (m_pLevel)
-        m_pLevel->SetString("");
+    SetLabelText(m_pName, "");
+    SetLabelText(m_pLevel, "");
     if (m_pSelect) {
         m_pSelect->SetSelected(false);
         ShowMark(false);
@@ -65,8 +64,7 @@ void COtherPlayerItem::Refresh(const SPlayerInfoData& player, uint8_t relation)
     m_nRelation = relation;
     m_nPlayerID = player.m_nPlayerID;
     // A name is shown as the plain text it is, never as markup.
-    if (m_pName)
-        m_pName->SetString(player.m_strName);
+    SetLabelText(m_pName, player.m_strName);
     SetLabelNumber(m_pLevel, player.m_nLevel);
     if (!m_pIconHost)
         return;

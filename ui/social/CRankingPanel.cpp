@@ -8,7 +8,6 @@
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "engine/TRetained.h"
 #include "model/CPlayer.h"
@@ -35,7 +34,6 @@ CRankingPanel::CRankingPanel(ILoadContext* ctx, CSceneNode* parent)
 
 void CRankingPanel::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     if (CWidget* own = FindChild<CWidget>(root, "Image_2_0"))

@@ -4,6 +4,7 @@
 #include "app/uikit/FindChild.h"
 #include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"
@@ -48,8 +49,7 @@ void CRankingPanelItem::OnCreated()
         if (tag == TAG_ZHANLI || tag == TAG_RANKING)
             widget = widget ? dynamic_cast<CWidget*>(widget->GetFirstChild()) : nullptr;
         m_pTexts[tag] = dynamic_cast<CTextLabel*>(widget);
-        if (m_pTexts[tag])
-            m_pTexts[tag]->SetString("");
+        SetLabelText(m_pTexts[tag], "");
     }
     m_pIconHost = FindChildByTag<CWidget>(root, TAG_ICON);
     m_pPictureHost = FindChildByTag<CWidget>(root, TAG_PICTURE);
@@ -71,14 +71,12 @@ void CRankingPanelItem::Refresh(const PlayerRankingData& entry)
 {
     m_nPlayerID = entry.m_nPlayerID;
     // Another player's name: shown as the plain text it is.
-    if (m_pTexts[TAG_NAME])
-        m_pTexts[TAG_NAME]->SetString(entry.m_strName);
+    SetLabelText(m_pTexts[TAG_NAME], entry.m_strName);
     SetLabelNumber(m_pTexts[TAG_LEVEL], entry.m_nLevel);
     SetLabelNumber(m_pTexts[TAG_ZHANLI], entry.m_nZhanli);
     SetLabelNumber(m_pTexts[TAG_RANKING], entry.m_nRanking);
     for (int tag = TAG_FIXED_FIRST; tag <= TAG_FIXED_LAST; ++tag)
-        if (m_pTexts[tag])
-            m_pTexts[tag]->SetString(FIXED_TEXTS[tag - TAG_FIXED_FIRST]);
+        SetLabelText(m_pTexts[tag], FIXED_TEXTS[tag - TAG_FIXED_FIRST]);
 
     const SWorkData* work = CFormula::Inst().GetWorkDataByID(entry.m_nWorkID);
     if (!work) {

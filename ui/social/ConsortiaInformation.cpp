@@ -4,6 +4,7 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -46,16 +47,12 @@ void ConsortiaInformation::OnShowPage(IBufReader& reader)
     SetLabelNumber(m_pLevel, guild.GetConsortLv());
     SetLabelNumber(m_pID, guild.GetConsortiaID());
     // Other players' texts: shown as they stand, never as markup.
-    if (m_pName)
-        m_pName->SetString(guild.GetConsortiaName());
+    SetLabelText(m_pName, guild.GetConsortiaName());
     // A level beyond the guild table has no known limit: nobody joins it.
     const SConsortia* row = CFormula::Inst().GetConsortiaData(guild.GetConsortLv());
-    if (m_pPopulation)
-        m_pPopulation->SetString(ConsortiaPopulationText(guild.GetPopulation(), guild.GetConsortLv()));
-    if (m_pChairman)
-        m_pChairman->SetString(guild.GetPlayerName());
-    if (m_pCreated)
-        m_pCreated->SetString(guild.GetCreateTimeStr());
+    SetLabelText(m_pPopulation, ConsortiaPopulationText(guild.GetPopulation(), guild.GetConsortLv()));
+    SetLabelText(m_pChairman, guild.GetPlayerName());
+    SetLabelText(m_pCreated, guild.GetCreateTimeStr());
     CPlayer* main = CPlayer::GetMainPlayer();
     m_bJoinable = row && guild.GetPopulation() < row->MemberLimit && main && main->GetConsortiaID() == 0;
     if (!m_bJoinable)
@@ -71,7 +68,7 @@ void ConsortiaInformation::OnJoinConsortia(CWidget*)
     PlayClickSound();
     const unsigned int least = m_pGuild->GetMinFightingForce();
     if (least != 0 && main->GetZhanli() < least) {
-        WriteNotice("consortia_playerzhanliNo");
+        WriteGateNotice("consortia_playerzhanliNo", "gate_zhanli_needed", least);
         return;
     }
     CC2S_JoinConsortia request;

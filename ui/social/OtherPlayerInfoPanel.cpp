@@ -1,10 +1,14 @@
 #include "ui/social/OtherPlayerInfoPanel.h"
 
 #include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/CPropIcon.h"
+#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
+#include "battle/CPlayerCharacter.h"
 #include "data/CFormula.h"
 #include "data/SAmulet.h"
 #include "data/SCloakStrengthenData.h"
@@ -13,7 +17,6 @@
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
-#include "battle/CPlayerCharacter.h"
 #include "model/CPropEquipment.h"
 #include "model/CSocial.h"
 #include "model/Notice.h"
@@ -39,23 +42,6 @@ constexpr int PICTURE_TEXT = 7;
 constexpr int PICTURE_TEXT_2 = 9;
 // The item icons show the strengthen level and one level label.
 constexpr uint32_t ICON_OPTIONS = CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL2;
-
-void SetText(CSceneNode* popup, const char* path, const std::string& text)
-{
-    if (CTextLabel* label = FindChild<CTextLabel>(popup, path))
-        label->SetString(text);
-}
-
-void SetNumber(CSceneNode* popup, const char* path, long long value)
-{
-    SetLabelNumber(FindChild<CTextLabel>(popup, path), value);
-}
-
-void Hide(CSceneNode* popup, const char* path)
-{
-    if (CWidget* widget = FindChild<CWidget>(popup, path))
-        widget->SetVisible(false);
-}
 
 bool HoldsItemOf(const CPlayer* player, const CPropEquipment* item)
 {
@@ -152,18 +138,16 @@ void OtherPlayerInfoPanel::Refresh()
         return;
     const bool own = IsOwnDetails();
     for (CWidget* button : { m_pAddFriend, m_pAddBlack, m_pChallenge })
-        if (button)
-            button->SetVisible(!own);
+        SetShown(button, !own);
 
     if (const CPlayerCharacter* character = m_pPlayer->GetCharacter()) {
         // The name is shown as the plain text it is, never as markup.
-        if (m_pName)
-            m_pName->SetString(character->GetName());
+        SetLabelText(m_pName, character->GetName());
         SetLabelNumber(m_pLevel, character->GetLevel());
     }
     if (const SWorkData* work = m_pPlayer->GetWorkData()) {
-        CPlayerInfo::PlaceClone(m_pPictureHolder2, work->Texts[PICTURE_TEXT].c_str());
-        CPlayerInfo::PlaceClone(m_pPictureHolder, work->Texts[PICTURE_TEXT_2].c_str());
+        PlaceClone(m_pPictureHolder2, work->Texts[PICTURE_TEXT].c_str(), nullptr);
+        PlaceClone(m_pPictureHolder, work->Texts[PICTURE_TEXT_2].c_str(), nullptr);
     }
     RefreshZhanli();
     for (int i = 0; i < ATTRIBUTES; ++i)
@@ -197,7 +181,7 @@ void OtherPlayerInfoPanel::MyAchievement()
         return;
     const unsigned level = m_pPlayer->GetAchievementLevel();
     const std::string path = std::string(TITLE_FOLDER) + TITLE_FILES[level < TITLES ? level : TITLES - 1];
-    m_pTitle = CPlayerInfo::PlaceClone(m_pTitleHolder, path.c_str());
+    m_pTitle = PlaceClone(m_pTitleHolder, path.c_str(), nullptr);
 }
 
 void OtherPlayerInfoPanel::RefreshAmulet()
@@ -256,15 +240,15 @@ void OtherPlayerInfoPanel::ShowAmuletPage(int level)
     CWidget* popup = OpenPopup(m_pAmuletPopup, &OtherPlayerInfoPanel::OnHufuNodeClose);
     if (!popup)
         return;
-    SetText(popup, "Image_4:Text_1", row->Name);
-    SetText(popup, "Image_4:Text_2", row->Desc);
+    SetLabelText(popup, "Image_4:Text_1", row->Name);
+    SetLabelText(popup, "Image_4:Text_2", row->Desc);
     for (const char* path : { "Image_4:Text_3", "Image_4:Text_4", "Image_4:Text_5", "Image_4:Text_6" })
-        SetNumber(popup, path, row->PrimaryBonus);
-    SetNumber(popup, "Image_4:Text_7", m_pPlayer->GetZhanli());
-    SetText(popup, "Image_4:Text_8", row->EffectText);
-    SetNumber(popup, "Image_4:Text_8_1", row->AccuracyBonus);
+        SetLabelNumber(popup, path, row->PrimaryBonus);
+    SetLabelNumber(popup, "Image_4:Text_7", m_pPlayer->GetZhanli());
+    SetLabelText(popup, "Image_4:Text_8", row->EffectText);
+    SetLabelNumber(popup, "Image_4:Text_8_1", row->AccuracyBonus);
     for (const char* path : { "Image_4:Button_2_0", "Image_4:Image_1_0", "Image_4:Text_8_0_1", "Image_4:Text_9_1" })
-        Hide(popup, path);
+        SetShown(popup, path, false);
 }
 
 void OtherPlayerInfoPanel::ShowCloakPage(int level)
@@ -275,15 +259,15 @@ void OtherPlayerInfoPanel::ShowCloakPage(int level)
     CWidget* popup = OpenPopup(m_pCloakPopup, &OtherPlayerInfoPanel::OnCloakNodeClose);
     if (!popup)
         return;
-    SetText(popup, "Image_4:Text_1", row->Name);
-    SetText(popup, "Image_4:Text_2", row->Desc);
+    SetLabelText(popup, "Image_4:Text_1", row->Name);
+    SetLabelText(popup, "Image_4:Text_2", row->Desc);
     for (const char* path : { "Image_4:Text_3", "Image_4:Text_4", "Image_4:Text_5", "Image_4:Text_6" })
-        SetNumber(popup, path, row->PrimaryValue);
-    SetNumber(popup, "Image_4:Text_7", m_pPlayer->GetZhanli());
-    SetText(popup, "Image_4:Text_8", row->Unused4);
-    SetNumber(popup, "Image_4:Text_8_1", row->MaterialCount);
+        SetLabelNumber(popup, path, row->PrimaryValue);
+    SetLabelNumber(popup, "Image_4:Text_7", m_pPlayer->GetZhanli());
+    SetLabelText(popup, "Image_4:Text_8", row->Unused4);
+    SetLabelNumber(popup, "Image_4:Text_8_1", row->MaterialCount);
     for (const char* path : { "Image_4:Button_2_0", "Image_4:Text_8_0", "Image_4:Text_9" })
-        Hide(popup, path);
+        SetShown(popup, path, false);
 }
 
 void OtherPlayerInfoPanel::OnHide(CWidget*)

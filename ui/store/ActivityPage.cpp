@@ -1,12 +1,10 @@
 #include "ui/store/ActivityPage.h"
 
 #include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
 #include "engine/CListView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CHuoDong.h"
 #include "model/CPlayer.h"
@@ -43,7 +41,6 @@ ActivityPage::ActivityPage(ILoadContext* ctx, CSceneNode* parent)
 
 void ActivityPage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     auto* list = FindChild<CListView>(root, "Image_3_0:Image_7:ListView_1");
@@ -58,7 +55,9 @@ void ActivityPage::OnCreated()
     };
     for (unsigned char n = 0; n <= LIMITED_PURCHASE; ++n) {
         const Handler handler = handlers[n];
-        BindButton(m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); });
+        BindButton(
+            m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); },
+            EClickSound::Play);
     }
 }
 
@@ -103,7 +102,6 @@ void ActivityPage::Refresh()
 
 void ActivityPage::OnShowOpenServiceActivityPage(CWidget*)
 {
-    PlayClickSound();
     if (OpenServiceActivityPage* page = OpenServiceActivityPage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -112,7 +110,6 @@ void ActivityPage::OnShowOpenServiceActivityPage(CWidget*)
 
 void ActivityPage::OnShowFullServiceChargePage(CWidget*)
 {
-    PlayClickSound();
     if (FullServiceChargePage* page = FullServiceChargePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -123,7 +120,6 @@ void ActivityPage::OnShowFullServiceChargePage(CWidget*)
 
 void ActivityPage::OnShowFirstRechargeDoublePage(CWidget*)
 {
-    PlayClickSound();
     if (CStorePage* store = CStorePage::Inst())
         store->ShowFullScreen();
     RefreshActivityPrompt(FIRST_RECHARGE_DOUBLE, false);
@@ -132,7 +128,6 @@ void ActivityPage::OnShowFirstRechargeDoublePage(CWidget*)
 
 void ActivityPage::OnShowLimitedPurchasePage(CWidget*)
 {
-    PlayClickSound();
     if (CPlayer* player = CPlayer::GetMainPlayer())
         player->Send(CC2S_RefreshLimitSale());
 }

@@ -5,6 +5,8 @@
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/SChongZhi.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
@@ -20,12 +22,6 @@ const char* const ROW_LAYOUT = "gongyong/gongyongshangpinkuang/shangpinchushouku
 const char* const COIN_SOUND = "music/coin.wav";
 // The tier whose buy button stays; the cards (tiers 0 and 1) show their text instead.
 constexpr uint16_t BUYABLE_TIER = 2;
-
-void SetShown(CWidget* root, const char* name, bool shown)
-{
-    if (CWidget* w = FindChild<CWidget>(root, name))
-        w->SetVisible(shown);
-}
 
 } // namespace
 
@@ -66,8 +62,7 @@ void CChongzhiItem::RefreshWuping(const SChongZhi* tier, int step)
         m_pIcon->InitByProp(item);
     const bool card = tier->ID <= 1;
     if (card) {
-        if (m_pAmount)
-            m_pAmount->SetString(tier->Name);
+        SetLabelText(m_pAmount, tier->Name);
         for (const char* name : { "Image_2", "Image_4", "Image_4_0", "Image_4_1" })
             SetShown(root, name, false);
     } else {

@@ -1,18 +1,17 @@
 #pragma once
-// One offer of the store's item, equipment or material grid: icon, name, price and
-// discount mark, and the buy button of its tab. Rows are clones of one template,
-// made on demand by the grids and reused for every fill.
-#include "app/uikit/CUIFrame.h"
+// One offer of the store's item, equipment or material grid: a shop goods box with the
+// discount mark and the buy button of its tab. Made on demand by the grids (each on a
+// new clone, CShopGoodsBox::GetRes) and reused for every fill.
+#include "app/uikit/CShopGoodsBox.h"
 #include "model/Commodity.h"
 #include "model/ShopRules.h"
 
 #include <cstdint>
 
 class CPropIcon;
-class CTextLabel;
 class CWidget;
 
-class CStoreItem : public CUIFrame
+class CStoreItem : public CShopGoodsBox
 {
 public:
     enum EKind : uint32_t
@@ -26,11 +25,6 @@ public:
 
     CStoreItem(CWidget* host, uint8_t unused);
 
-    void OnCreated() override;
-
-    // The shared row template; null when its layout does not load.
-    static CWidget* GetRes();
-
     void RefreshWuping(Commodity offer);
     void RefreshZhuangbei(Commodity offer);
     void RefreshCailiao(Commodity offer);
@@ -40,25 +34,18 @@ public:
     void SallCailiao(CWidget* sender);
     void OnClickProp(CPropIcon* icon);
 
-    uint32_t GetPrice() const { return m_nPrice; }
     float GetSale() const { return m_fSale; }
     uint8_t GetPriceUnit() const { return m_nPriceUnit; }
     uint32_t GetClassify() const { return m_nKind; }
-    uint16_t GetPropID() const { return m_nPropID; }
-    CPropIcon* GetIcon() const { return m_nKind == KIND_EQUIPMENT ? m_pEquipIcon : m_pIcon; }
+    // The icon of the tab last filled in (the shop box's own icon is not used).
+    CPropIcon* GetIcon() const { return m_nKind == KIND_EQUIPMENT ? m_pEquipIcon : m_pItemIcon; }
 
 private:
     void Fill(const Commodity& offer, EKind kind);
 
-    CPropIcon* m_pIcon = nullptr;
+    CPropIcon* m_pItemIcon = nullptr;
     CPropIcon* m_pEquipIcon = nullptr;
-    CTextLabel* m_pName = nullptr;
-    CTextLabel* m_pPriceLabel = nullptr;
-    CWidget* m_pDiscount = nullptr;
-    CWidget* m_pBuy = nullptr;
-    uint32_t m_nPrice = 0;
     float m_fSale = 1.0f;
     uint8_t m_nPriceUnit = 0;
     uint32_t m_nKind = KIND_ITEM;
-    uint16_t m_nPropID = 0;
 };

@@ -1,15 +1,20 @@
 #include "ui/store/CStorePage.h"
 
 #include "app/uikit/BindWidget.h"
-#include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/GridPlacer.h"
+#include "app/uikit/ItemDescriptionPopup.h"
+#include "app/uikit/PlaceClone.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
+#include "app/uikit/ShopGoodsGrid.h"
 #include "CommonFile/CBufFile.h"
+#include "CommonFile/ParseCount.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -18,7 +23,6 @@
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CProp.h"
-#include "model/CPropEquipment.h"
 #include "model/CStore.h"
 #include "model/EPlayerEvent.h"
 #include "model/EPlayerInventory.h"
@@ -28,74 +32,48 @@
 #include "protocol/PlayerRechargeModel.h"
 #include "protocol/SendWithPayload.h"
 #include "protocol/ShopMessages.h"
-#include "ui/character/CPropInfo.h"
 #include "ui/home/CVip.h"
-#include "ui/social/CConsortiaManage.h"
 #include "ui/store/CChongzhiItem.h"
 #include "ui/store/CStoreItem.h"
 #include "model/StorePrices.h"
 
 #include <climits>
-#include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
 const char* const LAYOUT = "shangcheng/shangcheng.csb";
-const char* const DETAILS_LAYOUT = "fuli/wupingshuoming.csb";
 const char* const REFRESH_LAYOUT = "shangcheng/shuaxinshangpin.csb";
 const char* const QUANTITY_LAYOUT = "shangcheng/goumaibilie.csb";
 const char* const BUY_ALL_LAYOUT = "shangcheng/goumaishangpin.csb";
 const char* const RECHARGE_LAYOUT = "xitongchongzhi/chongzhijiemian.csb";
-const char* const CLICK_SOUND = "music/AllButton.wav";
 const char* const GRID = "Image_3:Image_3_0:Image_6";
 const char* const VIEWS[CStorePage::TAB_COUNT]
     = { "ScrollView_1", "ScrollView_2", "ScrollView_3", "ScrollView_3_0" };
 const char* const QUANTITY_FIELD = "Panel_2:Image_1:TextField_1";
 constexpr float CELL_WIDTH = 175.0f;
-constexpr float CELL_X = 87.5f;
-constexpr float STORE_LINE = 210.0f;
-constexpr float STORE_Y = 100.0f;
-constexpr float RECHARGE_LINE = 240.0f;
-constexpr float RECHARGE_Y = 150.0f;
+constexpr SGridCell RECHARGE_CELL = { CELL_WIDTH, 240.0f, CELL_WIDTH / 2.0f, 150.0f };
+// The item details' box from the touched icon, and the quantity dialog's box.
+constexpr SPoint DETAILS_OFFSET = { 400.0f, 500.0f };
+constexpr SPoint QUANTITY_OFFSET = { 200.0f, 65.0f };
 constexpr int MAX_QUANTITY = 100;
 
-SPoint Add(const SPoint& a, const SPoint& b)
+struct SConfirmationPaths
 {
-    return { a.x + b.x, a.y + b.y };
-}
+    const char* Close;
+    const char* Cancel;
+    const char* Confirm;
+};
 
-SPoint Sub(const SPoint& a, const SPoint& b)
+// A confirmation dialog: its close and cancel buttons run close, its confirm button
+// confirm, each with the click sound.
+void BindConfirmation(
+    CWidget* dialog, const SConfirmationPaths& paths, CWidget::ClickListener close, CWidget::ClickListener confirm)
 {
-    return { a.x - b.x, a.y - b.y };
-}
-
-SPoint PositionOf(const CSceneNode* node)
-{
-    return node ? node->GetPosition() : SPoint {};
-}
-
-// Columns of a grid view: at least one, so a narrow view still shows its rows.
-unsigned Columns(const CScrollView* view)
-{
-    const unsigned c = static_cast<unsigned>(view->GetContentSize().width / CELL_WIDTH);
-    return c == 0 ? 1u : c;
-}
-
-// Sizes the view for n cells of the line height and gives each cell's place.
-template <class Place>
-void LayOut(CScrollView* view, size_t n, float line, float offsetY, Place place)
-{
-    const unsigned c = Columns(view);
-    const size_t lines = (n + c - 1) / c;
-    float h = static_cast<float>(lines) * line;
-    if (h < view->GetContentSize().height)
-        h = view->GetContentSize().height;
-    view->SetInnerContainerSize({ view->GetContentSize().width, h });
-    for (size_t i = 0; i < n; ++i)
-        place(i,
-            SPoint { static_cast<float>(i % c) * CELL_WIDTH + CELL_X,
-                h - (static_cast<float>(i / c) * line + offsetY) });
+    BindButton(dialog, paths.Close, close, EClickSound::Play);
+    BindButton(dialog, paths.Cancel, std::move(close), EClickSound::Play);
+    BindButton(dialog, paths.Confirm, std::move(confirm), EClickSound::Play);
 }
 
 } // namespace
@@ -104,6 +82,8 @@ CStorePage::CStorePage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgDiamond(this, &CStorePage::RefreshDiamon)
     , m_trgMoney(this, &CStorePage::RefreshMoney)
     , m_trgLevel(this, &CStorePage::RefreshLevel)
+    , m_Watch({ { PLAYER_EVENT_DIAMOND, &m_trgDiamond }, { PLAYER_EVENT_MONEY, &m_trgMoney },
+          { PLAYER_EVENT_LEVEL, &m_trgLevel } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
     if (CWidget* root = GetNode())
@@ -112,7 +92,6 @@ CStorePage::CStorePage(ILoadContext* ctx, CSceneNode* parent)
 
 void CStorePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect(CLICK_SOUND);
     ShuaChongZhi();
     CWidget* root = GetNode();
     m_pFigure = FindChild<CWidget>(root, "Image_1_1:Panel_1");
@@ -127,7 +106,8 @@ void CStorePage::OnCreated()
         if (m_pViews[i])
             m_pViews[i]->SetInnerContainerSize(m_pViews[i]->GetContentSize());
     }
-    BindButton(root, "Button_17", [this](CWidget* sender) { SaleAllPage(sender); });
+    BindButton(
+        root, "Button_17", [this](CWidget* sender) { SaleAllPage(sender); }, EClickSound::Play);
     BindButton(root, "Button_17_0", [this](CWidget* sender) { RefreshStorePage(sender); });
     CSceneNode* tabs = FindChild<CSceneNode>(root, "Image_3");
     for (int i = 0; i < TAB_COUNT; ++i) {
@@ -135,43 +115,23 @@ void CStorePage::OnCreated()
         if (m_pTabs[i])
             m_pTabs[i]->AddEventListener([this](CCheckBox* box, ECheckBoxEvent e) { OnSwitchPage(box, e); });
     }
-    CWidget* details = CUIFrame::GetRes(DETAILS_LAYOUT, nullptr);
-    if (details && grid) {
-        m_pDetails = details;
-        details->SetVisible(false);
-        grid->AddChild(details);
-        BindButton(details, [this](CWidget* sender) { OnHideItemDetails(sender); });
-        if (CTextLabel* text = FindChild<CTextLabel>(details, "Panel_1:Text_90"))
-            m_pDetailsText = new CRichTextFormatter(text);
-    }
+    m_pDetails = ItemDescriptionPopup::Create(grid);
     BindButton(root, "Button_1_0", [this](CWidget* sender) { OnShowVIP(sender); });
 }
 
 void CStorePage::OnSetVisible(bool visible)
 {
     if (!visible) {
-        for (auto* trigger : { &m_trgDiamond, &m_trgMoney, &m_trgLevel })
-            if (trigger->IsRegistered())
-                trigger->Unregister();
+        m_Watch.Stop();
         return;
     }
-    CPlayer* player = CPlayer::GetMainPlayer();
+    CPlayer* player = m_Watch.Follow();
     if (!player)
         return;
     const SWorkData* work = CFormula::Inst().GetWorkDataByID(player->GetWorkID());
     if (m_pHead)
         m_pHead->RemoveAllChildren();
-    if (m_pFigure) {
-        m_pFigure->RemoveAllChildren();
-        CWidget* figure = work ? CUIFrame::GetRes(work->Texts[10].c_str(), m_pLoadContext) : nullptr;
-        if (figure) {
-            m_pFigure->AddChild(figure);
-            figure->SetPosition(m_pFigure->GetAnchorPointInPoints());
-        }
-    }
-    player->Register(PLAYER_EVENT_DIAMOND, &m_trgDiamond);
-    player->Register(PLAYER_EVENT_MONEY, &m_trgMoney);
-    player->Register(PLAYER_EVENT_LEVEL, &m_trgLevel);
+    PlaceClone(m_pFigure, work ? work->Texts[10].c_str() : nullptr, m_pLoadContext);
     RefreshDiamon();
     RefreshMoney();
     RefreshLevel();
@@ -183,25 +143,21 @@ void CStorePage::OnSetVisible(bool visible)
         m_pTabs[i]->SetTouchEnabled(i != TAB_MATERIALS);
     }
     Refresh();
-    if (m_pTabs[TAB_RECHARGE])
-        m_pTabs[TAB_RECHARGE]->SetVisible(false);
+    SetShown(m_pTabs[TAB_RECHARGE], false);
 }
 
 void CStorePage::SetViewsVisible(int shown)
 {
     for (int i = 0; i < TAB_COUNT; ++i)
-        if (m_pViews[i])
-            m_pViews[i]->SetVisible(i == shown);
+        SetShown(m_pViews[i], i == shown);
 }
 
 void CStorePage::SetBuyButtons(bool buy, bool vip)
 {
     CWidget* root = GetNode();
     for (const char* name : { "Button_17", "Button_17_0" })
-        if (CWidget* button = FindChild<CWidget>(root, name))
-            button->SetVisible(buy);
-    if (CWidget* button = FindChild<CWidget>(root, "Button_1_0"))
-        button->SetVisible(vip);
+        SetShown(root, name, buy);
+    SetShown(root, "Button_1_0", vip);
 }
 
 void CStorePage::Refresh()
@@ -215,8 +171,7 @@ void CStorePage::Refresh()
     if (store->GetGoodsOffers().empty() || store->GetEquipmentOffers().empty()) {
         m_pRefreshNode = nullptr;
         for (int i : { TAB_ITEMS, TAB_EQUIPMENT })
-            if (m_pViews[i])
-                m_pViews[i]->SetVisible(false);
+            SetShown(m_pViews[i], false);
         CC2S_RefreshShop request;
         request.m_nPrice = 0;
         request.m_nFlag = 1;
@@ -283,29 +238,10 @@ const std::vector<CStoreItem*>& CStorePage::GetRows(int tab) const
 
 void CStorePage::ShowGrid(int tab, const std::vector<Commodity>& offers)
 {
-    CScrollView* view = m_pViews[tab];
-    CWidget* templ = CStoreItem::GetRes();
-    if (!view || !templ)
-        return;
-    std::vector<CStoreItem*>& rows = m_vecRows[tab];
-    const size_t n = static_cast<uint16_t>(offers.size());
-    for (size_t i = 0; i < n; ++i) {
-        if (i == rows.size()) {
-            CWidget* clone = templ->CloneWidget();
-            view->AddChild(clone);
-            rows.push_back(new CStoreItem(clone, 1));
-        }
-        if (tab == TAB_ITEMS)
-            rows[i]->RefreshWuping(offers[i]);
-        else if (tab == TAB_EQUIPMENT)
-            rows[i]->RefreshZhuangbei(offers[i]);
-        else
-            rows[i]->RefreshCailiao(offers[i]);
-        rows[i]->GetNode()->SetVisible(true);
-    }
-    for (size_t i = n; i < rows.size(); ++i)
-        rows[i]->GetNode()->SetVisible(false);
-    LayOut(view, n, STORE_LINE, STORE_Y, [&](size_t i, const SPoint& at) { rows[i]->GetNode()->SetPosition(at); });
+    void (CStoreItem::*fill)(Commodity) = tab == TAB_ITEMS ? &CStoreItem::RefreshWuping
+        : tab == TAB_EQUIPMENT                             ? &CStoreItem::RefreshZhuangbei
+                                                           : &CStoreItem::RefreshCailiao;
+    ShowShopGoods(m_pViews[tab], m_vecRows[tab], offers, CELL_WIDTH, fill, "store");
 }
 
 void CStorePage::ShowStore(std::vector<Commodity> offers)
@@ -352,24 +288,8 @@ void CStorePage::RefreshItemDetails(const SPoint& at, CProp* prop)
 {
     if (!m_pDetails || !prop)
         return;
-    CScrollView* view = m_pViews[TAB_ITEMS];
-    SPoint pos = at;
-    if (view) {
-        pos = Add(pos, view->GetPosition());
-        pos = Add(pos, PositionOf(view->GetParent()));
-    }
-    pos = Sub(pos, PositionOf(m_pDetails->GetParent()));
-    pos.x -= 400.0f;
-    pos.y -= 500.0f;
-    if (!m_pDetails->GetChildren().empty())
-        m_pDetails->GetChildren().front()->SetPosition(pos);
-    std::ostringstream text;
-    if (prop->IsEquip())
-        CPropInfo::FormatEquipmentTemplateDesc(static_cast<CPropEquipment*>(prop), text);
-    else
-        CPropInfo::FormatCommonPropDesc(prop, text);
-    if (m_pDetailsText)
-        m_pDetailsText->SetString(text.str().c_str());
+    m_pDetails->PlaceBeside(at, m_pViews[TAB_ITEMS], DETAILS_OFFSET);
+    m_pDetails->Describe(prop);
 }
 
 void CStorePage::ShowItemDetails()
@@ -378,10 +298,15 @@ void CStorePage::ShowItemDetails()
         m_pDetails->SetVisible(true);
 }
 
-void CStorePage::OnHideItemDetails(CWidget*)
+void CStorePage::OnHideItemDetails(CWidget* sender)
 {
     if (m_pDetails)
-        m_pDetails->SetVisible(false);
+        m_pDetails->OnHideItemDetails(sender);
+}
+
+CWidget* CStorePage::GetItemDetails() const
+{
+    return m_pDetails ? m_pDetails->GetNode() : nullptr;
 }
 
 CWidget* CStorePage::OpenDialog(const char* layout, CWidget*& current)
@@ -397,8 +322,7 @@ CWidget* CStorePage::OpenDialog(const char* layout, CWidget*& current)
 
 void CStorePage::HideDialog(CWidget* dialog)
 {
-    if (dialog)
-        dialog->SetVisible(false);
+    SetShown(dialog, false);
 }
 
 void CStorePage::RefreshStorePage(CWidget*)
@@ -407,14 +331,13 @@ void CStorePage::RefreshStorePage(CWidget*)
     CWidget* dialog = OpenDialog(REFRESH_LAYOUT, m_pRefreshNode);
     if (!dialog)
         return;
-    BindButton(dialog, "Image_9:Button_3", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); });
-    BindButton(dialog, "Image_9:Image_4:Button_1", [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); });
-    BindButton(dialog, "Image_9:Image_4:Button_2", [this](CWidget* sender) { RefreshWupingOrZhuangbei(sender); });
+    BindConfirmation(dialog, { "Image_9:Button_3", "Image_9:Image_4:Button_1", "Image_9:Image_4:Button_2" },
+        [this](CWidget* sender) { OnpRefreshStoreNodeClose(sender); },
+        [this](CWidget* sender) { RefreshWupingOrZhuangbei(sender); });
 }
 
 void CStorePage::OnpRefreshStoreNodeClose(CWidget*)
 {
-    PlayClickSound();
     HideDialog(m_pRefreshNode);
 }
 
@@ -425,7 +348,6 @@ void CStorePage::RefreshStoreNodeClosePage()
 
 void CStorePage::RefreshWupingOrZhuangbei(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
@@ -447,47 +369,44 @@ void CStorePage::SaleCailiaoPage(uint16_t templateId, uint32_t price, float sale
         return;
     SPoint pos = at;
     if (CScrollView* view = m_pViews[TAB_ITEMS]) {
-        pos = Add(pos, view->GetPosition());
-        pos = Add(pos, PositionOf(view->GetParent()));
+        pos = pos + view->GetPosition();
+        if (const CSceneNode* above = view->GetParent())
+            pos = pos + above->GetPosition();
     }
-    if (m_pDetails)
-        pos = Sub(pos, PositionOf(m_pDetails->GetParent()));
-    pos.x -= 200.0f;
-    pos.y -= 65.0f;
+    if (const CSceneNode* below = m_pDetails ? m_pDetails->GetNode()->GetParent() : nullptr)
+        pos = pos - below->GetPosition();
+    pos = pos - QUANTITY_OFFSET;
     if (!dialog->GetChildren().empty())
         dialog->GetChildren().front()->SetPosition(pos);
-    BindButton(dialog, "Panel_2:Button_2", [this](CWidget* sender) { OnSaleNodeClose(sender); });
-    BindButton(dialog, [this](CWidget* sender) { OnSaleNodeClose(sender); });
-    BindButton(dialog, "Panel_2:Button_2_0",
-        [this, templateId, price, sale](CWidget* sender) { OnSaleOK(sender, templateId, price, sale); });
-    BindButton(dialog, "Panel_2:Button_1", [this](CWidget* sender) { OnAdd(sender); });
-    BindButton(dialog, "Panel_2:Button_1_0", [this](CWidget* sender) { OnSub(sender); });
+    BindButton(
+        dialog, "Panel_2:Button_2", [this](CWidget* sender) { OnSaleNodeClose(sender); }, EClickSound::Play);
+    BindButton(
+        dialog, [this](CWidget* sender) { OnSaleNodeClose(sender); }, EClickSound::Play);
+    BindButton(
+        dialog, "Panel_2:Button_2_0",
+        [this, templateId, price, sale](CWidget* sender) { OnSaleOK(sender, templateId, price, sale); },
+        EClickSound::Play);
+    BindButton(
+        dialog, "Panel_2:Button_1", [this](CWidget* sender) { OnAdd(sender); }, EClickSound::Play);
+    BindButton(
+        dialog, "Panel_2:Button_1_0", [this](CWidget* sender) { OnSub(sender); }, EClickSound::Play);
 }
 
 bool CStorePage::ReadQuantity(int& quantity)
 {
     CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD);
     const std::string text = field ? field->GetString() : std::string();
-    if (!CConsortiaManage::boValueString(text) || text[0] == '0') {
+    if (!IsCount(text)) {
         WriteNotice("store_sale_number");
         return false;
     }
-    // A number too long for an int reads as the largest one: out of range all the same.
-    long long value = 0;
-    for (char ch : text) {
-        value = value * 10 + (ch - '0');
-        if (value > INT_MAX) {
-            value = INT_MAX;
-            break;
-        }
-    }
-    quantity = static_cast<int>(value);
+    // A count too large for an int reads as the largest one: out of range all the same.
+    quantity = static_cast<int>(ParseCount(text, 1, INT_MAX).value_or(INT_MAX));
     return true;
 }
 
 void CStorePage::OnAdd(CWidget*)
 {
-    PlayClickSound();
     int q = 0;
     if (!ReadQuantity(q) || q < 1 || q > MAX_QUANTITY - 1)
         return;
@@ -497,7 +416,6 @@ void CStorePage::OnAdd(CWidget*)
 
 void CStorePage::OnSub(CWidget*)
 {
-    PlayClickSound();
     int q = 0;
     if (!ReadQuantity(q) || !boBetweenOne_HundredSub(q))
         return;
@@ -507,7 +425,6 @@ void CStorePage::OnSub(CWidget*)
 
 void CStorePage::OnSaleOK(CWidget*, uint16_t templateId, uint32_t price, float sale)
 {
-    PlayClickSound();
     int q = 0;
     if (!ReadQuantity(q))
         return;
@@ -533,7 +450,6 @@ void CStorePage::OnSaleOK(CWidget*, uint16_t templateId, uint32_t price, float s
 
 void CStorePage::OnSaleNodeClose(CWidget*)
 {
-    PlayClickSound();
     HideDialog(m_pSaleNode);
 }
 
@@ -544,18 +460,16 @@ void CStorePage::OnSaleHide()
 
 void CStorePage::SaleAllPage(CWidget*)
 {
-    PlayClickSound();
     CWidget* dialog = OpenDialog(BUY_ALL_LAYOUT, m_pSaleAllNode);
     if (!dialog)
         return;
-    BindButton(dialog, "Image_11:Button_3", [this](CWidget* sender) { OnpSaleNodeClose(sender); });
-    BindButton(dialog, "Image_11:Image_6:Button_1", [this](CWidget* sender) { OnpSaleNodeClose(sender); });
-    BindButton(dialog, "Image_11:Image_6:Button_2", [this](CWidget* sender) { SaleAllWupingOrZhuangBei(sender); });
+    BindConfirmation(dialog, { "Image_11:Button_3", "Image_11:Image_6:Button_1", "Image_11:Image_6:Button_2" },
+        [this](CWidget* sender) { OnpSaleNodeClose(sender); },
+        [this](CWidget* sender) { SaleAllWupingOrZhuangBei(sender); });
 }
 
 void CStorePage::OnpSaleNodeClose(CWidget*)
 {
-    PlayClickSound();
     HideDialog(m_pSaleAllNode);
 }
 
@@ -566,7 +480,6 @@ void CStorePage::SaleAllPageClosePage()
 
 void CStorePage::SaleAllWupingOrZhuangBei(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     CStore* store = player ? player->GetStoreData() : nullptr;
     if (!store)
@@ -641,8 +554,9 @@ void CStorePage::ShowChongZhi(std::vector<const SChongZhi*> tiers, int step)
     }
     for (size_t i = tiers.size(); i < m_vecRechargeRows.size(); ++i)
         m_vecRechargeRows[i]->GetNode()->SetVisible(false);
-    LayOut(view, tiers.size(), RECHARGE_LINE, RECHARGE_Y,
-        [&](size_t i, const SPoint& at) { m_vecRechargeRows[i]->GetNode()->SetPosition(at); });
+    const GridPlacer placer(*view, RECHARGE_CELL, tiers.size());
+    for (size_t i = 0; i < tiers.size(); ++i)
+        m_vecRechargeRows[i]->GetNode()->SetPosition(placer.At(i));
 }
 
 void CStorePage::ShowChongzhiPage(uint16_t tierId, uint16_t price, uint32_t diamonds, int step)
@@ -651,8 +565,7 @@ void CStorePage::ShowChongzhiPage(uint16_t tierId, uint16_t price, uint32_t diam
     if (!dialog)
         return;
     BindButton(dialog, "Image_6:Button_1", [this](CWidget* sender) { OnHideChongzhi(sender); });
-    if (CTextLabel* label = FindChild<CTextLabel>(dialog, "Image_6:Text_1_0"))
-        label->SetString("RMB " + std::to_string(static_cast<int16_t>(price)));
+    SetLabelText(dialog, "Image_6:Text_1_0", "RMB " + std::to_string(static_cast<int16_t>(price)));
     BindButton(dialog, "Image_6:Button_1_0", [this, tierId, price, diamonds, step](CWidget* sender) {
         OnChongzhiRequest(sender, tierId, price, diamonds, step);
     });

@@ -4,6 +4,7 @@
 // an item-details popup, the paid shop refresh and the purchase dialogs. Built once by
 // the main screen and hidden; every showing lands on the materials tab.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "model/Commodity.h"
@@ -14,13 +15,13 @@
 
 class CChongzhiItem;
 class CProp;
-class CRichTextFormatter;
 class CScrollView;
 class CSceneNode;
 class CStoreItem;
 class CTextLabel;
 class CWidget;
 class ILoadContext;
+class ItemDescriptionPopup;
 struct SChongZhi;
 
 class CStorePage : public TScreenFrame<CStorePage>
@@ -93,7 +94,7 @@ public:
     uint8_t GetCurrentTab() const { return m_nTab; }
     CCheckBox* GetTab(int i) const { return i >= 0 && i < TAB_COUNT ? m_pTabs[i] : nullptr; }
     CScrollView* GetView(int i) const { return i >= 0 && i < TAB_COUNT ? m_pViews[i] : nullptr; }
-    CWidget* GetItemDetails() const { return m_pDetails; }
+    CWidget* GetItemDetails() const;
     CWidget* GetSaleNode() const { return m_pSaleNode; }
     CWidget* GetSaleAllNode() const { return m_pSaleAllNode; }
     const std::vector<CStoreItem*>& GetRows(int tab) const;
@@ -103,8 +104,7 @@ private:
     // The first child of a dialog layout, added to the root in place of the old dialog.
     CWidget* OpenDialog(const char* layout, CWidget*& current);
     static void HideDialog(CWidget* dialog);
-    // Reads the quantity field; false (with the notice) for anything but decimal digits
-    // without a leading 0.
+    // Reads the quantity field; false (with the notice) for anything but a count.
     bool ReadQuantity(int& quantity);
     void ShowGrid(int tab, const std::vector<Commodity>& offers);
     void SetViewsVisible(int shown);
@@ -112,8 +112,7 @@ private:
 
     std::vector<const SChongZhi*> m_vecChongzhi;
     CWidget* m_pChongzhiNode = nullptr;
-    CWidget* m_pDetails = nullptr;
-    CRichTextFormatter* m_pDetailsText = nullptr;
+    ItemDescriptionPopup* m_pDetails = nullptr;
     CWidget* m_pHead = nullptr;
     CWidget* m_pFigure = nullptr;
     CTextLabel* m_pDiamond = nullptr;
@@ -130,4 +129,6 @@ private:
     TClassTrigger<CStorePage> m_trgDiamond;
     TClassTrigger<CStorePage> m_trgMoney;
     TClassTrigger<CStorePage> m_trgLevel;
+    // Declared after the triggers it follows.
+    MainPlayerWatch m_Watch;
 };

@@ -3,6 +3,7 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CLogger.h"
@@ -31,7 +32,8 @@ void FullServiceChargePage::OnCreated()
     root->SetVisible(false);
     BindButton(root, "Image_8:Image_21:Button_3", [this](CWidget* sender) { OnHide(sender); });
     BindButton(
-        root, "Image_8:Image_21:Image_18:Button_1", [this](CWidget* sender) { OnShowRichList(sender); });
+        root, "Image_8:Image_21:Image_18:Button_1", [this](CWidget* sender) { OnShowRichList(sender); },
+        EClickSound::Play);
     m_pStages = FindChild<CWidget>(root, "Image_8:Image_21:Image_18:Image_17");
     m_pBar = FindChild<CLoadingBar>(m_pStages, "Image_9:LoadingBar_1");
     m_pMarker = FindChild<CWidget>(m_pBar, "Image_3");
@@ -46,21 +48,18 @@ void FullServiceChargePage::Refresh()
     const long long total = activity ? activity->GetFullServiceRechargeAmount() : 0;
     // The model keeps the total signed: a negative one reaches no stage.
     const unsigned long long reached = total > 0 ? static_cast<unsigned long long>(total) : 0;
-    if (m_pTotal)
-        m_pTotal->SetString(std::to_string(total) + "/");
+    SetLabelText(m_pTotal, std::to_string(total) + "/");
     const SFullServiceChargeData* next = CFormula::Inst().GetFullServiceChargeData(reached);
     float percent = 0.0f;
     if (next) {
-        if (m_pTarget)
-            m_pTarget->SetString(std::to_string(next->Threshold));
+        SetLabelText(m_pTarget, std::to_string(next->Threshold));
         percent = static_cast<float>(reached) * 100.0f / static_cast<float>(next->Threshold);
         // A threshold of 0 is reached by any total.
         if (!(percent < 100.0f))
             percent = 100.0f;
     } else {
         CLogger::Inst().Print("server-wide recharge: no stage for a total of %llu", reached);
-        if (m_pTarget)
-            m_pTarget->SetString("");
+        SetLabelText(m_pTarget, "");
     }
     if (m_pBar)
         m_pBar->SetPercent(percent);
@@ -86,7 +85,6 @@ void FullServiceChargePage::SetTextColor()
 
 void FullServiceChargePage::OnShowRichList(CWidget*)
 {
-    PlayClickSound();
     CC2S_GetRechargePlayerRanking request;
     request.m_nCount = RANKING_LENGTH;
     if (CPlayer* player = CPlayer::GetMainPlayer())

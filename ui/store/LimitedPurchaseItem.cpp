@@ -1,9 +1,9 @@
 #include "ui/store/LimitedPurchaseItem.h"
 
+#include "app/uikit/SetLabelText.h"
 #include "CommonFile/CReference.h"
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "data/CDictionary.h"
 #include "data/SWelfareData.h"
@@ -34,7 +34,8 @@ void LimitedPurchaseItem::OnCreated()
     m_pPurchases = FindChild<CTextLabel>(root, "Text_1");
     m_pStock = FindChild<CTextLabel>(root, "Text_1_0_0");
     m_pIconHost = FindChild<CWidget>(root, "Button_2");
-    BindButton(root, "Button_1", [this](CWidget* sender) { OnBuy(sender); });
+    BindButton(
+        root, "Button_1", [this](CWidget* sender) { OnBuy(sender); }, EClickSound::Play);
 }
 
 void LimitedPurchaseItem::Refresh(const SWelfareData* row)
@@ -43,12 +44,9 @@ void LimitedPurchaseItem::Refresh(const SWelfareData* row)
     if (!row)
         return;
     const uint16_t itemID = row->RewardID[0];
-    if (m_pCaption)
-        m_pCaption->SetString(row->Text);
-    if (m_pPrice)
-        m_pPrice->SetString(std::to_string(row->ID));
-    if (m_pDoublePrice)
-        m_pDoublePrice->SetString(std::to_string(2 * static_cast<int64_t>(row->ID)));
+    SetLabelText(m_pCaption, row->Text);
+    SetLabelText(m_pPrice, std::to_string(row->ID));
+    SetLabelText(m_pDoublePrice, std::to_string(2 * static_cast<int64_t>(row->ID)));
 
     const CPlayer* player = CPlayer::GetMainPlayer();
     const CHuoDong* activity = player ? player->GetHuoDong() : nullptr;
@@ -65,8 +63,7 @@ void LimitedPurchaseItem::Refresh(const SWelfareData* row)
     if (m_pPurchases)
         m_pPurchases->SetString(dictionary.GetValueByKey("huodong_zhineng_mai")
             + std::to_string(m_nRemainingPurchases) + dictionary.GetValueByKey("huodong_zhineng_mai_cishu"));
-    if (m_pStock)
-        m_pStock->SetString(std::to_string(m_nRemainingStock));
+    SetLabelText(m_pStock, std::to_string(m_nRemainingStock));
 
     if (!m_pIconHost)
         return;
@@ -82,7 +79,6 @@ void LimitedPurchaseItem::Refresh(const SWelfareData* row)
 
 void LimitedPurchaseItem::OnBuy(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player || !m_pRow)
         return;

@@ -1,5 +1,6 @@
 #include "ui/store/LimitedPurchasePage.h"
 
+#include "app/uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
@@ -56,8 +57,7 @@ void LimitedPurchasePage::RefreshTime()
     const uint64_t end = GetSaleEndTime();
     const uint64_t now = GetLocalTime();
     if (end <= now) {
-        if (m_pCountdown)
-            m_pCountdown->SetString("00:00:00");
+        SetLabelText(m_pCountdown, "00:00:00");
         return;
     }
     const uint64_t left = end - now;

@@ -20,12 +20,13 @@ void NewPlayerWelfarePage::OnCreated()
     CWidget* root = GetNode();
     root->SetVisible(false);
     BindButton(root, "Image_1:Image_10:Button_4", [this](CWidget* sender) { OnHide(sender); });
-    BindButton(root, "Image_1:Image_10:Image_5:Button_3", [this](CWidget* sender) { OnReceive(sender); });
+    BindButton(
+        root, "Image_1:Image_10:Image_5:Button_3", [this](CWidget* sender) { OnReceive(sender); },
+        EClickSound::Play);
 }
 
 void NewPlayerWelfarePage::OnReceive(CWidget*)
 {
-    PlayClickSound();
     if (CPlayer* player = CPlayer::GetMainPlayer()) {
         const CRewardData* records = player->GetRewardData();
         if (records && !records->IsNewPlayer()) {

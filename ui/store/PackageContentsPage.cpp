@@ -1,15 +1,15 @@
 #include "ui/store/PackageContentsPage.h"
 
-#include "CommonFile/CReference.h"
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/ItemDescriptionPopup.h"
+#include "CommonFile/CReference.h"
 #include "data/SWelfareData.h"
 #include "engine/CLogger.h"
 #include "engine/CWidget.h"
 #include "model/CProp.h"
 #include "model/CPropTemplateGiftBox.h"
-#include "ui/store/ItemDescriptionPopup.h"
 
 PackageContentsPage::PackageContentsPage(ILoadContext* ctx, CSceneNode* parent)
 {

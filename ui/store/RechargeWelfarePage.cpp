@@ -17,7 +17,8 @@ void RechargeWelfarePage::OnCreated()
 {
     BuildRows("Image_8:Image_1:Button_3", "Image_8:Image_1:Image_13:Image_12:Image_4:ListView_2", false);
     BindButton(
-        GetNode(), "Image_8:Image_1:Image_13:Button_2", [this](CWidget* sender) { OnRecharge(sender); });
+        GetNode(), "Image_8:Image_1:Image_13:Button_2", [this](CWidget* sender) { OnRecharge(sender); },
+        EClickSound::Play);
 }
 
 uint32_t RechargeWelfarePage::GetCondition()
@@ -71,7 +72,6 @@ void RechargeWelfarePage::RefreshButton()
 
 void RechargeWelfarePage::OnRecharge(CWidget* sender)
 {
-    PlayClickSound();
     OnHide(sender);
     WelfarePage::LeaveForStore(sender);
 }

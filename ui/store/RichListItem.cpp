@@ -1,6 +1,9 @@
 #include "ui/store/RichListItem.h"
 
 #include "app/uikit/FindChild.h"
+#include "app/uikit/PlaceClone.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"
@@ -14,20 +17,6 @@ namespace {
 
 // The profession's icon layout: its twelfth text.
 constexpr int WORK_ICON_TEXT = 11;
-
-// Shows layout alone in panel, at the panel's anchor point: an earlier refresh's
-// picture goes first.
-void ShowOnly(CWidget* panel, const std::string& layout)
-{
-    panel->RemoveAllChildren();
-    CWidget* picture = CUIFrame::GetRes(layout.c_str(), nullptr);
-    if (!picture) {
-        CLogger::Inst().Print("ranking row picture missing: %s", layout.c_str());
-        return;
-    }
-    picture->SetPosition(panel->GetAnchorPointInPoints());
-    panel->AddChild(picture);
-}
 
 } // namespace
 
@@ -50,12 +39,9 @@ void RichListItem::OnCreated()
 void RichListItem::Refresh(RechargePlayerRanking entry, int rank)
 {
     // Names are other players' text: shown as they are, never as markup.
-    if (m_pName)
-        m_pName->SetString(entry.m_Info.m_strName);
-    if (m_pLevel)
-        m_pLevel->SetString(std::to_string(entry.m_Info.m_nLevel));
-    if (m_pAmount)
-        m_pAmount->SetString(std::to_string(entry.m_nAmount));
+    SetLabelText(m_pName, entry.m_Info.m_strName);
+    SetLabelText(m_pLevel, std::to_string(entry.m_Info.m_nLevel));
+    SetLabelText(m_pAmount, std::to_string(entry.m_nAmount));
     RefreshRanking(rank);
     RefreshWork(entry.m_Info.m_nWorkID);
 }
@@ -67,16 +53,14 @@ void RichListItem::RefreshRanking(int rank)
             m_pRank->SetString(std::to_string(rank));
             m_pRank->SetVisible(true);
         }
-        if (m_pMedal)
-            m_pMedal->SetVisible(false);
+        SetShown(m_pMedal, false);
         return;
     }
     if (m_pMedal) {
-        ShowOnly(m_pMedal, "huodong/di" + std::to_string(rank) + ".csb");
+        PlaceClone(m_pMedal, ("huodong/di" + std::to_string(rank) + ".csb").c_str(), nullptr);
         m_pMedal->SetVisible(true);
     }
-    if (m_pRank)
-        m_pRank->SetVisible(false);
+    SetShown(m_pRank, false);
 }
 
 void RichListItem::RefreshWork(unsigned short profession)
@@ -90,5 +74,5 @@ void RichListItem::RefreshWork(unsigned short profession)
         CLogger::Inst().Print("ranking row: unknown profession %u", static_cast<unsigned>(profession));
         return;
     }
-    ShowOnly(m_pWork, work->Texts[WORK_ICON_TEXT]);
+    PlaceClone(m_pWork, work->Texts[WORK_ICON_TEXT].c_str(), nullptr);
 }

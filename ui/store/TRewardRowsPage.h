@@ -7,11 +7,11 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "app/uikit/TRowPool.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/CListView.h"
 #include "engine/Geometry.h"
-#include "ui/store/ItemDescriptionPopup.h"
 
 #include <algorithm>
 #include <utility>

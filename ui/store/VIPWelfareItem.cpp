@@ -1,9 +1,9 @@
 #include "ui/store/VIPWelfareItem.h"
 
 #include "app/uikit/FindChild.h"
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "data/SWelfareData.h"
 #include "engine/CWidget.h"
-#include "ui/store/ItemDescriptionPopup.h"
 #include "ui/store/VIPWelfarePage.h"
 #include "ui/store/WelfareReward.h"
 

@@ -23,8 +23,12 @@ void VIPWelfarePage::OnCreated()
 {
     BuildRows("Image_8:Image_21:Button_4", "Image_8:Image_21:Image_14:heidiban:Image_22:ListView_1", true);
     CWidget* root = GetNode();
-    BindButton(root, "Image_8:Image_21:Image_14:Button_1", [this](CWidget* sender) { OnRecharge(sender); });
-    BindButton(root, "Image_8:Image_21:Image_14:Button_1_0", [this](CWidget* sender) { OnReceive(sender); });
+    BindButton(
+        root, "Image_8:Image_21:Image_14:Button_1", [this](CWidget* sender) { OnRecharge(sender); },
+        EClickSound::Play);
+    BindButton(
+        root, "Image_8:Image_21:Image_14:Button_1_0", [this](CWidget* sender) { OnReceive(sender); },
+        EClickSound::Play);
 }
 
 void VIPWelfarePage::Refresh()
@@ -51,7 +55,6 @@ void VIPWelfarePage::RefreshItemDetails(const SPoint& position, CProp* item)
 
 void VIPWelfarePage::OnReceive(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
@@ -71,7 +74,6 @@ void VIPWelfarePage::OnReceive(CWidget*)
 
 void VIPWelfarePage::OnRecharge(CWidget* sender)
 {
-    PlayClickSound();
     OnHide(sender);
     WelfarePage::LeaveForStore(sender);
 }

@@ -1,8 +1,10 @@
 #include "ui/store/WelfareItem.h"
 
 #include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/ItemDescriptionPopup.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "data/SWelfareData.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -10,7 +12,6 @@
 #include "model/CPlayer.h"
 #include "model/Notice.h"
 #include "protocol/MailMessages.h"
-#include "ui/store/ItemDescriptionPopup.h"
 #include "ui/store/LoginWelfarePage.h"
 #include "ui/store/OpenServiceActivityPage.h"
 #include "ui/store/RechargeWelfarePage.h"
@@ -34,7 +35,8 @@ void WelfareItem::OnCreated()
     CWidget* root = GetNode();
     m_pText = FindChild<CTextLabel>(root, "Text_1");
     m_pReceived = FindChild<CWidget>(root, "Image_2");
-    m_pReceive = BindButton(root, "Button_1", [this](CWidget* sender) { OnReceive(sender); });
+    m_pReceive = BindButton(
+        root, "Button_1", [this](CWidget* sender) { OnReceive(sender); }, EClickSound::Play);
     m_pReceiveMark = FindChild<CWidget>(root, "Button_1:Image_1");
     for (int i = 0; i < REWARD_SLOTS; ++i)
         m_pSlots[i] = FindChild<CWidget>(root, SLOT_NAMES[i]);
@@ -52,21 +54,18 @@ void WelfareItem::Refresh(const SWelfareData* row)
         if (shown == EWelfareReward::EQUIPMENT)
             ++m_nEquipmentRewards;
     }
-    if (m_pText)
-        m_pText->SetString(row->Text);
+    SetLabelText(m_pText, row->Text);
 }
 
 void WelfareItem::SetState(EState state)
 {
     const bool receivable = state == EState::RECEIVABLE;
-    if (m_pReceived)
-        m_pReceived->SetVisible(state == EState::RECEIVED);
+    SetShown(m_pReceived, state == EState::RECEIVED);
     if (m_pReceive) {
         m_pReceive->SetBright(receivable);
         m_pReceive->SetEnabled(receivable);
     }
-    if (m_pReceiveMark)
-        m_pReceiveMark->SetVisible(receivable);
+    SetShown(m_pReceiveMark, receivable);
 }
 
 bool WelfareItem::MayReceive() const
@@ -96,7 +95,6 @@ bool WelfareItem::MayReceive() const
 
 void WelfareItem::OnReceive(CWidget*)
 {
-    PlayClickSound();
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player || !m_pRow)
         return;

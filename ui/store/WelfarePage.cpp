@@ -5,7 +5,6 @@
 #include "app/uikit/FindChild.h"
 #include "data/SWelfareData.h"
 #include "engine/CScrollView.h"
-#include "engine/CSoundPlayer.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/CRewardData.h"
@@ -37,7 +36,6 @@ WelfarePage::WelfarePage(ILoadContext* ctx, CSceneNode* parent)
 
 void WelfarePage::OnCreated()
 {
-    CSoundPlayer::Inst().PreloadEffect("music/AllButton.wav");
     CWidget* root = GetNode();
     root->SetVisible(false);
     auto* list = FindChild<CScrollView>(root, "Image_1_0:Image_16:Image_7:Image_4:ScrollView_2");
@@ -55,7 +53,9 @@ void WelfarePage::OnCreated()
     };
     for (unsigned char n = 0; n < ENTRIES; ++n) {
         const Handler handler = handlers[n];
-        BindButton(m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); });
+        BindButton(
+            m_Entries.GetButton(n), [this, handler](CWidget* sender) { (this->*handler)(sender); },
+            EClickSound::Play);
     }
 }
 
@@ -114,7 +114,6 @@ void WelfarePage::Refresh()
 
 void WelfarePage::OnShowNewPlayerWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (NewPlayerWelfarePage* page = NewPlayerWelfarePage::Inst())
         page->SetVisible(true);
     RefreshReceivePrompt(WELFARE_NEW_PLAYER, false);
@@ -122,7 +121,6 @@ void WelfarePage::OnShowNewPlayerWelfarePage(CWidget*)
 
 void WelfarePage::OnShowLoginWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (LoginWelfarePage* page = LoginWelfarePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -131,7 +129,6 @@ void WelfarePage::OnShowLoginWelfarePage(CWidget*)
 
 void WelfarePage::OnShowRechargeWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (RechargeWelfarePage* page = RechargeWelfarePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -140,7 +137,6 @@ void WelfarePage::OnShowRechargeWelfarePage(CWidget*)
 
 void WelfarePage::OnShowUpgradeWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (UpgradeWelfarePage* page = UpgradeWelfarePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);
@@ -149,7 +145,6 @@ void WelfarePage::OnShowUpgradeWelfarePage(CWidget*)
 
 void WelfarePage::OnShowVIPWelfarePage(CWidget*)
 {
-    PlayClickSound();
     if (VIPWelfarePage* page = VIPWelfarePage::Inst()) {
         page->Refresh();
         page->SetVisible(true);

@@ -102,22 +102,21 @@ TEST_F(ExchangeMessagesTest, AnAmuletNeedsItsRowANewLevelAndThePlayerLevel)
         unsigned short playerLevel;
         unsigned char level;
         unsigned char held; // after the answer
+        const char* notice;
     };
-    // The sample's level 2 asks for player level 10.
+    // The sample's level 2 asks for player level 10; a refusal for the level names it.
     const SCase cases[] = {
-        { "level held", 50, 0, 0 },
-        { "no row", 50, 200, 0 },
-        { "player too low", 9, 2, 0 },
-        { "granted", 10, 2, 2 },
-        { "again", 50, 2, 2 },
+        { "level held", 50, 0, 0, "no smelting OR level too low\n" },
+        { "no row", 50, 200, 0, "no smelting OR level too low\n" },
+        { "player too low", 9, 2, 0, "no smelting OR level too low (level 10)\n" },
+        { "granted", 10, 2, 2, "" },
+        { "again", 50, 2, 2, "no smelting OR level too low\n" },
     };
     for (const SCase& c : cases) {
         Send<CS2C_Hufuduihuan>(
             CMessageBody(8).Put<unsigned short>(4, c.playerLevel).Put<unsigned char>(6, c.level));
         EXPECT_EQ(m_pPlayer->GetAmuletLevel(), c.held) << c.name;
-        EXPECT_EQ(Notices(),
-            c.held == c.level && std::string(c.name) == "granted" ? "" : "no smelting OR level too low\n")
-            << c.name;
+        EXPECT_EQ(Notices(), c.notice) << c.name;
     }
 }
 

@@ -50,6 +50,7 @@ inline void LoadHandlerData()
             "21\tprop_quality_color_3\t#c3\n"
             "22\tprop_quality_color_4\t#c4\n"
             "23\tprop_quality_color_5\t#c5\n"
+            "24\tgate_level_needed\t(level %d)\n"
             "123\tsome_refusal\trefusal 123\n");
         CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
         CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");

@@ -1,10 +1,10 @@
 // The item description writers on the shipped sample dictionary and items.
 #include "ui/character/ItemScreenTest.h"
 
+#include "app/uikit/CPropInfo.h"
+#include "app/uikit/FormatEquipmentDescAttr.h"
 #include "data/CInfoFormatter.h"
 #include "model/CPropTemplateEquipment.h"
-#include "ui/character/CPropInfo.h"
-#include "ui/character/FormatEquipmentDescAttr.h"
 
 #include "CommonFile/CTabFile.h"
 

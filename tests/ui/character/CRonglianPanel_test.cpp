@@ -1,7 +1,7 @@
 // The forge window and its six pages, driven as the player drives them: tabs, item
 // slots through the equipment picker, the confirm buttons; the requests' exact bytes and
 // the server's answers applied through the real handlers.
-#include "ui/character/ItemScreenTest.h"
+#include "ui/character/ForgeScreenTest.h"
 
 #include "app/uikit/CPropIcon.h"
 #include "engine/CCheckBox.h"
@@ -49,12 +49,12 @@ std::string ResultBody(uint32_t code)
 
 } // namespace
 
-class ForgeTest : public PickerTest
+class ForgeTest : public ForgeScreenTest
 {
 protected:
     void SetUp() override
     {
-        PickerTest::SetUp();
+        ForgeScreenTest::SetUp();
         AddTexts({
             { "update_equip_reforg_lack_material", "Not enough materials." },
             { "update_equip_reforg_1", "Appending failed." },
@@ -64,17 +64,6 @@ protected:
             { "equip_advance_error", "Choose four pieces." },
         });
     }
-    void BuildBelowPicker() override
-    {
-        m_pMain = std::make_unique<CRecordingMainScreen>(m_Scene.Get());
-        m_pForge = new CRonglianPanel(nullptr, m_Scene.Get());
-    }
-    PlayerBlock StartingPlayer() const override
-    {
-        return PlayerBlock().Work(2).Level(20).Money(100000).Bag(PLAYER_INVENTORY_GOODS, 20).Bag(
-            PLAYER_INVENTORY_EQUIPMENT, 40);
-    }
-
     template <class T> T* Page(uint8_t index) const { return static_cast<T*>(m_pForge->GetPage(index)); }
     CWidget* PageRoot(uint8_t index) const { return m_pForge->GetPage(index)->GetNode(); }
     bool ClickTab(int tag)
@@ -108,9 +97,6 @@ protected:
         SentBytes();
     }
     static size_t Effects(CSceneNode* anchor) { return anchor->GetChildrenCount(); }
-
-    std::unique_ptr<CRecordingMainScreen> m_pMain;
-    CRonglianPanel* m_pForge = nullptr;
 };
 
 TEST_F(ForgeTest, TabsSwitchPagesAndMarkTheCurrentOne)

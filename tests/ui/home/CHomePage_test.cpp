@@ -221,6 +221,35 @@ TEST_F(HomePageTest, TheGuildRecordsItsVisitBeforeTheLevelGateAndAsksForAGuildNo
     EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), layout + 1);
 }
 
+TEST_F(HomePageTest, EachGateNoticeNamesTheLevelOrCombatPowerItNeeds)
+{
+    // The need texts are dictionary data: a stray conversion in one is a place for the
+    // number, not a printf format.
+    AddTexts({ { "gate_level_needed", "(level %d needed)" }, { "gate_zhanli_needed", "(%s%n power)" } });
+    Build<COfflinePvPPanel>();
+    Build<CConsortiaList>();
+    Build<ResearchInstitutePage>();
+    BuildHome();
+    SetZhanli(1499);
+    struct SCase
+    {
+        const char* Entry;
+        const char* Notice;
+    };
+    const SCase cases[] = {
+        { "Button_1", "low combat power (1500 power)\n" },
+        { "Button_4", "low level (level 15 needed)\n" },
+        { "Button_3", "low level (level 50 needed)\n" },
+    };
+    for (const SCase& c : cases) {
+        EXPECT_TRUE(Click(Entry(c.Entry))) << c.Entry;
+        EXPECT_EQ(TakeNotices(), c.Notice) << c.Entry;
+    }
+    SentBytes();
+    // The dictionary keeps its texts for the process: the other tests read none.
+    AddTexts({ { "gate_level_needed", "" }, { "gate_zhanli_needed", "" } });
+}
+
 TEST_F(HomePageTest, TheInstituteOpensTheResearchOrTheWizardFromLevel50)
 {
     ResearchInstitutePage* wizard = Build<ResearchInstitutePage>();

@@ -1,7 +1,8 @@
 // The ranking board, its rows, the arena with its history and shop, driven through the
 // hit test with the server's answers applied by the real handlers.
-#include "CommonFile/CBufFile.h"
 #include "app/uikit/CPropIcon.h"
+#include "app/uikit/ItemDescriptionPopup.h"
+#include "CommonFile/CBufFile.h"
 #include "data/LocalTime.h"
 #include "engine/CCheckBox.h"
 #include "engine/CScrollView.h"
@@ -25,7 +26,6 @@
 #include "ui/social/COfflinePvShopItem.h"
 #include "ui/social/CRankingPanel.h"
 #include "ui/social/CRankingPanelItem.h"
-#include "ui/store/ItemDescriptionPopup.h"
 
 #include <gtest/gtest.h>
 

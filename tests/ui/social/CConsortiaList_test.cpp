@@ -178,6 +178,18 @@ TEST_F(GuildListTest, TheConfirmationSendsTheJoinOnlyWithinTheGuildsRules)
     }
 }
 
+TEST_F(GuildListTest, ARefusalBelowTheGuildsMinimumNamesThatMinimum)
+{
+    AddTexts({ { "gate_zhanli_needed", "(combat power %d needed)" } });
+    const unsigned int power = Player()->GetZhanli();
+    m_pList->SetVisible(true);
+    ConfirmJoin({ 603, "Strong", 2, 1, power + 1 });
+    EXPECT_EQ(SentBytes(), "");
+    EXPECT_EQ(TakeNotices(), "too weak (combat power " + std::to_string(power + 1) + " needed)\n");
+    // The dictionary keeps its texts for the process: the other tests read none.
+    AddTexts({ { "gate_zhanli_needed", "" } });
+}
+
 TEST_F(GuildListTest, TheJoinAnswerClosesTheListAndOpensTheGuildHome)
 {
     m_pList->OnShowPage(nullptr);

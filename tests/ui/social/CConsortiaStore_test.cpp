@@ -4,6 +4,7 @@
 #include "GuildScreenFixture.h"
 
 #include "app/uikit/CPropIcon.h"
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
@@ -12,7 +13,6 @@
 #include "protocol/GuildMessages.h"
 #include "ui/social/CConsortiaStore.h"
 #include "ui/social/CConsortiaStoreItem.h"
-#include "ui/store/ItemDescriptionPopup.h"
 
 #include <gtest/gtest.h>
 

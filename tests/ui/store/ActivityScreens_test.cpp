@@ -1,11 +1,11 @@
 #include "ui/store/WelfareScreenFixture.h"
 
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "engine/CListView.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CTextLabel.h"
 #include "model/CHuoDong.h"
 #include "protocol/ActivityMessages.h"
-#include "ui/store/ItemDescriptionPopup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ui/store/WelfareScreenFixture.h"
 
+#include "app/uikit/ItemDescriptionPopup.h"
 #include "CommonFile/CReference.h"
 #include "engine/CListView.h"
 #include "model/CProp.h"
 #include "model/CPropTemplate.h"
-#include "ui/store/ItemDescriptionPopup.h"
 #include "ui/store/WelfareReward.h"
 
 #include <gtest/gtest.h>

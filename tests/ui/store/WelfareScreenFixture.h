@@ -3,9 +3,10 @@
 // on the running scene), for a main player whose reward and activity parts a test sets
 // (SWelfareState). Every item the sample templates name has a picture, so reward icons
 // are drawn and can be clicked. A recording main screen takes the full-screen pages.
-#include "CommonFile/CBufFile.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/CUIFrame.h"
+#include "app/uikit/ItemDescriptionPopup.h"
+#include "CommonFile/CBufFile.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
 #include "engine/CBitmapText.h"
@@ -25,7 +26,6 @@
 #include "ui/store/ActivityPage.h"
 #include "ui/store/CStorePage.h"
 #include "ui/store/FullServiceChargePage.h"
-#include "ui/store/ItemDescriptionPopup.h"
 #include "ui/store/LimitedPurchasePage.h"
 #include "ui/store/LoginWelfarePage.h"
 #include "ui/store/NewPlayerWelfarePage.h"

@@ -1,14 +1,14 @@
 // Item descriptions on a dictionary that lacks most of their templates and names: a
 // missing template is not started, so its values follow what is left of the one
 // before; a missing name is left empty.
+#include "app/uikit/CPropInfo.h"
 #include "app/uikit/FindChild.h"
+#include "app/uikit/FormatEquipmentDescAttr.h"
 #include "data/CInfoFormatter.h"
 #include "engine/CTextLabel.h"
 #include "support/PropRecordBytes.h"
 #include "support/ScreenFixture.h"
 #include "ui/character/CEquipmentInfoPanel.h"
-#include "ui/character/CPropInfo.h"
-#include "ui/character/FormatEquipmentDescAttr.h"
 
 #include <gtest/gtest.h>
 

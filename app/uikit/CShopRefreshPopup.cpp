@@ -1,4 +1,4 @@
-#include "ui/social/CShopRefreshPopup.h"
+#include "app/uikit/CShopRefreshPopup.h"
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
@@ -22,8 +22,8 @@ CShopRefreshPopup* CShopRefreshPopup::Create(CSceneNode* parent, const char* spa
     parent->AddChild(panel.Get());
     auto* popup = new CShopRefreshPopup();
     popup->CreateFromExistWidget(nullptr, panel.Get());
-    BindButton(panel.Get(), "Image_9:Button_3", onClose);
-    BindButton(panel.Get(), "Image_9:Image_4:Button_1", std::move(onClose));
+    BindButton(panel.Get(), "Image_9:Button_3", onClose, EClickSound::Play);
+    BindButton(panel.Get(), "Image_9:Image_4:Button_1", std::move(onClose), EClickSound::Play);
     const std::string spare = std::string("Image_9:Image_4:Image_1:") + spareText;
     if (CWidget* text = FindChild<CWidget>(panel.Get(), spare.c_str()))
         text->SetVisible(false);
@@ -34,8 +34,10 @@ void CShopRefreshPopup::Show(uint32_t cost, ConfirmHandler onConfirm)
 {
     CWidget* panel = GetNode();
     SetLabelNumber(FindChild<CTextLabel>(panel, "Image_9:Image_4:Image_1:Text_1_0"), cost);
-    BindButton(panel, "Image_9:Image_4:Button_2",
-        [onConfirm = std::move(onConfirm), cost](CWidget* sender) { onConfirm(sender, cost); });
+    BindButton(
+        panel, "Image_9:Image_4:Button_2",
+        [onConfirm = std::move(onConfirm), cost](CWidget* sender) { onConfirm(sender, cost); },
+        EClickSound::Play);
     panel->SetVisible(true);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The paid refresh confirmation of a shop (the arena shop, the guild shop): the cost,
 // a confirm button bound to that cost when the pop-up is shown, and two buttons that
-// close it. Built once by its page and shown again for every later refresh; the page's
-// answer handler hides it.
+// close it; all three with the click sound. Built once by its page and shown again for
+// every later refresh; the page's answer handler hides it.
 #include "app/uikit/CUIFrame.h"
 
 #include <cstdint>

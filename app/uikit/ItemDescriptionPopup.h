@@ -1,6 +1,6 @@
 #pragma once
-// The small description pop-up of the welfare and activity screens
-// ("fuli/wupingshuoming.csb"): hidden until a reward icon asks for it, its box moved
+// The small description pop-up of the store, the shops and the welfare and activity
+// screens ("fuli/wupingshuoming.csb"): hidden until a reward icon asks for it, its box moved
 // next to the icon, the item's description written into its text as rich text; a tap
 // anywhere on it hides it again. Built once by its page and kept with the page's tree.
 #include "app/uikit/CUIFrame.h"

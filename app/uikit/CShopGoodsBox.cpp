@@ -1,10 +1,12 @@
-#include "ui/social/CShopGoodsBox.h"
+#include "app/uikit/CShopGoodsBox.h"
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ClickSound.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
+#include "app/uikit/SetLabelText.h"
+#include "app/uikit/SetShown.h"
 #include "engine/CSoundPlayer.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -40,23 +42,19 @@ void CShopGoodsBox::OnCreated()
     m_pImage2 = FindChild<CWidget>(root, "Image_2");
     m_pBuy = FindChild<CWidget>(root, "Button_3");
     for (const char* marker : { "Image_4_0", "Image_4_1" })
-        if (CWidget* image = FindChild<CWidget>(root, marker))
-            image->SetVisible(false);
+        SetShown(root, marker, false);
     CSoundPlayer::Inst().PreloadEffect(COIN_SOUND);
 }
 
 bool CShopGoodsBox::ShowGood(
     const Commodity& good, std::function<void(CPropIcon*)> onIcon, std::function<void(CWidget*)> onBuy)
 {
-    CWidget* host = FindChild<CWidget>(GetNode(), "Button_1:Panel_1");
-    m_pIcon = host ? new CPropIcon(host, std::move(onIcon), 0) : nullptr;
+    m_pIcon = NewIcon(std::move(onIcon));
     // The template id travels as 32 bits but names a 16-bit template.
     CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(good.m_nTemplateID));
     if (!t) {
-        if (m_pName)
-            m_pName->SetString("");
-        if (m_pPriceLabel)
-            m_pPriceLabel->SetString("");
+        SetLabelText(m_pName, "");
+        SetLabelText(m_pPriceLabel, "");
         m_nPrice = 0;
         m_nPropID = 0;
         SetVisible(false);
@@ -65,22 +63,36 @@ bool CShopGoodsBox::ShowGood(
     CReference<CProp> item(t->CreateProp());
     if (m_pIcon)
         m_pIcon->InitByProp(item);
-    if (m_pName)
-        m_pName->SetString(item->GetPropName());
-    SetLabelNumber(m_pPriceLabel, good.m_nPrice);
-    m_nPrice = good.m_nPrice;
-    m_nPropID = item->GetID();
+    ShowNameAndPrice(*item, good.m_nPrice);
     for (CWidget* image : { m_pImage4, m_pImage2 })
-        if (image)
-            image->SetVisible(false);
+        SetShown(image, false);
     BindButton(m_pBuy, std::move(onBuy));
     SetVisible(true);
     return true;
 }
 
+CPropIcon* CShopGoodsBox::NewIcon(std::function<void(CPropIcon*)> onIcon)
+{
+    CWidget* host = FindChild<CWidget>(GetNode(), "Button_1:Panel_1");
+    return host ? new CPropIcon(host, std::move(onIcon), 0) : nullptr;
+}
+
+void CShopGoodsBox::ShowNameAndPrice(const CProp& item, uint32_t price)
+{
+    SetLabelText(m_pName, item.GetPropName());
+    SetLabelNumber(m_pPriceLabel, price);
+    m_nPrice = price;
+    m_nPropID = item.GetID();
+}
+
 SPoint CShopGoodsBox::IconPosition(const CPropIcon* icon) const
 {
-    SPoint position = icon && icon->GetNode() ? icon->GetNode()->GetPosition() : SPoint();
+    return PositionInList(icon ? icon->GetNode() : nullptr);
+}
+
+SPoint CShopGoodsBox::PositionInList(const CSceneNode* node) const
+{
+    SPoint position = node ? node->GetPosition() : SPoint();
     if (const CWidget* box = GetNode()) {
         position = position + box->GetPosition();
         if (const CSceneNode* parent = box->GetParent())

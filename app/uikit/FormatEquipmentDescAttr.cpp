@@ -1,4 +1,4 @@
-#include "ui/character/FormatEquipmentDescAttr.h"
+#include "app/uikit/FormatEquipmentDescAttr.h"
 
 #include "data/CDictionary.h"
 #include "data/CInfoFormatter.h"

@@ -1,7 +1,8 @@
-#include "ui/store/ItemDescriptionPopup.h"
+#include "app/uikit/ItemDescriptionPopup.h"
 
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/CPropIcon.h"
+#include "app/uikit/CPropInfo.h"
 #include "app/uikit/CRichTextFormatter.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CLogger.h"
@@ -9,7 +10,6 @@
 #include "engine/CWidget.h"
 #include "model/CProp.h"
 #include "model/CPropEquipment.h"
-#include "ui/character/CEquipmentInfoPanel.h"
 
 #include <sstream>
 
@@ -84,9 +84,9 @@ void ItemDescriptionPopup::Describe(CProp* item)
     // equipment values to write.
     auto* equipment = item->IsEquip() ? dynamic_cast<CPropEquipment*>(item) : nullptr;
     if (equipment)
-        CEquipmentInfoPanel::FormatEquipmentTemplateDesc(equipment, text);
+        CPropInfo::FormatEquipmentTemplateDesc(equipment, text);
     else
-        CEquipmentInfoPanel::FormatCommonPropDesc(item, text);
+        CPropInfo::FormatCommonPropDesc(item, text);
     m_pFormatter->SetString(text.str().c_str());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The goods of a shop laid out as a grid of boxes in a scroll view: boxes fill each
-// row from the left, rows go downwards from the top. Boxes are made when first needed,
-// reused by later offers and hidden (never destroyed) beyond the last good.
+// The goods of a shop laid out as a grid of boxes in a scroll view (GridPlacer). Boxes
+// are made when first needed, reused by later offers and hidden (never destroyed)
+// beyond the last good.
+#include "app/uikit/GridPlacer.h"
 #include "engine/CLogger.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
@@ -15,17 +16,14 @@ constexpr float SHOP_CELL_HEIGHT = 210.0f;
 // From a cell's top to its box's anchor.
 constexpr float SHOP_CELL_DROP = 100.0f;
 
-// TBox is a shop goods box built on a clone of the template (TBox(widget, kind)) and
-// filled by fill; what names the shop in the log line when no box can be made.
+// TBox is a shop goods box built (TBox(widget, kind)) on the new clone TBox::GetRes()
+// gives, and filled by fill; what names the shop in the log line when no box can be made.
 template <class TBox>
 void ShowShopGoods(CScrollView* grid, std::vector<TBox*>& boxes, const std::vector<Commodity>& goods,
     float cellWidth, void (TBox::*fill)(Commodity), const char* what)
 {
     if (!grid)
         return;
-    const SSize view = grid->GetContentSize();
-    // A list narrower than one cell still has one column.
-    const size_t columns = std::max<size_t>(1, static_cast<size_t>(view.width / cellWidth));
     for (size_t i = 0; i < goods.size(); ++i) {
         if (i == boxes.size()) {
             CWidget* cell = TBox::GetRes();
@@ -41,10 +39,7 @@ void ShowShopGoods(CScrollView* grid, std::vector<TBox*>& boxes, const std::vect
     const size_t shown = std::min(goods.size(), boxes.size());
     for (size_t i = shown; i < boxes.size(); ++i)
         boxes[i]->SetVisible(false);
-    const size_t rows = (shown + columns - 1) / columns;
-    const float height = std::max(static_cast<float>(rows) * SHOP_CELL_HEIGHT, view.height);
-    grid->SetInnerContainerSize({ view.width, height });
+    const GridPlacer placer(*grid, { cellWidth, SHOP_CELL_HEIGHT, cellWidth / 2.0f, SHOP_CELL_DROP }, shown);
     for (size_t i = 0; i < shown; ++i)
-        boxes[i]->GetNode()->SetPosition(static_cast<float>(i % columns) * cellWidth + cellWidth / 2.0f,
-            height - (static_cast<float>(i / columns) * SHOP_CELL_HEIGHT + SHOP_CELL_DROP));
+        boxes[i]->GetNode()->SetPosition(placer.At(i));
 }

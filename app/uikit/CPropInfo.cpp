@@ -1,7 +1,8 @@
-#include "ui/character/CPropInfo.h"
+#include "app/uikit/CPropInfo.h"
 
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/CRichTextFormatter.h"
+#include "app/uikit/FormatEquipmentDescAttr.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"
@@ -10,7 +11,6 @@
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplateGem.h"
 #include "model/EPropType.h"
-#include "ui/character/FormatEquipmentDescAttr.h"
 
 #include <sstream>
 #include <string>

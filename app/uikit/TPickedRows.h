@@ -1,5 +1,5 @@
 #pragma once
-// The rows of a guild screen's list: pooled rows filled from the entries in their order,
+// The rows of a picking list (the guild screens'): pooled rows filled from the entries in their order,
 // the first one picked after every fill, and the pick moved when a row is tapped.
 #include "app/uikit/TRowPool.h"
 #include "engine/CScrollView.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A guild screen's row picked by its check box: a tap on the box picks the row on its
+// A list's row picked by its check box: a tap on the box picks the row on its
 // page (Page::Inst()->OnItemSelected), and the picked row's box takes no taps until the
 // page picks another row. The box's first child is the row's highlight.
 #include "app/uikit/CUIFrame.h"

@@ -1,0 +1,130 @@
+// The transcript's lines for what fills or opens inside a screen: the guild lists, the
+// pet at the character's side, the result codes of the forge's requests and the panels
+// of the shown screens.
+#include "app/main/CTranscript.h"
+
+#include "app/main/CScreenNames.h"
+#include "app/main/CWidgetPath.h"
+#include "app/main/RowNames.h"
+#include "engine/CButton.h"
+#include "engine/CCheckBox.h"
+#include "engine/CScrollView.h"
+#include "engine/CTextField.h"
+#include "engine/CTextLabel.h"
+#include "engine/CWidget.h"
+#include "model/CPlayer.h"
+#include "model/CPropPet.h"
+#include "model/EPlayerEvent.h"
+#include "ui/social/CConsortiaList.h"
+#include "ui/social/CConsortiaManage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A panel or dialog of a screen: a container of widgets, not a control and not another
+// screen of the set (those print their own "screen:" lines).
+bool IsPanel(const CSceneNode* node)
+{
+    const auto* widget = dynamic_cast<const CWidget*>(node);
+    if (!widget || widget->GetChildren().empty() || dynamic_cast<const CButton*>(node)
+        || dynamic_cast<const CCheckBox*>(node) || dynamic_cast<const CTextField*>(node)
+        || dynamic_cast<const CTextLabel*>(node) || dynamic_cast<const CScrollView*>(node))
+        return false;
+    CSceneNode* root = nullptr;
+    CScreenNames::Holder(node, root);
+    return root != node;
+}
+
+} // namespace
+
+void CTranscript::ReportGuildLists()
+{
+    const CConsortiaList* list = CConsortiaList::Inst();
+    const bool listShown = list && list->IsVisible();
+    PrintShown(listShown, "guilds: ",
+        listShown ? RowNames(list->GetRows(), [](const CConsortiaPanelItem* row) { return row->GetConsortiaName(); })
+                  : std::string(),
+        m_strGuilds, "none");
+
+    const CConsortiaManage* manage = CConsortiaManage::Inst();
+    const bool manageShown = manage && CScreenNames::IsShown(manage->GetNode());
+    PrintShown(manageShown, "guild members: ",
+        manageShown ? RowNames(manage->GetRows(), [](const CMemberItem* row) { return row->GetMemberName(); })
+                    : std::string(),
+        m_strMembers);
+}
+
+void CTranscript::ReportPet()
+{
+    const CPlayer* player = CPlayer::GetMainPlayer();
+    CPropPet* pet = player ? player->GetCurPet() : nullptr;
+    if (player == m_pPetOwner && pet == m_pPet.GetPtr())
+        return;
+    // Another player's pet is no recall: a new login shows its pet, if any, as summoned.
+    if (player == m_pPetOwner && !pet)
+        Print("pet recalled: " + m_pPet->GetPropName());
+    else if (pet)
+        Print("pet summoned: " + pet->GetPropName());
+    m_pPetOwner = player;
+    m_pPet = pet;
+}
+
+void CTranscript::WatchForgeResult()
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    // A player destroyed lets the trigger go; a new one may take the old one's address.
+    if (player == m_pResultOwner && (!player || m_trgResult.IsRegistered()))
+        return;
+    m_pResultOwner = player;
+    m_bForgeResult = false;
+    if (player)
+        player->Register(PLAYER_EVENT_RESULT, &m_trgResult);
+    else
+        m_trgResult.Unregister();
+}
+
+void CTranscript::OnResult(unsigned int code)
+{
+    // Only a code while a forge page waited answers it; ReportForge prints it.
+    if (m_nForgeAwaiting == 0)
+        return;
+    m_nForgeResult = code;
+    m_bForgeResult = true;
+}
+
+void CTranscript::ReportPanels()
+{
+    // The main screen's children are its pages, which the tab and page lines show; the
+    // dialogs print their texts whole.
+    static const char* const UNWATCHED[] = { "splash", "loading", "main", "reconnect", "prompt", "buy" };
+    m_Panels.resize(static_cast<size_t>(CScreenNames::Count()));
+    for (int i = 0; i < CScreenNames::Count(); ++i) {
+        auto& seen = m_Panels[static_cast<size_t>(i)];
+        const char* name = CScreenNames::NameAt(i);
+        CSceneNode* root = CScreenNames::RootAt(i);
+        const bool unwatched = std::any_of(std::begin(UNWATCHED), std::end(UNWATCHED),
+            [name](const char* other) { return std::strcmp(other, name) == 0; });
+        if (unwatched || !CScreenNames::IsShown(root)) {
+            seen.clear();
+            continue;
+        }
+        std::vector<std::pair<const CSceneNode*, bool>> now;
+        for (const CSceneNode* child : root->GetChildren())
+            now.emplace_back(child, child->IsVisible());
+        // What a screen holds when it shows is part of its look, not a panel opening.
+        if (!seen.empty()) {
+            for (const auto& panel : now) {
+                if (!panel.second || !IsPanel(panel.first))
+                    continue;
+                const auto before = std::find_if(seen.begin(), seen.end(),
+                    [&panel](const std::pair<const CSceneNode*, bool>& old) { return old.first == panel.first; });
+                // A panel added since is new to the player as well.
+                if (before == seen.end() || !before->second)
+                    Print(std::string("page: ") + name + " " + CWidgetPath::From(root, panel.first));
+            }
+        }
+        seen = std::move(now);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The one placement of a grid of equal cells in a scroll view: cells fill each row from
+// the left, rows go downwards from the top, and the inner container is as wide as the
+// view and never lower than it. A view narrower than one cell (or a cell not yet
+// measured, of width 0) still has one column.
+#include "engine/Geometry.h"
+
+#include <cstddef>
+
+class CScrollView;
+
+struct SGridCell
+{
+    float width = 0.0f;
+    float height = 0.0f;
+    // Where what a cell holds is anchored, from the cell's left and top edges.
+    float anchorX = 0.0f;
+    float anchorY = 0.0f;
+};
+
+class GridPlacer
+{
+public:
+    // Sizes the view's inner container for count cells.
+    GridPlacer(CScrollView& view, const SGridCell& cell, size_t count);
+
+    // The anchor of cell i in the inner container.
+    SPoint At(size_t i) const;
+    size_t GetColumns() const { return m_nColumns; }
+
+    // The columns of cells of that width in a view of this width: at least one.
+    static size_t Columns(float viewWidth, float cellWidth);
+
+private:
+    SGridCell m_Cell;
+    size_t m_nColumns = 1;
+    float m_fHeight = 0.0f;
+};

@@ -1,0 +1,179 @@
+// The transcript's lines for what fills or opens inside a screen, which a script waits
+// for instead of game time: the guild list's guilds, the panels a screen opens, the
+// pet at the character's side and the forge's answers; and the row action, which taps
+// a list's row by what it shows.
+#include "app/main/CScriptInput.h"
+#include "app/main/CScriptRunner.h"
+#include "app/main/CTranscript.h"
+#include "protocol/CurrencyMessages.h"
+#include "protocol/ForgeMessages.h"
+#include "support/TempDir.h"
+#include "ui/character/CRonglianPanel.h"
+#include "ui/character/CRonglianPage.h"
+#include "ui/character/ForgeScreenTest.h"
+#include "ui/social/CConsortiaPanelItem.h"
+#include "ui/social/GuildScreenFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The program's transcript and script runner over a fixture's scene.
+class CScripted
+{
+public:
+    // Every line printed since the last call that starts with prefix.
+    std::string Lines(const std::string& prefix = "")
+    {
+        m_Transcript.Observe();
+        std::istringstream printed(m_Out.str());
+        m_Out.str("");
+        std::string lines;
+        for (std::string line; std::getline(printed, line);)
+            if (line.compare(0, prefix.size(), prefix) == 0)
+                lines += line + "\n";
+        return lines;
+    }
+    bool Run(const std::string& actions)
+    {
+        const int fd = ::open(m_Dir.Write("actions", actions).c_str(), O_RDONLY);
+        CScriptInput input(fd, true, "actions");
+        return m_Runner.Run(input);
+    }
+
+    CTempDir m_Dir;
+    std::ostringstream m_Out;
+    CTranscript m_Transcript { m_Out };
+    CScriptRunner m_Runner { m_Transcript, [] { return true; } };
+};
+
+class GuildListLines : public GuildScreenFixture
+{
+protected:
+    PlayerBlock StartingPlayer() const override { return PlayerBlock().Id(7).Work(1).Level(20); }
+
+    CScripted m_Script;
+};
+
+TEST_F(GuildListLines, TheGuildsPrintAsTheListFillsAndARowIsTappedByWhatItShows)
+{
+    m_Script.Lines();
+    m_pList->OnShowPage(nullptr);
+    EXPECT_EQ(m_Script.Lines("guilds: "), "guilds: none\n");
+    ListAnswer({ { 501, "Wolves", 3, 2, 900 }, { 502, "Owls", 1, 4, 1200 } });
+    EXPECT_EQ(m_Script.Lines("guilds: "), "guilds: Wolves, Owls\n");
+    EXPECT_EQ(m_Script.Lines(), "") << "an unchanged list prints nothing";
+
+    std::vector<CConsortiaPanelItem*> rows(m_pList->GetRows().begin(), m_pList->GetRows().end());
+    ASSERT_EQ(m_pList->GetSelected(), rows[0]);
+    EXPECT_TRUE(m_Script.Run("row guild-list Owls\n")) << m_Script.Lines();
+    EXPECT_EQ(m_pList->GetSelected(), rows[1]);
+    EXPECT_EQ(m_Script.Lines("> "), "> row guild-list Owls: \"2\" \"Owls\" \"1\" \"502\" \"4/12\"\n");
+
+    EXPECT_FALSE(m_Script.Run("row guild-list Bats\n"));
+    EXPECT_EQ(m_Script.Lines(), "error: actions:1: \"row guild-list Bats\": row guild-list Bats: no row of the guild-list screen's lists shows that "
+                                "(they show 2 rows; tree guild-list lists them)\n");
+    // The picked row's box takes no tap, as for a player.
+    EXPECT_FALSE(m_Script.Run("row guild-list Owls\n"));
+    EXPECT_NE(m_Script.Lines("error: ").find("takes no touches"), std::string::npos);
+
+    m_pList->SetVisible(false);
+    EXPECT_EQ(m_Script.Lines(), "");
+    EXPECT_FALSE(m_Script.Run("row guild-list Owls\n"));
+}
+
+TEST_F(GuildListLines, APanelOpeningOnAShownScreenIsAPageLineAndWhatItShowedFirstIsNot)
+{
+    m_pList->OnShowPage(nullptr);
+    ListAnswer({ { 501, "Wolves", 3, 2, 900 } });
+    m_Script.Lines();
+    ASSERT_TRUE(Click(m_pList, "Image_1:Image_15:Image_10:Button_1_0"));
+    EXPECT_EQ(m_Script.Lines("page: "), "page: guild-list chaxungonghui\n");
+    EXPECT_EQ(m_Script.Lines("page: "), "");
+
+    // Shown again after the list was closed: what it holds then is its look.
+    m_pList->SetVisible(false);
+    m_Script.Lines();
+    m_pList->SetVisible(true);
+    EXPECT_EQ(m_Script.Lines("page: "), "");
+}
+
+class PetLines : public ItemScreenTest
+{
+protected:
+    PlayerBlock StartingPlayer() const override { return ItemScreenTest::StartingPlayer().Bag(PLAYER_INVENTORY_PET, 4); }
+
+    CScripted m_Script;
+};
+
+TEST_F(PetLines, SummoningAndRecallingPrintThePetAndANewLoginIsNoRecall)
+{
+    CPropPet* fox = GivePet();
+    m_Script.Lines();
+    ASSERT_TRUE(Player()->SummonPet(fox));
+    EXPECT_EQ(m_Script.Lines("pet "), "pet summoned: Ember Fox\n");
+    ASSERT_TRUE(Player()->UnSummonPet());
+    EXPECT_EQ(m_Script.Lines("pet "), "pet recalled: Ember Fox\n");
+    ASSERT_TRUE(Player()->SummonPet(fox));
+    EXPECT_EQ(m_Script.Lines("pet "), "pet summoned: Ember Fox\n");
+
+    SignIn(StartingPlayer());
+    EXPECT_EQ(m_Script.Lines("pet "), "");
+}
+
+constexpr uint16_t SWORD = 10213;
+constexpr uint16_t STONE = 101;
+
+class ForgeLines : public ForgeScreenTest
+{
+protected:
+    void Answer(const CPropEquipment* sword, uint8_t level, uint32_t code)
+    {
+        Receive<CS2C_Strengthen>(
+            CMessageBody(sizeof(CS2C_Strengthen)).Put(4, sword->GetPropID()).Put<uint8_t>(11, level));
+        Receive<CS2C_CommonResult>(CMessageBody(sizeof(CS2C_CommonResult)).Put<uint32_t>(4, code));
+    }
+
+    CScripted m_Script;
+};
+
+TEST_F(ForgeLines, EachAnswerToAForgeRequestSaysWhetherItSucceeded)
+{
+    AddTexts({ { "update_equip_reforg_2", "Strengthening failed." } });
+    CPropEquipment* sword = GiveEquipment(Piece(SWORD));
+    GiveGoods(STONE, 5);
+    m_pForge->Show();
+    m_pForge->ShowPage(CRonglianPanel::PAGE_STRENGTHEN);
+    CWidget* page = m_pForge->GetPage(CRonglianPanel::PAGE_STRENGTHEN)->GetNode();
+    ASSERT_TRUE(Click(FindChild<CWidget>(page, "Image_9:Button_4:Panel_1")));
+    ASSERT_TRUE(Click(RowWidget(0, "Button_4")));
+    m_Script.Lines();
+
+    ASSERT_TRUE(Click(FindChild<CWidget>(page, "Button_7")));
+    m_Script.Lines();
+    Answer(sword, 1, 0);
+    EXPECT_EQ(m_Script.Lines("forge strengthen: answered"), "forge strengthen: answered, succeeded\n");
+
+    ASSERT_TRUE(Click(FindChild<CWidget>(page, "Button_7")));
+    m_Script.Lines();
+    Answer(sword, 0, 1);
+    EXPECT_EQ(m_Script.Lines("forge strengthen: answered"), "forge strengthen: answered, failed\n");
+
+    // A code no forge page waits for answers none, nor the next request.
+    Answer(sword, 0, 1);
+    EXPECT_EQ(m_Script.Lines("forge strengthen: answered"), "");
+    ASSERT_TRUE(Click(FindChild<CWidget>(page, "Button_7")));
+    m_Script.Lines();
+    Answer(sword, 1, 0);
+    EXPECT_EQ(m_Script.Lines("forge strengthen: answered"), "forge strengthen: answered, succeeded\n");
+    SentBytes();
+    TakeNotices();
+}
+
+} // namespace
