@@ -5,7 +5,6 @@
 // the client applies it. What a request claims (a price, a table value) is not trusted.
 #include "testserver/CGameSession.h"
 
-#include "app/uikit/CShopRefreshPopup.h"
 #include "CommonFile/CBufFile.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
