@@ -150,7 +150,10 @@ void CTabFile::CutData(size_t from)
     // First the terminators of every block, counted, so the cells are made room
     // for at once. The same terminators as the header; the LF of a CR LF ends no
     // cell; what follows the last terminator is not a cell.
-    std::vector<SBlockCuts> blocks((size - from + 63) / 64);
+    // Kept from load to load: a fresh buffer of this size would come from mmap and
+    // be paid for again in page faults every time.
+    thread_local std::vector<SBlockCuts> blocks;
+    blocks.resize((size - from + 63) / 64);
     size_t count = 0;
     uint64_t crBefore = 0;
     for (size_t b = 0; b < blocks.size(); ++b) {

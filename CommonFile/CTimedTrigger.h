@@ -7,16 +7,18 @@
 // Timing wheel, one tick per UpdateTime. Armed triggers are linked straight into
 // buckets (each trigger keeps its due tick):
 // - N near buckets (a power of two) of one tick each. They hold every trigger due
-//   within the current round of N / 2 ticks and the next one, so a bucket never
-//   holds two due ticks and firing a tick is taking its bucket's triggers. A delay
-//   up to N / 2 always goes there.
-// - FAR_BUCKETS far buckets of one round each, for the triggers due later. When a
-//   round begins, the far bucket of the round after it moves into the near
-//   buckets. A far bucket holds the triggers of every round that maps to it (a
-//   delay longer than FAR_BUCKETS rounds waits there for its lap).
-// Within a bucket the newest trigger comes first; a move keeps the order, and a
-// trigger reaches the near buckets before any armed straight there for its tick,
-// so triggers due on the same tick fire in the reverse order of their arming.
+//   less than N ticks from now, so a bucket never holds two due ticks and firing a
+//   tick is taking its bucket's triggers.
+// - FAR_BUCKETS far buckets of one round (N / 2 ticks) each, for the triggers due
+//   later. When a round begins, the far bucket of the round after it moves to the
+//   ends of the near buckets. A far bucket holds the triggers of every round that
+//   maps to it (a delay longer than FAR_BUCKETS rounds waits there for its lap).
+// Within a bucket the newest trigger comes first. A trigger moved from far was
+// armed before any trigger of its tick armed straight into the near bucket (it
+// was due further ahead when armed), so the move appends it and keeps the far
+// order: triggers due on the same tick fire in the reverse order of their arming.
+// The near window is a whole lap from now rather than from the round's start, so
+// that delays up to N ticks (65 s for the client's wheel) never move.
 //
 // The tick is kept unsigned so that it wraps with defined behaviour; every
 // comparison is a difference of ticks, which keeps any delay up to 2,147,483,647
@@ -138,31 +140,31 @@ private:
 
     CTrigger*& BucketFor(uint32_t due)
     {
-        const uint32_t roundStart = m_nTick & ~(ROUND - 1);
-        if (due - roundStart < 2 * ROUND) {
+        if (due - m_nTick < static_cast<uint32_t>(N)) {
             return m_pBuckets[due & (N - 1)];
         }
         return m_pFarBuckets[(due / ROUND) & (FAR_BUCKETS - 1)];
     }
 
     // At the start of a round: the triggers of the next round move from their far
-    // bucket to the near buckets, those of later laps stay. The near buckets they
-    // go to are empty (their last ticks have passed), so taking the movers off
-    // newest first and then linking them oldest first keeps each tick's order.
+    // bucket to the ends of their near buckets, in one pass and in the far order
+    // (newest first); those of later laps stay. A near bucket holds the few
+    // triggers of one tick, so its end is found in a step or two.
     void MoveNextRoundNear()
     {
         const uint32_t next = m_nTick + ROUND;
-        CTrigger* movers = nullptr;
         CTrigger** link = &m_pFarBuckets[(next / ROUND) & (FAR_BUCKETS - 1)];
         while (CTrigger* t = *link) {
             if (t->m_nDue - next < ROUND) {
-                t->MoveTo(movers);
+                CTrigger** end = &m_pBuckets[t->m_nDue & (N - 1)];
+                while (*end) {
+                    end = &(*end)->m_pNext;
+                }
+                t->Unlink();
+                t->LinkBefore(*end);
             } else {
                 link = &t->m_pNext;
             }
-        }
-        while (CTrigger* t = movers) {
-            t->MoveTo(m_pBuckets[t->m_nDue & (N - 1)]);
         }
     }
 

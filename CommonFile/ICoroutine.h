@@ -1,12 +1,6 @@
 #pragma once
 
-#include "CommonFile/CSanitizerFiber.h"
-
-#include <boost/context/fiber.hpp>
-
 #include <cstdint>
-#include <exception>
-#include <utility>
 
 // A stackful coroutine with a small state machine:
 //   0 idle or finished -> Create -> 2 suspended -> Resume -> 1 running
@@ -16,10 +10,11 @@
 // current thread, across a Yield: the compiler may keep the address it read
 // before the switch, which then belongs to another thread.
 //
-// Resume and Yield switch stacks inline, in their caller's frame: after a switch
-// the first return made mispredicts (the return predictions belong to the other
-// stack), so a call of ours around each switch would double what a switch costs.
-// Making the body's stack is the implementation's (CreateCoroutine).
+// Resume keeps the state machine and leaves the switch to _Resume. A switch
+// costs least when it sits in its caller's frame (after a switch the first
+// return made mispredicts, the return predictions belonging to the other
+// stack), so a caller that holds the implementation calls it by its own type,
+// where the calls are direct and inline.
 class ICoroutine
 {
 public:
@@ -39,14 +34,7 @@ public:
 
     // From inside the body: hands `value` to the resumer and suspends until
     // the next Resume. Ignored unless the coroutine is running.
-    void Yield(unsigned value)
-    {
-        if (m_State != STATE_RUNNING || !m_Resumer)
-            return;
-        m_Value = value;
-        m_State = STATE_SUSPENDED;
-        SwitchToResumer();
-    }
+    virtual void Yield(unsigned value) = 0;
 
     // Runs the body until it yields or returns; gives the yielded value or
     // the body's result. Returns 0 and does nothing unless suspended.
@@ -55,12 +43,7 @@ public:
         if (m_State != STATE_SUSPENDED)
             return 0;
         m_State = STATE_RUNNING;
-        m_Fiber.EnterFromResumer();
-        m_Coroutine = std::move(m_Coroutine).resume();
-        m_Fiber.BackInResumer();
-        if (m_Error)
-            RethrowBodyError();
-        return m_Value;
+        return _Resume();
     }
     int32_t GetState() const { return m_State; }
 
@@ -72,33 +55,10 @@ protected:
     {
     }
 
-    // The body's side of a switch back to its resumer.
-    void SwitchToResumer()
-    {
-        m_Fiber.LeaveToResumer(false);
-        try {
-            m_Resumer = std::move(m_Resumer).resume();
-        } catch (...) {
-            // The library resumes an abandoned body by throwing here.
-            m_Fiber.EnteredCoroutine();
-            throw;
-        }
-        m_Fiber.EnteredCoroutine();
-    }
-
-    // The body ended by throwing: the run is over and the object takes a new
-    // Create; the error goes on to the resumer.
-    [[noreturn]] void RethrowBodyError() { std::rethrow_exception(std::exchange(m_Error, nullptr)); }
+    // Switches into the body, which Resume has marked running, until it
+    // yields or ends; gives the last value.
+    virtual unsigned _Resume() = 0;
 
     const uint32_t m_StackSize;
     int32_t m_State = STATE_IDLE;
-    // The body while it is parked or suspended; empty otherwise.
-    boost::context::fiber m_Coroutine;
-    // Inside the running body: the side that resumed it, to switch back to.
-    boost::context::fiber m_Resumer;
-    unsigned m_Value = 0;
-    // What the body threw, for the resumer: the library lets nothing but its own
-    // unwinding leave a fiber.
-    std::exception_ptr m_Error;
-    CSanitizerFiber m_Fiber;
 };

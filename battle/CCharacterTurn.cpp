@@ -12,6 +12,7 @@
 #include "data/CInfoFormatter.h"
 #include "data/FloatTruncation.h"
 #include "data/SWorkData.h"
+#include "model/ChatMarkup.h"
 #include "model/IGameHost.h"
 
 namespace {
@@ -188,11 +189,7 @@ std::string CCharacter::GetNameWithCampColor() const
 {
     std::string text = "#[";
     text += CDictionary::Inst().GetValueByKey(m_nCamp == 1 ? "battle_enemy_color" : "battle_friend_color");
-    for (const char* p = m_szName; *p; ++p) {
-        if (*p == '#')
-            text += '#';
-        text += *p;
-    }
+    text += EscapeMarkupText(m_szName);
     text += "#]";
     return text;
 }

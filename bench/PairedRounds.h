@@ -5,7 +5,12 @@
 // per operation; the report is the median ratio with its quartiles and range,
 // and each side's median time per operation.
 //
-// Usage: a program's main calls RunPairs; "--rounds=N" changes the round count.
+// Usage: a program's main calls RunPairs; "--rounds=N" changes the round count,
+// "--tsv=FILE" appends one line per pair to FILE for scripts/bench: the pair, its
+// series and x (empty and 0 outside a series), the ratio's median, quartiles and
+// range, each side's median time per operation in seconds, the goal and whether it
+// was met (both empty without a goal), and the two sides' names, separated by TABs; "--only=K" measures the K-th pair alone (from 0), for a
+// profiler.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -32,6 +37,9 @@ struct SPair
     SPairSide Second;
     double Goal;
     bool AtLeast;
+    // A point of a growth series (the pair's size, say), for the report's plots.
+    const char* Series = "";
+    double X = 0;
 };
 
 namespace PairedRounds {
@@ -76,8 +84,8 @@ inline void PrintTime(double seconds)
         std::printf("%.2f ms", seconds * 1e3);
 }
 
-// True when the goal is met.
-inline bool Measure(const SPair& pair, int rounds, double roundSeconds)
+// True when the goal is met. With tsv, the line described at the top goes there.
+inline bool Measure(const SPair& pair, int rounds, double roundSeconds, std::FILE* tsv)
 {
     // Each side warms up in its own calibration.
     const int64_t firstReps = Calibrate(pair.First, roundSeconds);
@@ -113,21 +121,50 @@ inline bool Measure(const SPair& pair, int rounds, double roundSeconds)
     PrintTime(Quantile(secondTimes, 0.5));
     std::printf("\n");
     std::fflush(stdout);
+    if (tsv) {
+        char goal[32] = "";
+        if (pair.Goal != 0)
+            std::snprintf(goal, sizeof(goal), "%s%.2f", pair.AtLeast ? ">=" : "<=", pair.Goal);
+        std::fprintf(tsv, "%s\t%s\t%g\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.6g\t%.6g\t%s\t%s\t%s\t%s\n", pair.Name,
+            pair.Series, pair.X, median, Quantile(ratios, 0.25), Quantile(ratios, 0.75), Quantile(ratios, 0),
+            Quantile(ratios, 1), Quantile(firstTimes, 0.5), Quantile(secondTimes, 0.5), goal,
+            pair.Goal == 0 ? "" : (met ? "met" : "missed"), pair.First.Name, pair.Second.Name);
+        std::fflush(tsv);
+    }
     return met;
 }
 
 } // namespace PairedRounds
 
-// Measures every pair; the exit status is 0 when every goal is met.
-inline int RunPairs(int argc, char** argv, const std::vector<SPair>& pairs)
+// Measures every pair, each made just before it is measured and dropped after, so
+// that large pairs are not all in memory at once; the exit status is 0 when every
+// goal is met.
+inline int RunPairs(int argc, char** argv, const std::vector<std::function<SPair()>>& makers)
 {
     int rounds = 21;
+    int only = -1;
+    std::FILE* tsv = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0)
             rounds = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--only=", 7) == 0)
+            only = std::atoi(argv[i] + 7);
+        else if (std::strncmp(argv[i], "--tsv=", 6) == 0 && !tsv && !(tsv = std::fopen(argv[i] + 6, "a")))
+            std::fprintf(stderr, "cannot append to %s\n", argv[i] + 6);
     }
     bool allMet = true;
-    for (const SPair& pair : pairs)
-        allMet = PairedRounds::Measure(pair, rounds, 0.02) && allMet;
+    for (size_t k = 0; k < makers.size(); ++k)
+        if (only < 0 || static_cast<size_t>(only) == k)
+            allMet = PairedRounds::Measure(makers[k](), rounds, 0.02, tsv) && allMet;
+    if (tsv)
+        std::fclose(tsv);
     return allMet ? 0 : 1;
+}
+
+inline int RunPairs(int argc, char** argv, const std::vector<SPair>& pairs)
+{
+    std::vector<std::function<SPair()>> makers;
+    for (const SPair& pair : pairs)
+        makers.push_back([pair] { return pair; });
+    return RunPairs(argc, argv, makers);
 }

@@ -4,6 +4,7 @@
 // work from the same delay sequence. The heap queue supports neither cancelling
 // nor moving an armed timer, which only flatters it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <queue>
 #include <vector>
@@ -14,18 +15,18 @@
 
 namespace {
 
-// Delays uniform in 1..20000 ms (mean about 10 s), drawn from a fixed table so
-// both queues see the same sequence.
+// Delays uniform in 1..longest ms, drawn from a fixed table so both queues see
+// the same sequence.
 class CDelays
 {
 public:
-    CDelays()
+    explicit CDelays(int longest)
     {
         uint32_t x = 12345;
         m_Table.resize(1 << 16);
         for (int& d : m_Table) {
             x = x * 1103515245u + 12345u;
-            d = 1 + static_cast<int>((x >> 8) % 20000);
+            d = 1 + static_cast<int>((x >> 8) % static_cast<uint32_t>(longest));
         }
     }
 
@@ -94,15 +95,16 @@ private:
 template <class Q> class CSteadyState
 {
 public:
-    explicit CSteadyState(int count)
-        : m_Queue(std::make_unique<Q>())
+    CSteadyState(int count, int longest)
+        : m_Delays(longest)
+        , m_Queue(std::make_unique<Q>())
     {
         for (int i = 0; i < count; ++i) {
             m_Timers.push_back(std::make_unique<CRearmingTimer<Q>>(*m_Queue, m_Delays));
             m_Queue->Register(m_Delays.Next(), m_Timers.back().get());
         }
         // Past the start, where every timer is still in its first delay.
-        Ticks(20000);
+        Ticks(longest);
     }
     // The queue goes first: the wheel unregisters what is still armed.
     ~CSteadyState() { m_Queue.reset(); }
@@ -119,20 +121,44 @@ private:
     std::unique_ptr<Q> m_Queue;
 };
 
-SPair WheelAgainstHeap(const char* name, int count)
+// The series of the report: the population from 1,000 to 1,000,000 timers, with
+// delays up to 20 s (the idle game's countdowns and pacing) and up to 100 s.
+SPair WheelAgainstHeap(const char* name, const char* series, int count, int longest, double goal)
 {
     // The client object's wheel.
-    auto wheel = std::make_shared<CSteadyState<CTimedTrigger<65536>>>(count);
-    auto heap = std::make_shared<CSteadyState<CHeapTimers>>(count);
+    auto wheel = std::make_shared<CSteadyState<CTimedTrigger<65536>>>(count, longest);
+    auto heap = std::make_shared<CSteadyState<CHeapTimers>>(count, longest);
     return { name, { "priority_queue tick", [heap](int64_t n) { heap->Ticks(n); } },
-        { "wheel tick", [wheel](int64_t n) { wheel->Ticks(n); } }, 3.0, true };
+        { "wheel tick", [wheel](int64_t n) { wheel->Ticks(n); } }, goal, true, series,
+        static_cast<double>(count) };
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunPairs(argc, argv,
-        { WheelAgainstHeap("timing wheel against a binary heap, 10,000 pending timers", 10000),
-            WheelAgainstHeap("timing wheel against a binary heap, 100,000 pending timers", 100000) });
+    struct SPoint
+    {
+        const char* name;
+        const char* series;
+        int count;
+        int longest;
+        double goal;
+    };
+    const char* const shortDelays = "timers, delays 1-20 s";
+    const char* const longDelays = "timers, delays 1-100 s";
+    static const SPoint points[] = {
+        { "timing wheel against a binary heap, 1,000 pending timers", shortDelays, 1000, 20000, 0 },
+        { "timing wheel against a binary heap, 10,000 pending timers", shortDelays, 10000, 20000, 3.0 },
+        { "timing wheel against a binary heap, 100,000 pending timers", shortDelays, 100000, 20000, 3.0 },
+        { "timing wheel against a binary heap, 1,000,000 pending timers", shortDelays, 1000000, 20000, 3.0 },
+        { "timing wheel against a binary heap, 1,000 timers of 1-100 s", longDelays, 1000, 100000, 0 },
+        { "timing wheel against a binary heap, 10,000 timers of 1-100 s", longDelays, 10000, 100000, 2.5 },
+        { "timing wheel against a binary heap, 100,000 timers of 1-100 s", longDelays, 100000, 100000, 2.5 },
+        { "timing wheel against a binary heap, 1,000,000 timers of 1-100 s", longDelays, 1000000, 100000, 2.5 },
+    };
+    std::vector<std::function<SPair()>> pairs;
+    for (const SPoint& p : points)
+        pairs.push_back([&p] { return WheelAgainstHeap(p.name, p.series, p.count, p.longest, p.goal); });
+    return RunPairs(argc, argv, pairs);
 }

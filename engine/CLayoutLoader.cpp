@@ -3,6 +3,7 @@
 #include "engine/CBitmapText.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
+#include "engine/CLayoutCache.h"
 #include "engine/CListView.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CLogger.h"
@@ -12,55 +13,40 @@
 #include "engine/CSpriteFrameCache.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
+#include "engine/LayoutNumbers.h"
 #include "engine/WorkerFileRead.h"
 #include "engine/XmlText.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// The document element and the root node add two levels to the node nesting.
-constexpr int XML_DEPTH = CLayoutLoader::MAX_DEPTH + 2;
+using SNode = CLayoutTemplate::SNode;
+using A = ELayoutAttr;
 
-float ReadFloat(const TiXmlElement* e, const char* name, float def)
+float ReadFloat(const SNode& e, A name, float def)
 {
-    const char* text = e->Attribute(name);
-    if (!text || !*text)
-        return def;
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (end == text || !std::isfinite(value) || std::fabs(value) > 1e9)
-        return def;
-    return static_cast<float>(value);
+    const SNode::SValue* value = e.Find(name);
+    return value && value->isFloat ? value->asFloat : def;
 }
 
-float ReadSize(const TiXmlElement* e, const char* name, float def)
+float ReadSize(const SNode& e, A name, float def)
 {
     return std::max(0.0f, ReadFloat(e, name, def));
 }
 
-int ReadInt(const TiXmlElement* e, const char* name, int def)
+int ReadInt(const SNode& e, A name, int def)
 {
-    const char* text = e->Attribute(name);
-    if (!text || !*text)
-        return def;
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        return def;
-    return static_cast<int>(value);
+    const SNode::SValue* value = e.Find(name);
+    return value && value->isInt ? value->asInt : def;
 }
 
-bool ReadBool(const TiXmlElement* e, const char* name, bool def)
+bool ReadBool(const SNode& e, A name, bool def)
 {
-    const char* text = e->Attribute(name);
+    const char* text = e.Get(name);
     if (!text)
         return def;
     if (std::strcmp(text, "true") == 0 || std::strcmp(text, "1") == 0)
@@ -70,23 +56,19 @@ bool ReadBool(const TiXmlElement* e, const char* name, bool def)
     return def;
 }
 
-std::string ReadText(const TiXmlElement* e, const char* name)
+std::string ReadText(const SNode& e, A name)
 {
-    const char* text = e->Attribute(name);
+    const char* text = e.Get(name);
     if (!text)
         return {};
     return std::string(text, std::min(std::strlen(text), CLayoutLoader::MAX_TEXT_BYTES));
 }
 
-bool Has(const TiXmlElement* e, const char* name)
-{
-    return e->Attribute(name) != nullptr;
-}
 
 // "r,g,b" or "r,g,b,a", each 0-255; anything else keeps def.
-SColor ReadColor(const TiXmlElement* e, const char* name, const SColor& def)
+SColor ReadColor(const SNode& e, A name, const SColor& def)
 {
-    const char* text = e->Attribute(name);
+    const char* text = e.Get(name);
     if (!text)
         return def;
     long parts[4] = { 0, 0, 0, 255 };
@@ -108,14 +90,14 @@ SColor ReadColor(const TiXmlElement* e, const char* name, const SColor& def)
         static_cast<uint8_t>(parts[3]) };
 }
 
-float ReadFontSize(const TiXmlElement* e, const char* name, float def)
+float ReadFontSize(const SNode& e, A name, float def)
 {
     return std::clamp(ReadFloat(e, name, def), 1.0f, CLayoutLoader::MAX_FONT_SIZE);
 }
 
-EScrollDirection ReadDirection(const TiXmlElement* e)
+EScrollDirection ReadDirection(const SNode& e)
 {
-    const char* text = e->Attribute("direction");
+    const char* text = e.Get(A::Direction);
     if (text && std::strcmp(text, "horizontal") == 0)
         return EScrollDirection::Horizontal;
     if (text && std::strcmp(text, "both") == 0)
@@ -123,201 +105,212 @@ EScrollDirection ReadDirection(const TiXmlElement* e)
     return EScrollDirection::Vertical;
 }
 
-CSceneNode* Create(const char* kind)
+CSceneNode* Create(ELayoutKind kind)
 {
-    static const struct
-    {
-        const char* name;
-        CSceneNode* (*make)();
-    } kinds[] = {
-        { "Node", [] { return new CSceneNode(); } },
-        { "Widget", []() -> CSceneNode* { return new CWidget(); } },
-        { "Panel", []() -> CSceneNode* { return new CPanel(); } },
-        { "Image", []() -> CSceneNode* { return new CPicture(); } },
-        { "Text", []() -> CSceneNode* { return new CTextLabel(); } },
-        { "BitmapText", []() -> CSceneNode* { return new CBitmapText(); } },
-        { "Button", []() -> CSceneNode* { return new CButton(); } },
-        { "CheckBox", []() -> CSceneNode* { return new CCheckBox(); } },
-        { "TextField", []() -> CSceneNode* { return new CTextField(); } },
-        { "LoadingBar", []() -> CSceneNode* { return new CLoadingBar(); } },
-        { "ScrollView", []() -> CSceneNode* { return new CScrollView(); } },
-        { "ListView", []() -> CSceneNode* { return new CListView(); } },
-        { "PageView", []() -> CSceneNode* { return new CPageView(); } },
-    };
-    for (const auto& k : kinds)
-        if (std::strcmp(k.name, kind) == 0)
-            return k.make();
+    switch (kind) {
+    case ELayoutKind::Node:
+        return new CSceneNode();
+    case ELayoutKind::Widget:
+        return new CWidget();
+    case ELayoutKind::Panel:
+        return new CPanel();
+    case ELayoutKind::Image:
+        return new CPicture();
+    case ELayoutKind::Text:
+        return new CTextLabel();
+    case ELayoutKind::BitmapText:
+        return new CBitmapText();
+    case ELayoutKind::Button:
+        return new CButton();
+    case ELayoutKind::CheckBox:
+        return new CCheckBox();
+    case ELayoutKind::TextField:
+        return new CTextField();
+    case ELayoutKind::LoadingBar:
+        return new CLoadingBar();
+    case ELayoutKind::ScrollView:
+        return new CScrollView();
+    case ELayoutKind::ListView:
+        return new CListView();
+    case ELayoutKind::PageView:
+        return new CPageView();
+    case ELayoutKind::Unknown:
+        break;
+    }
     return nullptr;
 }
 
-void ApplyNode(CSceneNode* n, const TiXmlElement* e)
+void ApplyNode(CSceneNode* n, const SNode& e)
 {
-    n->SetName(ReadText(e, "name"));
-    n->SetTag(ReadInt(e, "tag", -1));
-    n->SetLocalZOrder(ReadInt(e, "z", 0));
-    n->SetAnchorPoint({ ReadFloat(e, "ax", 0.0f), ReadFloat(e, "ay", 0.0f) });
-    n->SetContentSize({ ReadSize(e, "w", 0.0f), ReadSize(e, "h", 0.0f) });
-    n->SetPosition(ReadFloat(e, "x", 0.0f), ReadFloat(e, "y", 0.0f));
-    n->SetScaleX(ReadFloat(e, "sx", 1.0f));
-    n->SetScaleY(ReadFloat(e, "sy", 1.0f));
-    n->SetRotation(ReadFloat(e, "rotation", 0.0f));
-    n->SetVisible(ReadBool(e, "visible", true));
-    n->SetOpacity(static_cast<uint8_t>(std::clamp(ReadInt(e, "opacity", 255), 0, 255)));
-    n->SetColor(ReadColor(e, "color", SColor()));
+    n->SetName(ReadText(e, A::Name));
+    n->SetTag(ReadInt(e, A::Tag, -1));
+    n->SetLocalZOrder(ReadInt(e, A::Z, 0));
+    n->SetAnchorPoint({ ReadFloat(e, A::Ax, 0.0f), ReadFloat(e, A::Ay, 0.0f) });
+    n->SetContentSize({ ReadSize(e, A::W, 0.0f), ReadSize(e, A::H, 0.0f) });
+    n->SetPosition(ReadFloat(e, A::X, 0.0f), ReadFloat(e, A::Y, 0.0f));
+    n->SetScaleX(ReadFloat(e, A::Sx, 1.0f));
+    n->SetScaleY(ReadFloat(e, A::Sy, 1.0f));
+    n->SetRotation(ReadFloat(e, A::Rotation, 0.0f));
+    n->SetVisible(ReadBool(e, A::Visible, true));
+    n->SetOpacity(static_cast<uint8_t>(std::clamp(ReadInt(e, A::Opacity, 255), 0, 255)));
+    n->SetColor(ReadColor(e, A::Color, SColor()));
 }
 
-void ApplyWidget(CWidget* w, const TiXmlElement* e, bool followsContent)
+void ApplyWidget(CWidget* w, const SNode& e, bool followsContent)
 {
-    w->SetTouchEnabled(ReadBool(e, "touch", w->IsTouchEnabled()));
-    w->SetEnabled(ReadBool(e, "enabled", true));
-    w->SetBright(ReadBool(e, "bright", true));
+    w->SetTouchEnabled(ReadBool(e, A::Touch, w->IsTouchEnabled()));
+    w->SetEnabled(ReadBool(e, A::Enabled, true));
+    w->SetBright(ReadBool(e, A::Bright, true));
     const bool margins
-        = Has(e, "marginLeft") || Has(e, "marginRight") || Has(e, "marginTop") || Has(e, "marginBottom");
-    if (ReadBool(e, "layout", false) || margins) {
+        = e.Has(A::MarginLeft) || e.Has(A::MarginRight) || e.Has(A::MarginTop) || e.Has(A::MarginBottom);
+    if (ReadBool(e, A::Layout, false) || margins) {
         w->SetLayoutComponentEnabled(true);
         CLayoutComponent* c = w->GetComponent(CLayoutComponent::NAME);
-        if (Has(e, "marginLeft"))
-            c->SetLeftMargin(ReadFloat(e, "marginLeft", 0.0f));
-        if (Has(e, "marginRight"))
-            c->SetRightMargin(ReadFloat(e, "marginRight", 0.0f));
-        if (Has(e, "marginTop"))
-            c->SetTopMargin(ReadFloat(e, "marginTop", 0.0f));
-        if (Has(e, "marginBottom"))
-            c->SetBottomMargin(ReadFloat(e, "marginBottom", 0.0f));
+        if (e.Has(A::MarginLeft))
+            c->SetLeftMargin(ReadFloat(e, A::MarginLeft, 0.0f));
+        if (e.Has(A::MarginRight))
+            c->SetRightMargin(ReadFloat(e, A::MarginRight, 0.0f));
+        if (e.Has(A::MarginTop))
+            c->SetTopMargin(ReadFloat(e, A::MarginTop, 0.0f));
+        if (e.Has(A::MarginBottom))
+            c->SetBottomMargin(ReadFloat(e, A::MarginBottom, 0.0f));
     }
-    const char* sizeType = e->Attribute("sizeType");
+    const char* sizeType = e.Get(A::SizeType);
     if (sizeType && std::strcmp(sizeType, "percent") == 0) {
         w->SetSizeType(ESizeType::Percent);
-        w->SetSizePercent({ ReadFloat(e, "percentW", 0.0f), ReadFloat(e, "percentH", 0.0f) });
+        w->SetSizePercent({ ReadFloat(e, A::PercentW, 0.0f), ReadFloat(e, A::PercentH, 0.0f) });
     }
-    const char* posType = e->Attribute("posType");
+    const char* posType = e.Get(A::PosType);
     if (posType && std::strcmp(posType, "percent") == 0) {
         w->SetPositionType(EPositionType::Percent);
-        w->SetPositionPercent({ ReadFloat(e, "percentX", 0.0f), ReadFloat(e, "percentY", 0.0f) });
+        w->SetPositionPercent({ ReadFloat(e, A::PercentX, 0.0f), ReadFloat(e, A::PercentY, 0.0f) });
     }
-    w->SetIgnoreContentAdapt(ReadBool(e, "autoSize", followsContent));
+    w->SetIgnoreContentAdapt(ReadBool(e, A::AutoSize, followsContent));
 }
 
-void ApplyKind(CSceneNode* n, const TiXmlElement* e)
+// The node was made for e.kind (Create), so the kind names its class.
+void ApplyKind(CSceneNode* n, const SNode& e)
 {
-    if (auto* text = dynamic_cast<CTextLabel*>(n)) {
-        text->SetFontName(ReadText(e, "font"));
-        text->SetFontSize(ReadFontSize(e, "fontSize", CTextLabel::DEFAULT_FONT_SIZE));
-        text->SetTextColor(ReadColor(e, "textColor", SColor()));
-        text->SetString(ReadText(e, "text"));
-    } else if (auto* bitmap = dynamic_cast<CBitmapText*>(n)) {
-        bitmap->SetFontFile(ReadText(e, "fontFile"));
-        bitmap->SetGlyphHeight(ReadFontSize(e, "fontSize", CBitmapText::DEFAULT_GLYPH_HEIGHT));
-        bitmap->SetString(ReadText(e, "text"));
-    } else if (auto* picture = dynamic_cast<CPicture*>(n)) {
-        const std::string image = ReadText(e, "image");
+    switch (e.kind) {
+    case ELayoutKind::Text: {
+        auto* text = static_cast<CTextLabel*>(n);
+        text->SetFontName(ReadText(e, A::Font));
+        text->SetFontSize(ReadFontSize(e, A::FontSize, CTextLabel::DEFAULT_FONT_SIZE));
+        text->SetTextColor(ReadColor(e, A::TextColor, SColor()));
+        text->SetString(ReadText(e, A::Text));
+        break;
+    }
+    case ELayoutKind::BitmapText: {
+        auto* bitmap = static_cast<CBitmapText*>(n);
+        bitmap->SetFontFile(ReadText(e, A::FontFile));
+        bitmap->SetGlyphHeight(ReadFontSize(e, A::FontSize, CBitmapText::DEFAULT_GLYPH_HEIGHT));
+        bitmap->SetString(ReadText(e, A::Text));
+        break;
+    }
+    case ELayoutKind::Image: {
+        auto* picture = static_cast<CPicture*>(n);
+        const std::string image = ReadText(e, A::Image);
         if (!image.empty() && !picture->SetImage(image))
             CLogger::Inst().Print("layout image %s: not found", image.c_str());
-    } else if (auto* button = dynamic_cast<CButton*>(n)) {
-        button->SetTitleText(ReadText(e, "title"));
-        button->SetTitleFontName(ReadText(e, "titleFont"));
-        button->SetTitleFontSize(ReadFontSize(e, "titleFontSize", CButton::DEFAULT_TITLE_FONT_SIZE));
-        button->SetTitleColor(ReadColor(e, "titleColor", SColor()));
-    } else if (auto* box = dynamic_cast<CCheckBox*>(n)) {
-        box->SetSelected(ReadBool(e, "selected", false));
-    } else if (auto* field = dynamic_cast<CTextField*>(n)) {
-        field->SetPlaceHolder(ReadText(e, "placeholder"));
-        field->SetPasswordEnabled(ReadBool(e, "password", false));
-        if (Has(e, "maxLength")) {
+        break;
+    }
+    case ELayoutKind::Button: {
+        auto* button = static_cast<CButton*>(n);
+        button->SetTitleText(ReadText(e, A::Title));
+        button->SetTitleFontName(ReadText(e, A::TitleFont));
+        button->SetTitleFontSize(ReadFontSize(e, A::TitleFontSize, CButton::DEFAULT_TITLE_FONT_SIZE));
+        button->SetTitleColor(ReadColor(e, A::TitleColor, SColor()));
+        break;
+    }
+    case ELayoutKind::CheckBox:
+        static_cast<CCheckBox*>(n)->SetSelected(ReadBool(e, A::Selected, false));
+        break;
+    case ELayoutKind::TextField: {
+        auto* field = static_cast<CTextField*>(n);
+        field->SetPlaceHolder(ReadText(e, A::Placeholder));
+        field->SetPasswordEnabled(ReadBool(e, A::Password, false));
+        if (e.Has(A::MaxLength)) {
             field->SetMaxLengthEnabled(true);
-            field->SetMaxLength(static_cast<size_t>(std::max(0, ReadInt(e, "maxLength", 0))));
+            field->SetMaxLength(static_cast<size_t>(std::max(0, ReadInt(e, A::MaxLength, 0))));
         }
-        field->SetString(ReadText(e, "text"));
-    } else if (auto* bar = dynamic_cast<CLoadingBar*>(n)) {
-        bar->SetPercent(ReadFloat(e, "percent", 0.0f));
-    } else if (auto* list = dynamic_cast<CListView*>(n)) {
+        field->SetString(ReadText(e, A::Text));
+        break;
+    }
+    case ELayoutKind::LoadingBar:
+        static_cast<CLoadingBar*>(n)->SetPercent(ReadFloat(e, A::Percent, 0.0f));
+        break;
+    case ELayoutKind::ListView: {
+        auto* list = static_cast<CListView*>(n);
         list->SetDirection(ReadDirection(e));
         list->SetLayoutType(list->GetDirection() == EScrollDirection::Horizontal ? ELayoutType::Horizontal
                                                                                  : ELayoutType::Vertical);
-        list->GetInnerContainer()->SetItemsMargin(ReadFloat(e, "margin", 0.0f));
-    } else if (auto* scroll = dynamic_cast<CScrollView*>(n)) {
+        list->GetInnerContainer()->SetItemsMargin(ReadFloat(e, A::Margin, 0.0f));
+        break;
+    }
+    case ELayoutKind::ScrollView: {
+        auto* scroll = static_cast<CScrollView*>(n);
         scroll->SetDirection(ReadDirection(e));
-        const char* stack = e->Attribute("stack");
+        const char* stack = e.Get(A::Stack);
         if (stack && std::strcmp(stack, "vertical") == 0)
             scroll->SetLayoutType(ELayoutType::Vertical);
         else if (stack && std::strcmp(stack, "horizontal") == 0)
             scroll->SetLayoutType(ELayoutType::Horizontal);
-        scroll->SetInnerContainerSize({ ReadSize(e, "innerW", 0.0f), ReadSize(e, "innerH", 0.0f) });
+        scroll->SetInnerContainerSize({ ReadSize(e, A::InnerW, 0.0f), ReadSize(e, A::InnerH, 0.0f) });
+        break;
+    }
+    case ELayoutKind::Node:
+    case ELayoutKind::Widget:
+    case ELayoutKind::Panel:
+    case ELayoutKind::PageView:
+    case ELayoutKind::Unknown:
+        break;
     }
 }
 
-class CBuilder
+// Frees a node nobody holds yet (a retain/release pair on a fresh object).
+void Discard(CSceneNode* node)
 {
-public:
-    explicit CBuilder(ILoadContext* ctx, const std::string& name)
-        : m_pCtx(ctx)
-        , m_Name(name)
-    {
-    }
+    node->Retain();
+    node->Release();
+}
 
-    // Null when the element is no node kind (logged) or the file is too large.
-    CSceneNode* Build(const TiXmlElement* e, int depth)
-    {
-        if (m_bFailed)
-            return nullptr;
-        if (depth > CLayoutLoader::MAX_DEPTH || ++m_nNodes > CLayoutLoader::MAX_NODES) {
-            m_bFailed = true;
-            CLogger::Inst().Print("layout %s: more than %zu nodes or %d levels, file refused", m_Name.c_str(),
-                CLayoutLoader::MAX_NODES, CLayoutLoader::MAX_DEPTH);
-            return nullptr;
-        }
-        CSceneNode* node = Create(e->Value());
-        if (!node) {
-            CLogger::Inst().Print("layout %s: unknown node kind '%s' skipped", m_Name.c_str(), e->Value());
-            return nullptr;
-        }
-        node->setLoadContext(m_pCtx);
-        ApplyNode(node, e);
-        auto* widget = dynamic_cast<CWidget*>(node);
-        if (widget)
-            ApplyWidget(widget, e,
-                dynamic_cast<CTextLabel*>(node) != nullptr || dynamic_cast<CBitmapText*>(node) != nullptr);
-        ApplyKind(node, e);
-        auto* pages = dynamic_cast<CPageView*>(node);
-        for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
-            CSceneNode* child = Build(c, depth + 1);
-            if (m_bFailed) {
-                Discard(node);
-                return nullptr;
+// Makes the node of e and its subtree; null (logged) for an unknown kind.
+CSceneNode* Build(const SNode& e, ILoadContext* ctx, const std::string& name)
+{
+    CSceneNode* node = Create(e.kind);
+    if (!node) {
+        CLogger::Inst().Print("layout %s: unknown node kind '%s' skipped", name.c_str(), e.element.c_str());
+        return nullptr;
+    }
+    node->setLoadContext(ctx);
+    ApplyNode(node, e);
+    // Every kind but Node is a widget.
+    if (e.kind != ELayoutKind::Node)
+        ApplyWidget(static_cast<CWidget*>(node), e,
+            e.kind == ELayoutKind::Text || e.kind == ELayoutKind::BitmapText);
+    ApplyKind(node, e);
+    auto* pages = e.kind == ELayoutKind::PageView ? static_cast<CPageView*>(node) : nullptr;
+    for (const SNode& c : e.children) {
+        CSceneNode* child = Build(c, ctx, name);
+        if (!child)
+            continue;
+        if (pages) {
+            if (c.kind == ELayoutKind::Panel) {
+                pages->AddPage(static_cast<CPanel*>(child));
+            } else {
+                CLogger::Inst().Print("layout %s: a page view holds only panels", name.c_str());
+                Discard(child);
             }
-            if (!child)
-                continue;
-            if (pages) {
-                if (auto* page = dynamic_cast<CPanel*>(child)) {
-                    pages->AddPage(page);
-                } else {
-                    CLogger::Inst().Print("layout %s: a page view holds only panels", m_Name.c_str());
-                    Discard(child);
-                }
-                continue;
-            }
-            node->AddChild(child);
+            continue;
         }
-        if (auto* list = dynamic_cast<CListView*>(node))
-            list->RefreshView();
-        // The context is not used once its load has ended.
-        node->setLoadContext(nullptr);
-        return node;
+        node->AddChild(child);
     }
-
-    // Frees a node nobody holds yet (a retain/release pair on a fresh object).
-    static void Discard(CSceneNode* node)
-    {
-        node->Retain();
-        node->Release();
-    }
-
-private:
-    ILoadContext* m_pCtx;
-    const std::string& m_Name;
-    size_t m_nNodes = 0;
-    bool m_bFailed = false;
-};
+    if (e.kind == ELayoutKind::ListView)
+        static_cast<CListView*>(node)->RefreshView();
+    // The context is not used once its load has ended.
+    node->setLoadContext(nullptr);
+    return node;
+}
 
 } // namespace
 
@@ -334,41 +327,35 @@ CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
 CSceneNode* CLayoutLoader::LoadFromBytes(
     const char* data, size_t size, const std::string& name, ILoadContext* ctx)
 {
-    TiXmlDocument doc;
-    if (!data || !ParseXmlText(doc, data, size, name.c_str(), XML_DEPTH))
+    const std::shared_ptr<const CLayoutTemplate> layout = CLayoutCache::Inst().Get(name, data, size);
+    if (!layout)
         return nullptr;
-    const TiXmlElement* layout = doc.RootElement();
-    if (std::strcmp(layout->Value(), "Layout") != 0) {
-        CLogger::Inst().Print("layout %s: not a layout file", name.c_str());
+    for (const std::string& sheet : layout->GetSheets())
+        CSpriteFrameCache::Inst().AddSheet(sheet, ctx);
+    if (layout->IsRefused()) {
+        CLogger::Inst().Print("layout %s: more than %zu nodes or %d levels, file refused", name.c_str(),
+            MAX_NODES, MAX_DEPTH);
         return nullptr;
     }
-    size_t sheets = 0;
-    for (const TiXmlElement* s = layout->FirstChildElement("SpriteSheet"); s && sheets < MAX_SHEETS;
-         s = s->NextSiblingElement("SpriteSheet"), ++sheets) {
-        const std::string file = ReadText(s, "file");
-        if (!file.empty())
-            CSpriteFrameCache::Inst().AddSheet(file, ctx);
+    const CLayoutTemplate::SNode* root = layout->GetRoot();
+    if (!root) {
+        CLogger::Inst().Print("layout %s: no root node", name.c_str());
+        return nullptr;
     }
-    for (const TiXmlElement* e = layout->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (std::strcmp(e->Value(), "SpriteSheet") == 0 || std::strcmp(e->Value(), "Timeline") == 0)
-            continue;
-        CBuilder builder(ctx, name);
-        return builder.Build(e, 1);
-    }
-    CLogger::Inst().Print("layout %s: no root node", name.c_str());
-    return nullptr;
+    return Build(*root, ctx, name);
 }
 
 bool CLayoutLoader::ReadTimelineFrames(const char* data, size_t size, const std::string& name, int& frames)
 {
     frames = 0;
     TiXmlDocument doc;
-    if (!data || !ParseXmlText(doc, data, size, name.c_str(), XML_DEPTH))
+    if (!data || !ParseXmlText(doc, data, size, name.c_str(), MAX_XML_DEPTH))
         return false;
     const TiXmlElement* layout = doc.RootElement();
     if (std::strcmp(layout->Value(), "Layout") != 0)
         return false;
     if (const TiXmlElement* timeline = layout->FirstChildElement("Timeline"))
-        frames = std::clamp(ReadInt(timeline, "frames", 0), 0, MAX_TIMELINE_FRAMES);
+        if (ParseLayoutInt(timeline->Attribute("frames"), frames))
+            frames = std::clamp(frames, 0, MAX_TIMELINE_FRAMES);
     return true;
 }

@@ -57,9 +57,13 @@ public:
     static constexpr size_t MAX_TEXT_BYTES = 16384;
     static constexpr float MAX_FONT_SIZE = 200.0f;
     static constexpr int MAX_TIMELINE_FRAMES = 60 * 60 * 10;
+    // The XML nesting a file may have: the document element and the root node
+    // add two levels to the node nesting.
+    static constexpr int MAX_XML_DEPTH = MAX_DEPTH + 2;
 
     // Reads the file after ctx->ToAsync() and builds the nodes after ctx->ToSync();
-    // a null ctx does both on the calling thread. The tree is nobody's yet (count
+    // a null ctx does both on the calling thread. The file is parsed only when its
+    // bytes differ from the ones last parsed for the path (CLayoutCache). The tree is nobody's yet (count
     // 0); null, with a log line, when the file is missing or not a layout.
     static CSceneNode* Load(const std::string& path, ILoadContext* ctx);
     // A layout already in memory (effects): the sheets and nodes, with ctx.

@@ -8,11 +8,7 @@ class CBufFile;
 
 struct PlayerRechargeModel
 {
-    // The head text is a public client tag of six characters, never a key: the server
-    // authenticates the session, not this text.
-    static constexpr const char* CLIENT_TAG = "qv0001";
-
-    std::string m_strTag;
+    std::string m_strTag; // the client tag (RechargeTag.h)
     uint16_t m_nTierID = 0;
     int32_t m_nPrice = 0;
     int32_t m_nDiamonds = 0;

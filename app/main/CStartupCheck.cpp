@@ -2,6 +2,7 @@
 
 #include "engine/CFileUtils.h"
 #include "engine/CSettingsStore.h"
+#include "protocol/RechargeTag.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -60,10 +61,17 @@ bool CStartupCheck::CheckDataDir(const std::string& dir, std::string& error)
 
 bool CStartupCheck::CheckSettings(std::string& error)
 {
+    const std::string path = CFileUtils::Inst().GetWritablePath() + CSettingsStore::FILE_NAME;
     const std::string problem = CSettingsStore::Inst().GetFileProblem();
-    if (problem.empty())
-        return true;
-    error = "settings file \"" + CFileUtils::Inst().GetWritablePath() + CSettingsStore::FILE_NAME + "\" "
-        + problem;
-    return false;
+    if (!problem.empty()) {
+        error = "settings file \"" + path + "\" " + problem;
+        return false;
+    }
+    std::string tag;
+    std::string wrong;
+    if (!ReadRechargeTag(tag, wrong)) {
+        error = "settings file \"" + path + "\": " + wrong;
+        return false;
+    }
+    return true;
 }

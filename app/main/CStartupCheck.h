@@ -12,6 +12,7 @@ public:
     static bool CheckAssets(const std::string& dir, std::string& error);
     // A folder the program can write, created when missing.
     static bool CheckDataDir(const std::string& dir, std::string& error);
-    // The settings file of the writable folder, when there is one, can be read whole.
+    // The settings file of the writable folder, when there is one, can be read whole,
+    // and the values read only at the moment of use are sound.
     static bool CheckSettings(std::string& error);
 };

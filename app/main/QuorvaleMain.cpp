@@ -1,6 +1,7 @@
 // The client as a Linux program on the headless engine: it runs the frame loop at real
 // time or faster, prints what a player would see and takes its UI actions from a script
 // file or standard input.
+#include "CommonFile/LargeAllocations.h"
 #include "app/CAppDelegate.h"
 #include "app/CGameClient.h"
 #include "app/HelloWorld.h"
@@ -26,6 +27,7 @@
 
 int main(int argc, char** argv)
 {
+    KeepLargeAllocationsOnHeap();
     CClientOptions options;
     std::string error;
     switch (options.Parse(argc, argv, error)) {

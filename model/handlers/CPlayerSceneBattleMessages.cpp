@@ -18,6 +18,7 @@
 #include "data/CInfoFormatter.h"
 #include "data/LocalTime.h"
 #include "model/CSeededDraws.h"
+#include "model/ChatMarkup.h"
 #include "protocol/MessageTail.h"
 #include "protocol/SBattleCreateContext.h"
 #include "protocol/SceneBattleMessages.h"
@@ -153,7 +154,7 @@ template <> void CPlayer::OnPackage(const CS2C_StartBattle* msg)
         if (fighters[slot])
             CGame::Inst()->Log(CHANNEL_BATTLE_LOG)
                 << dict.GetValueByKey("battle_enemy") << dict.GetValueByKey("battle_enemy_color")
-                << fighters[slot]->GetName() << '\n';
+                << EscapeMarkupText(fighters[slot]->GetName()) << '\n';
     }
 
     if (ctx.m_nType == BATTLE_TYPE_ARENA) {

@@ -159,7 +159,7 @@ TEST(TimedTrigger, TriggersComingInFromFurtherOutKeepTheReverseOrderOfArming)
     w.Advance(100);
     CRecordingTrigger& b = w.Make("B");
     EXPECT_EQ(w.wheel.Register(4900, &b), 5000);
-    // Armed once tick 5000 is within the next two rounds: straight to its bucket.
+    // Armed once tick 5000 is less than a lap away: straight to its bucket.
     w.Advance(3400);
     CRecordingTrigger& c = w.Make("C");
     EXPECT_EQ(w.wheel.Register(1500, &c), 5000);
@@ -171,6 +171,21 @@ TEST(TimedTrigger, TriggersComingInFromFurtherOutKeepTheReverseOrderOfArming)
     w.Advance(1);
     EXPECT_EQ(w.log, (Log { "D@5000", "C@5000", "B@5000", "A@5000" }));
     EXPECT_EQ(a.m_nRemoved + b.m_nRemoved + c.m_nRemoved + d.m_nRemoved, 0);
+}
+
+TEST(TimedTrigger, AFarTriggerComesInBehindOneArmedLaterStraightForItsTick)
+{
+    SWheel w;
+    // Due 9000: further than a lap (4096) from tick 0, so it waits far out until the
+    // round before its own begins (tick 6144).
+    w.Arm("A", 9000);
+    w.Advance(5000);
+    // Less than a lap ahead, also for tick 9000: straight to its bucket, before A comes in.
+    w.Arm("B", 4000);
+    w.Advance(3999);
+    EXPECT_TRUE(w.log.empty());
+    w.Advance(1);
+    EXPECT_EQ(w.log, (Log { "B@9000", "A@9000" }));
 }
 
 TEST(TimedTrigger, ADelayOfManyRoundsWaitsForItsOwnLap)

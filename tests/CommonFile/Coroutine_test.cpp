@@ -343,3 +343,52 @@ TEST(Coroutine, ABodyCanDriveAnotherCoroutine)
     EXPECT_EQ((std::vector<unsigned> { 10, 11 }), nested.InnerValues);
     EXPECT_EQ(0, inner->GetState());
 }
+
+namespace {
+
+// An implementation of the interface that records what reaches it, to show that
+// Create, Yield and _Resume are the interface's virtual operations and that Resume
+// keeps the state machine around _Resume.
+class CRecordingCoroutine : public ICoroutine
+{
+public:
+    CRecordingCoroutine()
+        : ICoroutine(kStack)
+    {
+    }
+
+    void Create(unsigned (*)(void*), void*) override
+    {
+        Calls += "Create;";
+        m_State = STATE_SUSPENDED;
+    }
+    void Yield(unsigned value) override { Calls += "Yield " + std::to_string(value) + ";"; }
+
+    std::string Calls;
+    int StateInResume = -1;
+
+private:
+    unsigned _Resume() override
+    {
+        StateInResume = m_State;
+        Calls += "_Resume;";
+        m_State = STATE_SUSPENDED;
+        return 42;
+    }
+};
+
+} // namespace
+
+TEST(Coroutine, AnImplementationIsReachedThroughTheInterfacesVirtualOperations)
+{
+    auto* recording = new CRecordingCoroutine;
+    std::unique_ptr<ICoroutine> co(recording);
+    EXPECT_EQ(0u, co->Resume()) << "idle: Resume does not reach _Resume";
+    EXPECT_EQ("", recording->Calls);
+    co->Create(nullptr, nullptr);
+    co->Yield(5);
+    EXPECT_EQ(42u, co->Resume());
+    EXPECT_EQ(1, recording->StateInResume) << "Resume marks the coroutine running first";
+    EXPECT_EQ("Create;Yield 5;_Resume;", recording->Calls);
+    EXPECT_EQ(2, co->GetState());
+}

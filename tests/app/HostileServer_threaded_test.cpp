@@ -1,7 +1,9 @@
 // The whole client headless, logged in and on its main screen, against a server that
-// breaks every rule of the protocol. Each scenario ends within 30 s with every frame
-// inside its budget, the client still standing (the sanitizers watch every byte) and, once
-// the server has gone, able to log in again on a fresh connection.
+// breaks every rule of the protocol. Each scenario ends within 30 s, the notices it
+// raises bounded in every frame, no frame far longer than the same run's frames that
+// apply an ordinary burst, the client still standing (the sanitizers watch every byte)
+// and, once the server has gone, able to log in again on a fresh connection. What the
+// frames take in time is measured by bench/message_flood.cpp.
 #include "app/CAppDelegate.h"
 #include "app/CGameClient.h"
 #include "app/CLoginPanel.h"
@@ -52,6 +54,14 @@ using Clock = std::chrono::steady_clock;
 constexpr unsigned SERVER_TYPES = 95;
 constexpr unsigned START_MONEY = 100;
 constexpr auto SCENARIO_LIMIT = std::chrono::seconds(30);
+// The ordinary burst every run applies first, a tenth of the flood, and how much longer
+// than it the longest frame of a scenario may take: the flood, applied in one frame,
+// takes some seven times as long, and the load of the machine slows both alike; a cost
+// that grows faster than the messages (as the notices' did before they were bounded,
+// when the flood held one frame for some 20 s) goes far past it.
+constexpr unsigned BURST = 10000;
+constexpr unsigned STARVED = 50;
+constexpr unsigned BASE_MONEY = START_MONEY + BURST;
 // What a scenario may leave held once applied: the receive buffers keep the capacity
 // the largest burst needed, a battle its stack.
 constexpr size_t MEMORY_GROWTH = 4u << 20;
@@ -66,25 +76,20 @@ size_t HeapInUse()
     return Sanitized() ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks;
 }
 
-// A few frames of 1/60 s in an optimised build (the flood of 100,000 messages, applied
-// in one frame, takes about three); AddressSanitizer slows everything some tenfold, and
-// ThreadSanitizer more, unevenly (the flood's frame took 0.4 to 1.1 s on an idle machine).
-// (Before the notices were bounded the flood held one frame for some 20 s.)
-Clock::duration FrameBudget()
-{
-#if defined(__SANITIZE_THREAD__)
-    return std::chrono::milliseconds(3000);
-#else
-    return Sanitized() ? std::chrono::milliseconds(1000) : std::chrono::milliseconds(100);
-#endif
-}
-
 std::string Money(int delta)
 {
     CS2C_ModifyMoney msg;
     std::memset(static_cast<void*>(&msg), 0, sizeof msg);
     msg.m_nDelta = delta;
     return MessageBytes(msg);
+}
+
+std::string Moneys(unsigned n)
+{
+    std::string bytes;
+    for (unsigned i = 0; i < n; ++i)
+        bytes += Money(1);
+    return bytes;
 }
 
 std::string RandomBytes(std::mt19937& rng, size_t n)
@@ -162,6 +167,14 @@ protected:
         ASSERT_TRUE(CAppDelegate::ApplicationDidFinishLaunching());
         ASSERT_TRUE(Pump([] { return CLoginPanel::Inst() && CLoginPanel::Inst()->IsVisible(); }));
         LogIn(7);
+        // The ordinary burst: every frame that applies it, summed, as it may take more
+        // than one.
+        ASSERT_TRUE(m_Peer.Send(Moneys(BURST)));
+        m_Total = Clock::duration::zero();
+        ASSERT_TRUE(Pump([] { return MoneyIs(BASE_MONEY); }));
+        m_Burst = m_Total;
+        m_Longest = Clock::duration::zero();
+        m_MostShown = m_MostQueued = 0;
     }
 
     void TearDown() override
@@ -176,7 +189,8 @@ protected:
     }
 
     // Frames of 1/60 s with a little real time between them, until pred holds; false
-    // after the time-out. At least `frames` frames run. Records the longest frame.
+    // after the time-out. At least `frames` frames run. Records the longest frame, the
+    // frames' sum and the most notices shown and waiting after any frame.
     template <class F> bool Pump(F pred, int frames = 0, Clock::duration timeout = std::chrono::seconds(20))
     {
         const auto deadline = Clock::now() + timeout;
@@ -187,7 +201,13 @@ protected:
                 return false;
             const auto begin = Clock::now();
             CFrameDriver::Inst().Frame(1.0f / 60.0f);
-            m_Longest = std::max(m_Longest, Clock::now() - begin);
+            const auto took = Clock::now() - begin;
+            m_Longest = std::max(m_Longest, took);
+            m_Total += took;
+            if (CInfoMgr* notices = CInfoMgr::Inst()) {
+                m_MostShown = std::max(m_MostShown, notices->GetShownCount());
+                m_MostQueued = std::max(m_MostQueued, notices->GetQueuedCount());
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
@@ -215,9 +235,13 @@ protected:
     CGameClient* m_Client = CGameClient::Inst();
     CLoopbackPeer m_Peer;
     Clock::duration m_Longest = Clock::duration::zero();
+    Clock::duration m_Total = Clock::duration::zero();
+    Clock::duration m_Burst = Clock::duration::zero();
+    size_t m_MostShown = 0;
+    size_t m_MostQueued = 0;
 };
 
-TEST_P(HostileServer, EndsInTimeWithinTheFrameBudgetAndTheClientLogsInAgain)
+TEST_P(HostileServer, EndsInTimeWithoutAStarvedFrameAndTheClientLogsInAgain)
 {
     const SScenario& scenario = GetParam();
     const auto begin = Clock::now();
@@ -239,19 +263,18 @@ TEST_P(HostileServer, EndsInTimeWithinTheFrameBudgetAndTheClientLogsInAgain)
         [&] { return m_Client->GetConn() == nullptr || (sent && (!scenario.Applied || scenario.Applied())); },
         0, SCENARIO_LIMIT);
     const size_t grown = HeapInUse() > heap ? HeapInUse() - heap : 0;
-    const size_t shown = CInfoMgr::Inst()->GetShownCount();
-    const size_t queued = CInfoMgr::Inst()->GetQueuedCount();
     end = true;
     const bool ended = Pump([&] { return m_Client->GetConn() == nullptr; }, 0, SCENARIO_LIMIT);
     server.join();
     ASSERT_TRUE(applied) << scenario.Name << ": not applied in time";
     ASSERT_TRUE(ended) << scenario.Name << ": the client still holds the connection";
     EXPECT_LT(Clock::now() - begin, SCENARIO_LIMIT) << scenario.Name;
-    EXPECT_LT(m_Longest, FrameBudget())
+    EXPECT_LE(m_Longest, STARVED * m_Burst)
         << scenario.Name << ": longest frame "
-        << std::chrono::duration_cast<std::chrono::milliseconds>(m_Longest).count() << " ms";
-    EXPECT_LE(shown, CInfoMgr::MAX_SHOWN);
-    EXPECT_LE(queued, CInfoMgr::MAX_QUEUED);
+        << std::chrono::duration_cast<std::chrono::microseconds>(m_Longest).count() << " us, the burst "
+        << std::chrono::duration_cast<std::chrono::microseconds>(m_Burst).count() << " us";
+    EXPECT_LE(m_MostShown, CInfoMgr::MAX_SHOWN);
+    EXPECT_LE(m_MostQueued, CInfoMgr::MAX_QUEUED);
     EXPECT_LT(grown, MEMORY_GROWTH) << scenario.Name;
     LogIn(8);
 }
@@ -299,7 +322,7 @@ std::vector<SScenario> Scenarios()
     std::string unknown;
     for (const unsigned type : { 95u, 96u, 99u, 100u, 1000u, 40000u, 65535u })
         unknown += PackageBytes(static_cast<uint16_t>(type), RandomBytes(rng, 16));
-    all.push_back({ "UnknownIds", Bytes(unknown + Money(5)), [] { return MoneyIs(START_MONEY + 5); } });
+    all.push_back({ "UnknownIds", Bytes(unknown + Money(5)), [] { return MoneyIs(BASE_MONEY + 5); } });
 
     // Every known type with random bodies of random lengths, a few rounds over, up to the
     // largest package.
@@ -310,10 +333,8 @@ std::vector<SScenario> Scenarios()
     bodies += PackageBytes(0, RandomBytes(rng, 65533 - 2));
     all.push_back({ "KnownIdsRandomBodies", Bytes(bodies), nullptr });
 
-    std::string flood;
-    for (int i = 0; i < 100000; ++i)
-        flood += Money(1);
-    all.push_back({ "AFloodOf100000Messages", Bytes(flood), [] { return MoneyIs(START_MONEY + 100000); } });
+    all.push_back({ "AFloodOf100000Messages", Bytes(Moneys(10 * BURST)),
+        [] { return MoneyIs(BASE_MONEY + 10 * BURST); } });
 
     std::string stream;
     for (int i = 0; i < 50; ++i)
@@ -327,12 +348,12 @@ std::vector<SScenario> Scenarios()
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
         },
-        [] { return MoneyIs(START_MONEY + 100); } });
+        [] { return MoneyIs(BASE_MONEY + 100); } });
 
     const std::string half = Money(3).substr(0, 5);
-    all.push_back({ "CloseMidPackage", Bytes(Money(3) + half), [] { return MoneyIs(START_MONEY + 3); } });
+    all.push_back({ "CloseMidPackage", Bytes(Money(3) + half), [] { return MoneyIs(BASE_MONEY + 3); } });
     all.push_back(
-        { "ResetMidPackage", Bytes(Money(4) + half), [] { return MoneyIs(START_MONEY + 4); }, true });
+        { "ResetMidPackage", Bytes(Money(4) + half), [] { return MoneyIs(BASE_MONEY + 4); }, true });
 
     // Two fighters who cannot act: the battle would never end, and takes no time.
     all.push_back({ "ANeverEndingBattle", Bytes(NeverEndingBattle()), BattleCapLogged });

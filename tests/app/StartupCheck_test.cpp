@@ -67,4 +67,36 @@ TEST(StartupCheck, ADamagedSettingsFileIsNamedWithItsFirstBadLine)
     EXPECT_EQ(CSettingsStore::Inst().GetInt("ServerPort", 0), 4000) << "the sound lines are still read";
 }
 
+TEST(StartupCheck, TheRechargeTagMustBeSixCharacters)
+{
+    CScopedSettingsStore settings;
+    const std::string path = settings.Path() + CSettingsStore::FILE_NAME;
+    struct SCase
+    {
+        const char* tag;
+        const char* problem; // null: accepted
+    };
+    const SCase cases[] = {
+        { "qv0001", nullptr },
+        { "A-b.9~", nullptr },
+        { "qv001", "holds 5 bytes" },
+        { "qv00011", "holds 7 bytes" },
+        { "", "holds 0 bytes" },
+        { "qv 001", "holds 6 bytes" },
+        { "qv\x01" "001", "holds 6 bytes" },
+        { "\xc3\xa9\xc3\xa9\xc3\xa9", "holds 6 bytes" },
+    };
+    for (const SCase& c : cases) {
+        CSettingsStore::Inst().SetString("RechargeTag", c.tag);
+        std::string error;
+        EXPECT_EQ(CStartupCheck::CheckSettings(error), c.problem == nullptr) << c.tag;
+        if (c.problem) {
+            EXPECT_EQ(error,
+                "settings file \"" + path + "\": the setting RechargeTag " + c.problem
+                    + "; it must be 6 letters, digits or punctuation marks")
+                << c.tag;
+        }
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
+#include "engine/CLayoutCache.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CListView.h"
 #include "engine/CLoadingBar.h"
@@ -15,6 +16,7 @@
 #include "engine/CTimelineCache.h"
 #include "support/AssetRoot.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -58,6 +60,7 @@ protected:
         CTextureCache::Inst().Clear();
         CSpriteFrameCache::Inst().Clear();
         CTimelineCache::Inst().Clear();
+        CLayoutCache::Inst().Clear();
         m_Assets.Write("ui/sheet.xml", kSheet);
         m_Assets.Write("ui/sheet.png", "PNGDATA");
     }
@@ -66,6 +69,7 @@ protected:
         CTextureCache::Inst().Clear();
         CSpriteFrameCache::Inst().Clear();
         CTimelineCache::Inst().Clear();
+        CLayoutCache::Inst().Clear();
         SceneFixture::TearDown();
     }
 
@@ -276,6 +280,104 @@ TEST_F(LayoutLoaderTest, TimelinesComeFromPrimedBytesWithoutASecondRead)
     TRetained<CTimeline> again(CTimelineCache::Inst().CreateTimeline("plain.csb"));
     EXPECT_EQ(CTimelineCache::Inst().GetFileReads(), 1u);
     EXPECT_EQ(CTimelineCache::Inst().CreateTimeline("none.csb"), nullptr);
+}
+
+size_t LogCount(const std::string& text)
+{
+    size_t count = 0;
+    for (const std::string& line : CLogger::Inst().Lines())
+        count += line.find(text) != std::string::npos;
+    return count;
+}
+
+TEST_F(LayoutLoaderTest, AFileIsParsedOnceAndEveryBuildIsAFreshTreeWithItsChecks)
+{
+    m_Assets.Write("Layer3.csb", kScreen);
+    const size_t parses = CLayoutCache::Inst().GetParses();
+    TRetained<CSceneNode> first(CLayoutLoader::Load("Layer3.csb", nullptr));
+    ASSERT_TRUE(first);
+    // A build changed after it was made leaves the next one as the file says.
+    Find<CPanel>(first.Get(), "Panel_1")->SetName("renamed");
+    Find<CTextField>(first.Get(), "TextField_2")->SetString("xy");
+    CLogger::Inst().Clear();
+    CFakeLoadContext ctx;
+    TRetained<CSceneNode> second(CLayoutLoader::Load("Layer3.csb", &ctx));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(CLayoutCache::Inst().GetParses(), parses + 1);
+    EXPECT_NE(first.Get(), second.Get());
+    auto* panel = Find<CPanel>(second.Get(), "Panel_1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetPosition(), (SPoint { 10, 20 }));
+    EXPECT_EQ(Find<CButton>(panel, "Button_2")->GetTitleText(), "Go");
+    EXPECT_EQ(Find<CTextField>(second.Get(), "TextField_2")->GetString(), "abc");
+    EXPECT_EQ(Find<CPageView>(second.Get(), "PageView_1")->GetPageCount(), 2u);
+    // The file is still read on the worker, and what a build reports is reported again.
+    EXPECT_EQ(ctx.m_Calls, (std::vector<std::string> { "async", "sync" }));
+    EXPECT_EQ(LogCount("a page view holds only panels"), 1u);
+
+    const std::string odd = "<Layout><Node><Mystery/><Node name=\"k\"/></Node></Layout>";
+    for (int i = 0; i < 2; ++i) {
+        TRetained<CSceneNode> built(CLayoutLoader::LoadFromBytes(odd.data(), odd.size(), "odd.csb", nullptr));
+        ASSERT_TRUE(built);
+        EXPECT_NE(built->GetChildByName("k"), nullptr);
+    }
+    EXPECT_EQ(LogCount("unknown node kind 'Mystery'"), 2u);
+    const std::string many = Many(CLayoutLoader::MAX_NODES);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(CLayoutLoader::LoadFromBytes(many.data(), many.size(), "many.csb", nullptr), nullptr);
+    EXPECT_EQ(LogCount("many.csb: more than"), 2u);
+}
+
+TEST_F(LayoutLoaderTest, ANewFileUnderTheSamePathIsParsedAgain)
+{
+    m_Assets.Write("swap.csb", "<Layout><Node name=\"old\"/></Layout>");
+    TRetained<CSceneNode> before(CLayoutLoader::Load("swap.csb", nullptr));
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->GetName(), "old");
+    // An update replaces the file: same length, other bytes.
+    m_Assets.Write("swap.csb", "<Layout><Node name=\"new\"/></Layout>");
+    TRetained<CSceneNode> after(CLayoutLoader::Load("swap.csb", nullptr));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->GetName(), "new");
+    // Bytes that are no layout are not kept: the next good ones parse.
+    const std::string bad = "<Screen/>";
+    EXPECT_EQ(CLayoutLoader::LoadFromBytes(bad.data(), bad.size(), "swap.csb", nullptr), nullptr);
+    TRetained<CSceneNode> again(CLayoutLoader::Load("swap.csb", nullptr));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetName(), "new");
+}
+
+TEST_F(LayoutLoaderTest, TheCacheKeepsAtMostItsFileCountAndIsCleared)
+{
+    const std::string text = "<Layout><Node name=\"n\"/></Layout>";
+    for (size_t i = 0; i < CLayoutCache::MAX_FILES + 10; ++i) {
+        TRetained<CSceneNode> built(
+            CLayoutLoader::LoadFromBytes(text.data(), text.size(), "f" + std::to_string(i), nullptr));
+        ASSERT_TRUE(built);
+    }
+    EXPECT_EQ(CLayoutCache::Inst().GetFiles(), CLayoutCache::MAX_FILES);
+    EXPECT_LE(CLayoutCache::Inst().GetBytes(), CLayoutCache::MAX_BYTES);
+    // The least recently used went first: the newest is still there.
+    const size_t parses = CLayoutCache::Inst().GetParses();
+    TRetained<CSceneNode> newest(CLayoutLoader::LoadFromBytes(
+        text.data(), text.size(), "f" + std::to_string(CLayoutCache::MAX_FILES + 9), nullptr));
+    EXPECT_EQ(CLayoutCache::Inst().GetParses(), parses);
+    TRetained<CSceneNode> oldest(CLayoutLoader::LoadFromBytes(text.data(), text.size(), "f0", nullptr));
+    EXPECT_EQ(CLayoutCache::Inst().GetParses(), parses + 1);
+    CLayoutCache::Inst().Clear();
+    EXPECT_EQ(CLayoutCache::Inst().GetFiles(), 0u);
+    EXPECT_EQ(CLayoutCache::Inst().GetBytes(), 0u);
+}
+
+TEST(LayoutCache, HoldsEveryLayoutTheClientShips)
+{
+    // Fewer places than the layouts a session cycles through would parse them again
+    // and again, the least recently used going first.
+    size_t layouts = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(QV_SOURCE_DIR) + "/assets"))
+        layouts += entry.path().extension() == ".csb";
+    EXPECT_GT(layouts, 0u);
+    EXPECT_LE(2 * layouts, CLayoutCache::MAX_FILES) << "room for as many again from updates";
 }
 
 } // namespace

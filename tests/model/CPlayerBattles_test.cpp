@@ -65,8 +65,19 @@ void AddMaterial(unsigned short id, const char* name)
 // by the player's side as soon as they begin.
 void LoadBattleWorld()
 {
+    // On the player's data, again whenever it was loaded again.
+    LoadPlayerData();
+    static unsigned s_nOnLoad = 0;
+    if (s_nOnLoad != PlayerDataLoads()) {
+        s_nOnLoad = PlayerDataLoads();
+        // Two new-player battles, as the enemy tables' loading lists them.
+        for (unsigned short id : { NEW_PLAYER_FIRST, static_cast<unsigned short>(NEW_PLAYER_FIRST + 1) })
+            CFormula::Inst().AddNewPlayerBattleEnemyID(id);
+        AddMaterial(BOSS_MATERIAL, "Boss Key");
+        AddMaterial(PVP_MATERIAL, "Arena Ticket");
+    }
+    // The battle's own data, which no other set touches.
     static const bool s_Loaded = [] {
-        LoadPlayerData();
         CMagicEffect::Init();
         CAction::InitAllActions();
         SEnemyData* idle = AddEnemy(IDLE_ENEMY, 10, IDLE_MONEY, IDLE_EXP);
@@ -80,11 +91,8 @@ void LoadBattleWorld()
         for (unsigned short id = DAILY_FIRST; id <= DAILY_LAST; ++id)
             AddEnemy(id, 0, 1, 1);
         AddEnemy(TOWER_ENEMY, 0, 1, 1);
-        // Two new-player battles, as the enemy tables' loading lists them.
-        for (unsigned short id : { NEW_PLAYER_FIRST, static_cast<unsigned short>(NEW_PLAYER_FIRST + 1) }) {
+        for (unsigned short id : { NEW_PLAYER_FIRST, static_cast<unsigned short>(NEW_PLAYER_FIRST + 1) })
             AddEnemy(id, 0, 1, 1);
-            CFormula::Inst().AddNewPlayerBattleEnemyID(id);
-        }
         for (unsigned short id = 1; id <= SCENE_COUNT; ++id) {
             auto* scene = new CWorldScene();
             scene->m_nID = id;
@@ -94,8 +102,6 @@ void LoadBattleWorld()
             scene->m_nBossID = BOSS;
             CWorldScene::AddWorldScene(scene);
         }
-        AddMaterial(BOSS_MATERIAL, "Boss Key");
-        AddMaterial(PVP_MATERIAL, "Arena Ticket");
         return true;
     }();
     (void)s_Loaded;

@@ -2,6 +2,7 @@
 #include "model/PlayerDailyData.h"
 #include "model/PlayerGroupBattleInfo.h"
 #include "model/PlayerTimesLimit.h"
+#include "support/MessageBody.h"
 #include "support/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -86,11 +87,6 @@ PlayerBlock FullBlock()
     return block.Institute(research);
 }
 
-std::string Bytes(const CBufFile& buf)
-{
-    return buf.GetBufLen() ? std::string(buf.GetBuffer(), buf.GetBufLen()) : std::string();
-}
-
 std::unique_ptr<CPlayer> Read(const std::string& bytes, EPlayerBattleType type = PLAYER_BATTLE_TYPE_PLAYING)
 {
     auto player = std::make_unique<CPlayer>(nullptr);
@@ -109,7 +105,7 @@ TEST(PlayerDataBlock, AFullBlockReadsBackIntoTheSameBytes)
     // The writer states the combat power it computes, not the one it read.
     uint32_t zhanli = player->GetZhanli();
     std::memcpy(&original[ZHANLI_OFFSET], &zhanli, sizeof(zhanli));
-    EXPECT_EQ(Bytes(written), original);
+    EXPECT_EQ(Body(written), original);
 }
 
 TEST(PlayerDataBlock, EveryFieldLandsWhereItBelongs)
@@ -158,7 +154,7 @@ TEST(PlayerDataBlock, AStoredPlayerEndsAfterTheStatistics)
     player->PackData(written, true);
     uint32_t zhanli = player->GetZhanli();
     std::memcpy(&original[ZHANLI_OFFSET], &zhanli, sizeof(zhanli));
-    EXPECT_EQ(Bytes(written), original);
+    EXPECT_EQ(Body(written), original);
 }
 
 TEST(PlayerDataBlock, EveryCutOfTheBlockReadsSafely)
@@ -178,7 +174,7 @@ TEST(PlayerDataBlock, EveryCutOfTheBlockReadsSafely)
     arena.Write<uint8_t>(1);
     SPlayerInfoData info;
     arena.Write(info.m_nPlayerID);
-    const std::string full = FullBlock().OnceFlags(flags).ExtendedTail(Bytes(arena)).Bytes();
+    const std::string full = FullBlock().OnceFlags(flags).ExtendedTail(Body(arena)).Bytes();
     for (size_t len = 0; len <= full.size(); ++len) {
         // Exactly len bytes on the heap: a read past them is caught.
         std::unique_ptr<char[]> cut(new char[len > 0 ? len : 1]);
@@ -332,7 +328,7 @@ TEST(InstituteData, ANoResearchRecordIsTheSingleByteZero)
     none.m_strGems = "ignored";
     CBufFile out;
     none.ToBuf(out);
-    EXPECT_EQ(Bytes(out), std::string(1, '\0'));
+    EXPECT_EQ(Body(out), std::string(1, '\0'));
     CBufReader reader(out.GetBuffer(), out.GetBufLen());
     InstituteData back(reader);
     EXPECT_EQ(back.m_nResearchID, 0u);

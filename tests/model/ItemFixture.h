@@ -8,6 +8,7 @@
 #include "engine/CFileUtils.h"
 #include "model/CPropTemplate.h"
 #include "support/AssetRoot.h"
+#include "support/DataSetOwner.h"
 #include "support/RandState.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +17,19 @@
 
 class CItemFixture : public ::testing::Test
 {
-public:
-    static void SetUpTestSuite()
-    {
-        // The process-wide rule tables from the sample set, once per program.
-        static bool s_Loaded = false;
-        if (s_Loaded)
-            return;
-        auto saved = CFileUtils::Inst().GetSearchRoots();
-        CFileUtils::Inst().SetSearchRoots({ std::string(QV_SOURCE_DIR) + "/assets/" });
-        CDictionary::Inst().Init();
-        CFormula::Inst().Init();
-        CFileUtils::Inst().SetSearchRoots(saved);
-        s_Loaded = true;
-    }
-
 protected:
     void SetUp() override
     {
+        // The process-wide rule tables from the sample set, again whenever another data
+        // set was loaded since.
+        static const char s_Owner = 0;
+        if (TakeDataSet(&s_Owner)) {
+            const auto saved = CFileUtils::Inst().GetSearchRoots();
+            CFileUtils::Inst().SetSearchRoots({ std::string(QV_SOURCE_DIR) + "/assets/" });
+            CDictionary::Inst().Init();
+            CFormula::Inst().Init();
+            CFileUtils::Inst().SetSearchRoots(saved);
+        }
         m_SavedRand = SRand::Inst()->m_State;
         WriteCatalogue();
         CPropTemplate::InitTemplates();

@@ -184,6 +184,34 @@ TEST_F(ServerConnectionTest, PlayerDataTheClientCannotBuildIsAFailedLogin)
     }
 }
 
+TEST_F(ServerConnectionTest, AnAnswerOfAPlayerTheClientCannotBuildKeepsThePreviousPlayer)
+{
+    // Professions 1 to 6 are the players'; 0, 7 and the pets' are refused before the
+    // player logged in is given up.
+    struct SCase
+    {
+        const char* name;
+        std::string answer;
+    };
+    const SCase cases[] = {
+        { "login, profession 0", LoginAnswerBytes(0, 0, PlayerBlockBytes(3, 0, "Zero", 0)) },
+        { "login, profession 7", LoginAnswerBytes(0, 0, PlayerBlockBytes(3, 7, "Seven", 0)) },
+        { "login, a pet's profession", LoginAnswerBytes(0, 0, PlayerBlockBytes(3, 11, "Pet", 0)) },
+        { "creation, profession 0", CreateAnswerBytes(1, 3, 0, "Zero", std::string()) },
+        { "creation, profession 7", CreateAnswerBytes(1, 3, 7, "Seven", std::string()) },
+    };
+    Frame(LoginAnswerBytes(0, 0, PlayerBlockBytes(1, 1, "First", 0)));
+    CPlayer* first = CPlayer::GetMainPlayer();
+    ASSERT_NE(first, nullptr);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frame(c.answer);
+        EXPECT_EQ(TakeNotices(), Notice("Requset_failure"));
+        ASSERT_EQ(CPlayer::GetMainPlayer(), first);
+        EXPECT_EQ(first->GetPlayerName(), "First");
+    }
+}
+
 TEST_F(ServerConnectionTest, ALoginAnswerWhileLoggedInReplacesThePlayer)
 {
     Frame(LoginAnswerBytes(0, 0, PlayerBlockBytes(1, 1, "First", 0)));

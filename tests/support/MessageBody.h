@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 // The body written so far as message bytes after the header.
 inline std::string Body(const CBufFile& buf)
@@ -33,6 +34,13 @@ public:
     explicit CMessageBody(size_t fixedSize)
         : m_Bytes(fixedSize - 4, '\0')
     {
+    }
+    // The fixed part of a message record whose fields the test set by name.
+    template <class T, std::enable_if_t<std::is_class_v<T>, int> = 0>
+    explicit CMessageBody(const T& record)
+        : m_Bytes(reinterpret_cast<const char*>(&record) + sizeof(SPackage), sizeof(T) - sizeof(SPackage))
+    {
+        static_assert(std::is_trivially_copyable_v<T>, "a record's bytes are its memory");
     }
     template <class T> CMessageBody& Put(size_t offset, T value)
     {

@@ -16,6 +16,7 @@
 #include "model/CPropTemplateEquipment.h"
 #include "model/CPropTemplatePet.h"
 #include "model/SPropChangeEvent.h"
+#include "support/DataSetOwner.h"
 #include "support/PlayerBlock.h"
 #include "support/TempDir.h"
 
@@ -39,10 +40,20 @@ enum ETestItem : unsigned short
     ITEM_GIFT = 502 // the fixed welfare gift
 };
 
-inline void LoadPlayerData()
+// How often the player's data was loaded: what a test adds on top of it is lost with
+// each load.
+inline unsigned& PlayerDataLoads()
 {
-    static const bool s_Loaded = [] {
-        static CTempDir s_Dir;
+    static unsigned s_nLoads = 0;
+    return s_nLoads;
+}
+
+// Loads the player's data whatever another fixture loaded before (see LoadPlayerData).
+inline void ReloadPlayerData()
+{
+    ++PlayerDataLoads();
+    static CTempDir s_Dir;
+    static const bool s_Written = [] {
         s_Dir.Write("config/dictionary.txt",
             "id\tkey\ttext\n"
             "1\tbattle_get_money\tMoney+\n"
@@ -86,40 +97,49 @@ inline void LoadPlayerData()
         s_Dir.Write("pet.txt",
             "id\tname\ticon\tdesc\tquality\thead\tportrait\twork\n"
             "20\tWolf\tw\tA wolf\t1\th\tp\t1\n");
-        CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
-        // The login writes the idle settings; keep them out of the shared folder.
-        CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");
-        CDictionary::Inst().Init();
-        CFormula::Inst().Init();
-
-        auto material = [](unsigned short id, const char* name, unsigned int stack, unsigned int price) {
-            auto* t = new CPropTemplate();
-            t->SetBase(id, 0, name, "", "", 0, stack, price);
-            CPropTemplate::AddTemplate(t);
-        };
-        material(ITEM_ORE, "Ore", 99, 2);
-        material(ITEM_HERB, "Herb", 99, 3);
-        material(ITEM_STONE, "Stone", 1, 4);
-        material(ITEM_BIG_ORE, "Big Ore", 65535, 1);
-        material(ITEM_GIFT, "Gift", 99, 1);
-        material(ITEM_TOWER_TOKEN, "Token", 99, 1);
-        CTabFile equipment;
-        equipment.Load("equipment.txt");
-        const unsigned short types[] = { 4, 4, 6, 8 };
-        for (unsigned int row = 0; row < equipment.GetRowCount(); ++row) {
-            auto* t = new CPropTemplateEquipment();
-            t->ReadRow(equipment, row, types[row]);
-            t->SetBase(t->GetID(), types[row], t->GetPropName(), "", "", t->GetQuality(), 1, 100);
-            CPropTemplate::AddTemplate(t);
-        }
-        CTabFile pets;
-        pets.Load("pet.txt");
-        auto* pet = new CPropTemplatePet();
-        pet->ReadRow(pets, 0);
-        CPropTemplate::AddTemplate(pet);
         return true;
     }();
-    (void)s_Loaded;
+    (void)s_Written;
+    CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), std::string(QV_SOURCE_DIR) + "/assets/" });
+    // The login writes the idle settings; keep them out of the shared folder.
+    CFileUtils::Inst().SetWritablePath(s_Dir.Path() + "writable/");
+    CDictionary::Inst().Init();
+    CFormula::Inst().Init();
+    CPropTemplate::ReleaseTemplates();
+
+    auto material = [](unsigned short id, const char* name, unsigned int stack, unsigned int price) {
+        auto* t = new CPropTemplate();
+        t->SetBase(id, 0, name, "", "", 0, stack, price);
+        CPropTemplate::AddTemplate(t);
+    };
+    material(ITEM_ORE, "Ore", 99, 2);
+    material(ITEM_HERB, "Herb", 99, 3);
+    material(ITEM_STONE, "Stone", 1, 4);
+    material(ITEM_BIG_ORE, "Big Ore", 65535, 1);
+    material(ITEM_GIFT, "Gift", 99, 1);
+    material(ITEM_TOWER_TOKEN, "Token", 99, 1);
+    CTabFile equipment;
+    equipment.Load("equipment.txt");
+    const unsigned short types[] = { 4, 4, 6, 8 };
+    for (unsigned int row = 0; row < equipment.GetRowCount(); ++row) {
+        auto* t = new CPropTemplateEquipment();
+        t->ReadRow(equipment, row, types[row]);
+        t->SetBase(t->GetID(), types[row], t->GetPropName(), "", "", t->GetQuality(), 1, 100);
+        CPropTemplate::AddTemplate(t);
+    }
+    CTabFile pets;
+    pets.Load("pet.txt");
+    auto* pet = new CPropTemplatePet();
+    pet->ReadRow(pets, 0);
+    CPropTemplate::AddTemplate(pet);
+}
+
+// The player's data, loaded again only when another data set was loaded since.
+inline void LoadPlayerData()
+{
+    static const char s_Owner = 0;
+    if (TakeDataSet(&s_Owner))
+        ReloadPlayerData();
 }
 
 inline CProp* MakeItem(unsigned short id, unsigned int count = 1)

@@ -14,13 +14,14 @@
 //     TEST_F(FastBattleTest, ThirtyDiamondsBuyOne)
 //     {
 //         SignIn(PlayerBlock().Diamonds(30));
+//         CRecordingMainScreen main(m_Scene.Get());
 //         auto* page = new CBattlePage(nullptr, m_Scene.Get());
 //         page->ReInit();
 //         ExpectLayoutComplete();
-//         ASSERT_TRUE(Click(page, "Panel_1:Image_7:CheckBox_1_1"));
-//         EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
-//         page->OnFastBattleOK(nullptr);
+//         ASSERT_TRUE(Click(page, "Panel_1:Image_7:Button_4_0"));
+//         main.ConfirmBuy();
 //         EXPECT_EQ(Sent<CC2S_FastBattle>().size(), 1u);
+//         EXPECT_EQ(TakeSounds(), (std::vector<std::string>(2, "music/AllButton.wav")));
 //     }
 #include "engine/CPanel.h"
 #include "engine/TRetained.h"

@@ -9,6 +9,7 @@
 #include "protocol/FixedText.h"
 #include "protocol/LoginMessages.h"
 #include "support/PlayerBlock.h"
+#include "support/RecordBytes.h"
 
 #include <cstring>
 #include <deque>
@@ -112,7 +113,7 @@ template <class T> std::string MessageBytes(T record, const std::string& tail = 
 {
     record.m_Header.m_nLength = static_cast<unsigned short>(sizeof(T) - 2 + tail.size());
     record.m_Header.m_nTypeID = T::GetTypeID();
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(T)) + tail;
+    return Bytes(record) + tail;
 }
 
 inline std::string LoginAnswerBytes(unsigned char result, unsigned long long key, const std::string& block)

@@ -125,6 +125,7 @@ void CInventoryPage::Refresh()
                 items.push_back(slot);
     std::sort(items.begin(), items.end(), ShownBefore);
     ShowProps(items);
+    m_bUnsorted = false;
 }
 
 void CInventoryPage::SetFilterType(uint8_t filter)
@@ -167,18 +168,76 @@ void CInventoryPage::OnPropEvent(SPropChangeEvent* event)
     if (!item || !GetNode()->IsVisible() || m_bWaitBatchSell || item->GetPlayerInventoryID() != m_nCurTab)
         return;
     if (event->m_nKind != PROP_CHANGE_CHANGED) {
-        Refresh();
+        RefreshItem(item);
         return;
     }
     // A count or level changed: its icon is filled again where it stands, unsorted.
-    for (CPropIcon* icon : GetIcons()) {
-        if (!icon->IsVisible() || !icon->GetProp())
-            break;
-        if (icon->GetProp() == item) {
-            icon->InitByProp(item);
-            break;
+    const std::vector<CPropIcon*>& icons = GetIcons();
+    for (size_t i = 0; i < GetShownCount(); ++i) {
+        if (icons[i]->GetProp() != item)
+            continue;
+        icons[i]->InitByProp(item);
+        // A new level may put it out of order: the next change then sorts the grid.
+        if ((i > 0 && ShownBefore(item, icons[i - 1]->GetProp()))
+            || (i + 1 < GetShownCount() && ShownBefore(icons[i + 1]->GetProp(), item)))
+            m_bUnsorted = true;
+        break;
+    }
+}
+
+bool CInventoryPage::IsShownFrom(const CInventory* bag, const CProp* item) const
+{
+    return item->GetInventory() == bag && item->GetPosIndex() >= 0
+        && bag->GetProp(static_cast<unsigned short>(item->GetPosIndex())) == item
+        && (m_nCurTab == TAB_GOODS || PassesFilter(item, m_nFilterType));
+}
+
+void CInventoryPage::RefreshItem(CProp* item)
+{
+    CPlayer* player = CPlayer::GetMainPlayer();
+    CInventory* bag = player ? player->GetInventory(static_cast<EPlayerInventory>(m_nCurTab)) : nullptr;
+    if (!bag || m_bUnsorted) {
+        Refresh();
+        return;
+    }
+    // The grid must be the bag's sorted list but for this one item. Some changes
+    // (putting on inside a compound operation) come without an event: then it is
+    // redrawn whole.
+    const std::vector<CPropIcon*>& icons = GetIcons();
+    size_t index = GetShownCount();
+    for (size_t i = 0; i < GetShownCount(); ++i) {
+        if (icons[i]->GetProp() == item)
+            index = i;
+        else if (!IsShownFrom(bag, icons[i]->GetProp())) {
+            Refresh();
+            return;
         }
     }
+    const bool kept = IsShownFrom(bag, item);
+    size_t inBag = 0;
+    for (const CReference<CProp>& slot : bag->GetAllProps())
+        inBag += slot && IsShownFrom(bag, slot);
+    const size_t others = GetShownCount() - (index < GetShownCount() ? 1 : 0);
+    if (inBag != others + (kept ? 1 : 0)) {
+        Refresh();
+        return;
+    }
+    RefreshInventorySize();
+    // It leaves, takes its sorted place, or both when its keys changed.
+    if (index < GetShownCount())
+        RemovePropAt(index);
+    if (!kept)
+        return;
+    size_t low = 0;
+    size_t high = GetShownCount();
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        if (ShownBefore(item, icons[mid]->GetProp()))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    InsertProp(low, item);
 }
 
 void CInventoryPage::OnClickProp(CPropIcon* sender)

@@ -14,8 +14,10 @@
 #include <cstdint>
 
 class CExtendInventoryPanel;
+class CInventory;
 class CInventoryBatchSell;
 class CInventoryFilter;
+class CProp;
 class CPropIcon;
 class CSceneNode;
 class CTextLabel;
@@ -67,7 +69,15 @@ public:
     CExtendInventoryPanel* GetExtend() const { return m_pExtend; }
 
 private:
+    // One item placed, removed, put on or taken off: its icon alone is drawn, hidden
+    // or moved to its sorted place, unless the grid is out of order.
+    void RefreshItem(CProp* item);
+    // Whether the grid of the current tab shows the item when it lies in bag.
+    bool IsShownFrom(const CInventory* bag, const CProp* item) const;
+
     bool m_bWaitBatchSell = false;
+    // An icon refilled in place broke the sort order: the next change sorts again.
+    bool m_bUnsorted = false;
     uint8_t m_nCurTab = TAB_GOODS;
     uint8_t m_nFilterType = FILTER_ALL;
     CCheckBox* m_pTabs[TABS] = {};

@@ -24,6 +24,12 @@ CRonglianPage::CRonglianPage(CTrigger* result)
 {
 }
 
+CRonglianPage::~CRonglianPage()
+{
+    if (s_pWaiting == this)
+        s_pWaiting = nullptr;
+}
+
 void CRonglianPage::ReleaseResult()
 {
     if (m_pResult && m_pResult->IsRegistered())
@@ -37,9 +43,14 @@ bool CRonglianPage::IsAwaitingResult() const
 
 void CRonglianPage::Wait(CPlayer* player)
 {
+    if (!m_pResult)
+        return;
+    // Another page's earlier request would otherwise take this one's code as its own.
+    if (s_pWaiting && s_pWaiting != this)
+        s_pWaiting->ReleaseResult();
+    s_pWaiting = this;
     // Registering again moves the trigger: confirming twice leaves one registration.
-    if (m_pResult)
-        player->Register(PLAYER_EVENT_RESULT, m_pResult);
+    player->Register(PLAYER_EVENT_RESULT, m_pResult);
 }
 
 void CRonglianPage::PlayForgeSound()

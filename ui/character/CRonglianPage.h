@@ -3,9 +3,10 @@
 // the visible page of a visible window and OnHide when it stops being so.
 //
 // A page that sends a request waits for the server's result code with a one-shot
-// trigger on the main player's result event: registered right before the send, let go
-// when the code arrives, and let go as well when the page is hidden, so only the page
-// in front takes a code meant for it.
+// trigger on the main player's result event: registered right before the send and let
+// go when the code arrives. The page keeps waiting when the player turns to another
+// page or closes the window, so the result still shows; but only the page of the
+// latest request waits, since the code carries no sign of whose request it answers.
 #include "app/uikit/CUIFrame.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -23,8 +24,10 @@ class CTrigger;
 class CRonglianPage : public CUIFrame
 {
 public:
+    ~CRonglianPage() override;
+
     virtual void OnShow() { }
-    virtual void OnHide() { ReleaseResult(); }
+    virtual void OnHide() { }
 
     // Lets go of the result trigger when it waits.
     void ReleaseResult();
@@ -64,6 +67,8 @@ private:
     void Wait(CPlayer* player);
 
     CTrigger* m_pResult;
+    // The page whose trigger was registered last, if it still exists.
+    static inline CRonglianPage* s_pWaiting = nullptr;
 };
 
 template <class T> void CRonglianPage::SendAndWait(CPlayer* player, const T& request)

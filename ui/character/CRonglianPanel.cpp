@@ -54,13 +54,6 @@ void CRonglianPanel::OnCreated()
     root->SetVisible(false);
 }
 
-void CRonglianPanel::OnSetVisible(bool visible)
-{
-    // A page that waits for its answer lets go once the window is hidden.
-    if (!visible && m_pPages[m_nCurrent])
-        m_pPages[m_nCurrent]->ReleaseResult();
-}
-
 void CRonglianPanel::Show()
 {
     ShowFullScreen();

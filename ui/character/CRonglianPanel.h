@@ -29,7 +29,6 @@ public:
     CRonglianPanel(ILoadContext* ctx, CSceneNode* parent);
 
     void OnCreated() override;
-    void OnSetVisible(bool visible) override;
 
     // Shows the window as the full-screen page, then runs the current page's OnShow.
     void Show();

@@ -35,7 +35,6 @@ void CShowPropPanel::ShowProps(const std::vector<CProp*>& items)
     const SSize view = m_pScrollView->GetContentSize();
     if (s_fCellWidth <= 0.0f && view.width > 0.0f)
         s_fCellWidth = view.width / static_cast<float>(FIRST_GRID_COLUMNS);
-    const unsigned columns = GetColumns();
 
     for (size_t i = 0; i < items.size(); ++i) {
         CPropIcon* icon = i < m_vecIcons.size() ? m_vecIcons[i] : MakeIcon();
@@ -45,11 +44,53 @@ void CShowPropPanel::ShowProps(const std::vector<CProp*>& items)
     // A hidden icon keeps its item until it is filled again.
     for (size_t i = items.size(); i < m_vecIcons.size(); ++i)
         m_vecIcons[i]->SetVisible(false);
+    m_nShown = items.size();
+    m_fInnerHeight = -1.0f;
+    PlaceIcons(0);
+}
 
-    const size_t rows = (items.size() + columns - 1) / columns;
+void CShowPropPanel::InsertProp(size_t index, CProp* item)
+{
+    if (!m_pScrollView || index > m_nShown)
+        return;
+    if (m_nShown == m_vecIcons.size())
+        MakeIcon();
+    // The first hidden icon moves to its place.
+    std::rotate(m_vecIcons.begin() + static_cast<std::ptrdiff_t>(index),
+        m_vecIcons.begin() + static_cast<std::ptrdiff_t>(m_nShown),
+        m_vecIcons.begin() + static_cast<std::ptrdiff_t>(m_nShown) + 1);
+    CPropIcon* icon = m_vecIcons[index];
+    icon->SetVisible(true);
+    icon->InitByProp(item);
+    ++m_nShown;
+    PlaceIcons(index);
+}
+
+void CShowPropPanel::RemovePropAt(size_t index)
+{
+    if (!m_pScrollView || index >= m_nShown)
+        return;
+    m_vecIcons[index]->SetVisible(false);
+    // It becomes the first hidden icon.
+    std::rotate(m_vecIcons.begin() + static_cast<std::ptrdiff_t>(index),
+        m_vecIcons.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+        m_vecIcons.begin() + static_cast<std::ptrdiff_t>(m_nShown));
+    --m_nShown;
+    PlaceIcons(index);
+}
+
+void CShowPropPanel::PlaceIcons(size_t from)
+{
+    const SSize view = m_pScrollView->GetContentSize();
+    const unsigned columns = GetColumns();
+    const size_t rows = (m_nShown + columns - 1) / columns;
     const float height = std::max(static_cast<float>(rows) * ROW_HEIGHT, view.height);
-    m_pScrollView->SetInnerContainerSize({ view.width, height });
-    for (size_t i = 0; i < items.size(); ++i) {
+    if (height != m_fInnerHeight) {
+        m_pScrollView->SetInnerContainerSize({ view.width, height });
+        m_fInnerHeight = height;
+        from = 0;
+    }
+    for (size_t i = from; i < m_nShown; ++i) {
         const float x = static_cast<float>(i % columns) * s_fCellWidth + s_fCellWidth / 2.0f;
         const float y = height - (static_cast<float>(i / columns) * ROW_HEIGHT + FIRST_ROW_OFFSET);
         m_vecIcons[i]->GetNode()->SetPosition(x, y);

@@ -33,6 +33,13 @@ public:
 
     // Shows exactly these items, in this order.
     void ShowProps(const std::vector<CProp*>& items);
+    // One item more or less where the grid already shows a list: only that item's icon
+    // is drawn (or hidden); the icons after it move one cell. index is at most the
+    // shown count (insert) or below it (remove); anything else changes nothing.
+    void InsertProp(size_t index, CProp* item);
+    void RemovePropAt(size_t index);
+    // The icons showing the current list are the first this many.
+    size_t GetShownCount() const { return m_nShown; }
     // A tapped icon of the grid; CPropIcon::GetProp is its item.
     virtual void OnClickProp(CPropIcon*) { }
 
@@ -51,10 +58,15 @@ protected:
 
 private:
     CPropIcon* MakeIcon();
+    // Sizes the inner area for the shown count and places the icons from `from` on
+    // (all of them when the height changed).
+    void PlaceIcons(size_t from);
 
     CScrollView* m_pScrollView = nullptr;
     // Owned by their host widgets inside the scroll view.
     std::vector<CPropIcon*> m_vecIcons;
+    size_t m_nShown = 0;
+    float m_fInnerHeight = -1.0f;
 
     static inline float s_fCellWidth = 0.0f;
 };

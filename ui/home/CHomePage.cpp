@@ -53,6 +53,8 @@
 #include "ui/store/CStorePage.h"
 #include "ui/store/WelfarePage.h"
 
+#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,11 +88,6 @@ constexpr int MARKER_ONCE = 0;
 constexpr int WELFARE_LEVEL_UP = 3;
 constexpr int WELFARE_ANY = 5;
 constexpr unsigned char ACTIVITY_OPEN_SERVER = 4;
-
-constexpr unsigned BACKGROUND_AMULET = 2;
-constexpr unsigned BACKGROUND_STORE = 5;
-constexpr unsigned BACKGROUND_TITLES = 6;
-constexpr unsigned BACKGROUND_FEATURES = 7;
 
 constexpr int GEM_COUNT = CPropEquipment::HOLE_COUNT;
 
@@ -736,13 +733,26 @@ void CHomePage::XinPrompt()
 
 void CHomePage::TextChange(const std::string& text)
 {
-    // The five blanks keep the notice clear of the line's left edge.
-    s_strNotice = text.empty() ? std::string() : "     " + text;
-    CHomePage* home = Inst();
-    if (!home || !home->m_pNoticeLabel)
+    // The five spaces part each notice from the one before it.
+    const std::string notice = "     " + text;
+    if (m_ptext.size() <= NOTICE_SHORT_BYTES) {
+        m_ptext += notice;
         return;
-    home->m_pNoticeLabel->SetString(s_strNotice);
-    home->m_pNoticeLabel->SetPositionX(NOTICE_START_X);
+    }
+    // temp is public: text written there other than here counts as one notice.
+    if (std::accumulate(s_LaterNotices.begin(), s_LaterNotices.end(), size_t { 0 }) != temp.size())
+        s_LaterNotices.assign(temp.empty() ? 0 : 1, temp.size());
+    size_t dropped = 0;
+    while (!s_LaterNotices.empty() && temp.size() + notice.size() > NOTICE_LATER_BYTES) {
+        temp.erase(0, s_LaterNotices.front());
+        s_LaterNotices.pop_front();
+        ++dropped;
+    }
+    if (dropped > 0)
+        CLogger::Inst().Print("notice line: %zu older notices dropped to keep the queue within %zu bytes", dropped,
+            NOTICE_LATER_BYTES);
+    temp += notice;
+    s_LaterNotices.push_back(notice.size());
 }
 
 void CHomePage::Textupdate()
@@ -751,9 +761,12 @@ void CHomePage::Textupdate()
         const float x = m_pNoticeLabel->GetPositionX();
         const float w = m_pNoticeLabel->GetContentSize().width;
         if (x < -w) {
-            // Scrolled out on the left: the notice starts again from the right.
+            // Scrolled out on the left: the queued notices start from the right.
             m_pNoticeLabel->SetPositionX(NOTICE_START_X);
-            m_pNoticeLabel->SetString(s_strNotice);
+            m_pNoticeLabel->SetString(m_ptext);
+            m_ptext = std::move(temp);
+            temp.clear();
+            s_LaterNotices.clear();
         } else {
             m_pNoticeLabel->SetPositionX(x - NOTICE_STEP_X);
         }

@@ -10,7 +10,9 @@
 #include "engine/TRetained.h"
 #include "model/IMailPromptView.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 class CSceneNode;
@@ -29,6 +31,16 @@ public:
     // Where a notice starts, and how far it moves every step.
     static constexpr float NOTICE_START_X = 500.0f;
     static constexpr float NOTICE_STEP_X = 2.0f;
+    // The main screen's backgrounds behind the pages this hub opens.
+    static constexpr unsigned BACKGROUND_AMULET = 2;
+    static constexpr unsigned BACKGROUND_STORE = 5;
+    static constexpr unsigned BACKGROUND_TITLES = 6;
+    static constexpr unsigned BACKGROUND_FEATURES = 7;
+    // Notices queued while the line's next text is this long wait one wrap more.
+    static constexpr size_t NOTICE_SHORT_BYTES = 200;
+    // What waits one wrap more is kept within this many bytes: a flood of notices
+    // drops its oldest whole notices instead of growing without end.
+    static constexpr size_t NOTICE_LATER_BYTES = 2000;
 
     static constexpr uint32_t ARENA_ZHANLI = 1500;
     static constexpr uint16_t GUILD_LEVEL = 15;
@@ -89,11 +101,17 @@ public:
     void XinHufu();
     void XinPrompt();
 
-    // One step of the notice line.
+    // One step of the notice line: once the label has scrolled out on the left it
+    // starts again from the right with the queued notices.
     void Textupdate();
-    // The server's notice replaces the one that scrolls; an empty one clears the line.
-    // Kept while the page does not exist, shown once it does.
+    // Queues the server's notice, five spaces ahead of it, for the line's next wrap, or
+    // one wrap later when the next text is already long. Works before the page exists.
     static void TextChange(const std::string& text);
+
+    // The notice line's queue, the process's: the text the label takes at its next
+    // wrap, and what came while that was long. Written only by TextChange and the wrap.
+    static inline std::string m_ptext;
+    static inline std::string temp;
 
     CWidget* GetSidePanel() const { return m_pSidePanel; }
     bool IsSidePanelOpen() const { return m_bSidePanelOpen; }
@@ -117,7 +135,8 @@ private:
     void Marker(CSceneNode* host, float dx, float dy);
     static void HideMarks(CWidget* a, CWidget* b);
 
-    static inline std::string s_strNotice;
+    // The length of each notice in temp, oldest first, so a flood drops whole ones.
+    static inline std::deque<size_t> s_LaterNotices;
 
     TClassTrigger<CHomePage> m_trgNotice;
     TRetained<CWidget> m_pSecondLayout;

@@ -14,6 +14,7 @@
 #include "CommonFile/ParseCount.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
+#include "engine/CLogger.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
@@ -30,6 +31,7 @@
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/PlayerRechargeModel.h"
+#include "protocol/RechargeTag.h"
 #include "protocol/SendWithPayload.h"
 #include "protocol/ShopMessages.h"
 #include "ui/home/CVip.h"
@@ -52,8 +54,7 @@ const char* const GRID = "Image_3:Image_3_0:Image_6";
 const char* const VIEWS[CStorePage::TAB_COUNT]
     = { "ScrollView_1", "ScrollView_2", "ScrollView_3", "ScrollView_3_0" };
 const char* const QUANTITY_FIELD = "Panel_2:Image_1:TextField_1";
-constexpr float CELL_WIDTH = 175.0f;
-constexpr SGridCell RECHARGE_CELL = { CELL_WIDTH, 240.0f, CELL_WIDTH / 2.0f, 150.0f };
+constexpr SGridCell RECHARGE_CELL = { CStorePage::CELL_WIDTH, 240.0f, CStorePage::CELL_X, 150.0f };
 // The item details' box from the touched icon, and the quantity dialog's box.
 constexpr SPoint DETAILS_OFFSET = { 400.0f, 500.0f };
 constexpr SPoint QUANTITY_OFFSET = { 200.0f, 65.0f };
@@ -581,11 +582,18 @@ void CStorePage::OnChongzhiRequest(CWidget*, uint16_t tierId, uint16_t price, ui
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
+    std::string tag;
+    std::string error;
+    if (!ReadRechargeTag(tag, error)) {
+        // Checked at start; a value stored since then sends nothing.
+        CLogger::Inst().Print("recharge not sent: %s", error.c_str());
+        return;
+    }
     CC2S_PlayerRecharge request;
     request.m_nTierID = tierId;
     request.m_nPrice = price;
     PlayerRechargeModel model;
-    model.m_strTag = PlayerRechargeModel::CLIENT_TAG;
+    model.m_strTag = tag;
     model.m_nTierID = tierId;
     model.m_nPrice = price;
     model.m_nDiamonds = static_cast<int32_t>(diamonds * static_cast<uint32_t>(step));

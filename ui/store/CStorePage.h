@@ -38,6 +38,10 @@ public:
     static constexpr uint32_t PAID_REFRESH_COST = ShopRules::STORE_PAID_REFRESH_COST;
     static constexpr size_t MATERIAL_OFFERS = 14;
     static constexpr size_t RECHARGE_TIERS = 6;
+    // The grids: columns of a cell's width, a row's centre across its cell (the offer
+    // grids' lines are the shared shop grid's).
+    static constexpr float CELL_WIDTH = 175.0f;
+    static constexpr float CELL_X = CELL_WIDTH / 2.0f;
 
     CStorePage(ILoadContext* ctx, CSceneNode* parent);
 

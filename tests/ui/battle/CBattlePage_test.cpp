@@ -6,6 +6,7 @@
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "protocol/SceneBattleMessages.h"
+#include "support/RecordingMainScreen.h"
 #include "ui/battle/CBattleRecord.h"
 #include "ui/battle/CBattleStat.h"
 #include "ui/battle/CCharHeadFrame.h"
@@ -373,6 +374,19 @@ TEST_F(BattlePageTest, TheFastBattleConfirmChecksDiamondsThenTheVipLimit)
         EXPECT_EQ(TakeNotices(), c.notice ? c.notice : "") << c.diamonds << "/" << c.vip << "/" << c.used;
         EXPECT_EQ(SentBytes(), c.notice ? std::string() : std::string("\x02\x00\x05\x00", 4));
     }
+}
+
+TEST_F(BattlePageTest, TheFastBattleButtonAsksAndTheConfirmBuysOne)
+{
+    SignIn(PlayerBlock().Diamonds(30));
+    CRecordingMainScreen main(m_Scene.Get());
+    TakeSounds();
+    ASSERT_TRUE(Click(m_pPage, "Panel_1:Image_7:Button_4_0"));
+    EXPECT_EQ(main.BuyTexts, std::vector<std::string> { "Buy a fast battle?" });
+    EXPECT_TRUE(SentBytes().empty());
+    main.ConfirmBuy();
+    EXPECT_EQ(Sent<CC2S_FastBattle>().size(), 1u);
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>(2, "music/AllButton.wav")));
 }
 
 TEST_F(BattlePageTest, ATabShowsItsPanelAndCannotBeUntickedByTouch)

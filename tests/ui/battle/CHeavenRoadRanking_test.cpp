@@ -5,6 +5,7 @@
 #include "engine/CTextLabel.h"
 #include "protocol/ArenaMessages.h"
 #include "support/PackageBytes.h"
+#include "support/RecordBytes.h"
 #include "support/ScreenFixture.h"
 #include "ui/battle/CHeavenRoadRanking.h"
 #include "ui/battle/CHeavenRoadRankingItem.h"
@@ -58,8 +59,7 @@ TEST_F(HeavenRoadRankingTest, EveryShowingAsksForTwentyEntries)
     ExpectLayoutComplete();
     EXPECT_FALSE(m_pRanking->IsVisible());
     const uint16_t twenty = CHeavenRoadRanking::ENTRIES;
-    const std::string request = PackageBytes(CC2S_PlayerTiankongtaRanking::GetTypeID(),
-        std::string(reinterpret_cast<const char*>(&twenty), sizeof twenty));
+    const std::string request = PackageBytes(CC2S_PlayerTiankongtaRanking::GetTypeID(), Bytes(twenty));
     for (int i = 0; i < 2; ++i) {
         m_pRanking->SetVisible(true);
         EXPECT_EQ(SentBytes(), request) << i;

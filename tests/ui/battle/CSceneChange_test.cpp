@@ -8,6 +8,7 @@
 #include "engine/CTouchInput.h"
 #include "protocol/SceneBattleMessages.h"
 #include "support/PackageBytes.h"
+#include "support/RecordBytes.h"
 #include "support/RecordingMainScreen.h"
 #include "support/ScreenFixture.h"
 #include "ui/battle/CSceneChange.h"
@@ -27,7 +28,7 @@ constexpr size_t SAMPLE_SCENES = 10;
 // A request of the scene panel: its header and the scene id.
 std::string SceneRequest(uint16_t type, uint16_t scene)
 {
-    return PackageBytes(type, std::string(reinterpret_cast<const char*>(&scene), sizeof scene));
+    return PackageBytes(type, Bytes(scene));
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(InformationBoxTest, ASenderOfAnUnknownProfessionIsLeftOut)
     ReceiveChat(301, 3, "Ivy", "y", 1);
     EXPECT_EQ(Ids(m_pBox->GetWorldItems()), (std::vector<uint32_t> { 300, 301 }));
     EXPECT_EQ(Names(m_pBox->GetWorldRows()), (std::vector<std::string> { "Ivy" }));
-    EXPECT_EQ(m_pBox->GetWorldRows()[0]->GetNode()->GetPosition().x, 53.0f);
+    EXPECT_EQ(m_pBox->GetWorldRows()[0]->GetNode()->GetPosition().x, InformationBox::ROW_X);
     // Its line still shows in the chat.
     EXPECT_EQ(Log(2).GetLines().size(), 2u);
 }

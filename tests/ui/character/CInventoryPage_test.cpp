@@ -5,6 +5,8 @@
 #include "CommonFile/CBufFile.h"
 #include "engine/CCheckBox.h"
 #include "engine/CTouchInput.h"
+#include "engine/TRetained.h"
+#include "model/SPropChangeEvent.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ItemMessages.h"
 #include "ui/character/CEquipmentInfoPanel.h"
@@ -14,6 +16,8 @@
 #include "ui/character/CPropInfoDialog.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,12 +65,15 @@ protected:
         TakeSounds();
     }
     CCheckBox* Tab(const char* path) const { return Find<CCheckBox>(m_pPage, path); }
-    // The pictures the icons show now: a refilled icon draws a new one.
-    std::vector<CSceneNode*> Pictures() const
+    // The pictures the icons show now: a refilled icon draws a new one. Each is kept
+    // alive to the end of the test, so a new picture never reuses an old one's address.
+    std::vector<CSceneNode*> Pictures()
     {
         std::vector<CSceneNode*> pictures;
-        for (const CPropIcon* icon : m_pPage->GetIcons())
+        for (const CPropIcon* icon : m_pPage->GetIcons()) {
             pictures.push_back(icon->GetNode()->GetChildByTag(0));
+            m_Kept.emplace_back(pictures.back());
+        }
         return pictures;
     }
     CWidget* SellButton(int quality) const
@@ -74,16 +81,28 @@ protected:
         CWidget* buttons = Find(m_pPage->GetBatchSell(), "Image_1:Image_2:Image_3:Image_8");
         return buttons ? dynamic_cast<CWidget*>(buttons->GetChildByTag(quality)) : nullptr;
     }
+    // The server adds a new piece to the equipment bag.
+    void ReceivePiece(uint16_t id)
+    {
+        CBufFile record;
+        CReference<CProp> piece(Piece(id));
+        piece->Pack(record);
+        Receive<CS2C_AddProp>(Body(record));
+    }
     static std::string Removal(uint8_t bag, uint16_t slot)
     {
         return CMessageBody(sizeof(CS2C_RemoveProp)).Put<uint8_t>(4, bag).Put<uint16_t>(6, slot);
     }
 
     CInventoryPage* m_pPage = nullptr;
+    std::vector<TRetained<CSceneNode>> m_Kept;
 };
 
 const std::vector<uint16_t> ALL_EQUIPMENT { ARTIFACT_SWORD, PURPLE_SWORD, GREEN_BRONZE_SWORD, GREEN_SWORD,
     GREEN_SWORD, GREEN_HELM, WHITE_RING };
+// With an orange sword picked up.
+const std::vector<uint16_t> WITH_ORANGE { ARTIFACT_SWORD, ORANGE_SWORD, PURPLE_SWORD, GREEN_BRONZE_SWORD,
+    GREEN_SWORD, GREEN_SWORD, GREEN_HELM, WHITE_RING };
 
 TEST_F(InventoryPageTest, EachTabIsSortedByQualityLevelAndTemplate)
 {
@@ -169,13 +188,98 @@ TEST_F(InventoryPageTest, ACountChangeRefillsItsIconInPlaceAndANewItemTakesItsPl
             << "only the stone's icon is redrawn";
 
     ToEquipmentTab();
-    CBufFile record;
-    CReference<CProp> orange(Piece(ORANGE_SWORD));
-    orange->Pack(record);
-    Receive<CS2C_AddProp>(Body(record));
+    ReceivePiece(ORANGE_SWORD);
+    EXPECT_EQ(ShownIDs(m_pPage), WITH_ORANGE);
+}
+
+// Reaches the template switch that the forge operations make.
+struct CPropTemplateAccess : CProp
+{
+    using CProp::SetTemplate;
+};
+
+// The picture each shown item's icon draws, and each icon's place, in grid order.
+struct SGrid
+{
+    std::vector<std::pair<CProp*, CSceneNode*>> pictures;
+    std::vector<SPoint> places;
+    // Alive while the grid is compared, so no new picture takes an old one's address.
+    std::vector<TRetained<CSceneNode>> kept;
+};
+
+SGrid GridOf(const CInventoryPage* page)
+{
+    SGrid grid;
+    for (const CPropIcon* icon : page->GetIcons())
+        if (icon->IsVisible()) {
+            grid.pictures.emplace_back(icon->GetProp(), icon->GetNode()->GetChildByTag(0));
+            grid.kept.emplace_back(grid.pictures.back().second);
+            grid.places.push_back(icon->GetNode()->GetPosition());
+        }
+    return grid;
+}
+
+CSceneNode* PictureOf(const SGrid& grid, const CProp* item)
+{
+    for (const auto& shown : grid.pictures)
+        if (shown.first == item)
+            return shown.second;
+    return nullptr;
+}
+
+TEST_F(InventoryPageTest, APlacedOrRemovedItemRedrawsOnlyItsIconAndKeepsTheGridSorted)
+{
+    ToEquipmentTab();
+    const SGrid before = GridOf(m_pPage);
+    ReceivePiece(ORANGE_SWORD);
+    EXPECT_EQ(ShownIDs(m_pPage), WITH_ORANGE);
+    const SGrid placed = GridOf(m_pPage);
+    for (const auto& shown : before.pictures)
+        EXPECT_EQ(PictureOf(placed, shown.first), shown.second) << "only the new item's icon is drawn";
+
+    CProp* purple = At(PLAYER_INVENTORY_EQUIPMENT, 1);
+    ASSERT_EQ(purple->GetID(), PURPLE_SWORD);
+    Receive<CS2C_RemoveProp>(Removal(PLAYER_INVENTORY_EQUIPMENT, 1));
+    const SGrid removed = GridOf(m_pPage);
     EXPECT_EQ(ShownIDs(m_pPage),
-        (std::vector<uint16_t> { ARTIFACT_SWORD, ORANGE_SWORD, PURPLE_SWORD, GREEN_BRONZE_SWORD, GREEN_SWORD,
-            GREEN_SWORD, GREEN_HELM, WHITE_RING }));
+        (std::vector<uint16_t> { ARTIFACT_SWORD, ORANGE_SWORD, GREEN_BRONZE_SWORD, GREEN_SWORD, GREEN_SWORD,
+            GREEN_HELM, WHITE_RING }));
+    for (const auto& shown : removed.pictures)
+        EXPECT_EQ(shown.second, PictureOf(placed, shown.first)) << "no icon is drawn again";
+    EXPECT_EQ(LabelText(m_pPage, SIZE_TEXT), "40");
+
+    // A full redraw puts every icon where the changes moved them.
+    m_pPage->Refresh();
+    EXPECT_EQ(GridOf(m_pPage).places, removed.places);
+}
+
+TEST_F(InventoryPageTest, AChangeTheGridMissedOrAnUnsortedGridRedrawsItWhole)
+{
+    ToEquipmentTab();
+    // Taken out without an event, as a compound operation does with what it puts on.
+    CReference<CProp> helm(At(PLAYER_INVENTORY_EQUIPMENT, 3));
+    ASSERT_EQ(helm->GetID(), GREEN_HELM);
+    Player()->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->DeleteProp(helm);
+    ASSERT_EQ(ShownIDs(m_pPage), ALL_EQUIPMENT);
+    Receive<CS2C_RemoveProp>(Removal(PLAYER_INVENTORY_EQUIPMENT, 4));
+    EXPECT_EQ(ShownIDs(m_pPage),
+        (std::vector<uint16_t> { ARTIFACT_SWORD, PURPLE_SWORD, GREEN_BRONZE_SWORD, GREEN_SWORD, GREEN_SWORD }));
+
+    // A change that moves a piece to another quality (as an inheritance does) leaves its
+    // icon in place; the next placed item sorts the whole grid again.
+    CProp* ring = At(PLAYER_INVENTORY_EQUIPMENT, 0);
+    ASSERT_EQ(ring->GetID(), GREEN_SWORD);
+    (ring->*&CPropTemplateAccess::SetTemplate)(CPropTemplate::GetTemplateByID(ORANGE_SWORD));
+    Player()->FireProp(ring, PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
+    std::vector<uint16_t> inPlace = ShownIDs(m_pPage);
+    ASSERT_EQ(inPlace.size(), 5u);
+    // It was one of the two equal swords, so it stands where one of them stood.
+    std::sort(inPlace.begin() + 3, inPlace.end());
+    EXPECT_EQ(inPlace, (std::vector<uint16_t> { ARTIFACT_SWORD, PURPLE_SWORD, GREEN_BRONZE_SWORD, GREEN_SWORD, ORANGE_SWORD }));
+    ReceivePiece(WHITE_SWORD);
+    EXPECT_EQ(ShownIDs(m_pPage),
+        (std::vector<uint16_t> {
+            ARTIFACT_SWORD, ORANGE_SWORD, PURPLE_SWORD, GREEN_BRONZE_SWORD, GREEN_SWORD, WHITE_SWORD }));
 }
 
 TEST_F(InventoryPageTest, ChangesOfTheOtherInventoryOrOfAHiddenPageDoNothing)

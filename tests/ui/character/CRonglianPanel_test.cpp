@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -38,8 +39,7 @@ const char* const PAGES = "rongliangongyongheidi:Panel_2";
 
 std::string Address(const CProp* item)
 {
-    const SPropID id = item->GetPropID();
-    return std::string(reinterpret_cast<const char*>(&id), sizeof(id));
+    return Bytes(item->GetPropID());
 }
 
 std::string ResultBody(uint32_t code)
@@ -325,31 +325,72 @@ TEST_F(ForgeTest, TheCloakViewPricesTheStepByTheCurrentLevel)
     EXPECT_FALSE(page->IsCloakView());
 }
 
-TEST_F(ForgeTest, AResultReachesOnlyThePageInFront)
+// The page that sent waits for its code however the player leaves it: the result text
+// and the effect still come, on that page.
+TEST_F(ForgeTest, AResultReachesThePageThatSentAfterATabChangeOrTheWindowClosing)
 {
     CPropEquipment* sword = GiveEquipment(Piece(SWORD));
     GiveGoods(STONE, 5);
     Open(CRonglianPanel::PAGE_STRENGTHEN);
-    Page<CStrengthenPage>(CRonglianPanel::PAGE_STRENGTHEN)->Select(sword);
-    ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_STRENGTHEN, "Button_7"));
-    ASSERT_NE(SentBytes(), "");
-    // The player turns to the append page before the answer.
-    ASSERT_TRUE(ClickTab(CRonglianPanel::PAGE_APPEND));
-    Receive<CS2C_CommonResult>(ResultBody(1));
-    EXPECT_EQ(TakeNotices(), "");
+    auto* page = Page<CStrengthenPage>(CRonglianPanel::PAGE_STRENGTHEN);
+    CSceneNode* anchor = Find<CSceneNode>(page, "Panel_1");
+    page->Select(sword);
 
-    // The same when the window itself goes, behind another full-screen page.
-    ASSERT_TRUE(ClickTab(CRonglianPanel::PAGE_STRENGTHEN));
+    struct SCase
+    {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const SCase cases[] = {
+        { "turned to the append tab", [this] { ASSERT_TRUE(ClickTab(CRonglianPanel::PAGE_APPEND)); } },
+        { "the window behind another full-screen page", [this] { m_pMain->ShowFullScreenPage(nullptr); } },
+    };
+    for (const SCase& c : cases) {
+        m_pForge->Show();
+        m_pForge->ShowPage(CRonglianPanel::PAGE_STRENGTHEN);
+        ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_STRENGTHEN, "Button_7")) << c.name;
+        ASSERT_NE(SentBytes(), "") << c.name;
+        const std::string price = Text(1, "Image_21:Text_2");
+        c.leave();
+        Receive<CS2C_Strengthen>(CMessageBody(sizeof(CS2C_Strengthen)).Put(4, sword->GetPropID()).Put<uint8_t>(11, 1));
+        Receive<CS2C_CommonResult>(ResultBody(1));
+        EXPECT_EQ(TakeNotices(), "Strengthening failed.\n") << c.name;
+        EXPECT_EQ(Effects(anchor), 1u) << c.name;
+        // Refreshed: the price of the step after the new level, as choosing it again shows.
+        const std::string shown = Text(1, "Image_21:Text_2");
+        EXPECT_NE(shown, price) << c.name;
+        page->Select(sword);
+        EXPECT_EQ(shown, Text(1, "Image_21:Text_2")) << c.name;
+        Frames(120, 1.0f / 60.0f);
+        EXPECT_EQ(Effects(anchor), 0u) << c.name;
+        Receive<CS2C_CommonResult>(ResultBody(1));
+        EXPECT_EQ(TakeNotices(), "") << c.name << ": one code, one result";
+    }
+}
+
+// Two requests from two pages before either answer: the code goes to the latest.
+TEST_F(ForgeTest, OnlyThePageOfTheLatestRequestTakesTheCode)
+{
+    CPropEquipment* sword = GiveEquipment(Piece(SWORD));
+    GiveGoods(STONE, 5);
+    GiveGoods(102, 1);
+    Open(CRonglianPanel::PAGE_STRENGTHEN);
+    auto* strengthen = Page<CStrengthenPage>(CRonglianPanel::PAGE_STRENGTHEN);
+    auto* append = Page<CAppendPage>(CRonglianPanel::PAGE_APPEND);
+    strengthen->Select(sword);
     ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_STRENGTHEN, "Button_7"));
-    ASSERT_NE(SentBytes(), "");
-    m_pMain->ShowFullScreenPage(nullptr);
+    ASSERT_TRUE(ClickTab(CRonglianPanel::PAGE_APPEND));
+    append->Select(sword);
+    ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_APPEND, "Button_3"));
+    ASSERT_EQ(SentBytes(),
+        PackageBytes(16, Address(sword) + std::string("\0\0", 2)) + PackageBytes(17, Address(sword) + std::string("\0\0", 2)));
+
     Receive<CS2C_CommonResult>(ResultBody(1));
-    EXPECT_EQ(TakeNotices(), "");
-    // While it waits, the page in front takes the code.
-    m_pForge->Show();
-    ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_STRENGTHEN, "Button_7"));
+    EXPECT_EQ(TakeNotices(), "Appending failed.\n");
+    EXPECT_EQ(Effects(Find<CSceneNode>(append, "Panel_1")), 1u);
+    EXPECT_EQ(Effects(Find<CSceneNode>(strengthen, "Panel_1")), 0u);
     Receive<CS2C_CommonResult>(ResultBody(1));
-    EXPECT_EQ(TakeNotices(), "Strengthening failed.\n");
+    EXPECT_EQ(TakeNotices(), "") << "the strengthen page waits no more";
 }
 
 TEST_F(ForgeTest, AppendShowsTheNextStepAndSends)

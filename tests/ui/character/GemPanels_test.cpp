@@ -88,6 +88,7 @@ TEST_F(GemComposeTest, WhatIsShortOrCannotBeMadeSendsNothing)
     const SCase cases[] = {
         { "one ruby short", RUBY, 2, 1000, "Not enough of it.\n" },
         { "one coin short", RUBY, 3, 999, "No money.\n" },
+        { "short of both: the material is named", RUBY, 2, 999, "Not enough of it.\n" },
         { "the next id is a gem made of nothing", FINE_RUBY, 0, 100000, "" },
         { "no template has the next id", PRISM, 0, 100000, "" },
         { "the next id is no gem", 27, 0, 100000, "" },

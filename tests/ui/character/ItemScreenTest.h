@@ -14,6 +14,7 @@
 #include "model/CPropPet.h"
 #include "model/CPropTemplate.h"
 #include "support/PropRecordBytes.h"
+#include "support/RecordBytes.h"
 #include "support/ScreenFixture.h"
 #include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoItem.h"
@@ -163,12 +164,6 @@ protected:
             if (CProp* held = goods->GetProp(i); held && held->GetID() == id)
                 return held;
         return nullptr;
-    }
-
-    // The wire bytes of a request record.
-    template <class T> static std::string Bytes(const T& record)
-    {
-        return std::string(reinterpret_cast<const char*>(&record), sizeof(T));
     }
 
     // The notice line of a key.

@@ -5,6 +5,7 @@
 #include "app/uikit/FindChild.h"
 #include "battle/CPlayerCharacter.h"
 #include "data/LocalTime.h"
+#include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -42,8 +43,9 @@ protected:
     void SetUp() override
     {
         HomeTest::SetUp();
-        // The notice is the process's; each test starts without one.
-        CHomePage::TextChange("");
+        // The notice queue is the process's; each test starts with an empty one.
+        CHomePage::m_ptext.clear();
+        CHomePage::temp.clear();
     }
 
     CHomePage* BuildHome()
@@ -74,7 +76,28 @@ protected:
         CC2S_ChangeOnceProperty request;
         SetFixedText(request.m_szName, flag);
         request.m_nValue = 1;
-        return Bytes(&request, sizeof request);
+        return Bytes(request);
+    }
+
+    // The server's notice, as the generic answer to request type 59 carries it.
+    void Notice(const std::string& text)
+    {
+        CMessageBody body(sizeof(CS2C_ResponseMsg));
+        body.Put<unsigned short>(4, 59).Put<unsigned char>(6, 1);
+        Receive<CS2C_ResponseMsg>(std::string(body) + text + std::string(1, '\0'));
+    }
+
+    // Steps until the label wraps; false when it does not within a limit.
+    bool ScrollToWrap()
+    {
+        CTextLabel* label = m_pHome->GetNoticeLabel();
+        for (int i = 0; i < 100000; ++i) {
+            const bool out = label->GetPositionX() < -label->GetContentSize().width;
+            Wheel(CHomePage::NOTICE_STEP_MS);
+            if (out)
+                return label->GetPositionX() == CHomePage::NOTICE_START_X;
+        }
+        return false;
     }
 
     CHomePage* m_pHome = nullptr;
@@ -160,7 +183,7 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
     const size_t own = arena->GetNode()->GetChildrenCount();
     CC2S_OfflinePvPRankingList ranking;
     ranking.m_nCount = 30;
-    const std::string rankingBytes(reinterpret_cast<const char*>(&ranking), sizeof ranking);
+    const std::string rankingBytes = Bytes(ranking);
     SetZhanli(1499);
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(TakeNotices(), "low combat power\n");
@@ -176,7 +199,7 @@ TEST_F(HomePageTest, TheArenaOpensFromCombatPower1500WithItsGuideOnce)
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(TakeNotices(), "");
     EXPECT_EQ(TakeClickSounds(), 1);
-    EXPECT_EQ(m_pMain->Backgrounds, std::vector<unsigned>({ 7 }));
+    EXPECT_EQ(m_pMain->Backgrounds, std::vector<unsigned>({ CHomePage::BACKGROUND_FEATURES }));
     // The guide waits on the arena's own root, filled for the arena.
     ASSERT_EQ(arena->GetNode()->GetChildrenCount(), own + 1);
     EXPECT_EQ(
@@ -215,7 +238,7 @@ TEST_F(HomePageTest, TheGuildRecordsItsVisitBeforeTheLevelGateAndAsksForAGuildNo
     query.m_nConsortiaID = 77;
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Click(button));
-        EXPECT_EQ(SentBytes(), Bytes(&query, sizeof query)) << i;
+        EXPECT_EQ(SentBytes(), Bytes(query)) << i;
         EXPECT_EQ(TakeNotices(), "");
     }
     EXPECT_EQ(guilds->GetNode()->GetChildrenCount(), layout + 1);
@@ -299,7 +322,8 @@ TEST_F(HomePageTest, TheInstituteOpensTheResearchOrTheWizardFromLevel50)
         EXPECT_EQ(Dots(button), 0) << c.name;
         EXPECT_EQ(panel->IsVisible(), c.panel) << c.name;
         EXPECT_EQ(m_pMain->GetCurPage(), c.panel ? nullptr : wizard) << c.name;
-        EXPECT_EQ(m_pMain->Backgrounds, c.panel ? std::vector<unsigned>() : std::vector<unsigned>({ 7 }))
+        EXPECT_EQ(m_pMain->Backgrounds,
+            c.panel ? std::vector<unsigned>() : std::vector<unsigned>({ CHomePage::BACKGROUND_FEATURES }))
             << c.name;
     }
 }
@@ -426,13 +450,13 @@ TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
     EXPECT_TRUE(m_pHome->IsSidePanelOpen());
     EXPECT_TRUE(close->IsVisible());
     EXPECT_FALSE(open->IsVisible());
-    Wheel(32);
+    Wheel(CHomePage::SLIDE_STEP_MS - 1);
     EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 0.0f);
     for (int step = 1; step <= 15; ++step)
-        Wheel(step == 1 ? 1 : 33);
-    EXPECT_NEAR(panel->GetSizePercent().x, 0.99f, 1e-5);
+        Wheel(step == 1 ? 1 : CHomePage::SLIDE_STEP_MS);
+    EXPECT_NEAR(panel->GetSizePercent().x, 15 * CHomePage::SLIDE_STEP, 1e-5);
     EXPECT_TRUE(m_pHome->IsSliding());
-    Wheel(33);
+    Wheel(CHomePage::SLIDE_STEP_MS);
     EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
     EXPECT_FALSE(m_pHome->IsSliding());
     // The percentage is the panel's share of its holder's width.
@@ -441,55 +465,109 @@ TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
     // Two quick clicks: the panel starts to close, turns back and ends open; one
     // trigger all along, so the speed stays.
     ASSERT_TRUE(Click(close));
-    Wheel(33 * 3);
-    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 3 * 0.066f, 1e-5);
+    Wheel(CHomePage::SLIDE_STEP_MS * 3);
+    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 3 * CHomePage::SLIDE_STEP, 1e-5);
     ASSERT_TRUE(Click(open));
     EXPECT_TRUE(close->IsVisible());
-    Wheel(33);
-    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 2 * 0.066f, 1e-5);
-    Wheel(33 * 2);
+    Wheel(CHomePage::SLIDE_STEP_MS);
+    EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 2 * CHomePage::SLIDE_STEP, 1e-5);
+    Wheel(CHomePage::SLIDE_STEP_MS * 2);
     EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
     EXPECT_FALSE(m_pHome->IsSliding());
 }
 
-TEST_F(HomePageTest, TheNoticeLineScrollsAndTheServersNoticeReplacesWhatScrolls)
+TEST_F(HomePageTest, NoticesQueueForTheNextWrapAndScrollAtAHundredPointsASecond)
 {
     // A notice that comes before the page waits for the first wrap.
     CHomePage::TextChange("early");
     BuildHome();
     CTextLabel* label = m_pHome->GetNoticeLabel();
     EXPECT_EQ(label->GetString(), "");
-    Wheel(32);
+    Wheel(CHomePage::NOTICE_FIRST_MS - 1);
     EXPECT_FLOAT_EQ(label->GetPositionX(), 0.0f);
     Wheel(1);
-    EXPECT_FLOAT_EQ(label->GetPositionX(), -2.0f);
-    Wheel(20);
-    EXPECT_FLOAT_EQ(label->GetPositionX(), 500.0f);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), -CHomePage::NOTICE_STEP_X);
+    Wheel(CHomePage::NOTICE_STEP_MS);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X);
     EXPECT_EQ(label->GetString(), "     early");
-    Wheel(20 * 10);
-    EXPECT_FLOAT_EQ(label->GetPositionX(), 480.0f);
+    Wheel(CHomePage::NOTICE_STEP_MS * 10);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X - 10 * CHomePage::NOTICE_STEP_X);
 
-    auto notice = [this](const std::string& text) {
-        CMessageBody body(sizeof(CS2C_ResponseMsg));
-        body.Put<unsigned short>(4, 59).Put<unsigned char>(6, 1);
-        Receive<CS2C_ResponseMsg>(std::string(body) + text + std::string(1, '\0'));
+    // Two notices while the text scrolls: neither cuts it short, both follow it.
+    Notice("Maintenance at noon");
+    Notice("Double drops tonight");
+    EXPECT_EQ(label->GetString(), "     early");
+    ASSERT_TRUE(ScrollToWrap());
+    EXPECT_EQ(label->GetString(), "     Maintenance at noon     Double drops tonight");
+
+    // Nothing queued: the next wrap empties the line, which then wraps every 252 steps.
+    ASSERT_TRUE(ScrollToWrap());
+    EXPECT_EQ(label->GetString(), "");
+    Wheel(CHomePage::NOTICE_STEP_MS * 251);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), -CHomePage::NOTICE_STEP_X);
+    // An empty notice still queues its five spaces.
+    Notice("");
+    Wheel(CHomePage::NOTICE_STEP_MS);
+    EXPECT_FLOAT_EQ(label->GetPositionX(), CHomePage::NOTICE_START_X);
+    EXPECT_EQ(label->GetString(), "     ");
+}
+
+TEST_F(HomePageTest, ANoticeAfterALongQueueWaitsOneWrapMore)
+{
+    struct SCase
+    {
+        size_t queued; // bytes of the first notice, its five spaces included
+        bool later;
     };
-    notice("Maintenance at noon");
-    EXPECT_EQ(label->GetString(), "     Maintenance at noon");
-    EXPECT_FLOAT_EQ(label->GetPositionX(), 500.0f);
-    // 100 points a second, and once out on the left the same notice comes again.
-    const float width = label->GetContentSize().width;
-    const int steps = static_cast<int>((500.0f + width) / 2.0f) + 1;
-    Wheel(20 * steps);
-    EXPECT_LT(label->GetPositionX(), -width);
-    Wheel(20);
-    EXPECT_FLOAT_EQ(label->GetPositionX(), 500.0f);
-    EXPECT_EQ(label->GetString(), "     Maintenance at noon");
+    for (const SCase c : { SCase { 200, false }, SCase { 201, true } }) {
+        CHomePage::m_ptext.clear();
+        CHomePage::temp.clear();
+        const std::string first(c.queued - 5, 'a');
+        CHomePage::TextChange(first);
+        ASSERT_EQ(CHomePage::m_ptext.size(), c.queued);
+        CHomePage::TextChange("b");
+        EXPECT_EQ(CHomePage::m_ptext, c.later ? "     " + first : "     " + first + "     b") << c.queued;
+        EXPECT_EQ(CHomePage::temp, c.later ? "     b" : "") << c.queued;
+    }
 
-    notice("");
+    BuildHome();
+    CTextLabel* label = m_pHome->GetNoticeLabel();
+    ASSERT_TRUE(ScrollToWrap());
+    EXPECT_EQ(label->GetString(), "     " + std::string(196, 'a'));
+    // Meanwhile the short queue takes new notices again, after the one that waited.
+    Notice("c");
+    ASSERT_TRUE(ScrollToWrap());
+    EXPECT_EQ(label->GetString(), "     b     c");
+    ASSERT_TRUE(ScrollToWrap());
     EXPECT_EQ(label->GetString(), "");
-    Wheel(20 * 300);
-    EXPECT_EQ(label->GetString(), "");
+}
+
+TEST_F(HomePageTest, AFloodOfNoticesKeepsTheNewestWithinTheBound)
+{
+    CHomePage::TextChange(std::string(300, 'x'));
+    CLogger::Inst().Clear();
+    // Notices of 100 bytes with their spaces: twenty fill the bound exactly.
+    for (int i = 0; i < 25; ++i) {
+        std::string text = std::to_string(100 + i);
+        CHomePage::TextChange(text + std::string(95 - text.size(), '.'));
+    }
+    EXPECT_EQ(CHomePage::temp.size(), CHomePage::NOTICE_LATER_BYTES);
+    EXPECT_EQ(CHomePage::temp.substr(0, 8), "     105") << "the oldest five went, whole";
+    EXPECT_EQ(CHomePage::temp.substr(CHomePage::temp.size() - 100, 8), "     124");
+    EXPECT_EQ(CLogger::Inst().Lines().size(), 5u) << "one line for each notice that dropped one";
+
+    // One notice longer than the bound stays, alone.
+    CHomePage::TextChange(std::string(3000, 'y'));
+    EXPECT_EQ(CHomePage::temp, "     " + std::string(3000, 'y'));
+    ASSERT_EQ(CLogger::Inst().Lines().size(), 6u);
+    EXPECT_NE(CLogger::Inst().Lines().back().find("20 older notices dropped"), std::string::npos);
+
+    // Text put into temp by other means counts as one notice, dropped whole.
+    CHomePage::temp.clear();
+    CHomePage::TextChange("ab");
+    CHomePage::temp = std::string(1995, 'z');
+    CHomePage::TextChange("next");
+    EXPECT_EQ(CHomePage::temp, "     next");
 }
 
 TEST_F(HomePageTest, TheEntriesOpenTheirScreens)
@@ -516,16 +594,22 @@ TEST_F(HomePageTest, TheEntriesOpenTheirScreens)
         CUIFrame* dialog;
     };
     const SCase cases[] = {
-        { "store entry", [this] { return Entry("Button_5"); }, { 5 }, store, nullptr },
+        { "store entry", [this] { return Entry("Button_5"); }, { CHomePage::BACKGROUND_STORE }, store,
+            nullptr },
         { "recharge", [this] { return Entry("Button_7"); }, {}, store, nullptr },
         { "diamonds", [this] { return Entry("Image_1:Button_13"); }, {}, store, nullptr },
         { "money", [this] { return Entry("Image_1_0:Button_12"); }, {}, store, nullptr },
-        { "vip", [this] { return Entry("Button_22"); }, { 6 }, vip, nullptr },
-        { "activities", [this] { return Entry("Button_6"); }, { 6 }, activity, nullptr },
-        { "prayer", [this] { return Side("Panel_3:Panel_2:Button_2"); }, { 6 }, pray, nullptr },
-        { "achievements", [this] { return Side("Panel_3:Panel_2:Button_3"); }, { 6 }, titles, nullptr },
-        { "military", [this] { return Side("Panel_3:Panel_2:Button_4_0"); }, { 6 }, ranks, nullptr },
-        { "amulet", [this] { return Side("Panel_3:Panel_2:Button_4_0_0"); }, { 2 }, amulet, nullptr },
+        { "vip", [this] { return Entry("Button_22"); }, { CHomePage::BACKGROUND_TITLES }, vip, nullptr },
+        { "activities", [this] { return Entry("Button_6"); }, { CHomePage::BACKGROUND_TITLES }, activity,
+            nullptr },
+        { "prayer", [this] { return Side("Panel_3:Panel_2:Button_2"); }, { CHomePage::BACKGROUND_TITLES },
+            pray, nullptr },
+        { "achievements", [this] { return Side("Panel_3:Panel_2:Button_3"); },
+            { CHomePage::BACKGROUND_TITLES }, titles, nullptr },
+        { "military", [this] { return Side("Panel_3:Panel_2:Button_4_0"); }, { CHomePage::BACKGROUND_TITLES },
+            ranks, nullptr },
+        { "amulet", [this] { return Side("Panel_3:Panel_2:Button_4_0_0"); }, { CHomePage::BACKGROUND_AMULET },
+            amulet, nullptr },
         { "daily dungeons", [this] { return Side("Panel_3:Panel_2:Button_4"); }, {}, nullptr, daily },
         { "welfare", [this] { return Entry("Button_9"); }, {}, nullptr, welfare },
     };

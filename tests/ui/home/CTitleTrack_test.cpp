@@ -142,7 +142,7 @@ TEST_F(TitleTrackTest, PromoteSendsTheTierHeldAndTheAmountAndNothingElse)
         for (int pad = 0; pad < 3; ++pad)
             expected.Write<uint8_t>(0);
         expected.Write<uint32_t>(250);
-        EXPECT_EQ(SentBytes(), Bytes(expected.GetBuffer(), expected.GetBufLen())) << c.name;
+        EXPECT_EQ(SentBytes(), Body(expected)) << c.name;
         // The server decides: nothing changes before its answer.
         EXPECT_EQ(Primaries(), before) << c.name;
         EXPECT_FALSE(c.track().GetEmblem(2 - c.firstTier + 1)->IsBright()) << c.name;

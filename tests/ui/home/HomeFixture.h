@@ -7,6 +7,7 @@
 #include "model/InstituteData.h"
 #include "model/PlayerOnceProperty.h"
 #include "support/PlayerBlock.h"
+#include "support/RecordBytes.h"
 #include "support/ScreenFixture.h"
 #include "support/RecordingMainScreen.h"
 
@@ -90,11 +91,6 @@ protected:
         for (const std::string& child : ChildNames(node))
             n += child == name ? 1 : 0;
         return n;
-    }
-
-    static std::string Bytes(const void* data, size_t size)
-    {
-        return std::string(static_cast<const char*>(data), size);
     }
 
     CRecordingMainScreen* m_pMain = nullptr;

@@ -10,6 +10,7 @@
 #include "model/CSeededDraws.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/PetMessages.h"
+#include "support/RecordBytes.h"
 #include "ui/character/CPropSelectPanel.h"
 #include "ui/pets/CPetAdvance.h"
 #include "ui/pets/CPetAdvanceBookPanel.h"
@@ -28,11 +29,6 @@
 namespace {
 
 const char* const BASE = "Image_1:Image_24:Image_19";
-
-std::string U32(uint32_t v)
-{
-    return std::string(reinterpret_cast<const char*>(&v), 4);
-}
 
 } // namespace
 
@@ -76,9 +72,9 @@ protected:
         return Find<CWidget>(m_pFoster, (std::string(BASE) + ":Panel_1").c_str())->IsVisible()
             && !Find<CWidget>(m_pFoster, (std::string(BASE) + ":Panel_2").c_str())->IsVisible();
     }
-    // A seed whose training of kind 0 proposes a rise and leaves an attribute as it is (a
-    // fresh pet's fostered values cannot fall below 0).
-    static uint32_t MixedSeed()
+    // The first seed whose training of kind 0 proposes changes that `wanted` accepts, as
+    // the model replays it on a fresh pet; 0 and a failure for none.
+    template <class F> static uint32_t SeedProposing(F wanted)
     {
         for (uint32_t seed = 1; seed < 5000; ++seed) {
             CReference<CProp> scratch(CPropTemplate::GetTemplateByID(401)->CreateProp());
@@ -88,24 +84,40 @@ protected:
                 pet->Foster(Player(), 0);
             }
             Player()->ModifyMoney(10000);
-            bool up = false, none = false;
-            for (int i = 0; i < 4; ++i) {
-                up |= pet->GetPendingFoster(i) > 0;
-                none |= pet->GetPendingFoster(i) == 0;
-            }
-            if (up && none)
+            if (wanted(*pet))
                 return seed;
         }
-        ADD_FAILURE() << "no seed with a mixed proposal";
+        ADD_FAILURE() << "no seed with the proposal wanted";
         return 0;
+    }
+    // A seed that proposes a rise and leaves an attribute as it is (a fresh pet's
+    // fostered values cannot fall below 0).
+    static uint32_t MixedSeed()
+    {
+        return SeedProposing([](const CPropPet& pet) {
+            bool up = false, none = false;
+            for (int i = 0; i < 4; ++i) {
+                up |= pet.GetPendingFoster(i) > 0;
+                none |= pet.GetPendingFoster(i) == 0;
+            }
+            return up && none;
+        });
+    }
+    // The first attribute whose proposed change is d; -1 for none.
+    int AttributeChangedBy(int d) const
+    {
+        for (int i = 0; i < 4; ++i)
+            if (m_pPet->GetPendingFoster(i) == d)
+                return i;
+        return -1;
     }
     void Train(uint32_t seed)
     {
         const auto position = static_cast<uint16_t>(m_pPet->GetPosIndex());
         std::string body(reinterpret_cast<const char*>(&position), 2);
-        body += std::string { '\0', '\0' } + U32(seed);
+        body += std::string { '\0', '\0' } + Bytes<uint32_t>(seed);
         Receive<CS2C_FosterPet>(body);
-        Receive<CS2C_CommonResult>(U32(0));
+        Receive<CS2C_CommonResult>(Bytes<uint32_t>(0));
     }
 
     CPropPet* m_pPet = nullptr;
@@ -171,11 +183,11 @@ TEST_F(PetPanelsTest, ARefusalNamesWhatIsMissingAndADroppedProposalSendsNothing)
     ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2"));
     TakeNotices();
     ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_2:peiyang_1").c_str()));
-    Receive<CS2C_CommonResult>(U32(3));
+    Receive<CS2C_CommonResult>(Bytes<uint32_t>(3));
     EXPECT_EQ(TakeNotices(), "Your VIP level is too low.\n");
     EXPECT_FALSE(Deciding());
     // The trigger is gone with the first code.
-    Receive<CS2C_CommonResult>(U32(1));
+    Receive<CS2C_CommonResult>(Bytes<uint32_t>(1));
     EXPECT_EQ(TakeNotices(), "");
 
     ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_2:peiyang_0").c_str()));
@@ -187,6 +199,68 @@ TEST_F(PetPanelsTest, ARefusalNamesWhatIsMissingAndADroppedProposalSendsNothing)
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Column(1, i), Column(0, i));
         EXPECT_FALSE(Mark(i)->IsVisible());
+    }
+}
+
+TEST_F(PetPanelsTest, EachRefusalCodeNamesWhatIsMissing)
+{
+    struct SCase
+    {
+        uint32_t code;
+        const char* notice;
+    };
+    const SCase cases[] = {
+        { 1, "Not enough money.\n" },
+        { 2, "Not enough diamonds.\n" },
+        { 3, "Your VIP level is too low.\n" },
+        { 4, "" },
+    };
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2"));
+    TakeNotices();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_2:peiyang_1").c_str()));
+        Receive<CS2C_CommonResult>(Bytes<uint32_t>(c.code));
+        EXPECT_EQ(TakeNotices(), c.notice);
+        EXPECT_FALSE(Deciding());
+    }
+}
+
+TEST_F(PetPanelsTest, EveryRiseIsShownWithItsSignAndNoChangeWithout)
+{
+    struct SCase
+    {
+        int change;
+        const char* shownChange;
+        SColor colour;
+        bool marked;
+    };
+    const SCase cases[] = {
+        { 1, "(+1)", { 0, 255, 0 }, true },
+        { 5, "(+5)", { 0, 255, 0 }, true },
+        { 0, "", { 255, 255, 255 }, false },
+    };
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2"));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.change);
+        const uint32_t seed = SeedProposing([&c](const CPropPet& pet) {
+            for (int i = 0; i < 4; ++i)
+                if (pet.GetPendingFoster(i) == c.change)
+                    return true;
+            return false;
+        });
+        ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_2:peiyang_0").c_str()));
+        Train(seed);
+        ASSERT_TRUE(Deciding());
+        const int i = AttributeChangedBy(c.change);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(Column(1, i), std::to_string(m_pPet->GetAttrBase(i) + c.change) + c.shownChange);
+        EXPECT_EQ(NewLabel(i)->GetTextColor().r, c.colour.r);
+        EXPECT_EQ(NewLabel(i)->GetTextColor().g, c.colour.g);
+        EXPECT_EQ(NewLabel(i)->GetTextColor().b, c.colour.b);
+        EXPECT_EQ(Mark(i)->IsVisible(), c.marked);
+        EXPECT_EQ(Mark(i)->IsBright(), c.marked);
+        ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_1:quxiao").c_str()));
     }
 }
 
@@ -309,6 +383,19 @@ TEST_F(PetAdvanceTest, AutoFillOverwritesFromTheLastKindAndKeepsWhatItDoesNotRea
     EXPECT_EQ(SlotID(3), 501);
 }
 
+TEST_F(PetAdvanceTest, AutoFillWalksDownToTheFirstKind)
+{
+    GiveBooks(503, 1);
+    GiveBooks(501, 2);
+    ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2_1"));
+    ASSERT_EQ(m_pAdvance->GetKind(0)->GetID(), 501);
+    ASSERT_TRUE(Click(m_pAdvance, (std::string(ADVANCE) + ":Button_6_0").c_str()));
+    EXPECT_EQ(SlotID(0), 503);
+    EXPECT_EQ(SlotID(1), 501);
+    EXPECT_EQ(SlotID(2), 501);
+    EXPECT_EQ(SlotID(3), 0);
+}
+
 TEST_F(PetAdvanceTest, MakingOneBookChecksTheMaterialThenTheMoney)
 {
     AddTexts({ { "general_info_lack", "You do not have enough of this item." } });
@@ -340,7 +427,7 @@ TEST_F(PetAdvanceTest, MakingOneBookChecksTheMaterialThenTheMoney)
     ASSERT_EQ(SlotID(0), 501);
     ASSERT_TRUE(Click(m_pBooks, "Image_1:Image_33:Image_28:Button_22"));
     EXPECT_EQ(SentBytes(), (std::string { '\x02', '\x00', '\x0e', '\x00' }));
-    Receive<CS2C_CommonResult>(U32(0));
+    Receive<CS2C_CommonResult>(Bytes<uint32_t>(0));
     EXPECT_EQ(SlotID(0), 0);
 }
 

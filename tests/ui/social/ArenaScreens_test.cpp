@@ -2,6 +2,7 @@
 // hit test with the server's answers applied by the real handlers.
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ItemDescriptionPopup.h"
+#include "app/uikit/ShopGoodsGrid.h"
 #include "CommonFile/CBufFile.h"
 #include "data/LocalTime.h"
 #include "engine/CCheckBox.h"
@@ -18,6 +19,7 @@
 #include "protocol/SocialMessages.h"
 #include "support/MessageBody.h"
 #include "support/PlayerBlock.h"
+#include "support/RecordBytes.h"
 #include "support/RecordingMainScreen.h"
 #include "support/ScreenFixture.h"
 #include "ui/social/COfflinePvPHistoryItem.h"
@@ -57,11 +59,6 @@ void WriteInfo(CBufFile& out, uint32_t id, const char* name)
     out.Write<unsigned short>(30);
     out.Write<unsigned int>(1234);
     out.Write<unsigned short>(0);
-}
-
-template <class T> std::string Bytes(const T& record)
-{
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
 }
 
 // Everything the board and the arena show, built as the main screen builds them.
@@ -454,11 +451,12 @@ TEST_F(ArenaShopScreenTest, EmptyShopFetchesFreeAndLaysGoodsOutInThreeColumns)
     const std::vector<COfflinePvShopItem*> goods = ShownGoods();
     ASSERT_EQ(goods.size(), 7u);
     CScrollView* grid = Find<CScrollView>(m_pArena, "Image_2:ScrollView_2_1");
-    const float height = std::max(3 * 210.0f, grid->GetContentSize().height);
+    const float width = COfflinePvPPanel::SHOP_CELL_WIDTH;
+    const float height = std::max(3 * SHOP_CELL_HEIGHT, grid->GetContentSize().height);
     EXPECT_EQ(grid->GetInnerContainerSize().height, height);
-    EXPECT_EQ(goods[6]->GetNode()->GetPosition().x, 95.0f);
-    EXPECT_EQ(goods[6]->GetNode()->GetPosition().y, height - (2 * 210.0f + 100.0f));
-    EXPECT_EQ(goods[5]->GetNode()->GetPosition().x, 2 * 190.0f + 95.0f);
+    EXPECT_EQ(goods[6]->GetNode()->GetPosition().x, width / 2);
+    EXPECT_EQ(goods[6]->GetNode()->GetPosition().y, height - (2 * SHOP_CELL_HEIGHT + SHOP_CELL_DROP));
+    EXPECT_EQ(goods[5]->GetNode()->GetPosition().x, 2 * width + width / 2);
 
     // A good whose template is gone leaves its box empty and hidden.
     RefreshAnswer(ShopBlock({ SWORD, 9 }, GetLocalTime(), 0));
@@ -546,6 +544,14 @@ TEST_F(ArenaShopScreenTest, PaidRefreshCostsMoreEachTimeTodayAndThirtyOnANewDay)
 
     // Yesterday's refreshes no longer count.
     RefreshAnswer(ShopBlock({ SWORD }, GetLocalTime() - MS_PER_DAY, 3));
+    ASSERT_TRUE(Click(m_pArena, "Button_3_1_1"));
+    EXPECT_EQ(LabelText(m_pArena, "shuaxindaoju:Image_9:Image_4:Image_1:Text_1_0"), "30");
+    EXPECT_EQ(Player()->GetPvPStoreData()->GetRefreshTimes(), 0);
+    ASSERT_TRUE(Click(m_pArena, "shuaxindaoju:Image_9:Button_3"));
+
+    // Midnight passes after the shop was read: the count the model still holds is of the
+    // day before, and the pop-up sets it back itself.
+    Player()->GetPvPStoreData()->ModifyRefreshTime(3);
     ASSERT_TRUE(Click(m_pArena, "Button_3_1_1"));
     EXPECT_EQ(LabelText(m_pArena, "shuaxindaoju:Image_9:Image_4:Image_1:Text_1_0"), "30");
     EXPECT_EQ(Player()->GetPvPStoreData()->GetRefreshTimes(), 0);

@@ -5,6 +5,7 @@
 
 #include "app/uikit/CPropIcon.h"
 #include "app/uikit/ItemDescriptionPopup.h"
+#include "app/uikit/ShopGoodsGrid.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
@@ -112,11 +113,12 @@ TEST_F(GuildStoreTest, TheFirstShowFetchesTheOfferAndTheAnswerFillsThreeColumns)
     ASSERT_EQ(Shown().size(), 7u);
     CScrollView* list = Find<CScrollView>(m_pStore, LIST);
     ASSERT_NE(list, nullptr);
-    const float height = std::max(3 * 210.0f, list->GetContentSize().height);
+    const float width = CConsortiaStore::CELL_WIDTH;
+    const float height = std::max(3 * SHOP_CELL_HEIGHT, list->GetContentSize().height);
     EXPECT_EQ(list->GetInnerContainerSize().height, height);
-    EXPECT_EQ(Shown()[6]->GetNode()->GetPosition().x, 91.0f);
-    EXPECT_EQ(Shown()[6]->GetNode()->GetPosition().y, height - (2 * 210.0f + 100.0f));
-    EXPECT_EQ(Shown()[2]->GetNode()->GetPosition().x, 2 * 182.0f + 91.0f);
+    EXPECT_EQ(Shown()[6]->GetNode()->GetPosition().x, width / 2);
+    EXPECT_EQ(Shown()[6]->GetNode()->GetPosition().y, height - (2 * SHOP_CELL_HEIGHT + SHOP_CELL_DROP));
+    EXPECT_EQ(Shown()[2]->GetNode()->GetPosition().x, 2 * width + width / 2);
     EXPECT_EQ(LabelText(Shown()[0], "Text_1"), "40");
     EXPECT_FALSE(Find<CWidget>(Shown()[0], "Image_4_0")->IsVisible());
     // The free fetch's answer costs nothing.
@@ -168,10 +170,11 @@ TEST_F(GuildStoreTest, AListNarrowerThanABoxStillHasOneColumn)
     Open();
     RefreshAnswer(ShopBlock({ { SWORD, 40 }, { STONE, 50 } }));
     ASSERT_EQ(Shown().size(), 2u);
-    EXPECT_EQ(list->GetInnerContainerSize().height, 600.0f);
+    const float own = list->GetContentSize().height;
+    EXPECT_EQ(list->GetInnerContainerSize().height, own);
     for (CConsortiaStoreItem* box : Shown())
-        EXPECT_EQ(box->GetNode()->GetPosition().x, 91.0f);
-    EXPECT_EQ(Shown()[1]->GetNode()->GetPosition().y, 600.0f - (210.0f + 100.0f));
+        EXPECT_EQ(box->GetNode()->GetPosition().x, CConsortiaStore::CELL_WIDTH / 2);
+    EXPECT_EQ(Shown()[1]->GetNode()->GetPosition().y, own - (SHOP_CELL_HEIGHT + SHOP_CELL_DROP));
 }
 
 TEST_F(GuildStoreTest, BuyingChecksTheContributionThenSendsTheBoxsGood)
@@ -251,6 +254,14 @@ TEST_F(GuildStoreTest, ThePaidRefreshCostsTenMoreEachTimeTodayAndTenOnANewDay)
     EXPECT_EQ(Player()->GetConsortia()->GetShopRefreshTimes(), 0);
     ASSERT_TRUE(Click(m_pStore, "shuaxindaoju:Image_9:Button_3"));
     EXPECT_EQ(m_pStore->GetShopNode(), nullptr);
+
+    // Midnight passes after the shop was read: the count the model still holds is of the
+    // day before, and the pop-up sets it back itself.
+    Player()->GetConsortia()->ModifyRefreshTime(3);
+    ASSERT_TRUE(Click(m_pStore, REFRESH));
+    EXPECT_EQ(LabelText(m_pStore, COST), "10");
+    EXPECT_EQ(Player()->GetConsortia()->GetShopRefreshTimes(), 0);
+    ASSERT_TRUE(Click(m_pStore, CANCEL));
     ExpectLayoutComplete();
 }
 

@@ -5,6 +5,7 @@
 #include "model/social/GuildBlock.h"
 #include "protocol/GenericMessages.h"
 #include "support/MessageBody.h"
+#include "support/RecordBytes.h"
 #include "support/RecordingMainScreen.h"
 #include "support/ScreenFixture.h"
 #include "ui/social/CConsortiaList.h"
@@ -22,11 +23,6 @@ struct SGuildEntry
     unsigned char population;
     unsigned int minimum;
 };
-
-template <class T> std::string Bytes(const T& record)
-{
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
-}
 
 class GuildScreenFixture : public ScreenFixture
 {

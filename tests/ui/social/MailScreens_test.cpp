@@ -12,6 +12,7 @@
 #include "protocol/MailMessages.h"
 #include "support/MessageBody.h"
 #include "support/PlayerBlock.h"
+#include "support/RecordBytes.h"
 #include "support/ScreenFixture.h"
 #include "ui/social/CEmailDetailPage.h"
 #include "ui/social/CEmailHomePage.h"
@@ -36,11 +37,6 @@ const char* const PLACES[5] = { "Image_9:Image_12:Button_6", "Image_9:Image_12:B
     "Image_9:Image_12:Button_6_0_0", "Image_9:Image_12:Button_6_0_1", "Image_9:Image_12:Button_6_0_2" };
 // A white sword with one appended attribute drawn at its making.
 const uint16_t DRAWN_SWORD = 10101;
-
-std::string Bytes(const void* data, size_t size)
-{
-    return std::string(static_cast<const char*>(data), size);
-}
 
 class MailScreensTest : public ScreenFixture
 {
@@ -122,7 +118,7 @@ protected:
         r.m_nMailbox = mailbox;
         r.m_nOperation = operation;
         r.m_Header.m_nLength = length;
-        return Bytes(&r, sizeof(r));
+        return Bytes(r);
     }
 
     CEmailHomePage* m_pPage = nullptr;

@@ -11,6 +11,7 @@
 #include "protocol/SocialMessages.h"
 #include "support/MessageBody.h"
 #include "support/PlayerBlock.h"
+#include "support/RecordBytes.h"
 #include "support/ScreenFixture.h"
 #include "app/uikit/CPropIcon.h"
 #include "model/CProp.h"
@@ -64,11 +65,6 @@ CBufFile ListTail(const std::vector<SEntry>& entries)
         buf.Write<unsigned short>(0);
     }
     return buf;
-}
-
-template <class T> std::string Bytes(const T& record)
-{
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
 }
 
 class RelationScreensTest : public ScreenFixture

@@ -41,10 +41,10 @@ CBufFile Goods(std::initializer_list<LimitSaleCommodity> goods)
 // An activity answer of that code with a change and a tail.
 std::string ActivityAnswer(uint8_t code, int32_t amount, const CBufFile& tail = CBufFile())
 {
-    return CMessageBody(sizeof(CS2C_ActivityResponse))
-        .Put<uint8_t>(4, code)
-        .Put<int32_t>(8, amount)
-        .Tail(tail);
+    CS2C_ActivityResponse answer {};
+    answer.m_nKind = code;
+    answer.m_nAmount = amount;
+    return CMessageBody(answer).Tail(tail);
 }
 
 // The limited sale opened (again) with a new end time.
@@ -58,7 +58,9 @@ std::string SaleOpened(uint64_t end)
 
 std::string SaleGoods(std::initializer_list<LimitSaleCommodity> goods)
 {
-    return CMessageBody(sizeof(CS2C_RefreshLimitSale)).Put<uint8_t>(4, 1).Tail(Goods(goods));
+    CS2C_RefreshLimitSale answer {};
+    answer.m_nOk = 1;
+    return CMessageBody(answer).Tail(Goods(goods));
 }
 
 class ActivityScreensTest : public WelfareScreenTest
@@ -238,8 +240,8 @@ TEST_F(ActivityScreensTest, TheServerWideTotalMovesTheBarTheTargetAndTheStage)
         { 0, 0, "0/", "10000", 0.0f, 0.0f, 0 },
         { 10000, 0, "10000/", "50000", 20.0f, 102.0f, 1 },
         { 25000, 0, "25000/", "50000", 50.0f, 255.0f, 1 },
-        { 1000000, 0, "1000000/", "1000000", 100.0f, 510.0f, 5 },
-        { 2147483647, 2, "6442450941/", "1000000", 100.0f, 510.0f, 5 },
+        { 1000000, 0, "1000000/", "1000000", 100.0f, FullServiceChargePage::BAR_LENGTH, 5 },
+        { 2147483647, 2, "6442450941/", "1000000", 100.0f, FullServiceChargePage::BAR_LENGTH, 5 },
         // A total the server lowered below zero reaches nothing.
         { -5, 0, "-5/", "10000", 0.0f, 0.0f, 0 },
     };
@@ -254,7 +256,9 @@ TEST_F(ActivityScreensTest, TheServerWideTotalMovesTheBarTheTargetAndTheStage)
         EXPECT_EQ(m_pCharge->GetTotalText()->GetString(), c.TotalText);
         EXPECT_EQ(m_pCharge->GetTargetText()->GetString(), c.Target) << c.TotalText;
         EXPECT_EQ(m_pCharge->GetBar()->GetPercent(), c.Percent) << c.TotalText;
-        EXPECT_EQ(m_pCharge->GetMarker()->GetPosition(), (SPoint { c.Marker, 17.0f })) << c.TotalText;
+        EXPECT_EQ(
+            m_pCharge->GetMarker()->GetPosition(), (SPoint { c.Marker, FullServiceChargePage::MARKER_Y }))
+            << c.TotalText;
         EXPECT_EQ(m_pCharge->GetStage(), c.Stage) << c.TotalText;
         for (int tag = 0; tag < FullServiceChargePage::STAGE_LABELS; ++tag) {
             const auto* label
@@ -290,7 +294,9 @@ TEST_F(ActivityScreensTest, TheRankingShowsItsRowsWithOneMedalAndOneIconEach)
             tail.Write<uint16_t>(0);
             tail.Write<uint32_t>(static_cast<uint32_t>(10000 - i));
         }
-        return CMessageBody(sizeof(CS2C_GetRechargePlayerRanking)).Put<uint8_t>(6, 1).Tail(tail);
+        CS2C_GetRechargePlayerRanking answer {};
+        answer.m_nOk = 1;
+        return CMessageBody(answer).Tail(tail);
     };
     Receive<CS2C_GetRechargePlayerRanking>(ranking(10));
     Receive<CS2C_GetRechargePlayerRanking>(ranking(10));
@@ -320,8 +326,9 @@ TEST_F(ActivityScreensTest, TheRankingShowsItsRowsWithOneMedalAndOneIconEach)
     for (size_t i = 0; i < 10; ++i)
         EXPECT_EQ(m_pRichList->GetRows()[i]->IsVisible(), i < 8) << i;
 
-    Receive<CS2C_GetRechargePlayerRanking>(
-        CMessageBody(sizeof(CS2C_GetRechargePlayerRanking)).Put<uint16_t>(8, 1));
+    CS2C_GetRechargePlayerRanking over {};
+    over.m_nReason = 1;
+    Receive<CS2C_GetRechargePlayerRanking>(CMessageBody(over));
     EXPECT_EQ(TakeNotices(), "ended\n");
     EXPECT_FALSE(Player()->GetHuoDong()->HasCurRechargeEvent());
 }
@@ -352,19 +359,22 @@ TEST_F(ActivityScreensTest, SaleRowsShowTheLimitsAndBuyingGoesThroughTheServer)
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 95, 0, 0x21, 0x03, 0, 0, 188, 0, 0, 0 }));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
 
-    Receive<CS2C_BuyLimitSale>(CMessageBody(sizeof(CS2C_BuyLimitSale))
-                                   .Put<uint8_t>(8, 1)
-                                   .Put<int32_t>(12, 188)
-                                   .Tail(Goods({ Good(802, 2, 1001), Good(801, 1, 1) })));
+    CS2C_BuyLimitSale bought {};
+    bought.m_nOk = 1;
+    bought.m_nWelfareRow = 188;
+    Receive<CS2C_BuyLimitSale>(CMessageBody(bought).Tail(Goods({ Good(802, 2, 1001), Good(801, 1, 1) })));
     EXPECT_EQ(Player()->GetDiamond(), 12u);
     EXPECT_EQ(Player()->GetPropCount(PLAYER_INVENTORY_GOODS, 801), 2);
     EXPECT_EQ(Text(newcomer, "Text_1"), "buy 2 more");
     EXPECT_EQ(Text(newcomer, "Text_1_0_0"), "999");
     TakeNotices();
 
-    Receive<CS2C_BuyLimitSale>(CMessageBody(sizeof(CS2C_BuyLimitSale)).Put<uint16_t>(10, 2));
+    CS2C_BuyLimitSale refused {};
+    refused.m_nReason = 2;
+    Receive<CS2C_BuyLimitSale>(CMessageBody(refused));
     EXPECT_EQ(TakeNotices(), "no more\n");
-    Receive<CS2C_BuyLimitSale>(CMessageBody(sizeof(CS2C_BuyLimitSale)).Put<uint16_t>(10, 1));
+    refused.m_nReason = 1;
+    Receive<CS2C_BuyLimitSale>(CMessageBody(refused));
     EXPECT_EQ(TakeNotices(), "ended\n");
     EXPECT_EQ(Player()->GetHuoDong()->GetLimitSaleEndTime(), 0u);
 }
@@ -431,7 +441,8 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     ASSERT_TRUE(Click(IconFrame(m_pContents->GetCell(1))));
     EXPECT_TRUE(popup->IsVisible());
     const SPoint cell = m_pContents->GetCell(1)->GetPosition();
-    EXPECT_EQ(popup->GetBox()->GetPosition(), (SPoint { cell.x - 50.0f, cell.y + 185.0f }));
+    EXPECT_EQ(popup->GetBox()->GetPosition(),
+        (SPoint { cell.x + PackageContentsPage::DETAILS_DX, cell.y + PackageContentsPage::DETAILS_DY }));
     EXPECT_EQ(DescriptionText(popup), "Merit Badge Two thousand military merit. ");
     ASSERT_TRUE(Click(popup->GetNode()));
     EXPECT_FALSE(popup->IsVisible());

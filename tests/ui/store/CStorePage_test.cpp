@@ -1,13 +1,19 @@
 // The store page as a player drives it: opened as the main screen opens it, its tabs and
 // rows clicked through the hit test, its dialogs filled and confirmed, the server's
 // answers applied through the real handlers; requests compared byte for byte.
-#include "ui/store/WelfareScreenFixture.h"
+#include "ui/store/StoreFixture.h"
 
+#include "CommonFile/CBufFile.h"
+#include "app/uikit/ShopGoodsGrid.h"
 #include "CommonFile/SRand.h"
+#include "data/LocalTime.h"
 #include "engine/CCheckBox.h"
+#include "engine/CLogger.h"
 #include "engine/CScrollView.h"
+#include "engine/CSettingsStore.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
+#include "model/CPropTemplate.h"
 #include "model/CStore.h"
 #include "model/PlayerTimesLimit.h"
 #include "protocol/CurrencyMessages.h"
@@ -20,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -106,6 +113,43 @@ std::vector<Commodity> Materials(size_t n)
     return materials;
 }
 
+// The store's answers, accepted, each with the store block after its fixed part.
+std::string RefreshAnswer(const SShop& shop)
+{
+    CS2C_RefreshShop answer {};
+    answer.m_nOk = 1;
+    return CMessageBody(answer).Tail(ShopBlock(shop));
+}
+
+std::string PurchaseAnswer(const SShop& shop)
+{
+    CS2C_StoreBuySingleproduct answer {};
+    answer.m_nOk = 1;
+    return CMessageBody(answer).Tail(ShopBlock(shop));
+}
+
+std::string MaterialAnswer(const SShop& shop)
+{
+    CS2C_StoreBuyCailiao answer {};
+    answer.m_nOk = 1;
+    return CMessageBody(answer).Tail(ShopBlock(shop));
+}
+
+std::string WholeTabAnswer(int tab, const SShop& shop)
+{
+    CS2C_StoreBuyAll answer {};
+    answer.m_nOk = 1;
+    answer.m_nPage = static_cast<unsigned char>(tab);
+    return CMessageBody(answer).Tail(ShopBlock(shop));
+}
+
+std::string DiamondChange(int delta)
+{
+    CS2C_ModifyDiamond change {};
+    change.m_nDelta = delta;
+    return CMessageBody(change);
+}
+
 // Little-endian bytes of a request, field by field.
 class CBytes
 {
@@ -127,12 +171,12 @@ std::string SingleBytes(uint16_t id, uint32_t diamonds, uint32_t money, uint32_t
         kind);
 }
 
-class StorePageTest : public WelfareScreenTest
+class StorePageTest : public StoreFixture
 {
 protected:
     void SetUp() override
     {
-        WelfareScreenTest::SetUp();
+        StoreFixture::SetUp();
         AddTexts({ { "general_info_lack_dimond", "no diamonds" }, { "general_info_lack_coin", "no money" },
             { "not_enough_buy_count", "no exchanges" }, { "The_package_is_full", "bag full" },
             { "store_sale_number", "bad quantity" }, { "Requset_failure", "failed" } });
@@ -215,8 +259,7 @@ TEST_F(StorePageTest, OpeningLandsOnTheMaterialsAndAsksAnEmptyShopForOffers)
     shop.Equipment = { Diamonds(SWORD, 40) };
     shop.Materials = Materials(14);
     const uint32_t draws = SRand::Inst()->m_State;
-    Receive<CS2C_RefreshShop>(
-        CMessageBody(sizeof(CS2C_RefreshShop)).Put<uint8_t>(8, 1).Tail(ShopBlock(shop)));
+    Receive<CS2C_RefreshShop>(RefreshAnswer(shop));
     EXPECT_EQ(SRand::Inst()->m_State, draws);
     EXPECT_EQ(m_pStore->GetRows(CStorePage::TAB_ITEMS).size(), 10u);
     EXPECT_EQ(m_pStore->GetRows(CStorePage::TAB_EQUIPMENT).size(), 1u);
@@ -234,11 +277,11 @@ TEST_F(StorePageTest, OpeningLandsOnTheMaterialsAndAsksAnEmptyShopForOffers)
     m_pStore->SetVisible(true);
     EXPECT_EQ(m_pStore->GetCurrentTab(), CStorePage::TAB_MATERIALS);
     // The header follows the player while shown.
-    Receive<CS2C_ModifyDiamond>(CMessageBody(sizeof(CS2C_ModifyDiamond)).Put<int32_t>(4, -89));
+    Receive<CS2C_ModifyDiamond>(DiamondChange(-89));
     EXPECT_EQ(Label(m_pStore, "Image_1:Text_8"), "700");
 }
 
-TEST_F(StorePageTest, TheGridPlacesItsRowsByColumnsOf175AndLinesOf210)
+TEST_F(StorePageTest, TheGridPlacesItsRowsByColumnsAndLines)
 {
     SShop shop;
     shop.Goods = TenGoods();
@@ -249,19 +292,20 @@ TEST_F(StorePageTest, TheGridPlacesItsRowsByColumnsOf175AndLinesOf210)
     EXPECT_TRUE(m_Opening.empty());
     ChooseTab(CStorePage::TAB_ITEMS);
     CScrollView* view = m_pStore->GetView(CStorePage::TAB_ITEMS);
-    // Eleven offers in 600 points: three columns, four lines of 210.
-    EXPECT_EQ(view->GetInnerContainerSize().height, 840.0f);
-    EXPECT_EQ(Row(CStorePage::TAB_ITEMS, 10)->GetNode()->GetPosition().x, 262.5f);
-    EXPECT_EQ(Row(CStorePage::TAB_ITEMS, 10)->GetNode()->GetPosition().y, 110.0f);
+    // Eleven offers in the sample view's three columns: four lines, the eleventh offer in
+    // the second column of the fourth.
+    ASSERT_EQ(static_cast<int>(view->GetContentSize().width / CStorePage::CELL_WIDTH), 3);
+    const float inner = 4 * SHOP_CELL_HEIGHT;
+    EXPECT_EQ(view->GetInnerContainerSize().height, inner);
+    EXPECT_EQ(Row(CStorePage::TAB_ITEMS, 10)->GetNode()->GetPosition().x,
+        CStorePage::CELL_WIDTH + CStorePage::CELL_X);
+    EXPECT_EQ(Row(CStorePage::TAB_ITEMS, 10)->GetNode()->GetPosition().y,
+        inner - (3 * SHOP_CELL_HEIGHT + SHOP_CELL_DROP));
     // Fewer offers hide the surplus rows and keep the view's own height.
-    Receive<CS2C_StoreBuySingleproduct>(
-        CMessageBody(sizeof(CS2C_StoreBuySingleproduct))
-            .Put<uint32_t>(16, 0)
-            .Put<uint8_t>(20, 1)
-            .Tail(ShopBlock(SShop { { Diamonds(101, 10) }, {}, Materials(14) })));
+    Receive<CS2C_StoreBuySingleproduct>(PurchaseAnswer(SShop { { Diamonds(101, 10) }, {}, Materials(14) }));
     EXPECT_TRUE(Row(CStorePage::TAB_ITEMS, 0)->GetNode()->IsVisible());
     EXPECT_FALSE(Row(CStorePage::TAB_ITEMS, 1)->GetNode()->IsVisible());
-    EXPECT_EQ(view->GetInnerContainerSize().height, 700.0f);
+    EXPECT_EQ(view->GetInnerContainerSize().height, view->GetContentSize().height);
 }
 
 TEST_F(StorePageTest, ARowShowsItsPriceAndOnlyTheKnownDiscounts)
@@ -288,10 +332,7 @@ TEST_F(StorePageTest, ARowShowsItsPriceAndOnlyTheKnownDiscounts)
     }
     // A factor of another value, or a template that does not exist, leaves the row as it was.
     shop.Goods = { Diamonds(STONE, 5, 0.7f), Diamonds(9999, 3), Diamonds(103, 9, 0.5f) };
-    Receive<CS2C_StoreBuySingleproduct>(CMessageBody(sizeof(CS2C_StoreBuySingleproduct))
-                                            .Put<uint32_t>(16, 0)
-                                            .Put<uint8_t>(20, 1)
-                                            .Tail(ShopBlock(shop)));
+    Receive<CS2C_StoreBuySingleproduct>(PurchaseAnswer(shop));
     EXPECT_EQ(Label(Row(CStorePage::TAB_ITEMS, 0), "Text_1"), "5");
     EXPECT_EQ(Row(CStorePage::TAB_ITEMS, 0)->GetSale(), 0.8f);
     EXPECT_TRUE(Find(Row(CStorePage::TAB_ITEMS, 0), "Image_4")->IsVisible());
@@ -429,14 +470,13 @@ TEST_F(StorePageTest, TheQuantityDialogTakesOneToAHundredAndPaysInDiamonds)
                         .Put<uint16_t>(0)));
     // The dialog stays open until the answer, which a failure does not close.
     EXPECT_TRUE(dialog->IsVisible());
-    Receive<CS2C_StoreBuyCailiao>(CMessageBody(sizeof(CS2C_StoreBuyCailiao)));
+    Receive<CS2C_StoreBuyCailiao>(CMessageBody(CS2C_StoreBuyCailiao {}));
     EXPECT_EQ(TakeNotices(), "failed\n");
     EXPECT_TRUE(dialog->IsVisible());
-    Receive<CS2C_StoreBuyCailiao>(
-        CMessageBody(sizeof(CS2C_StoreBuyCailiao)).Put<uint8_t>(14, 1).Tail(ShopBlock(shop)));
+    Receive<CS2C_StoreBuyCailiao>(MaterialAnswer(shop));
     EXPECT_FALSE(dialog->IsVisible());
     // One diamond short.
-    Receive<CS2C_ModifyDiamond>(CMessageBody(sizeof(CS2C_ModifyDiamond)).Put<int32_t>(4, -1));
+    Receive<CS2C_ModifyDiamond>(DiamondChange(-1));
     ASSERT_TRUE(Buy(CStorePage::TAB_MATERIALS, 1));
     field = Find<CTextField>(m_pStore, "goumai:Panel_2:Image_1:TextField_1");
     ASSERT_TRUE(enter("100"));
@@ -498,10 +538,7 @@ TEST_F(StorePageTest, BuyingATabSumsItsOffersAndLeavesTheSpentExchangeOut)
                                 .Put<uint16_t>(0)))
                 << c.Name;
             // The answer closes the dialog and redraws the tab it names.
-            Receive<CS2C_StoreBuyAll>(CMessageBody(sizeof(CS2C_StoreBuyAll))
-                                          .Put<uint8_t>(12, 1)
-                                          .Put<uint8_t>(16, static_cast<uint8_t>(c.Tab))
-                                          .Tail(ShopBlock(SShop { {}, {}, Materials(14) })));
+            Receive<CS2C_StoreBuyAll>(WholeTabAnswer(c.Tab, SShop { {}, {}, Materials(14) }));
             EXPECT_FALSE(m_pStore->GetSaleAllNode()->IsVisible()) << c.Name;
             EXPECT_FALSE(Row(c.Tab, 0)->GetNode()->IsVisible()) << c.Name;
         }
@@ -523,7 +560,7 @@ TEST_F(StorePageTest, ThePaidRefreshCostsFiftyDiamondsAndClosesOnTheAnswer)
     ASSERT_TRUE(Click(m_pStore, "shuaxin:Image_9:Image_4:Button_2"));
     EXPECT_EQ(TakeNotices(), "no diamonds\n");
     EXPECT_TRUE(SentBytes().empty());
-    Receive<CS2C_ModifyDiamond>(CMessageBody(sizeof(CS2C_ModifyDiamond)).Put<int32_t>(4, 1));
+    Receive<CS2C_ModifyDiamond>(DiamondChange(1));
     ASSERT_TRUE(Click(m_pStore, "shuaxin:Image_9:Image_4:Button_2"));
     const std::string sent = SentBytes();
     ASSERT_EQ(sent.size(), 24u);
@@ -532,8 +569,7 @@ TEST_F(StorePageTest, ThePaidRefreshCostsFiftyDiamondsAndClosesOnTheAnswer)
             + std::string(7, '\0'));
     EXPECT_TRUE(dialog->IsVisible());
     shop.Goods = { Diamonds(STONE, 3) };
-    Receive<CS2C_RefreshShop>(
-        CMessageBody(sizeof(CS2C_RefreshShop)).Put<uint8_t>(8, 1).Tail(ShopBlock(shop)));
+    Receive<CS2C_RefreshShop>(RefreshAnswer(shop));
     EXPECT_FALSE(dialog->IsVisible());
     EXPECT_EQ(Label(Row(CStorePage::TAB_ITEMS, 0), "Text_1"), "3");
     EXPECT_FALSE(Row(CStorePage::TAB_ITEMS, 1)->GetNode()->IsVisible());
@@ -564,7 +600,7 @@ TEST_F(StorePageTest, TheRechargeTierSendsItsPayloadWithTheBonusStep)
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(Find(rows[i], "Button_3")->IsVisible(), i == 2) << i;
 
-    auto recharge = [&](uint32_t diamonds, uint8_t step) {
+    auto recharge = [&](uint32_t diamonds, uint8_t step, const std::string& tag) {
         TakeSounds();
         ASSERT_TRUE(Click(ScreenFixture::Find(rows[2], "Button_3")));
         EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/coin.wav" });
@@ -579,7 +615,7 @@ TEST_F(StorePageTest, TheRechargeTierSendsItsPayloadWithTheBonusStep)
         const std::string time = sent.substr(31, sent.size() - 32);
         EXPECT_GE(std::stoull(time), before);
         EXPECT_LE(std::stoull(time), after);
-        const std::string payload = std::string("qv0001") + '\0'
+        const std::string payload = tag + '\0'
             + std::string(CBytes()
                               .Put<uint16_t>(2)
                               .Put<int32_t>(6)
@@ -597,23 +633,36 @@ TEST_F(StorePageTest, TheRechargeTierSendsItsPayloadWithTheBonusStep)
                 + payload);
         EXPECT_TRUE(dialog->IsVisible());
     };
-    recharge(180, 2);
+    recharge(180, 2, "qv0001");
     // A failed answer leaves the dialog; a credited one closes it and ends the triple bonus.
-    Receive<CS2C_PlayerRecharge>(CMessageBody(sizeof(CS2C_PlayerRecharge)));
+    Receive<CS2C_PlayerRecharge>(CMessageBody(CS2C_PlayerRecharge {}));
     EXPECT_EQ(TakeNotices(), "failed\n");
     EXPECT_TRUE(m_pStore->GetChongzhiPage()->IsVisible());
-    Receive<CS2C_PlayerRecharge>(CMessageBody(sizeof(CS2C_PlayerRecharge))
-                                     .Put<uint8_t>(4, 1)
-                                     .Put<uint32_t>(8, 6)
-                                     .Put<int32_t>(12, 180)
-                                     .Put<uint8_t>(16, 2));
+    CS2C_PlayerRecharge credited {};
+    credited.m_nResult = 1;
+    credited.m_nAmount = 6;
+    credited.m_nVIPScore = 180;
+    credited.m_nBonusStep = 2;
+    Receive<CS2C_PlayerRecharge>(CMessageBody(credited));
     EXPECT_FALSE(m_pStore->GetChongzhiPage()->IsVisible());
     EXPECT_FALSE(Find(rows[2], "Image_4_0")->IsVisible());
     EXPECT_FALSE(Find(rows[2], "Image_4_1")->IsVisible());
-    recharge(60, 0);
+    recharge(60, 0, "qv0001");
+    // The six characters are a setting; the record around them stays as it is.
+    CSettingsStore::Inst().SetString("RechargeTag", "Ab-9:z");
+    recharge(60, 0, "Ab-9:z");
     // Its close button hides it.
     ASSERT_TRUE(Click(m_pStore, "chongzhi:Image_6:Button_1"));
     EXPECT_FALSE(m_pStore->GetChongzhiPage()->IsVisible());
+
+    // A tag stored since the start that is not six characters sends nothing, with a log line.
+    CSettingsStore::Inst().SetString("RechargeTag", "qv001");
+    CLogger::Inst().Clear();
+    ASSERT_TRUE(Click(ScreenFixture::Find(rows[2], "Button_3")));
+    ASSERT_TRUE(Click(m_pStore, "chongzhi:Image_6:Button_1_0"));
+    EXPECT_EQ(SentBytes(), "");
+    ASSERT_EQ(CLogger::Inst().Lines().size(), 1u);
+    EXPECT_NE(CLogger::Inst().Lines()[0].find("RechargeTag holds 5 bytes"), std::string::npos);
 }
 
 TEST_F(StorePageTest, TheRechargePageIsBuiltHiddenWithSixTiers)

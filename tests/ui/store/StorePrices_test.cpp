@@ -78,7 +78,7 @@ TEST(StorePricesTest, BuyAllSumsInFloatAndLeavesTheExchangeOutWithoutWrapping)
 TEST(PlayerRechargeModelTest, ThePayloadIsWrittenFieldByFieldWithoutAlignment)
 {
     PlayerRechargeModel model;
-    model.m_strTag = PlayerRechargeModel::CLIENT_TAG;
+    model.m_strTag = "qv0001";
     model.m_nTierID = 2;
     model.m_nPrice = 6;
     model.m_nDiamonds = 180;
@@ -89,7 +89,7 @@ TEST(PlayerRechargeModelTest, ThePayloadIsWrittenFieldByFieldWithoutAlignment)
     model.ToBuf(out);
     ASSERT_EQ(out.GetBufLen(), 33u);
     const std::string bytes(out.GetBuffer(), out.GetBufLen());
-    const std::string expected = std::string(PlayerRechargeModel::CLIENT_TAG) + '\0' + std::string("\x02\x00", 2)
+    const std::string expected = std::string("qv0001") + '\0' + std::string("\x02\x00", 2)
         + std::string("\x06\x00\x00\x00", 4) + std::string("\xb4\x00\x00\x00", 4) + "\x02\x01"
         + "1700000000000" + '\0';
     EXPECT_EQ(bytes, expected);

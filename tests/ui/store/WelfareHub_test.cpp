@@ -199,7 +199,10 @@ TEST_F(WelfareHubTest, ARechargeThatReachesTheFirstThresholdLightsTheRechargeEnt
     BuildScreens();
     m_pWelfare->Refresh();
     const auto recharge = [](uint32_t amount) {
-        return CMessageBody(sizeof(CS2C_PlayerRecharge)).Put<uint8_t>(4, 1).Put<uint32_t>(8, amount);
+        CS2C_PlayerRecharge credited {};
+        credited.m_nResult = 1;
+        credited.m_nAmount = amount;
+        return CMessageBody(credited);
     };
     Receive<CS2C_PlayerRecharge>(recharge(60));
     EXPECT_EQ(Dots(EntryButton(m_pWelfare, 2)), 0);

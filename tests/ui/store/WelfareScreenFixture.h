@@ -10,7 +10,6 @@
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
 #include "engine/CBitmapText.h"
-#include "engine/CFileUtils.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"
 #include "engine/CWidget.h"
@@ -22,7 +21,6 @@
 #include "protocol/PlayerWelfareRecord.h"
 #include "support/RecordingMainScreen.h"
 #include "support/ScreenFixture.h"
-#include "support/TempDir.h"
 #include "ui/store/ActivityPage.h"
 #include "ui/store/CStorePage.h"
 #include "ui/store/FullServiceChargePage.h"
@@ -31,6 +29,7 @@
 #include "ui/store/NewPlayerWelfarePage.h"
 #include "ui/store/OpenServiceActivityPage.h"
 #include "ui/store/PackageContentsPage.h"
+#include "ui/store/PagesFixture.h"
 #include "ui/store/RechargeWelfarePage.h"
 #include "ui/store/RichList.h"
 #include "ui/store/UpgradeWelfarePage.h"
@@ -40,7 +39,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -70,14 +68,6 @@ inline std::string Raw(std::initializer_list<int> bytes)
     return out;
 }
 
-// The clickable frame of the icon drawn on a reward slot; null while it shows nothing.
-inline CWidget* IconFrame(CWidget* slot)
-{
-    CSceneNode* picture = slot ? slot->GetChildByTag(0) : nullptr;
-    return picture && picture->GetChildrenCount() > 0 ? dynamic_cast<CWidget*>(picture->GetChildren().front())
-                                                      : nullptr;
-}
-
 // The count written on a slot's icon; "" when none is shown.
 inline std::string CountLabel(CWidget* slot)
 {
@@ -99,11 +89,12 @@ inline std::string DescriptionText(const ItemDescriptionPopup* popup)
 // The body of a welfare answer: the kind and value collected, the server's time.
 inline std::string WelfareAnswer(unsigned char kind, int32_t value, uint64_t time, bool ok = true)
 {
-    return CMessageBody(sizeof(CS2C_ReceiveWelfare))
-        .Put<uint8_t>(4, kind)
-        .Put<int32_t>(8, value)
-        .Put<uint64_t>(16, time)
-        .Put<uint8_t>(24, ok ? 1 : 0);
+    CS2C_ReceiveWelfare answer {};
+    answer.m_nType = kind;
+    answer.m_nValue = value;
+    answer.m_nTime = time;
+    answer.m_nOk = ok ? 1 : 0;
+    return CMessageBody(answer);
 }
 
 inline PlayerWelfareRecord WelfareRecord(unsigned char kind, unsigned int value, uint64_t time)
@@ -169,38 +160,9 @@ inline std::string WelfareTail(const SWelfareState& s)
     return Body(out);
 }
 
-class WelfareScreenTest : public ScreenFixture
+class WelfareScreenTest : public PagesFixture
 {
 protected:
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        static CTempDir s_Pictures;
-        static const bool s_Drawn = [] {
-            // Every picture a template names, whatever its folder.
-            std::set<std::string> icons;
-            for (unsigned id = 1; id < 0x10000; ++id)
-                if (CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(id)))
-                    if (!t->GetIconName().empty())
-                        icons.insert(t->GetIconName());
-            for (const std::string& icon : icons)
-                s_Pictures.Write(icon,
-                    R"(<Layout><Node><Image name="Picture" w="80" h="80" ax="0.5" ay="0.5"/></Node></Layout>)");
-            return true;
-        }();
-        (void)s_Drawn;
-        std::vector<std::string> roots = CFileUtils::Inst().GetSearchRoots();
-        roots.insert(roots.begin() + 1, s_Pictures.Path());
-        CFileUtils::Inst().SetSearchRoots(roots);
-        m_pMain = std::make_unique<CRecordingMainScreen>(m_Scene.Get());
-    }
-
-    void TearDown() override
-    {
-        m_pMain.reset();
-        ScreenFixture::TearDown();
-    }
-
     // A new main player from the block with these reward and activity parts.
     CPlayer* SignInWith(PlayerBlock block, const SWelfareState& state)
     {
@@ -241,10 +203,6 @@ protected:
     // A time of the day before today's day number.
     static uint64_t Yesterday() { return (Now() / MS_PER_DAY) * MS_PER_DAY - 60000; }
 
-    // The page the recording main screen shows full screen now.
-    CUIFrame* FullScreenPage() const { return m_pMain->GetCurPage(); }
-
-    std::unique_ptr<CRecordingMainScreen> m_pMain;
     CStorePage* m_pStore = nullptr;
     WelfarePage* m_pWelfare = nullptr;
     NewPlayerWelfarePage* m_pNewPlayer = nullptr;
