@@ -19,7 +19,8 @@
 #include "ui/social/CConsortiaManage.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -98,33 +99,41 @@ void CTranscript::ReportPanels()
 {
     // The main screen's children are its pages, which the tab and page lines show; the
     // dialogs print their texts whole.
-    static const char* const UNWATCHED[] = { "splash", "loading", "main", "reconnect", "prompt", "buy" };
+    static const std::vector<bool> unwatched = [] {
+        std::vector<bool> places(static_cast<size_t>(CScreenNames::Count()), false);
+        for (const char* name : { "splash", "loading", "main", "reconnect", "prompt", "buy" })
+            places[static_cast<size_t>(CScreenNames::IndexOf(name))] = true;
+        return places;
+    }();
     m_Panels.resize(static_cast<size_t>(CScreenNames::Count()));
     for (int i = 0; i < CScreenNames::Count(); ++i) {
         auto& seen = m_Panels[static_cast<size_t>(i)];
-        const char* name = CScreenNames::NameAt(i);
         CSceneNode* root = CScreenNames::RootAt(i);
-        const bool unwatched = std::any_of(std::begin(UNWATCHED), std::end(UNWATCHED),
-            [name](const char* other) { return std::strcmp(other, name) == 0; });
-        if (unwatched || !CScreenNames::IsShown(root)) {
+        if (unwatched[static_cast<size_t>(i)] || !CScreenNames::IsShown(root)) {
             seen.clear();
             continue;
         }
-        std::vector<std::pair<const CSceneNode*, bool>> now;
-        for (const CSceneNode* child : root->GetChildren())
-            now.emplace_back(child, child->IsVisible());
+        const std::vector<CSceneNode*>& children = root->GetChildren();
         // What a screen holds when it shows is part of its look, not a panel opening.
+        // Only a child shown now and not at the last look can be one: the others are
+        // not looked into, which keeps a frame without changes cheap.
         if (!seen.empty()) {
-            for (const auto& panel : now) {
-                if (!panel.second || !IsPanel(panel.first))
+            for (size_t k = 0; k < children.size(); ++k) {
+                const CSceneNode* child = children[k];
+                if (!child->IsVisible())
                     continue;
-                const auto before = std::find_if(seen.begin(), seen.end(),
-                    [&panel](const std::pair<const CSceneNode*, bool>& old) { return old.first == panel.first; });
+                // Children mostly keep their places; one that moved is looked for.
+                const auto before = k < seen.size() && seen[k].first == child
+                    ? seen.begin() + static_cast<std::ptrdiff_t>(k)
+                    : std::find_if(seen.begin(), seen.end(),
+                        [child](const std::pair<const CSceneNode*, bool>& old) { return old.first == child; });
                 // A panel added since is new to the player as well.
-                if (before == seen.end() || !before->second)
-                    Print(std::string("page: ") + name + " " + CWidgetPath::From(root, panel.first));
+                if ((before == seen.end() || !before->second) && IsPanel(child))
+                    Print(std::string("page: ") + CScreenNames::NameAt(i) + " " + CWidgetPath::From(root, child));
             }
         }
-        seen = std::move(now);
+        seen.clear();
+        for (const CSceneNode* child : children)
+            seen.emplace_back(child, child->IsVisible());
     }
 }
