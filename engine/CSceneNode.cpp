@@ -303,10 +303,13 @@ void CSceneNode::RunTimeline(CTimeline* timeline)
 
 void CSceneNode::StepActions(float dt)
 {
-    // An action may remove this node from its parent; it lives until the step ends.
-    TRetained<CSceneNode> keep(this);
     if (m_pTimeline)
         m_pTimeline->Advance(dt);
+    // Most acting nodes only run a timeline, which calls nothing back.
+    if (m_Actions.empty())
+        return;
+    // An action may remove this node from its parent; it lives until the step ends.
+    TRetained<CSceneNode> keep(this);
     m_bStepping = true;
     for (size_t i = 0; i < m_Actions.size(); ++i) {
         CNodeAction* action = m_Actions[i].get();
