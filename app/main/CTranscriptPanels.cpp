@@ -108,15 +108,21 @@ void CTranscript::ReportPanels()
     m_Panels.resize(static_cast<size_t>(CScreenNames::Count()));
     for (int i = 0; i < CScreenNames::Count(); ++i) {
         auto& seen = m_Panels[static_cast<size_t>(i)];
-        CSceneNode* root = CScreenNames::RootAt(i);
-        if (unwatched[static_cast<size_t>(i)] || !CScreenNames::IsShown(root)) {
+        CSceneNode* root = unwatched[static_cast<size_t>(i)] ? nullptr : CScreenNames::RootAt(i);
+        if (!CScreenNames::IsShown(root)) {
             seen.clear();
             continue;
         }
         const std::vector<CSceneNode*>& children = root->GetChildren();
+        // Mostly the very children of the last look, shown as they were: then nothing
+        // is looked into or kept anew.
+        bool same = seen.size() == children.size();
+        for (size_t k = 0; same && k < children.size(); ++k)
+            same = seen[k].first == children[k] && seen[k].second == children[k]->IsVisible();
+        if (same)
+            continue;
         // What a screen holds when it shows is part of its look, not a panel opening.
-        // Only a child shown now and not at the last look can be one: the others are
-        // not looked into, which keeps a frame without changes cheap.
+        // Only a child shown now and not at the last look can be one.
         if (!seen.empty()) {
             for (size_t k = 0; k < children.size(); ++k) {
                 const CSceneNode* child = children[k];
