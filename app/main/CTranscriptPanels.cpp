@@ -99,16 +99,17 @@ void CTranscript::ReportPanels()
 {
     // The main screen's children are its pages, which the tab and page lines show; the
     // dialogs print their texts whole.
-    static const std::vector<bool> unwatched = [] {
-        std::vector<bool> places(static_cast<size_t>(CScreenNames::Count()), false);
+    static const std::vector<char> unwatched = [] {
+        std::vector<char> places(static_cast<size_t>(CScreenNames::Count()), false);
         for (const char* name : { "splash", "loading", "main", "reconnect", "prompt", "buy" })
             places[static_cast<size_t>(CScreenNames::IndexOf(name))] = true;
         return places;
     }();
-    m_Panels.resize(static_cast<size_t>(CScreenNames::Count()));
-    for (int i = 0; i < CScreenNames::Count(); ++i) {
-        auto& seen = m_Panels[static_cast<size_t>(i)];
-        CSceneNode* root = unwatched[static_cast<size_t>(i)] ? nullptr : CScreenNames::RootAt(i);
+    const size_t count = unwatched.size();
+    m_Panels.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto& seen = m_Panels[i];
+        CSceneNode* root = unwatched[i] ? nullptr : CScreenNames::RootAt(static_cast<int>(i));
         if (!CScreenNames::IsShown(root)) {
             seen.clear();
             continue;
@@ -135,7 +136,8 @@ void CTranscript::ReportPanels()
                         [child](const std::pair<const CSceneNode*, bool>& old) { return old.first == child; });
                 // A panel added since is new to the player as well.
                 if ((before == seen.end() || !before->second) && IsPanel(child))
-                    Print(std::string("page: ") + CScreenNames::NameAt(i) + " " + CWidgetPath::From(root, child));
+                    Print(std::string("page: ") + CScreenNames::NameAt(static_cast<int>(i)) + " "
+                        + CWidgetPath::From(root, child));
             }
         }
         seen.clear();
