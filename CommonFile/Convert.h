@@ -48,6 +48,22 @@ public:
         }
     }
 
+    // Strict: true when the whole text is a decimal integer (a '-' only for a signed
+    // type) within T's range, stored in out; otherwise false and out untouched. For
+    // numbers that must never wrap or saturate into another value.
+    template <typename T> static bool ParseWhole(std::string_view s, T& out)
+    {
+        static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "integers only");
+        if (s.empty() || s.front() == '+')
+            return false;
+        T value {};
+        const std::from_chars_result r = std::from_chars(s.data(), s.data() + s.size(), value);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+            return false;
+        out = value;
+        return true;
+    }
+
 private:
     static bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 

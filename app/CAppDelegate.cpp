@@ -4,6 +4,7 @@
 #include "app/HelloWorld.h"
 #include "app/uikit/CLoadManager.h"
 #include "engine/CFrameDriver.h"
+#include "engine/CSettingsStore.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ void CAppDelegate::ApplicationDidEnterBackground()
 {
     CFrameDriver::Inst().StopDrawing();
     HelloWorld::Inst()->OnEnterBackground();
+    // No frames run in the background, and the system may end the process there.
+    CSettingsStore::Inst().WriteNow();
 }
 
 void CAppDelegate::ApplicationWillEnterForeground()
@@ -42,4 +45,5 @@ void CAppDelegate::ApplicationWillTerminate()
     CLoadManager::Inst()->Shutdown();
     HelloWorld::Shutdown();
     CFrameDriver::Inst().Reset();
+    CSettingsStore::Inst().WriteNow();
 }

@@ -8,7 +8,10 @@
 #include "model/CPlayer.h"
 #include "protocol/connection/CServerConnection.h"
 
+#include <algorithm>
+#include <cmath>
 #include <locale>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -86,6 +89,8 @@ void CGameClient::Start()
         // cannot go out later beside the one the connect sends.
         m_pConn->SendLogin();
         m_pConn->FlushSendBuf();
+        if (m_bAwaitingLogin)
+            AwaitLoginAnswer();
         return;
     }
     Tell(CONNECT_STARTED);
@@ -114,6 +119,7 @@ void CGameClient::Update(unsigned ms)
             FinishFailedConnect();
         if (std::exchange(m_bStopRequested, false))
             Stop();
+        CheckLoginTimeout();
     }
     if (m_bLoginError) {
         Stop();
@@ -148,6 +154,7 @@ void CGameClient::Stop()
     // Whatever the dispatch above asked for concerned the connection just deleted.
     m_bStopRequested = false;
     m_bConnectFailed = false;
+    m_bAwaitingLogin = false;
     if (HelloWorld* scene = HelloWorld::Existing())
         scene->OnDisconnected();
     CPlayer::DestroyMainPlayer();
@@ -163,6 +170,33 @@ void CGameClient::Tell(EConnectEvent event, const std::string& reason) const
 void CGameClient::OnConnected()
 {
     Tell(CONNECT_DONE);
+    const double stored = CSettingsStore::Inst().GetDouble(LoginTimeoutKey, DefaultLoginTimeout);
+    // A stored value that is no time at all would close every connection at once.
+    m_fLoginTimeout = std::isfinite(stored) && stored > 0.0 ? std::min(stored, 86400.0) : DefaultLoginTimeout;
+    AwaitLoginAnswer();
+}
+
+void CGameClient::AwaitLoginAnswer()
+{
+    m_bAwaitingLogin = true;
+    m_LoginDeadline = std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(m_fLoginTimeout));
+}
+
+void CGameClient::CheckLoginTimeout()
+{
+    // Real time: the answer's delay does not follow the game's speed.
+    if (!m_bAwaitingLogin || m_pConn == nullptr || std::chrono::steady_clock::now() < m_LoginDeadline)
+        return;
+    m_bAwaitingLogin = false;
+    std::ostringstream waited;
+    waited << "the server did not answer the login in " << m_fLoginTimeout << " s";
+    CLogger::Inst().Print("client: %s, connection closed", waited.str().c_str());
+    Tell(LOGIN_TIMED_OUT, waited.str());
+    if (HelloWorld* scene = HelloWorld::Existing())
+        scene->OnLoginTimeout();
+    Stop();
 }
 
 void CGameClient::OnConnectFailed(CServerConnection* conn)

@@ -3,6 +3,7 @@
 #include "app/CGame.h"
 #include "model/PlayerSetting.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,10 @@ class CGameClient : public CGame
 public:
     static constexpr const char* DefaultServerAddress = "127.0.0.1";
     static constexpr unsigned DefaultServerPort = 3333;
+    // The stored setting: how long, in seconds of real time, a connected server may take
+    // to answer the login before the connection is closed; read at every connect.
+    static constexpr const char* LoginTimeoutKey = "LoginAnswerTimeout";
+    static constexpr double DefaultLoginTimeout = 30.0;
 
     // The process-wide client object, as its own type.
     static CGameClient* Inst();
@@ -64,6 +69,9 @@ public:
         CONNECT_DONE,
         CONNECT_FAILED,
         CONNECTION_LOST,
+        // The server took the connection and did not answer the login in time; the
+        // reason says how long it was given.
+        LOGIN_TIMED_OUT,
     };
     using ConnectWatcher = std::function<void(EConnectEvent, const std::string& where, const std::string& reason)>;
     void SetConnectWatcher(ConnectWatcher watcher) { m_fnConnectWatcher = std::move(watcher); }
@@ -73,6 +81,7 @@ public:
     void OnConnectFailed(CServerConnection* conn);
     void OnDisconnected();
     void OnLoginError() { m_bLoginError = true; }
+    void OnLoginAnswered() { m_bAwaitingLogin = false; }
     void OnCreatePlayer();
     void OnPlayerCreated();
 
@@ -84,6 +93,8 @@ private:
     void DispatchConn();
     void FinishFailedConnect();
     void Tell(EConnectEvent event, const std::string& reason = std::string()) const;
+    void AwaitLoginAnswer();
+    void CheckLoginTimeout();
 
     std::string m_strServerAddress;
     unsigned m_nServerPort;
@@ -101,4 +112,8 @@ private:
     // The current connection's connect failed during the dispatch.
     bool m_bConnectFailed;
     ConnectWatcher m_fnConnectWatcher;
+    // A login went to a connected server and its answer has not come yet.
+    bool m_bAwaitingLogin = false;
+    std::chrono::steady_clock::time_point m_LoginDeadline;
+    double m_fLoginTimeout = DefaultLoginTimeout;
 };

@@ -313,6 +313,13 @@ void HelloWorld::OnConnectFailed()
     OnDisconnected();
 }
 
+void HelloWorld::OnLoginTimeout()
+{
+    HideLoading();
+    if (CReLoginPanel* dialog = CReLoginPanel::Inst())
+        dialog->ShowWithReason(LOGIN_TIMEOUT_TEXT);
+}
+
 void HelloWorld::OnEnterBackground()
 {
     if (m_bInBackground)

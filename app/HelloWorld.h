@@ -22,6 +22,9 @@ class ILoadContext;
 class HelloWorld : public CSceneNode
 {
 public:
+    // The reconnect dialog's text when the server never answered the login.
+    static constexpr const char* LOGIN_TIMEOUT_TEXT = "The server did not answer the login.";
+
     // The one layer, made on first use; the scene holds it.
     static HelloWorld* Inst();
     // The layer if it was made, else null: the client object reports to the layer only
@@ -47,6 +50,8 @@ public:
     void OnDisconnected();
     void OnKickOut();
     void OnConnectFailed();
+    // The server took the connection and never answered the login.
+    void OnLoginTimeout();
     // Either button of the reconnect dialog.
     void OnReconnect();
     // From the application object.

@@ -48,9 +48,24 @@ size_t AppendToBuffer(char* data, size_t size, size_t count, void* userData)
     return bytes;
 }
 
+// A package download's file and how much it may still take.
+struct SDownloadSink
+{
+    std::FILE* File;
+    uint64_t Left;
+    bool Over = false;
+};
+
 size_t WriteToFile(char* data, size_t size, size_t count, void* userData)
 {
-    return std::fwrite(data, 1, size * count, static_cast<std::FILE*>(userData));
+    SDownloadSink* sink = static_cast<SDownloadSink*>(userData);
+    const size_t bytes = size * count;
+    if (bytes > sink->Left) {
+        sink->Over = true;
+        return 0; // a short count makes libcurl abort the transfer
+    }
+    sink->Left -= bytes;
+    return std::fwrite(data, 1, bytes, sink->File);
 }
 
 } // namespace
@@ -69,6 +84,9 @@ UpdateEngine::UpdateEngine(const char* versionFileUrl, const char* storagePath)
     , m_VersionFileUrl(versionFileUrl ? versionFileUrl : "")
     , m_Delegate(std::make_unique<UpdateEngineDelegate>())
 {
+    // What a run killed while unpacking left behind.
+    if (!m_StoragePath.empty())
+        RemoveZipLeftovers(m_StoragePath);
 }
 
 UpdateEngine::~UpdateEngine()
@@ -245,6 +263,8 @@ void UpdateEngine::update()
         releaseHandle();
         return;
     }
+    // The settings are the main thread's: the worker gets a copy.
+    m_Limits = SUpdateLimits::FromSettings();
     m_Installing = true;
     // The worker holds a reference until it hands it back to the main thread, so
     // the engine is always destroyed there and never under the worker's feet.
@@ -300,14 +320,20 @@ bool UpdateEngine::downLoad()
         return false;
     }
     setTransferOptions(m_PackageUrl, PACKAGE_TIMEOUT_SECONDS);
+    SDownloadSink sink { file, m_Limits.MaxPackageBytes };
     curl_easy_setopt(m_Curl, CURLOPT_WRITEFUNCTION, WriteToFile);
-    curl_easy_setopt(m_Curl, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(m_Curl, CURLOPT_WRITEDATA, &sink);
+    // A package the server declares too large is refused before its first byte.
+    curl_easy_setopt(m_Curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_Limits.MaxPackageBytes));
     curl_easy_setopt(m_Curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(m_Curl, CURLOPT_XFERINFOFUNCTION, updateProgressFunc);
     curl_easy_setopt(m_Curl, CURLOPT_XFERINFODATA, this);
     int res = performTransfer();
     // A failed close (a full disk) loses the file's tail just like a failed write.
     bool closed = std::fclose(file) == 0;
+    if (sink.Over || res == CURLE_FILESIZE_EXCEEDED)
+        CLogger::Inst().Print("package %s is larger than %llu bytes, download stopped", m_PackageUrl.c_str(),
+            static_cast<unsigned long long>(m_Limits.MaxPackageBytes));
     if (res != CURLE_OK || !closed) {
         postError(UpdateEngineDelegate::ErrorCode::TransferFailed);
         CLogger::Inst().Print("error when download package %s", m_PackageUrl.c_str());
@@ -333,6 +359,6 @@ int UpdateEngine::updateProgressFunc(void* engine, int64_t totalToDownload, int6
 
 bool UpdateEngine::uncompress(const std::string& zipPath)
 {
-    return UnpackZipPackage(zipPath, m_StoragePath,
+    return UnpackZipPackage(zipPath, m_StoragePath, m_Limits,
         [this](int percent) { postProgress(percent, UpdateEngineDelegate::STAGE_UNCOMPRESSING); });
 }

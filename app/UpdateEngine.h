@@ -6,9 +6,12 @@
 //
 // Transfers are HTTPS only, with the peer and host verified; each transfer is
 // bounded in time, the version file also in size. A package is unpacked into a
-// staging folder beside the storage folder and moved into place only once every
-// entry was written and closed, so a failed package never counts as installed.
+// staging folder inside the storage folder and moved into place only once every
+// entry was written and closed, all or nothing, so a failed package never counts as
+// installed and leaves the storage folder as it was. Downloads and unpacking are
+// bounded in size (SUpdateLimits, read from the settings when an update starts).
 #include "app/UpdateEngineDelegate.h"
+#include "app/UpdateLimits.h"
 
 #include <atomic>
 #include <cstdint>
@@ -87,5 +90,6 @@ private:
     int m_ConnectionTimeout = 5;
     int m_VersionFileTimeout = 15;
     std::string m_CaFile;
+    SUpdateLimits m_Limits;
     std::unique_ptr<UpdateEngineDelegate> m_Delegate;
 };

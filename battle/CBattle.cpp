@@ -38,7 +38,7 @@ CBattle::~CBattle()
     }
 }
 
-void CBattle::BeginBattle()
+void CBattle::BeginBattle(bool firstTurnsNow)
 {
     if (m_bRunning)
         return;
@@ -52,11 +52,32 @@ void CBattle::BeginBattle()
     }
     if (CPlayer* player = CPlayer::GetMainPlayer())
         player->Trigger(PLAYER_EVENT_BATTLE_BEGIN, this);
+    if (!firstTurnsNow) {
+        IGameHost::Get().Register(1, &m_TickTrigger);
+        return;
+    }
+    StartLoop();
+    RunTurns();
+}
+
+void CBattle::StartLoop()
+{
+    m_bLoopStarted = true;
     m_pCoroutine->Create(&CBattle::ProcessFunc, this);
-    OnTick();
 }
 
 void CBattle::OnTick()
+{
+    // A trigger kept armed past the end finds the battle over.
+    if (!m_bRunning)
+        return;
+    m_bTicked = true;
+    if (!m_bLoopStarted)
+        StartLoop();
+    RunTurns();
+}
+
+void CBattle::RunTurns()
 {
     CReference<CBattle> hold(this);
     // A trigger kept armed past the end finds the loop over and does nothing. The loop
@@ -86,12 +107,13 @@ unsigned CBattle::ProcessFunc(void* battle)
 
 void CBattle::ProcessBattle()
 {
-    while (m_nWinner == WINNER_UNDECIDED) {
+    while (m_nWinner == WINNER_UNDECIDED && !m_bDiscarded) {
         OnTurn();
         // A turn's end, no time: the tick counts the turns that took none.
         m_pCoroutine->Yield(0);
     }
-    Pause(FINAL_PAUSE);
+    if (!m_bDiscarded)
+        Pause(FINAL_PAUSE);
 }
 
 CCharacter* CBattle::GetNextCharacter()
@@ -179,6 +201,11 @@ bool CBattle::RunToEnd()
         CLogger::Inst().Print("Battle ended from inside its own turn");
         return false;
     }
+    // A battle given up before its first turn has nothing to compute.
+    if (!m_bLoopStarted && m_bDiscarded)
+        return true;
+    if (!m_bLoopStarted)
+        StartLoop();
     while (m_pCoroutine->GetState() == ICoroutine::STATE_SUSPENDED)
         m_pCoroutine->Resume();
     return true;
@@ -191,6 +218,12 @@ void CBattle::ForceEndBattle()
     CReference<CBattle> hold(this);
     if (RunToEnd())
         EndBattle();
+}
+
+void CBattle::Discard()
+{
+    m_bDiscarded = true;
+    ForceEndBattle();
 }
 
 void CBattle::Pause(unsigned int ms)

@@ -42,12 +42,22 @@ public:
     static constexpr unsigned int TURNS_PER_TICK = SLOT_COUNT;
 
     // Enters the fighters, announces the battle to the main player and runs the
-    // first turns at once, up to the first pause. Nothing when already running.
-    void BeginBattle();
+    // first turns at once, up to the first pause; or, unless firstTurnsNow, at the
+    // timing wheel's next tick (in the same frame: the wheel ticks after the messages
+    // are dispatched), so a battle replaced before then never runs a turn. Nothing when
+    // already running.
+    void BeginBattle(bool firstTurnsNow = true);
     // Computes the rest of the battle at once, ignoring its pauses, and ends it:
     // the same end state, draw for draw, as letting it run. Refused from inside the
     // turn loop itself.
     void ForceEndBattle();
+    // For a battle replaced before the timing wheel ever moved it, so before anything of
+    // it could be shown: the turn under way, if any, is finished (the loop only stops
+    // between turns), the rest is never computed, and the battle ends without a winner.
+    // A flood of starts then costs no turns instead of whole battles nobody sees.
+    void Discard();
+    // The timing wheel has resumed the battle at least once since it began.
+    bool HasTicked() const { return m_bTicked; }
     // The rewards of the enemies, after a won battle (drawn on the shared generator).
     void Drop(CPlayer* player);
 
@@ -81,9 +91,13 @@ public:
     void PlayBoltFx(CCharacter* from, CCharacter* to, const char* file, unsigned int ms);
 
 private:
-    // The tick trigger's action: resumes the turn loop until it asks for a pause,
-    // arms the wheel for that pause, and ends the battle once the loop is over.
+    // The tick trigger's action: notes the tick and runs the turns.
     void OnTick();
+    // The turn loop's coroutine, made (with its stack) when the first turns run.
+    void StartLoop();
+    // Resumes the turn loop until it asks for a pause, arms the wheel for that pause,
+    // and ends the battle once the loop is over.
+    void RunTurns();
     static unsigned ProcessFunc(void* battle);
     void ProcessBattle();
     void OnTurn();
@@ -109,6 +123,9 @@ private:
     unsigned char m_nKeepTrigger = 0;
     uint32_t m_nSeed = 0;
     uint32_t m_nRoundCount = 1;
+    bool m_bTicked = false;
+    bool m_bLoopStarted = false;
+    bool m_bDiscarded = false;
     TClassTrigger<CBattle> m_TickTrigger;
     std::unique_ptr<CCoroutine> m_pCoroutine;
 };

@@ -3,6 +3,7 @@
 #include "engine/CMainThreadQueue.h"
 #include "engine/CSceneNode.h"
 #include "engine/CScheduler.h"
+#include "engine/CSettingsStore.h"
 
 #include <cmath>
 #include <utility>
@@ -57,6 +58,8 @@ void CFrameDriver::Frame(float dt)
     scheduler.RunUpdates(dt);
     scheduler.RunTimers(dt);
     CMainThreadQueue::Inst().RunPending();
+    // What the frame marked for writing goes out once.
+    CSettingsStore::Inst().WritePending();
 }
 
 void CFrameDriver::Reset()

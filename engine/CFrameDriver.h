@@ -4,7 +4,8 @@
 //   1. actions and timelines of running nodes,
 //   2. per-frame callbacks, in the order they were scheduled,
 //   3. one-shot timers,
-//   4. the run-on-main-thread queue.
+//   4. the run-on-main-thread queue,
+//   5. the write of the settings the frame marked.
 // While drawing is stopped (the application is in the background) or after the
 // application has ended, Frame does nothing. Main thread only.
 #include "engine/Geometry.h"

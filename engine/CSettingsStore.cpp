@@ -4,8 +4,10 @@
 #include "engine/CLogger.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <iterator>
@@ -216,6 +218,37 @@ bool CSettingsStore::HasKey(const std::string& key) const
 void CSettingsStore::Flush()
 {
     EnsureLoaded();
+    m_bUnwritten = true;
+    m_bWriteFailed = false;
+}
+
+void CSettingsStore::WritePending()
+{
+    if (m_bUnwritten && !m_bWriteFailed)
+        Write();
+}
+
+void CSettingsStore::WriteNow()
+{
+    if (m_bUnwritten)
+        Write();
+}
+
+void CSettingsStore::ReportWriteFailure(const std::string& path, int error)
+{
+    m_bWriteFailed = true;
+    // Once until a write succeeds again: a full disk stays full for many frames.
+    if (std::exchange(m_bFailureReported, true))
+        return;
+    const std::string problem = path + " cannot be written (" + std::strerror(error)
+        + "); settings are not saved while this lasts";
+    CLogger::Inst().Print("settings: %s", problem.c_str());
+    if (m_fnWriteFailure)
+        m_fnWriteFailure(problem);
+}
+
+void CSettingsStore::Write()
+{
     std::string text;
     for (const auto& kv : m_Values)
         text += Escape(kv.first) + "=" + Escape(kv.second) + "\n";
@@ -223,20 +256,29 @@ void CSettingsStore::Flush()
     std::string aside = path + ".tmp";
     std::FILE* file = std::fopen(aside.c_str(), "wb");
     if (!file) {
-        CLogger::Inst().Print("can not write settings file %s", aside.c_str());
+        ReportWriteFailure(aside, errno);
         return;
     }
+    errno = 0;
     bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     // On disk before the rename: otherwise a power cut could leave the new name on
     // an empty or partly written file.
     ok = std::fflush(file) == 0 && ok;
     ok = ::fsync(::fileno(file)) == 0 && ok;
+    int error = errno;
     ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(aside.c_str(), path.c_str()) != 0) {
-        CLogger::Inst().Print("can not write settings file %s", path.c_str());
+    if (ok && std::rename(aside.c_str(), path.c_str()) != 0)
+        ok = false;
+    if (!ok) {
+        if (error == 0)
+            error = errno != 0 ? errno : EIO;
         std::remove(aside.c_str());
+        ReportWriteFailure(path, error);
         return;
     }
+    m_bUnwritten = false;
+    m_bWriteFailed = false;
+    m_bFailureReported = false;
     // The rename itself lasts only once the folder is on disk too.
     const std::string folder = CFileUtils::Inst().GetWritablePath();
     const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -250,5 +292,8 @@ void CSettingsStore::Reset()
 {
     m_Values.clear();
     m_Loaded = false;
+    m_bUnwritten = false;
+    m_bWriteFailed = false;
+    m_bFailureReported = false;
     std::remove(FilePath().c_str());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The file readers take names, not memory, so a fuzz input goes through one
-// scratch file in a folder of its own, removed when the process ends. The folder is
+// scratch file in a folder of its own (in memory where possible), removed when the
+// process ends. The folder is
 // the first asset root; behind it come the game's own assets when the target asks
 // for them (on its first write), so a fuzzed table meets the real ones it refers to.
 // Each write first removes the file the previous input wrote, so one input's file
@@ -15,7 +16,7 @@
 
 inline const CTempDir& ScratchDir(bool overAssets = false)
 {
-    static const CTempDir s_Dir;
+    static const CTempDir s_Dir(CTempDir::InMemory());
     static const bool s_Rooted = [overAssets] {
         if (overAssets)
             CFileUtils::Inst().SetSearchRoots({ s_Dir.Path(), "assets/" });

@@ -12,6 +12,9 @@
 #include "battle/CMagicEffect.h"
 #include "battle/CSkill.h"
 #include "battle/CWorldScene.h"
+#include "engine/CLogger.h"
+#include "fuzz/DataFileShape.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/ScratchFile.h"
 #include "protocol/SBattleCreateContext.h"
 
@@ -26,6 +29,16 @@ const char* const NEW_PLAYER_ENEMIES = "config/enemy_data_newplayer.txt";
 const char* const TABLES[] = { "config/enemy_data.txt", SCENES, "config/boss_data.txt",
     "config/enemy_data_daily.txt", "config/enemy_data_tiankongta.txt", NEW_PLAYER_ENEMIES };
 constexpr size_t TABLE_COUNT = sizeof(TABLES) / sizeof(TABLES[0]);
+constexpr size_t MAX_BATTLES = 8;
+
+// What an input logged goes: an input that ends holding more than it began with makes
+// libFuzzer scan the whole heap for leaks, which took most of this target's time.
+void ForgetLogs()
+{
+    CLogger::Inst().Clear();
+    CGame::Inst()->TakeLog(CHANNEL_NOTICE);
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+}
 
 } // namespace
 
@@ -34,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     static const bool s_Loaded = [] {
+        CLogger::Inst().SetEcho(false);
         CMagicEffect::Init();
         CAction::InitAllActions();
         return true;
@@ -42,21 +56,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* table = TABLES[data[0] % TABLE_COUNT];
     // Behind the fuzzed file, the game's own tables.
     WriteScratchFile(table, data + 1, size - 1, true);
+    // The game's main table, which the scenes draw from, stays loaded from one scene
+    // input to the next; an enemy-table input replaces every row.
+    static bool s_MainTableLoaded = false;
     if (table != SCENES) {
+        s_MainTableLoaded = false;
+        CEnemyCharacter::ReleaseData();
         std::vector<unsigned short> ids;
         CEnemyCharacter::ReadDataTable(table, table == NEW_PLAYER_ENEMIES ? &ids : nullptr);
         for (unsigned short id : ids)
             if (id == 0 || !CEnemyCharacter::GetEnemyDataByID(id))
                 std::abort();
+        if (HoldsData(table))
+            FuzzAccepted();
         CEnemyCharacter::ReleaseData();
+        ForgetLogs();
         return 0;
     }
-    // The scenes draw their enemies from the game's main table.
-    CEnemyCharacter::ReadDataTable(TABLES[0], nullptr);
+    if (!s_MainTableLoaded) {
+        CEnemyCharacter::ReadDataTable(TABLES[0], nullptr);
+        s_MainTableLoaded = true;
+    }
     CWorldScene::InitWorldScene();
+    // A battle for each of the first scenes: past a few, more battles check nothing new.
+    size_t battles = 0;
     for (CWorldScene* scene : CWorldScene::GetAllWorldScenes()) {
         if (!scene)
             continue;
+        if (++battles > MAX_BATTLES)
+            break;
         SRand::Inst()->m_State = static_cast<uint32_t>(size);
         SBattleCreateContext ctx;
         ctx.m_nSeed = static_cast<uint32_t>(size);
@@ -71,10 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CReference<CBattle> battle(new CBattle(ctx, 0));
         battle->BeginBattle();
         battle->ForceEndBattle();
-        CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
+        FuzzAccepted();
     }
-    // Each input starts from empty tables.
+    // Each input starts from empty scenes.
     CWorldScene::ReleaseWorldScenes();
-    CEnemyCharacter::ReleaseData();
+    ForgetLogs();
     return 0;
 }

@@ -2,6 +2,7 @@
 // both the script and the data: each step takes one byte that picks the next read.
 // Every read must stay inside the bytes and return exactly what they hold.
 #include "CommonFile/CBufReader.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
@@ -111,6 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CBufReader reader(bytes.get(), static_cast<unsigned int>(size));
     FuzzCheck(reader.GetBufLen() == size, "size");
 
+    if (size > 0)
+        FuzzAccepted();
     while (reader.GetBytesLeft() > 0) {
         switch (reader.Read<unsigned char>() % 20) {
         case 0:

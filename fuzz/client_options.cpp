@@ -1,11 +1,11 @@
 // The program's command line is outside input. Input: the arguments, separated by NUL
 // bytes (at most 32). Parsing must neither crash nor read out of bounds; a refusal says
-// why, and an accepted port is one a socket can take.
+// why, and what is accepted lies within the options' ranges.
 #include "app/main/CClientOptions.h"
+#include "fuzz/FuzzAccepted.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,14 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CClientOptions options;
     std::string error;
-    const bool ok = options.Parse(static_cast<int>(args.size()), argv.data(), error);
-    if (!ok && error.empty()) {
-        std::fprintf(stderr, "client_options: a refusal without a reason\n");
-        std::abort();
-    }
-    if (ok && options.ServerPort > 65535) {
-        std::fprintf(stderr, "client_options: a port no socket takes\n");
-        std::abort();
+    switch (options.Parse(static_cast<int>(args.size()), argv.data(), error)) {
+    case CClientOptions::PARSE_ERROR:
+        FuzzCheck(!error.empty(), "a refusal without a reason");
+        break;
+    case CClientOptions::PARSE_HELP:
+        break;
+    case CClientOptions::PARSE_OK:
+        FuzzAccepted();
+        FuzzCheck(error.empty(), "an acceptance with a reason to refuse");
+        FuzzCheck(options.ServerPort <= 65535, "a port no socket takes");
+        FuzzCheck(options.Speed >= CClientOptions::MIN_SPEED && options.Speed <= CClientOptions::MAX_SPEED,
+            "a speed out of range");
+        break;
     }
     return 0;
 }

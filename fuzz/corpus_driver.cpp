@@ -1,5 +1,8 @@
 // Runs a fuzz target over every file of the seed folders given on the command line,
-// so that the corpus is replayed as an ordinary test in builds without libFuzzer.
+// so that the corpus is replayed as an ordinary test in builds without libFuzzer. At
+// least one seed must reach the target's accepting path.
+#include "fuzz/FuzzAccepted.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +31,10 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    std::printf("%zu inputs run\n", count);
+    std::printf("%zu inputs run, %zu accepted\n", count, FuzzAcceptedCount());
+    if (FuzzAcceptedCount() == 0) {
+        std::fprintf(stderr, "no seed reaches the target's accepting path\n");
+        return 1;
+    }
     return count == 0 ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 // of a row finds the text of the last row that has it.
 #include "CommonFile/CTabFile.h"
 #include "data/CDictionary.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ScratchFile.h"
 
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         byID[tab.Get<unsigned short>(0u, row, 0)] = text;
         byKey[tab.Get<const char*>(1u, row, "")] = text;
     }
+    if (!byID.empty())
+        FuzzAccepted();
     for (const auto& [id, text] : byID) {
         const SDictionaryItem* item = dict.GetItemByID(id);
         FuzzCheck(item != nullptr && item->ID == id, "a row's id is not found");

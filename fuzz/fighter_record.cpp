@@ -8,6 +8,7 @@
 #include "battle/CCharacter.h"
 #include "battle/CMagicEffect.h"
 #include "battle/CSkill.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
@@ -45,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<unsigned short> ids = SkillIds(c);
     FuzzCheck(ids.size() <= CCharacter::MAX_RECORD_SKILLS, "skill list past its cap");
     FuzzCheck(ids.empty() == (c->GetAttackSkill() == nullptr), "attack skill without skills");
+    if (!ids.empty())
+        FuzzAccepted();
 
     CBufFile out;
     c->Pack(out);

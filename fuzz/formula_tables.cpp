@@ -3,6 +3,10 @@
 // neither crash nor touch memory out of bounds, whatever the bytes.
 #include "data/CFormula.h"
 #include "engine/CFileUtils.h"
+#include "engine/CLogger.h"
+#include "fuzz/DataFileShape.h"
+#include "fuzz/FuzzAccepted.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,10 +33,10 @@ const char* const TABLES[] = { "config/level.txt", "config/works/work1/attrfromw
 const std::filesystem::path& Root()
 {
     static const std::filesystem::path s_Root = [] {
-        std::filesystem::path root
-            = std::filesystem::temp_directory_path() / ("qv-fuzz-tables-" + std::to_string(::getpid()));
+        std::filesystem::path root = CTempDir::InMemory() / ("qv-fuzz-tables-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root);
         CFileUtils::Inst().SetSearchRoots({ root.string() + "/" });
+        CLogger::Inst().SetEcho(false);
         return root;
     }();
     return s_Root;
@@ -44,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const std::filesystem::path file = Root() / TABLES[data[0] % (sizeof(TABLES) / sizeof(TABLES[0]))];
+    const char* table = TABLES[data[0] % (sizeof(TABLES) / sizeof(TABLES[0]))];
+    const std::filesystem::path file = Root() / table;
     std::filesystem::create_directories(file.parent_path());
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -56,6 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         volatile const void* probe = formula.GetLevelDataByExp(static_cast<unsigned>(size));
         (void)probe;
     }
+    if (HoldsData(table))
+        FuzzAccepted();
+    // The missing tables' log lines go: an input that ends holding more than it began
+    // with makes libFuzzer scan the whole heap for leaks.
+    CLogger::Inst().Clear();
     std::error_code ec;
     std::filesystem::remove(file, ec);
     return 0;

@@ -2,6 +2,7 @@
 // formatter templates: any bytes must format without reading or writing out of
 // bounds, whatever values are streamed in.
 #include "data/CInfoFormatter.h"
+#include "fuzz/FuzzAccepted.h"
 
 #include <cstdint>
 #include <string>
@@ -38,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (i == 3)
             fmt.Parse(second.c_str(), (plan & 0x80) != 0);
     }
+    if (!first.empty())
+        FuzzAccepted();
     volatile size_t length = fmt.GetBuf().size();
     (void)length;
     return 0;

@@ -1,12 +1,17 @@
 // The item tables and the gift box, drop group and treasure chest files are outside data:
-// the first byte chooses one, the rest stands in for it while the game's own files stand
-// for the others. Loading must neither crash nor read out of bounds; every template is
-// found under its own id, and every group drops without harm, with and without a bonus.
-// The registry is emptied after each input.
+// the first byte chooses one, the rest stands in for it, alone: the other files are
+// absent, so an input loads and checks only what it holds (loading the game's whole
+// item set for every input left it a few dozen inputs a second). Loading must neither
+// crash nor read out of bounds; every template is found under its own id, and every
+// group drops without harm, with and without a bonus, whatever its references name. The
+// registry is emptied after each input.
 #include "CommonFile/SRand.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
+#include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
+#include "fuzz/DataFileShape.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ScratchFile.h"
 #include "model/CProp.h"
@@ -44,10 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CLogger::Inst().SetEcho(false);
         CDictionary::Inst().Init();
         CFormula::Inst().Init();
+        // The game's texts and rules stay; its item files are no longer found.
+        CFileUtils::Inst().SetSearchRoots({ ScratchDir().Path() });
         return true;
     }();
     (void)s_Loaded;
-    WriteScratchFile(FILES[data[0] % FILE_COUNT], data + 1, size - 1, true);
+    const char* file = FILES[data[0] % FILE_COUNT];
+    WriteScratchFile(file, data + 1, size - 1, true);
+    if (HoldsData(file))
+        FuzzAccepted();
     CPropTemplate::InitTemplates();
 
     SRand::Inst()->m_State = static_cast<uint32_t>(size);
@@ -70,5 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Items never outlive their templates.
     CPropTemplate::ReleaseTemplates();
+    // What the input logged goes too: an input that ends holding more than it began
+    // with makes libFuzzer scan the whole heap for leaks.
+    CLogger::Inst().Clear();
     return 0;
 }

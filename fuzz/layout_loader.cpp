@@ -3,6 +3,7 @@
 #include "engine/CLayoutLoader.h"
 #include "engine/CSceneNode.h"
 #include "engine/CTimelineCache.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteScratchFile("in.csb", data, size);
     const size_t live = CEngineObject::LiveObjects();
     if (CSceneNode* root = CLayoutLoader::Load("in.csb", nullptr)) {
+        FuzzAccepted();
         root->Retain();
         const size_t nodes = Walk(root, 0);
         CSceneNode* copy = root->Clone();

@@ -5,6 +5,7 @@
 // many stream bytes (sizes 1 to 240, or multiples of 2 KiB for size bytes from 0xF0).
 // Each read lives in a heap block of exactly its size, so a read past it is caught.
 #include "CommonFile/CPackageReassembler.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
@@ -82,5 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzCheck(got == expected, "packages differ from the framing rules");
         FuzzCheck(static_cast<size_t>(reassembler.GetHeldCount()) == model.Held(), "held bytes differ");
     }
+    if (!got.empty())
+        FuzzAccepted();
     return 0;
 }

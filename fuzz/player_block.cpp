@@ -8,6 +8,7 @@
 #include "data/CFormula.h"
 #include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
+#include "fuzz/FuzzAccepted.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/CPropTemplateEquipment.h"
@@ -69,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<CPlayer> first = ReadBlock(block.get(), len, type);
     if (!first)
         return 0;
+    FuzzAccepted();
     CBufFile once;
     first->PackData(once, true);
     std::unique_ptr<CPlayer> second = ReadBlock(once.GetBuffer(), once.GetBufLen(), type);

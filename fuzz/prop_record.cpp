@@ -6,6 +6,7 @@
 #include "CommonFile/CBufReader.h"
 #include "CommonFile/CReference.h"
 #include "CommonFile/SRand.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "model/CProp.h"
 #include "model/CPropTemplate.h"
@@ -87,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (result != PROP_READ_OK)
             continue;
         FuzzCheck(static_cast<bool>(prop), "a record read whole gave no item");
+        FuzzAccepted();
         const std::string packed = Pack(*prop);
         // A pet slot whose record is dropped writes shorter; otherwise the bytes
         // are the ones read.

@@ -8,6 +8,7 @@
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "engine/TRetained.h"
+#include "fuzz/FuzzAccepted.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -61,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CRichTextFormatter* formatter = Formatter();
     formatter->SetString(markup.c_str());
     CGame::Inst()->Update(2500);
+    if (formatter->GetRichText()->GetElementCount() > 0)
+        FuzzAccepted();
     for (size_t i = 0; i < formatter->GetRichText()->GetElementCount(); ++i)
         if (formatter->GetRichText()->GetElement(i)->GetFontSize() > RichTextMarkup::MAX_FONT_SIZE)
             std::abort();

@@ -6,6 +6,7 @@
 #include "CommonFile/CLockGuard.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
+#include "fuzz/FuzzAccepted.h"
 #include "model/CPlayer.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/FixedText.h"
@@ -83,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     conn.Update();
     conn.FlushSendBuf();
+    // Past the login: the messages met a main player.
+    if (size >= 3 && CPlayer::GetMainPlayer())
+        FuzzAccepted();
 
     // Each input starts without a player.
     conn.Close();

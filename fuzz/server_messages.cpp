@@ -2,6 +2,7 @@
 // Input: two bytes choose the type id (taken modulo the handler table's 95 slots), the
 // rest is the body. The package lies in a heap block of exactly its own size, so any read
 // past its end, by the copy or by a reader, is caught by the address sanitizer.
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/ConsortiaRankingData.h"
@@ -59,6 +60,8 @@ template <class T> void Receive(const unsigned char* package, unsigned int packa
     unsigned int tail = packageSize > sizeof(T) ? packageSize - sizeof(T) : 0;
     FuzzCheck(copy.GetTailLen() == tail, "tail length");
     // The record itself is read in place, as a handler does.
+    if (packageSize >= sizeof(T))
+        FuzzAccepted();
     T record = copy.Get();
     FuzzCheck(record.m_Header.m_nLength + 2u == packageSize, "header read in place");
     ReadEveryTail(copy);

@@ -5,6 +5,7 @@
 #include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
+#include "fuzz/FuzzAccepted.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdint>
@@ -25,6 +26,7 @@ std::string ReadFile(const std::string& path)
 std::string Flushed(const CTempDir& dir)
 {
     CSettingsStore::Inst().Flush();
+    CSettingsStore::Inst().WriteNow();
     return ReadFile(dir.Path() + CSettingsStore::FILE_NAME);
 }
 
@@ -42,8 +44,8 @@ void LoadFrom(const CTempDir& dir, const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const CTempDir s_First;
-    static const CTempDir s_Second;
+    static const CTempDir s_First(CTempDir::InMemory());
+    static const CTempDir s_Second(CTempDir::InMemory());
     static const bool s_Quiet = [] {
         CLogger::Inst().SetEcho(false);
         return true;
@@ -64,11 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)d;
     }
     const std::string once = Flushed(s_First);
+    if (!once.empty())
+        FuzzAccepted();
     LoadFrom(s_Second, once);
     if (Flushed(s_Second) != once) {
         std::fprintf(stderr, "settings_file: a flushed file reads back differently\n");
         std::abort();
     }
     CSettingsStore::Inst().Reset();
+    // What the input logged goes too: an input that ends holding more than it began
+    // with makes libFuzzer scan the whole heap for leaks.
+    CLogger::Inst().Clear();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "data/CFormula.h"
 #include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
+#include "fuzz/FuzzAccepted.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/SPlayerPackData.h"
@@ -57,6 +58,8 @@ template <class T> void Deliver(CPlayer& player, const uint8_t* body, size_t siz
     std::memcpy(&bytes[2], &type, 2);
     bytes.append(reinterpret_cast<const char*>(body), size);
     TPackageCopy<T> copy(bytes.data());
+    if (bytes.size() >= sizeof(T))
+        FuzzAccepted();
     player.OnPackage(&copy.Get());
 }
 

@@ -1,6 +1,7 @@
 // CTabFile over arbitrary file bytes: every cell is read in every type, by index
 // and by the names the header line may hold.
 #include "CommonFile/CTabFile.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (static_cast<size_t>(cols) * rows > size)
         std::abort();
 
+    if (rows > 0)
+        FuzzAccepted();
     const char* def = "default";
     std::vector<std::string> names = HeaderPieces(data, size);
     for (unsigned row = 0; row <= rows; ++row) {

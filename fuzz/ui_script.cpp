@@ -4,6 +4,7 @@
 #include "app/main/CScriptInput.h"
 #include "app/main/CScriptRunner.h"
 #include "app/main/CTranscript.h"
+#include "fuzz/FuzzAccepted.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const CTempDir s_Dir;
     const std::string path = s_Dir.Write("actions", std::string(reinterpret_cast<const char*>(data), size));
     CScriptInput script(::open(path.c_str(), O_RDONLY), true, "actions");
-    runner.Run(script);
+    if (runner.Run(script))
+        FuzzAccepted();
     return 0;
 }

@@ -6,6 +6,7 @@
 // pair above the local version is kept, in file order.
 // Input: four bytes of local version, then the file's text.
 #include "app/UpdateEngine.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
@@ -115,6 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::deque<UpdateEngine::UpdateItem> modelled;
     const std::string base = UpdateEngine::parseVersionFile(text, localVersion, parsed);
     FuzzCheck(base == Model(text, localVersion, modelled), "base URL differs from the rules");
+    if (!parsed.empty())
+        FuzzAccepted();
     FuzzCheck(parsed.size() == modelled.size(), "a different number of packages than the rules");
     for (size_t i = 0; i < parsed.size(); ++i) {
         FuzzCheck(parsed[i].version == modelled[i].version, "a package's version differs");

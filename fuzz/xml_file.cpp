@@ -1,6 +1,7 @@
 // The XML helpers over arbitrary file bytes: every element's attributes and
 // child texts are read in every form.
 #include "CommonFile/XmlFile.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
@@ -47,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool loaded = LoadXmlFile(doc, "in.xml");
     if (loaded != (doc.RootElement() != nullptr))
         std::abort();
-    if (const TiXmlElement* root = doc.RootElement())
+    if (const TiXmlElement* root = doc.RootElement()) {
+        FuzzAccepted();
         ReadElement(root, 1);
+    }
     return 0;
 }

@@ -3,6 +3,8 @@
 // a package that fails leaves the storage folder as it was. The folder is emptied after
 // each input.
 #include "app/ZipPackage.h"
+#include "engine/CLogger.h"
+#include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "tests/support/TempDir.h"
 
@@ -18,11 +20,21 @@ namespace {
 // package must leave alone.
 constexpr const char* KEPT = "kept.txt";
 
+// Small limits: an input that unpacks to more is refused early, as a package past the
+// real limits is, instead of spending the run writing it.
+SUpdateLimits Limits()
+{
+    SUpdateLimits limits;
+    limits.MaxEntryBytes = 256u << 10;
+    limits.MaxUnpackedBytes = 1u << 20;
+    return limits;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const CTempDir s_Dir;
+    static const CTempDir s_Dir(CTempDir::InMemory());
     const fs::path top(s_Dir.Path());
     const fs::path storage = top / "storage";
     const std::string zip
@@ -30,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s_Dir.Write("storage/kept.txt", "earlier");
 
     int last = -1;
-    const bool unpacked = UnpackZipPackage(zip, storage.string(), [&last](int percent) {
+    const bool unpacked = UnpackZipPackage(zip, storage.string(), Limits(), [&last](int percent) {
         FuzzCheck(percent >= 0 && percent < 100 && percent >= last, "progress out of order");
         last = percent;
     });
@@ -41,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzCheck(
             name == "package.zip" || name == "storage", "something was written beside the storage folder");
     }
+    if (unpacked)
+        FuzzAccepted();
     if (!unpacked) {
         size_t files = 0;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(storage)) {
@@ -51,5 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     std::error_code ec;
     fs::remove_all(storage, ec);
+    // What the input logged goes too: an input that ends holding more than it began
+    // with makes libFuzzer scan the whole heap for leaks.
+    CLogger::Inst().Clear();
     return 0;
 }

@@ -4,6 +4,7 @@
 // separating. Whatever the check lets through must stay inside the folder it is unpacked
 // into, however the name is resolved.
 #include "app/ZipEntryName.h"
+#include "fuzz/FuzzAccepted.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -61,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fprintf(stderr, "zip_entry_name: the check says %d, the rules %d\n", safe, !safe);
         std::abort();
     }
+    if (safe)
+        FuzzAccepted();
     if (safe && !StaysInside(name)) {
         std::fprintf(stderr, "zip_entry_name: an accepted name leaves the folder\n");
         std::abort();

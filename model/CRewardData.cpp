@@ -5,12 +5,15 @@
 #include "CommonFile/Convert.h"
 #include "CommonFile/IBufReader.h"
 #include "CommonFile/SRand.h"
+#include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
 #include "model/CPlayer.h"
 #include "model/CProp.h"
 #include "model/CPropTemplate.h"
 #include "model/IMailPromptView.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 CRewardData::CRewardData(IBufReader& in)
@@ -169,10 +172,28 @@ bool CRewardData::ReceiveAll(CPlayer* player, std::vector<unsigned long long>& o
     return true;
 }
 
+namespace {
+
+// The attachment's number as its table width gives it, and within what the grant takes;
+// anything else drops the attachment with one log line instead of wrapping into
+// another amount.
+template <typename T>
+bool AttachmentNumber(const std::string& entry, const std::string& number, T max, T& out)
+{
+    if (Convert::ParseWhole(number, out) && out <= max)
+        return true;
+    CLogger::Inst().Print("mail attachment \"%.64s\" is not a number the grant takes, dropped", entry.c_str());
+    return false;
+}
+
+} // namespace
+
 void CRewardData::ReceiveEmail(const PlayerEmail& mail, CPlayer* player)
 {
     if (mail.m_strAttachment.empty())
         return;
+    // Contribution, diamonds and money are added as signed 32-bit changes.
+    constexpr uint32_t MAX_CHANGE = static_cast<uint32_t>(std::numeric_limits<int>::max());
     std::vector<std::string> entries;
     CStringHelper::Split(mail.m_strAttachment, entries, ",");
     for (const std::string& entry : entries) {
@@ -181,15 +202,21 @@ void CRewardData::ReceiveEmail(const PlayerEmail& mail, CPlayer* player)
         if (parts.size() != 2)
             continue;
         const std::string& number = parts[1];
+        uint32_t amount = 0;
         switch (parts[0][0]) {
         case 'C':
-            player->ModifyContribution(Convert::StringTo<unsigned int>(number));
+            if (AttachmentNumber(entry, number, MAX_CHANGE, amount))
+                player->ModifyContribution(amount);
             break;
         case 'D':
-            player->ModifyDiamond(static_cast<int>(Convert::StringTo<unsigned int>(number)));
+            if (AttachmentNumber(entry, number, MAX_CHANGE, amount))
+                player->ModifyDiamond(static_cast<int>(amount));
             break;
         case 'E': {
-            CPropTemplate* t = CPropTemplate::GetTemplateByID(Convert::StringTo<unsigned short>(number));
+            uint16_t id = 0;
+            if (!AttachmentNumber(entry, number, std::numeric_limits<uint16_t>::max(), id))
+                break;
+            CPropTemplate* t = CPropTemplate::GetTemplateByID(id);
             if (!t)
                 break;
             std::vector<CReference<CProp>> items;
@@ -199,7 +226,8 @@ void CRewardData::ReceiveEmail(const PlayerEmail& mail, CPlayer* player)
             break;
         }
         case 'G':
-            player->ModifyMoney(static_cast<int>(Convert::StringTo<unsigned int>(number)));
+            if (AttachmentNumber(entry, number, MAX_CHANGE, amount))
+                player->ModifyMoney(static_cast<int>(amount));
             break;
         default:
             break;

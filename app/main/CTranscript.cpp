@@ -105,9 +105,14 @@ void CTranscript::Observe()
 
 void CTranscript::ReportBattleEnd()
 {
-    // A later start ends the battle before it, so they are decided in order.
-    while (!m_Battles.empty() && m_Battles.front()->GetWinCamp() != CBattle::WINNER_UNDECIDED) {
-        Print("battle end: winner camp " + std::to_string(m_Battles.front()->GetWinCamp()));
+    // A later start ends the battle before it, so they are decided in order; one given
+    // up before its first turn ends without a winner and has no line.
+    while (!m_Battles.empty()) {
+        const CBattle& battle = *m_Battles.front();
+        if (battle.GetWinCamp() != CBattle::WINNER_UNDECIDED)
+            Print("battle end: winner camp " + std::to_string(battle.GetWinCamp()));
+        else if (battle.IsRunning())
+            return;
         m_Battles.pop_front();
     }
 }
@@ -378,6 +383,9 @@ void CTranscript::OnConnectEvent(
         break;
     case CGameClient::CONNECTION_LOST:
         Print("connection to " + where + " lost");
+        break;
+    case CGameClient::LOGIN_TIMED_OUT:
+        Print("connection to " + where + " closed: " + reason);
         break;
     }
 }

@@ -15,6 +15,7 @@
 #include "app/main/CTranscript.h"
 #include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"
+#include "engine/CSettingsStore.h"
 
 #include <cerrno>
 #include <cstring>
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     client->SetServerAdress(server.Address.c_str());
     client->SetServerPort(server.Port);
 
+    CSettingsStore& store = CSettingsStore::Inst();
     CTranscript transcript(std::cout);
     for (const std::string& warning : settingWarnings)
         transcript.Print("warning: " + warning);
@@ -79,6 +81,7 @@ int main(int argc, char** argv)
         [&transcript](const std::string& warning) { transcript.Print("warning: " + warning); });
     HelloWorld::SetChannelWatcher(
         [&transcript](EChannel channel, const char* line) { transcript.OnLine(channel, line); });
+    store.SetWriteFailureWatcher([&transcript](const std::string& problem) { transcript.Print("warning: " + problem); });
     client->SetConnectWatcher(
         [&transcript](CGameClient::EConnectEvent event, const std::string& where, const std::string& reason) {
             transcript.OnConnectEvent(event, where, reason);
@@ -106,5 +109,8 @@ int main(int argc, char** argv)
     transcript.Print(ok ? "end" : "end with errors");
     client->SetConnectWatcher(nullptr);
     HelloWorld::SetChannelWatcher(nullptr);
+    // The values of the last frames, written while the transcript can still warn.
+    store.WriteNow();
+    store.SetWriteFailureWatcher(nullptr);
     return ok ? 0 : 1;
 }

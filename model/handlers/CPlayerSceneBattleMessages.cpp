@@ -180,11 +180,18 @@ template <> void CPlayer::OnPackage(const CS2C_StartBattle* msg)
     }
 
     CReference<CBattle> battle(new CBattle(ctx, 0));
-    // A battle whose result never came is ended before it goes.
-    DropBattle();
+    // A battle whose result never came is ended before it goes: computed to its end
+    // when it was playing, given up when it never got past its first turns (a burst of
+    // starts in one frame shows only the last).
+    CReference<CBattle> replaced = m_pBattle;
+    m_pBattle = nullptr;
+    if (replaced && replaced->HasTicked())
+        replaced->ForceEndBattle();
+    else if (replaced)
+        replaced->Discard();
     m_pBattle = battle;
     m_pPvPTarget = nullptr;
-    battle->BeginBattle();
+    battle->BeginBattle(false);
     CBattlePage::SetNextBattleTime(GetLocalTime() + NEXT_BATTLE_AFTER_START);
 }
 

@@ -62,6 +62,7 @@ template <class T> void CServerConnection::OnPackage(const T* msg)
 template <> void CServerConnection::OnPackage<CS2C_AnswerLogin>(const CS2C_AnswerLogin* msg)
 {
     CGameClient* client = CGameClient::Inst();
+    client->OnLoginAnswered();
     CBufReader block = GetMessageTail(*msg);
     if (msg->m_nResult == 0 && block.GetBytesLeft() > 0) {
         OnLoginSucceeded(block);

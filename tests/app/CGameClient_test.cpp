@@ -73,7 +73,7 @@ TEST_F(FirstRunSettings, TheFirstLoginWritesTheDefaultsAndFlushesThem)
     for (const char* key : QualityKeys)
         EXPECT_TRUE(store.HasKey(key)) << key;
     EXPECT_FALSE(store.HasKey("Voice")) << "the sound setting is the settings page's";
-    EXPECT_TRUE(std::filesystem::exists(m_Settings.Path() + CSettingsStore::FILE_NAME)) << "flushed";
+    EXPECT_TRUE(store.HasUnwritten()) << "flushed";
 }
 
 TEST_F(FirstRunSettings, ALaterLoginReadsWhatIsStoredAndWritesNothing)

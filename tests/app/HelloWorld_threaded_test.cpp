@@ -15,6 +15,7 @@
 #include "app/CSelectCharPanel.h"
 #include "app/HelloWorld.h"
 #include "app/SdkJniExports.h"
+#include "app/uikit/FindChild.h"
 #include "app/main/CScriptInput.h"
 #include "app/main/CScriptRunner.h"
 #include "app/main/CTranscript.h"
@@ -452,6 +453,52 @@ TEST_F(ClientFlow, ARefusedLoginShowsItsNoticeAndLeavesTheLoginPanel)
     EXPECT_TRUE(CLoginPanel::Inst()->IsVisible());
     EXPECT_FALSE(CReLoginPanel::Inst()->IsVisible());
     EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
+}
+
+// A server that takes the connection and never answers the login: after the stored time
+// (short here) the client closes the connection and the reconnect dialog says why; the
+// connect watcher hears it too. The reason is for that showing only.
+TEST_F(ClientFlow, AServerThatNeverAnswersTheLoginIsLeftForTheReconnectDialogAfterTheTimeout)
+{
+    CSettingsStore::Inst().SetDouble(CGameClient::LoginTimeoutKey, 0.4);
+    std::vector<std::string> heard;
+    m_Client->SetConnectWatcher(
+        [&heard](CGameClient::EConnectEvent event, const std::string&, const std::string& reason) {
+            if (event == CGameClient::LOGIN_TIMED_OUT)
+                heard.push_back(reason);
+        });
+    LaunchToLogin(true);
+    ASSERT_TRUE(Pump([] { return CLoginPanel::Inst()->GetAccountField()->GetString() == "alice"; }));
+    const auto begin = std::chrono::steady_clock::now();
+    Login(*m_Session);
+    ASSERT_TRUE(Pump([] { return CReLoginPanel::Inst()->IsVisible(); }));
+    const auto waited = std::chrono::steady_clock::now() - begin;
+    m_Client->SetConnectWatcher(nullptr);
+
+    EXPECT_GE(waited, std::chrono::milliseconds(400));
+    EXPECT_EQ(Server(*m_Session, [](CScriptedGameServer& s) { return s.Logins.size(); }), 1u);
+    EXPECT_EQ(m_Client->GetConn(), nullptr);
+    EXPECT_FALSE(CLoading::Inst()->IsVisible());
+    auto* text = FindChild<CTextLabel>(CReLoginPanel::Inst()->GetNode(), "Panel_1:Image_9:Text_1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetString(), HelloWorld::LOGIN_TIMEOUT_TEXT);
+    EXPECT_EQ(heard, (std::vector<std::string> { "the server did not answer the login in 0.4 s" }));
+
+    ASSERT_TRUE(Click(CReLoginPanel::Inst(), "Panel_1:Image_9:Button_3"));
+    EXPECT_FALSE(CReLoginPanel::Inst()->IsVisible());
+    EXPECT_TRUE(CLoginPanel::Inst()->IsVisible());
+    EXPECT_EQ(text->GetString(), "No connection to the server.");
+}
+
+// An answer in time ends the wait: the session outlives the timeout.
+TEST_F(ClientFlow, ALoginAnsweredInTimeIsNotClosedByTheTimeout)
+{
+    CSettingsStore::Inst().SetDouble(CGameClient::LoginTimeoutKey, 0.2);
+    ReachMainScreen(*m_Session, PlayerBlockBytes(41, 1, "Veteran", 1234));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Pump([] { return true; }, 5);
+    EXPECT_NE(m_Client->GetConn(), nullptr);
+    EXPECT_FALSE(CReLoginPanel::Inst()->IsVisible());
 }
 
 TEST_F(ClientFlow, GoingToTheBackgroundWhileTheMainScreenIsBuiltBuildsItOnceOnReturn)

@@ -1,6 +1,7 @@
 // The transcript's battle lines: each battle the server starts is reported once its
 // winner is known, in the order they began, even when several answers are read in one
-// frame and a battle begins, ends and is let go before the transcript looks again.
+// frame and a battle begins, ends and is let go before the transcript looks again; a
+// battle given up before its first turn has none.
 #include "app/main/CTranscript.h"
 #include "battle/CBattle.h"
 #include "protocol/SceneBattleMessages.h"
@@ -84,6 +85,20 @@ TEST_F(TranscriptBattles, BattlesBegunAndEndedBetweenTwoLooksAreEachReportedInOr
     m_Transcript.Observe();
     m_Transcript.Observe();
     EXPECT_EQ(BattleLines(), EndLine(2));
+}
+
+TEST_F(TranscriptBattles, ABattleGivenUpBeforeItsFirstTurnHasNoLineAndHoldsNoneBack)
+{
+    // The second start comes before the first battle's first turn: the first is given
+    // up without a winner; the second, ended by its result, is reported.
+    StartIdleBattle(11);
+    StartIdleBattle(22);
+    Receive<CS2C_BattleResult>(BattleResultBody(true));
+    ASSERT_EQ(m_Battles[0]->GetWinCamp(), CBattle::WINNER_UNDECIDED);
+    ASSERT_FALSE(m_Battles[0]->IsRunning());
+
+    m_Transcript.Observe();
+    EXPECT_EQ(BattleLines(), EndLine(1));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/UpdateEngine.h"
+#include "app/UpdateLimits.h"
 #include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
 #include "engine/CMainThreadQueue.h"
@@ -188,7 +189,8 @@ TEST_F(UpdateEngineTest, InstallsNewerPackagesInFileOrderAndRecordsEachVersion)
     EXPECT_FALSE(fs::exists(m_Root.Path() + "resources"));
     EXPECT_FALSE(fs::exists(m_Root.Path() + "res.staging"));
     EXPECT_FALSE(fs::exists(m_Writable.Path() + "download_temp/quorvale-update-temp.zip"));
-    // The version is flushed, not only kept in memory.
+    // The version is flushed, not only kept in memory: written at the frame's end.
+    CSettingsStore::Inst().WritePending();
     EXPECT_NE(ReadFile(m_Writable.Path() + "settings.txt").find("localVersion=5"), std::string::npos);
 }
 
@@ -212,7 +214,9 @@ std::string CorruptedChecksum()
 }
 
 // A good package, then a failing one, then one that must not be fetched. Even the
-// failing package's harmless first entry must stay out of the storage folder.
+// failing package's harmless first entry must stay out of the storage folder, and what
+// the good package installed stays as it was. A case may lower a size limit (a stored
+// setting) and says what the log tells.
 TEST_F(UpdateEngineTest, AFailingPackageStopsTheUpdateAndInstallsNothingOfIt)
 {
     const SZipEntry first { "first.txt", "harmless" };
@@ -223,6 +227,9 @@ TEST_F(UpdateEngineTest, AFailingPackageStopsTheUpdateAndInstallsNothingOfIt)
         std::string Bytes;
         EMode Mode;
         std::vector<std::string> Errors;
+        const char* Limit = nullptr;
+        const char* LimitValue = nullptr;
+        const char* Logged = nullptr;
     } cases[] = {
         { "missing", false, "", EMode::Whole, { "error 0", "error 3" } },
         { "truncated", true, BuildZip({ first, { "x.txt", std::string(4000, 'x') } }), EMode::Truncated,
@@ -240,10 +247,32 @@ TEST_F(UpdateEngineTest, AFailingPackageStopsTheUpdateAndInstallsNothingOfIt)
             { "error 4" } },
         { "file in the way of a folder", true, BuildZip({ first, { "d", "file" }, { "d/e.txt", "x" } }),
             EMode::Whole, { "error 4" } },
+        // The earlier package's file stands where this one needs a folder: checked before
+        // anything moves, so the entries before it are not moved in either.
+        { "stored file in the way of a folder", true,
+            BuildZip({ first, { "good.txt/inner.txt", "x" }, { "z.txt", "z" } }), EMode::Whole, { "error 4" },
+            nullptr, nullptr, "good.txt is not a folder" },
+        { "stored file where a folder goes", true, BuildZip({ first, { "good.txt/", "" } }), EMode::Whole,
+            { "error 4" }, nullptr, nullptr, "good.txt is not a folder" },
+        { "own folder", true, BuildZip({ first, { ".update-backup/good.txt", "x" } }), EMode::Whole,
+            { "error 4" }, nullptr, nullptr, "names a folder of the unpacking" },
+        { "download over the cap", true, BuildZip({ first, { "x.txt", std::string(4000, 'x') } }), EMode::Whole,
+            { "error 0", "error 3" }, SUpdateLimits::MAX_PACKAGE_KEY, "2000", "larger than 2000 bytes" },
+        { "entry over the cap", true, BuildZip({ first, { "x.txt", std::string(1001, 'x') } }), EMode::Whole,
+            { "error 4" }, SUpdateLimits::MAX_ENTRY_KEY, "1000", "unpacks to more than 1000 bytes" },
+        { "total over the cap", true,
+            BuildZip({ first, { "x.txt", std::string(600, 'x') }, { "y.txt", std::string(600, 'y') } }),
+            EMode::Whole, { "error 4" }, SUpdateLimits::MAX_UNPACKED_KEY, "1000",
+            "package unpacks to more than 1000 bytes" },
+        { "ratio beyond the bound", true, BuildZip({ first, { "zeros.bin", std::string(4u << 20, '\0') } }, true),
+            EMode::Whole, { "error 4" }, nullptr, nullptr, "times its compressed size" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
         NextCase();
+        if (c.Limit)
+            CSettingsStore::Inst().SetString(c.Limit, c.LimitValue);
+        CLogger::Inst().Clear();
         m_Server->Serve("pkg/good.zip", BuildZip({ { "good.txt", "installed" } }));
         if (c.Served)
             m_Server->Serve("pkg/bad.zip", c.Bytes, c.Mode);
@@ -263,7 +292,14 @@ TEST_F(UpdateEngineTest, AFailingPackageStopsTheUpdateAndInstallsNothingOfIt)
         EXPECT_THAT(m_Server->Requests(), ElementsAre("version.txt", "pkg/good.zip", "pkg/bad.zip"));
         EXPECT_EQ(LocalVersion(), "1");
         EXPECT_THAT(Tree(), ElementsAre("res", "res/good.txt"));
+        EXPECT_EQ(ReadFile(fs::path(m_Storage) / "good.txt"), "installed");
         EXPECT_FALSE(fs::exists("/tmp/qv-escaped.txt"));
+        if (c.Logged) {
+            const std::vector<std::string> lines = CLogger::Inst().Lines();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                [&c](const std::string& line) { return line.find(c.Logged) != std::string::npos; }))
+                << c.Logged;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/CFileUtils.h"
+#include "engine/CFrameDriver.h"
 #include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
 #include "support/TempDir.h"
@@ -8,6 +9,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -125,6 +127,7 @@ TEST_F(SettingsStoreTest, TypedValuesSurviveAFlushAndReload)
     store.SetDouble("d", 1.0 / 3.0);
     store.SetString("GameVersion", "1.0.3");
     store.Flush();
+    store.WriteNow();
     ReloadFromCopy();
 
     EXPECT_TRUE(store.GetBool("isExit", false));
@@ -153,6 +156,7 @@ TEST_F(SettingsStoreTest, AwkwardTextsRoundTripWithoutForgingKeys)
         store.SetString(cases[i] + "#key", std::to_string(i));
     }
     store.Flush();
+    store.WriteNow();
     ReloadFromCopy();
 
     EXPECT_FALSE(store.HasKey("forged"));
@@ -182,6 +186,7 @@ TEST_F(SettingsStoreTest, ResetForgetsValuesAndDeletesTheFile)
 {
     CSettingsStore::Inst().SetInt("n", 1);
     CSettingsStore::Inst().Flush();
+    CSettingsStore::Inst().WriteNow();
     std::string file = m_Dir.Path() + CSettingsStore::FILE_NAME;
     ASSERT_TRUE(std::filesystem::exists(file));
 
@@ -197,6 +202,7 @@ std::vector<std::string> FlushRecorded(bool failFileSync)
     s_FailFileSync = failFileSync;
     s_Recording = true;
     CSettingsStore::Inst().Flush();
+    CSettingsStore::Inst().WriteNow();
     s_Recording = false;
     s_FailFileSync = false;
     return s_Calls;
@@ -218,6 +224,7 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeSyncedNeverReplacesTheOldOne)
 {
     CSettingsStore::Inst().SetString("Voice", "true");
     CSettingsStore::Inst().Flush();
+    CSettingsStore::Inst().WriteNow();
     CSettingsStore::Inst().SetString("Voice", "false");
     CLogger::Inst().Clear();
     const std::string file = m_Dir.Path() + CSettingsStore::FILE_NAME;
@@ -225,7 +232,85 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeSyncedNeverReplacesTheOldOne)
     EXPECT_EQ(ReadFile(file), "Voice=true\n");
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
     ASSERT_EQ(CLogger::Inst().Lines().size(), 1u);
-    EXPECT_NE(CLogger::Inst().Lines()[0].find("can not write settings file"), std::string::npos);
+    EXPECT_NE(CLogger::Inst().Lines()[0].find("settings.txt cannot be written"), std::string::npos);
 }
+
+size_t FileSyncs()
+{
+    return static_cast<size_t>(std::count_if(s_Calls.begin(), s_Calls.end(), [](const std::string& call) {
+        return call.rfind("fsync ", 0) == 0 && call.find(".tmp") != std::string::npos;
+    }));
+}
+
+TEST_F(SettingsStoreTest, ABurstOfFlushesWithinAFrameIsOneWriteOfTheLastValues)
+{
+    CSettingsStore& store = CSettingsStore::Inst();
+    s_Calls.clear();
+    s_Recording = true;
+    for (int id = 1; id <= 1000; ++id) {
+        store.SetString("maxEmailID", std::to_string(id));
+        store.Flush();
+    }
+    EXPECT_EQ(FileSyncs(), 0u) << "nothing is written inside the frame";
+    CFrameDriver::Inst().Frame();
+    CFrameDriver::Inst().Frame();
+    s_Recording = false;
+    EXPECT_EQ(FileSyncs(), 1u);
+    EXPECT_FALSE(store.HasUnwritten());
+    EXPECT_EQ(ReadFile(m_Dir.Path() + CSettingsStore::FILE_NAME), "maxEmailID=1000\n");
+}
+
+// A full disk (the sync fails) and a folder that cannot take the file (here a file stands
+// where it should be) are reported once, and the values stay in memory to be written later.
+class SettingsWriteFailure : public SettingsStoreTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SettingsWriteFailure, IsReportedOnceAndTheValuesAreWrittenOnceItWorksAgain)
+{
+    const bool fullDisk = GetParam();
+    CSettingsStore& store = CSettingsStore::Inst();
+    std::vector<std::string> problems;
+    store.SetWriteFailureWatcher([&problems](const std::string& problem) { problems.push_back(problem); });
+    const std::string blocked = m_Dir.Write("blocked", "a file where the folder goes");
+    const std::string gone = blocked + "/";
+    if (!fullDisk)
+        CFileUtils::Inst().SetWritablePath(gone);
+    CLogger::Inst().Clear();
+    s_Calls.clear();
+    s_FailFileSync = fullDisk;
+    s_Recording = true;
+    store.SetString("hasNewEmail", "true");
+    store.Flush();
+    for (int i = 0; i < 5; ++i)
+        CFrameDriver::Inst().Frame();
+    store.SetString("maxEmailID", "7");
+    store.Flush();
+    CFrameDriver::Inst().Frame();
+    s_Recording = false;
+    s_FailFileSync = false;
+
+    EXPECT_EQ(FileSyncs(), fullDisk ? 2u : 0u) << "a failed write is retried at the next change only";
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("cannot be written"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("not saved"), std::string::npos) << problems[0];
+    size_t logged = 0;
+    for (const std::string& line : CLogger::Inst().Lines())
+        logged += line.find("cannot be written") != std::string::npos;
+    EXPECT_EQ(logged, 1u);
+    EXPECT_TRUE(store.HasUnwritten());
+
+    if (!fullDisk) {
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directories(gone);
+    }
+    store.WriteNow();
+    EXPECT_FALSE(store.HasUnwritten());
+    EXPECT_EQ(ReadFile((fullDisk ? m_Dir.Path() : gone) + CSettingsStore::FILE_NAME),
+        "hasNewEmail=true\nmaxEmailID=7\n");
+    store.SetWriteFailureWatcher(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullDiskOrNoFolder, SettingsWriteFailure, ::testing::Bool());
 
 } // namespace

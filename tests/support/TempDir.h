@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system temp dir for one test, removed afterwards.
+// A fresh folder under the system temp dir (or another base) for one test, removed
+// afterwards.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,11 +9,10 @@
 class CTempDir
 {
 public:
-    CTempDir()
+    explicit CTempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
         static int s_Count = 0;
-        m_Path = std::filesystem::temp_directory_path()
-            / ("qv-test-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Count));
+        m_Path = base / ("qv-test-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Count));
         std::filesystem::remove_all(m_Path);
         std::filesystem::create_directories(m_Path);
     }
@@ -23,6 +23,15 @@ public:
     }
     CTempDir(const CTempDir&) = delete;
     CTempDir& operator=(const CTempDir&) = delete;
+
+    // A base in memory where there is one: for the fuzz targets that write and sync files
+    // for every input, where a disk would set their pace.
+    static std::filesystem::path InMemory()
+    {
+        std::error_code ec;
+        return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                              : std::filesystem::temp_directory_path();
+    }
 
     // The folder with a trailing '/'.
     std::string Path() const { return m_Path.string() + "/"; }

@@ -16,8 +16,9 @@ struct SZipEntry
     std::string Data;
 };
 
-// Entries are stored uncompressed, so a test can find and alter their bytes.
-inline std::string BuildZip(const std::vector<SZipEntry>& entries)
+// Entries are stored uncompressed, so a test can find and alter their bytes, unless
+// deflated.
+inline std::string BuildZip(const std::vector<SZipEntry>& entries, bool deflate = false)
 {
     CTempDir dir;
     std::string path = dir.Path() + "build.zip";
@@ -26,7 +27,8 @@ inline std::string BuildZip(const std::vector<SZipEntry>& entries)
         throw std::runtime_error("zipOpen failed");
     for (const auto& entry : entries) {
         zip_fileinfo info {};
-        if (zipOpenNewFileInZip(zip, entry.Name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0)
+        if (zipOpenNewFileInZip(zip, entry.Name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                deflate ? Z_DEFLATED : 0, deflate ? Z_BEST_COMPRESSION : 0)
                 != ZIP_OK
             || zipWriteInFileInZip(zip, entry.Data.data(), static_cast<unsigned>(entry.Data.size())) != ZIP_OK
             || zipCloseFileInZip(zip) != ZIP_OK)

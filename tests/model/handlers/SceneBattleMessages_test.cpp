@@ -204,14 +204,23 @@ TEST_F(SceneBattleMessagesTest, ShortOrEmptyFighterListsLeaveSlotsEmpty)
     }
 }
 
+// A battle that played is computed to its end when a new start replaces it; one replaced
+// before the wheel ever ran it (in the same frame) ends without a turn or a winner.
 TEST_F(SceneBattleMessagesTest, ANewStartEndsABattleStillRunning)
 {
-    Send<CS2C_StartBattle>(StartBattleBody(0, 0, 1, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
-    CReference<CBattle> first(LastBattle());
-    ASSERT_TRUE(first);
-    Send<CS2C_StartBattle>(StartBattleBody(0, 0, 2, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 2 } }));
-    EXPECT_FALSE(first->IsRunning());
-    EXPECT_NE(first->GetWinCamp(), CBattle::WINNER_UNDECIDED);
+    for (const bool played : { true, false }) {
+        Send<CS2C_StartBattle>(StartBattleBody(0, 0, 1, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
+        CReference<CBattle> first(LastBattle());
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->GetRoundCount(), 1u);
+        if (played)
+            CGame::Inst()->Update(1);
+        EXPECT_EQ(first->HasTicked(), played);
+        Send<CS2C_StartBattle>(StartBattleBody(0, 0, 2, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 2 } }));
+        EXPECT_FALSE(first->IsRunning()) << played;
+        EXPECT_EQ(first->GetWinCamp() != CBattle::WINNER_UNDECIDED, played) << played;
+        EXPECT_EQ(first->GetBattleTime() != 0, played) << played;
+    }
 }
 
 TEST_F(SceneBattleMessagesTest, AResultWithoutABattleOnlyWritesItsLine)

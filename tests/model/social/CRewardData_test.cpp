@@ -2,10 +2,13 @@
 
 #include "HeapBytes.h"
 #include "SocialWorld.h"
+#include "engine/CFrameDriver.h"
+#include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -115,15 +118,32 @@ TEST_F(RewardDataTest, OnlyAMailIdAboveTheStoredOneRaisesTheNewMailFlag)
         EXPECT_EQ(CSettingsStore::Inst().GetBool("hasNewEmail", false), c.raised) << c.id;
         EXPECT_EQ(CSettingsStore::Inst().GetString("maxEmailID", "0"), c.maxAfter) << c.id;
     }
-    // A new mail is flushed to the stored file at once.
+}
+
+std::string StoredFile(const std::string& folder)
+{
+    std::ifstream file(folder + CSettingsStore::FILE_NAME);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// 1,000 new mails in one frame, each above every id seen: one write at the frame's end,
+// of the last id. A write per mail (each syncs to disk) held such a frame 12.5 s under
+// the sanitizers; the bound is loose enough for a loaded machine.
+TEST_F(RewardDataTest, ABurstOfNewMailsIsWrittenOnceAtTheEndOfTheFrame)
+{
     CSettingsStore::Inst().Reset();
     CReference<CRewardData> data(new CRewardData());
-    PlayerEmail mail;
-    mail.m_nMailID = 42;
-    data->AddEmail(mail);
-    std::ifstream file(m_Settings.Path() + CSettingsStore::FILE_NAME);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("42"), std::string::npos);
+    const auto begin = std::chrono::steady_clock::now();
+    for (unsigned long long id = 1; id <= 1000; ++id) {
+        PlayerEmail mail;
+        mail.m_nMailID = id;
+        data->AddEmail(mail);
+    }
+    EXPECT_EQ(StoredFile(m_Settings.Path()), "") << "nothing written inside the frame";
+    CFrameDriver::Inst().Frame();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_NE(StoredFile(m_Settings.Path()).find("maxEmailID=1000\n"), std::string::npos);
+    EXPECT_FALSE(CSettingsStore::Inst().HasUnwritten());
 }
 
 TEST_F(RewardDataTest, AttachmentEntriesGrantInOrderAndMalformedOnesGrantNothing)
@@ -135,6 +155,42 @@ TEST_F(RewardDataTest, AttachmentEntriesGrantInOrderAndMalformedOnesGrantNothing
     CRewardData::ReceiveEmail(mail, player.get());
     EXPECT_EQ(events.m_Events, (std::vector<std::string> { "11:500", "12:20", "19:7", "5:0/1" }));
     EXPECT_EQ(player->GetPropCount(0, 1), 1u);
+}
+
+// Each number is read as its table width gives it and must fit the grant: anything else
+// drops that attachment with one log line, never wraps into another amount.
+TEST_F(RewardDataTest, AttachmentNumbersOutOfRangeDropTheirAttachmentWithOneLogLine)
+{
+    struct Case
+    {
+        const char* attachment;
+        std::vector<std::string> events;
+        size_t dropped;
+    };
+    const Case cases[] = {
+        { "G#99999999999,E#-1", {}, 2 },
+        { "G#-2147483648", {}, 1 },
+        { "D#-5", {}, 1 },
+        { "G#4294967295", {}, 1 },
+        { "G#+5,D#5x,D# 5,C#-1,C#4294967296,E#65536", {}, 6 },
+        { "G#2147483647,D#0", { "11:2147483647", "12:0" }, 0 },
+        { "C#4294967295,G#-1,D#7", { "12:7" }, 2 },
+        { "C#2147483647", { "19:2147483647" }, 0 },
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CPlayer> player = MakeSocialPlayer();
+        CPlayerEventLog events(*player);
+        CLogger::Inst().Clear();
+        PlayerEmail mail;
+        mail.m_strAttachment = c.attachment;
+        CRewardData::ReceiveEmail(mail, player.get());
+        EXPECT_EQ(events.m_Events, c.events) << c.attachment;
+        size_t dropped = 0;
+        for (const std::string& line : CLogger::Inst().Lines())
+            dropped += line.find("dropped") != std::string::npos;
+        EXPECT_EQ(dropped, c.dropped) << c.attachment;
+        EXPECT_EQ(player->GetPropCount(0, 1), 0u) << c.attachment;
+    }
 }
 
 // Two mails each carrying the blade 31, whose making draws seven numbers.

@@ -14,6 +14,7 @@
 #include "ui/battle/CBattleRecord.h"
 #include "ui/battle/CCharHeadFrame.h"
 
+#include <chrono>
 #include <sstream>
 
 namespace {
@@ -140,6 +141,33 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
     const size_t lines = m_pPage->GetBattleRecord()->GetLines().size();
     Player()->Trigger(PLAYER_EVENT_BATTLE_LOG, const_cast<char*>("after the loss"));
     EXPECT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), lines);
+}
+
+// 1,000 starts in one frame, as a broken or hostile server may send them: each replaces
+// one never shown, the frame stays within the budget the sanitizer builds are given, and
+// the last battle is the one that plays.
+TEST_F(BattleReplayTest, AThousandStartsInOneFrameShowOnlyTheLastWithinTheFrameBudget)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    for (unsigned int seed = 1; seed <= 1000; ++seed)
+        Receive<CS2C_StartBattle>(StartBattle(seed));
+    Frame(16);
+    const auto took = std::chrono::steady_clock::now() - begin;
+    EXPECT_LT(took, std::chrono::milliseconds(1000))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+
+    CBattle* battle = Player()->GetBattle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(battle->IsRunning());
+    ASSERT_FALSE(m_Begins.Data.empty());
+    EXPECT_EQ(reinterpret_cast<CBattle*>(m_Begins.Data.back()), battle);
+    EXPECT_TRUE(m_pPage->IsBattleBegin());
+    EXPECT_EQ(LabelText(m_pPage->GetHeadFrame(3), "1:name"), "Slime Lv1");
+
+    // It plays to its end on the wheel as a single start would.
+    for (int i = 0; i < 600 && battle->IsRunning(); ++i)
+        Frame(50);
+    EXPECT_FALSE(battle->IsRunning());
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#include "app/UpdateEngine.h"
+#include "app/ZipPackage.h"
+#include "support/TempDir.h"
+#include "support/ZipBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A run killed while it moved a package in left its staging folder and the files it had
+// set aside: the next engine puts those back and removes both folders.
+TEST(ZipPackage, WhatAKilledRunLeftIsUndoneWhenTheNextEngineIsMade)
+{
+    CTempDir root;
+    root.Write("res/a.txt", "from the unfinished package");
+    root.Write("res/.update-backup/a.txt", "installed before");
+    root.Write("res/.update-backup/sub/b.txt", "also before");
+    root.Write("res/.update-staging/c.txt", "never moved");
+
+    auto engine = UpdateEngine::create("https://127.0.0.1/version.txt", (root.Path() + "res").c_str());
+
+    EXPECT_EQ(ReadFile(root.Path() + "res/a.txt"), "installed before");
+    EXPECT_EQ(ReadFile(root.Path() + "res/sub/b.txt"), "also before");
+    EXPECT_FALSE(fs::exists(root.Path() + "res/.update-backup"));
+    EXPECT_FALSE(fs::exists(root.Path() + "res/.update-staging"));
+    EXPECT_FALSE(fs::exists(root.Path() + "res/c.txt"));
+}
+
+// A package that replaces files keeps nothing of the old ones aside once it is in.
+TEST(ZipPackage, APackageThatReplacesFilesLeavesOnlyItsOwn)
+{
+    CTempDir root;
+    root.Write("res/a.txt", "old");
+    root.Write("res/keep.txt", "untouched");
+    const std::string zip = root.Write("p.zip", BuildZip({ { "a.txt", "new" }, { "d/e.txt", "e" } }));
+
+    EXPECT_TRUE(UnpackZipPackage(zip, root.Path() + "res", SUpdateLimits(), [](int) {}));
+
+    EXPECT_EQ(ReadFile(root.Path() + "res/a.txt"), "new");
+    EXPECT_EQ(ReadFile(root.Path() + "res/keep.txt"), "untouched");
+    EXPECT_EQ(ReadFile(root.Path() + "res/d/e.txt"), "e");
+    size_t entries = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root.Path() + "res")) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 4u) << "a.txt, keep.txt, d and d/e.txt";
+}
+
+} // namespace
