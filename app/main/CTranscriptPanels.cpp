@@ -8,6 +8,7 @@
 #include "app/main/RowNames.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
+#include "engine/CSceneNode.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
@@ -105,6 +106,11 @@ void CTranscript::ReportPanels()
             places[static_cast<size_t>(CScreenNames::IndexOf(name))] = true;
         return places;
     }();
+    // What this look reads changes only with the tree's count: else it finds the same.
+    const unsigned long long changes = CSceneNode::GetTreeChanges();
+    if (changes == m_nPanelsLookedAt)
+        return;
+    m_nPanelsLookedAt = changes;
     const size_t count = unwatched.size();
     m_Panels.resize(count);
     for (size_t i = 0; i < count; ++i) {
