@@ -14,6 +14,7 @@
 CSceneNode::CSceneNode()
 {
     assert(IsEngineThread());
+    ++s_nTreeChanges;
 }
 
 CSceneNode::CSceneNode(const CSceneNode& other)
@@ -33,10 +34,12 @@ CSceneNode::CSceneNode(const CSceneNode& other)
     , m_Color(other.m_Color)
 {
     assert(IsEngineThread());
+    ++s_nTreeChanges;
 }
 
 CSceneNode::~CSceneNode()
 {
+    ++s_nTreeChanges;
     // Children first lose their parent, so none of them looks back at a node
     // half destroyed.
     std::vector<CSceneNode*> children;
@@ -88,6 +91,7 @@ void CSceneNode::AddOwnChild(CSceneNode* child, int z)
     child->m_pParent = this;
     child->m_nLocalZ = z;
     m_Children.push_back(child);
+    ++s_nTreeChanges;
     child->OnAddedToParent();
     if (m_bRunning)
         child->EnterRunning();
@@ -113,6 +117,7 @@ void CSceneNode::RemoveChild(CSceneNode* child, bool cleanup)
     if (it == parent->m_Children.end())
         return;
     parent->m_Children.erase(it);
+    ++s_nTreeChanges;
     if (child->m_bRunning)
         child->ExitRunning();
     if (cleanup)
@@ -303,10 +308,13 @@ void CSceneNode::RunTimeline(CTimeline* timeline)
 
 void CSceneNode::StepActions(float dt)
 {
-    // An action may remove this node from its parent; it lives until the step ends.
-    TRetained<CSceneNode> keep(this);
     if (m_pTimeline)
         m_pTimeline->Advance(dt);
+    // Most acting nodes only run a timeline, which calls nothing back.
+    if (m_Actions.empty())
+        return;
+    // An action may remove this node from its parent; it lives until the step ends.
+    TRetained<CSceneNode> keep(this);
     m_bStepping = true;
     for (size_t i = 0; i < m_Actions.size(); ++i) {
         CNodeAction* action = m_Actions[i].get();

@@ -78,7 +78,12 @@ public:
     // Degrees, clockwise.
     void SetRotation(float degrees) { m_fRotation = degrees; }
     float GetRotation() const { return m_fRotation; }
-    void SetVisible(bool visible) { m_bVisible = visible; }
+    void SetVisible(bool visible)
+    {
+        if (m_bVisible != visible)
+            ++s_nTreeChanges;
+        m_bVisible = visible;
+    }
     bool IsVisible() const { return m_bVisible; }
     void SetOpacity(uint8_t opacity) { m_nOpacity = opacity; }
     uint8_t GetOpacity() const { return m_nOpacity; }
@@ -94,6 +99,11 @@ public:
     // to their inner children. Only used while that load runs.
     virtual void setLoadContext(ILoadContext* ctx);
     ILoadContext* GetLoadContext() const { return m_pLoadContext; }
+
+    // Counts the nodes made and destroyed, the children added and removed and the
+    // visibility changes of every node: a look that reads only these finds the same
+    // while the count stays.
+    static unsigned long long GetTreeChanges() { return s_nTreeChanges; }
 
     // Running: part of the scene the frame driver runs.
     bool IsRunning() const { return m_bRunning; }
@@ -180,4 +190,5 @@ private:
     // Actions stopped while they were stepping; deleted once the step is over.
     std::vector<std::unique_ptr<CNodeAction>> m_Retired;
     CTimeline* m_pTimeline = nullptr;
+    static inline unsigned long long s_nTreeChanges = 0;
 };

@@ -176,12 +176,13 @@ void CTranscript::ReportScene()
 {
     CPlayer* player = CPlayer::GetMainPlayer();
     CWorldScene* scene = player ? player->GetWorldScene() : nullptr;
-    const std::string name = scene ? scene->GetName() : std::string();
-    if (name == m_strScene)
+    // Compared where it is: a copy each frame would cost more than the look.
+    const char* name = scene ? scene->GetName() : "";
+    if (m_strScene == name)
         return;
     m_strScene = name;
     if (scene)
-        Print("scene: " + name);
+        Print("scene: " + m_strScene);
 }
 
 void CTranscript::ReportPrizes()

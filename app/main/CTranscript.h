@@ -168,6 +168,8 @@ private:
     // Per screen of the set, its root's children and their visibility at the last look
     // while it was shown; empty while it is not.
     std::vector<std::vector<std::pair<const CSceneNode*, bool>>> m_Panels;
+    // The scene tree's change count at that look (CSceneNode::GetTreeChanges).
+    unsigned long long m_nPanelsLookedAt = ~0ull;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };

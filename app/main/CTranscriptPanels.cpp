@@ -8,6 +8,7 @@
 #include "app/main/RowNames.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
+#include "engine/CSceneNode.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
@@ -19,7 +20,8 @@
 #include "ui/social/CConsortiaManage.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -98,33 +100,54 @@ void CTranscript::ReportPanels()
 {
     // The main screen's children are its pages, which the tab and page lines show; the
     // dialogs print their texts whole.
-    static const char* const UNWATCHED[] = { "splash", "loading", "main", "reconnect", "prompt", "buy" };
-    m_Panels.resize(static_cast<size_t>(CScreenNames::Count()));
-    for (int i = 0; i < CScreenNames::Count(); ++i) {
-        auto& seen = m_Panels[static_cast<size_t>(i)];
-        const char* name = CScreenNames::NameAt(i);
-        CSceneNode* root = CScreenNames::RootAt(i);
-        const bool unwatched = std::any_of(std::begin(UNWATCHED), std::end(UNWATCHED),
-            [name](const char* other) { return std::strcmp(other, name) == 0; });
-        if (unwatched || !CScreenNames::IsShown(root)) {
+    static const std::vector<char> unwatched = [] {
+        std::vector<char> places(static_cast<size_t>(CScreenNames::Count()), false);
+        for (const char* name : { "splash", "loading", "main", "reconnect", "prompt", "buy" })
+            places[static_cast<size_t>(CScreenNames::IndexOf(name))] = true;
+        return places;
+    }();
+    // What this look reads changes only with the tree's count: else it finds the same.
+    const unsigned long long changes = CSceneNode::GetTreeChanges();
+    if (changes == m_nPanelsLookedAt)
+        return;
+    m_nPanelsLookedAt = changes;
+    const size_t count = unwatched.size();
+    m_Panels.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto& seen = m_Panels[i];
+        CSceneNode* root = unwatched[i] ? nullptr : CScreenNames::RootAt(static_cast<int>(i));
+        if (!CScreenNames::IsShown(root)) {
             seen.clear();
             continue;
         }
-        std::vector<std::pair<const CSceneNode*, bool>> now;
-        for (const CSceneNode* child : root->GetChildren())
-            now.emplace_back(child, child->IsVisible());
+        const std::vector<CSceneNode*>& children = root->GetChildren();
+        // Mostly the very children of the last look, shown as they were: then nothing
+        // is looked into or kept anew.
+        bool same = seen.size() == children.size();
+        for (size_t k = 0; same && k < children.size(); ++k)
+            same = seen[k].first == children[k] && seen[k].second == children[k]->IsVisible();
+        if (same)
+            continue;
         // What a screen holds when it shows is part of its look, not a panel opening.
+        // Only a child shown now and not at the last look can be one.
         if (!seen.empty()) {
-            for (const auto& panel : now) {
-                if (!panel.second || !IsPanel(panel.first))
+            for (size_t k = 0; k < children.size(); ++k) {
+                const CSceneNode* child = children[k];
+                if (!child->IsVisible())
                     continue;
-                const auto before = std::find_if(seen.begin(), seen.end(),
-                    [&panel](const std::pair<const CSceneNode*, bool>& old) { return old.first == panel.first; });
+                // Children mostly keep their places; one that moved is looked for.
+                const auto before = k < seen.size() && seen[k].first == child
+                    ? seen.begin() + static_cast<std::ptrdiff_t>(k)
+                    : std::find_if(seen.begin(), seen.end(),
+                        [child](const std::pair<const CSceneNode*, bool>& old) { return old.first == child; });
                 // A panel added since is new to the player as well.
-                if (before == seen.end() || !before->second)
-                    Print(std::string("page: ") + name + " " + CWidgetPath::From(root, panel.first));
+                if ((before == seen.end() || !before->second) && IsPanel(child))
+                    Print(std::string("page: ") + CScreenNames::NameAt(static_cast<int>(i)) + " "
+                        + CWidgetPath::From(root, child));
             }
         }
-        seen = std::move(now);
+        seen.clear();
+        for (const CSceneNode* child : children)
+            seen.emplace_back(child, child->IsVisible());
     }
 }

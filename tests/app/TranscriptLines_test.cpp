@@ -96,6 +96,15 @@ TEST_F(GuildListLines, APanelOpeningOnAShownScreenIsAPageLineAndWhatItShowedFirs
     ASSERT_TRUE(Click(m_pList, "Image_1:Image_15:Image_10:Button_1_0"));
     EXPECT_EQ(m_Script.Lines("page: "), "page: guild-list chaxungonghui\n");
     EXPECT_EQ(m_Script.Lines("page: "), "");
+    // Hidden and shown again on the open list: it opens again, each time.
+    CSceneNode* panel = m_pList->GetNode()->GetChildByName("chaxungonghui");
+    ASSERT_NE(panel, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        panel->SetVisible(false);
+        EXPECT_EQ(m_Script.Lines("page: "), "");
+        panel->SetVisible(true);
+        EXPECT_EQ(m_Script.Lines("page: "), "page: guild-list chaxungonghui\n") << i;
+    }
 
     // Shown again after the list was closed: what it holds then is its look.
     m_pList->SetVisible(false);

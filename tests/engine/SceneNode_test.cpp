@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 CSceneNode* Named(const std::string& name, int tag = -1)
@@ -155,6 +157,40 @@ TEST(SceneNodeTest, CloneCopiesTheSubtreeButNotItsOwnership)
     ASSERT_NE(copy->GetChildByName("kid"), nullptr);
     EXPECT_NE(copy->GetChildByName("kid"), child);
     EXPECT_EQ(copy->GetChildByName("kid")->GetLocalZOrder(), 4);
+}
+
+// A look that skips a frame while the count stays must see every change that could
+// alter what it reads, and the frames of play move nodes and run actions without one.
+TEST(SceneNodeTest, TheTreeCountMovesWithEveryChangeOfVisibilityChildrenOrNodes)
+{
+    TRetained<CSceneNode> root(Named("root"));
+    CSceneNode* child = Named("kid");
+    const struct
+    {
+        const char* what;
+        bool counts;
+        std::function<void()> change;
+    } cases[] = {
+        { "adding a child", true, [&] { root->AddChild(child); } },
+        { "hiding a node", true, [&] { child->SetVisible(false); } },
+        { "hiding it again", false, [&] { child->SetVisible(false); } },
+        { "showing it", true, [&] { child->SetVisible(true); } },
+        { "moving, scaling, renaming", false,
+            [&] {
+                child->SetPosition(5, 6);
+                child->SetScale(2);
+                child->SetName("moved");
+                child->SetOpacity(10);
+            } },
+        { "a clone", true, [&] { TRetained<CSceneNode> copy(root->Clone()); } },
+        { "removing the child", true, [&] { root->RemoveChild(child); } },
+        { "a node made and destroyed", true, [] { TRetained<CSceneNode> made(new CSceneNode()); } },
+    };
+    for (const auto& c : cases) {
+        const unsigned long long before = CSceneNode::GetTreeChanges();
+        c.change();
+        EXPECT_EQ(CSceneNode::GetTreeChanges() != before, c.counts) << c.what;
+    }
 }
 
 TEST(SceneNodeTest, RunningFlagFollowsTheRunningScene)
