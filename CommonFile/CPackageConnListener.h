@@ -42,6 +42,7 @@ public:
 
     // Before serving. T::GetTypeID() must lie below the table size.
     template <class T> void RegisterPackageFunc(PackageFunc fn) { m_Funcs.Register(T::GetTypeID(), fn); }
+    void RegisterPackageFunc(unsigned short type, PackageFunc fn) { m_Funcs.Register(type, fn); }
     PackageFunc GetPackageFunc(unsigned short type) const { return m_Funcs.Get(type); }
 
     IConnectionHandler* Accept(IConnection* c) override;

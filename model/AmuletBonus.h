@@ -6,6 +6,9 @@
 #include <cstdint>
 
 class CCharacter;
+
+// The highest amulet level.
+constexpr uint8_t AMULET_MAX_LEVEL = 10;
 struct SAmulet;
 
 void AddAmuletLevelBonus(CCharacter& character, uint16_t level);

@@ -254,11 +254,14 @@ public:
     SBattleStat& GetBattleStat() { return m_BattleStat; }
     InstituteData* GetCurInstituteData() { return &m_InstituteData; }
     PlayerOnceProperty& GetPlayerOnceProperty() { return m_OnceProperty; }
+    const PlayerOnceProperty& GetPlayerOnceProperty() const { return m_OnceProperty; }
     const FullServiceChargeBuff& GetFullServiceChargeBuff() const { return m_FullServiceChargeBuff; }
     uint64_t GetLastFreePrayTime() const { return m_nLastFreePrayTime; }
     uint8_t GetPetAdvanceCount() const { return m_nPetAdvanceCount; }
     void AddPetAdvanceCount() { ++m_nPetAdvanceCount; }
     uint8_t GetChongbaiCount() const { return m_nChongbaiCount; }
+    // The id worshipped i-th today; 0 past the ids kept.
+    uint64_t GetChongbaiPlayerID(int i) const { return i >= 0 && i < WORSHIP_IDS ? m_nChongbaiPlayerIDs[i] : 0; }
     uint16_t GetTiankongtaMaxLevel() const { return m_nTiankongtaMaxLevel; }
     uint16_t GetTiankongtaServerMaxLevel() const { return m_nTiankongtaServerMaxLevel; }
     uint16_t GetTiankongtaSaodangCount() const { return m_nTiankongtaSaodangCount; }

@@ -41,6 +41,9 @@ public:
     // Makes as many of the product as the money and the goods bag's materials
     // allow, up to count, and gives them to the player; the number made.
     static unsigned short Compose(CPlayer* player, unsigned short productID, unsigned short count);
+    // The fragments that compose into an artifact, and how many one compose takes.
+    static constexpr unsigned short ARTIFACT_FRAGMENT_ID = 35;
+    static constexpr unsigned int ARTIFACT_FRAGMENTS = 10;
     // Ten of these fragments become one artifact piece of about the player's
     // level. False when the stack is short (nothing happens) or no such piece
     // exists (the fragments are gone, as on the server).

@@ -13,7 +13,6 @@
 #include <vector>
 
 namespace {
-constexpr unsigned int ARTIFACT_FRAGMENTS = 10;
 constexpr unsigned char ARTIFACT_QUALITY = 5;
 constexpr unsigned short ARTIFACT_LEVEL_STEP = 5;
 } // namespace

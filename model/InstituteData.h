@@ -13,6 +13,10 @@ struct InstituteData
     // Reads the serial form; a missing or zero flag leaves the record cleared.
     explicit InstituteData(IBufReader& reader);
 
+    // A research is of equipment of this quality, with up to this many gems.
+    static constexpr uint8_t RESEARCH_QUALITY = 5;
+    static constexpr int GEMS = 5;
+
     void Clear();
     // The single byte 0 when there is no research, else 1 and the fields.
     void ToBuf(CBufFile& out) const;

@@ -86,6 +86,8 @@ const char* BattleKind(unsigned char type)
         return "sky tower wave ";
     case BATTLE_TYPE_ARENA:
         return "arena ";
+    case BATTLE_TYPE_NEW_PLAYER:
+        return "new-player battle ";
     default:
         return "idle in scene ";
     }
@@ -289,12 +291,17 @@ void CGameSession::StartPlaying(CLoopbackGameServer::SAccount& account)
     m_Next = SBattleOrder();
     m_bNextNow = false;
     m_nNextBattle = m_pServer->Now() + CLoopbackGameServer::BATTLE_INTERVAL_MS;
+    m_bNewPlayerBattles = false;
     // Back where the character left, or in the first scene.
     CWorldScene* scene = account.Player->GetWorldScene();
     auto enter = Zeroed<CS2C_EnterScene>();
     enter.m_nSceneID = scene ? scene->GetID() : CLoopbackGameServer::FIRST_SCENE;
     SendAndApply(enter);
     m_pServer->Say("scene " + std::to_string(enter.m_nSceneID) + " for " + account.Character.Name);
+    // A character that has not played the new-player battles plays them first, from
+    // the first, when its first battle is due.
+    if (!account.NewPlayerBattlesDone)
+        StartNewPlayerBattles(false);
 }
 
 void CGameSession::Queue(unsigned char type, unsigned short param)
@@ -311,13 +318,31 @@ void CGameSession::OnTime(uint64_t now)
         return;
     if (m_pBattle && now >= m_nBattleEnd)
         EndBattle();
-    if (!m_pBattle && (m_bNextNow || now >= m_nNextBattle)) {
+    // Idle battles wait for the new-player battles.
+    const bool due = m_bNextNow
+        || (now >= m_nNextBattle && (m_pAccount->NewPlayerBattlesDone || m_Next.Type == BATTLE_TYPE_NEW_PLAYER));
+    if (!m_pBattle && due) {
         const SBattleOrder order = m_Next;
         m_Next = SBattleOrder();
         m_bNextNow = false;
         m_nNextBattle = now + CLoopbackGameServer::BATTLE_INTERVAL_MS;
         StartBattle(order);
     }
+}
+
+void CGameSession::OnDateChange()
+{
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    const std::string before = "boss challenges used " + std::to_string(player->GetBossChallengeCount())
+        + ", fast battles " + std::to_string(player->GetFastBattleCount()) + ", arena challenges "
+        + std::to_string(player->GetOfflinePvPChallengeCount()) + ", worships "
+        + std::to_string(player->GetChongbaiCount()) + ", pet advances " + std::to_string(player->GetPetAdvanceCount());
+    SendAndApply(Zeroed<CS2C_DateChange>());
+    m_pServer->Say("date change for " + player->GetPlayerName() + ": " + before + " -> boss challenges used "
+        + std::to_string(player->GetBossChallengeCount()) + ", fast battles "
+        + std::to_string(player->GetFastBattleCount()));
 }
 
 void CGameSession::EndBattle()
@@ -331,7 +356,9 @@ void CGameSession::EndBattle()
         EndArenaBattle(won);
         return;
     }
-    if (won && !m_pAccount->FirstDropGiven)
+    // The loot comes with the first idle victory, in the first scene after the
+    // new-player battles.
+    if (won && type == BATTLE_TYPE_IDLE && !m_pAccount->FirstDropGiven)
         GiveFirstDrop();
     // The result carries the seed of its drops and the idle time it covers; the
     // client rolls the drops from it as our copy does here.
@@ -345,6 +372,25 @@ void CGameSession::EndBattle()
     m_pServer->Say(
         "battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
     m_pBattle = nullptr;
+    // A beaten boss opens the scene after it.
+    const unsigned short next = static_cast<unsigned short>(param + 1);
+    if (type == BATTLE_TYPE_BOSS && won && CWorldScene::GetWorldSceneByID(next)) {
+        auto nextScene = Zeroed<CS2C_NextScene>();
+        nextScene.m_nSceneID = next;
+        SendAndApply(nextScene);
+        m_pServer->Say("next scene " + std::to_string(next));
+    }
+    // After an idle battle the client counts down to the next one.
+    if (type == BATTLE_TYPE_IDLE) {
+        auto wait = Zeroed<CS2C_NextBattleInfo>();
+        wait.m_nWaitMs = static_cast<unsigned int>(m_nNextBattle > m_pServer->Now() ? m_nNextBattle - m_pServer->Now() : 0);
+        SendAndApply(wait);
+    }
+    // The new-player battles follow one another; the client says when they are over.
+    if (type == BATTLE_TYPE_NEW_PLAYER && CFormula::Inst().GetNewPlayerBattleEnemyID(next) != 0) {
+        Queue(BATTLE_TYPE_NEW_PLAYER, next);
+        return;
+    }
     // A floor's waves and a dungeon's run go on while they are won, after an arena
     // challenge that waits.
     if (m_Next.Type == BATTLE_TYPE_ARENA)
@@ -462,6 +508,11 @@ bool CGameSession::WriteEnemies(
         tail.Write<unsigned char>(3);
         ++count;
         return true;
+    case BATTLE_TYPE_NEW_PLAYER:
+        enemies[0] = CFormula::Inst().GetNewPlayerBattleEnemyID(order.Param);
+        if (enemies[0] == 0)
+            return false;
+        break;
     case BATTLE_TYPE_DAILY: {
         const auto kind = static_cast<unsigned char>(order.Param);
         const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(kind);

@@ -20,11 +20,10 @@ class CPropEquipment;
 class CStore;
 struct SPropID;
 
-// One client's connection to the loopback game server: login, character creation,
-// the scene, the idle battles of the signed-in character, its equip requests, its
-// inventory and gem requests, its artifact devours, fuses and attribute re-rolls, its
-// welfare, limited-sale and ranking requests, and its requests of the battle screens.
-// Lock held in every call.
+// One client's connection to the loopback game server: login, character creation, the
+// new-player battles, the scene and the idle battles of the signed-in character, and an
+// answer to every other request of the game (the table in RequestAnswers.cpp), each one
+// decided on this server's copy of the character. Lock held in every call.
 class CGameSession : public CPackageConnHandler
 {
 public:
@@ -55,7 +54,11 @@ public:
     void OnSelectGem(const void* package);
     void OnTakeOffGem(const void* package);
     void OnOpenHole(const void* package);
-    // Any other request: named in the transcript, not answered.
+    // A gift box opened and artifact fragments composed, each from a fresh seed.
+    void OnOpenGiftBox(const void* package);
+    void OnComposeArtifact(const void* package);
+    // A request of a type without an answer (none of the protocol's): named in the
+    // transcript, not answered.
     void OnOtherRequest(unsigned short type);
 
     // The home screens' requests: the prayer draws, the three promotions and the
@@ -89,6 +92,14 @@ public:
     void OnTowerSweep(const void* package);
     void OnDailyBattle(const void* package);
     void OnBuyDailyBattle(const void* package);
+    // A fast battle (two hours of the scene rolled from a fresh seed), the sky tower's
+    // ranking, and the new-player battles a new character fights before its idle
+    // battles: begun by the server (or when the battle page asks), the next after each,
+    // the first scene when the client says they are over.
+    void OnFastBattle(const void* package);
+    void OnTowerRanking(const void* package);
+    void OnStartNewPlayerBattle(const void* package);
+    void OnEndNewPlayerBattle(const void* package);
     // The store's requests: the shop refresh (free for an empty shop, else at the page's
     // price; a request without a price only asks for the offers) and the purchases of
     // one offer, of a quantity of a material and of everything on a tab, priced from
@@ -97,6 +108,13 @@ public:
     void OnStoreBuySingle(const void* package);
     void OnStoreBuyCailiao(const void* package);
     void OnStoreBuyAll(const void* package);
+    // A recharge of one of this server's tiers, at its price: diamonds with the bonus
+    // step, VIP score and experience, the recharge welfare and the server-wide stages.
+    void OnRecharge(const void* package);
+    // Another recharge raised the server-wide total by the amount.
+    void OnServerRecharge(uint32_t amount);
+    // A new day: the daily counters reset on our copy and the client.
+    void OnDateChange();
     // A chat line: a world line goes back to its sender as the server's chat message,
     // with the sender's fields from this server's copy of the character, and the
     // resident player answers it; so does a private line to the resident. Guild lines
@@ -109,8 +127,18 @@ public:
     // with the result code the waiting page reads: 0 done, 1 a strengthening that
     // failed; a refused request is not carried out.
     void OnStrengthen(const void* package);
+    void OnAppend(const void* package);
     void OnDecompose(const void* package);
     void OnFoster(const void* package);
+    // An advance from a fresh seed, an inheritance and the cloak's next strengthening,
+    // each checked with the model's rule first.
+    void OnAdvance(const void* package);
+    void OnInherit(const void* package);
+    void OnStrengthenCloak(const void* package);
+    // The result codes the waiting pages read: done, and not done (a strengthening that
+    // failed, or a request refused).
+    static constexpr unsigned int RESULT_DONE = 0;
+    static constexpr unsigned int RESULT_FAILED = 1;
     void SendForgeResult(unsigned int code);
     // The pet and skill screens' requests: summoning and recalling a pet, the skills of
     // a skill page or of a pet, and a pet's training and its confirmation.
@@ -119,14 +147,23 @@ public:
     void OnSelectSkill(const void* package);
     void OnFosterPet(const void* package);
     void OnFosterPetConfirm(const void* package);
+    // A pet's star advance with its books, the advance books composed from all the
+    // fragments held, an aura chosen for a pet and a pet released.
+    void OnAdvancePet(const void* package);
+    void OnComposeAllPetBooks(const void* package);
+    void OnSelectPetAura(const void* package);
+    void OnReleasePet(const void* package);
 
     // The character screens' requests: the amulet's next level bought for smelting
-    // value, a research commissioned from level 50, and a running research cancelled
-    // (the research's other operations are not answered). Decided on this server's copy
-    // of the character.
+    // value, a research commissioned from level 50, and a research finished,
+    // accelerated or cancelled. Decided on this server's copy of the character.
     void OnAmuletExchange(const void* package);
     void OnNewResearch(const void* package);
     void OnResearchOperation(const void* package);
+    // Operations 1 (the finished research's piece into the bag) and 3 (the research
+    // ended at once, once, for diamonds).
+    void FinishResearch();
+    void AccelerateResearch();
     // The mail, ranking and arena screens' requests: a mail's receipt (seeded) or
     // deletion, the player ranking, the arena's opponents and ranking, and a challenge,
     // fought as an arena battle against the opponent's stored character.
@@ -135,6 +172,12 @@ public:
     void OnOfflinePvPRankingList(const void* package);
     void OnRefreshPvPPlayer(const void* package);
     void OnStartOfflinePvP(const void* package);
+    // An arena challenge bought, the arena shop refreshed and bought from for
+    // reputation, and the worship of a ranked player.
+    void OnBuyArenaChallenge(const void* package);
+    void OnRefreshArenaShop(const void* package);
+    void OnArenaShopBuy(const void* package);
+    void OnWorship(const void* package);
     // The guild screens' requests: the guild list, joining from the list or from a
     // search, the character's guild by id, a guild by name, the daily sign-in, founding a
     // guild, leaving it and the chairman's dissolving it. Decided on the server's guild hall and this server's copy of the
@@ -147,6 +190,19 @@ public:
     void OnFoundGuild(const void* package);
     void OnQuitGuild(const void* package);
     void OnDissolveGuild(const void* package);
+    // The officers' requests, checked against the member's rank: a vice-chairman
+    // appointed and fired, the chairmanship handed over, the minimum combat power set;
+    // and the guild ranking.
+    void OnAppointViceChairman(const void* package);
+    void OnFireViceChairman(const void* package);
+    void OnTransferGuild(const void* package);
+    void OnSetMinCombatPower(const void* package);
+    void OnGuildRanking(const void* package);
+    // The guild boss: opened by an officer, joined by a member (a battle the client
+    // replays), and its buff bought.
+    void OnCreateGuildBattle(const void* package);
+    void OnJoinGuildBattle(const void* package);
+    void OnBuyGuildBattleBuff(const void* package);
     // The guild shop: the offer (stocked for free when empty), a paid refresh at this
     // server's price for the day and a purchase at the offer's price, for contribution.
     void OnGuildShopRefresh(const void* package);
@@ -156,10 +212,24 @@ public:
     // the guild screens behind their level gate; nothing at level 1.
     void GiveStartLevel();
 
+    // The character played on this connection; null before the login.
+    const CPlayer* Played() const { return Character(); }
     // The server's clock moved on: start or end this session's battle when due.
     void OnTime(uint64_t now);
 
 private:
+    // A level raised on a piece: its check, the server's roll-and-apply, the level read
+    // and the transcript's verb.
+    struct SLevelRule
+    {
+        bool (CPropEquipment::*Check)(CPlayer*, bool) const;
+        bool (CPropEquipment::*Raise)(CPlayer*, bool);
+        unsigned char (CPropEquipment::*Level)() const;
+        const char* Done;
+    };
+    template <class TRequest, class TAnswer>
+    void RaiseLevel(const void* package, const char* what, const SLevelRule& rule);
+
     // A battle the server is to start: its type and its first parameter.
     struct SBattleOrder
     {
@@ -168,6 +238,8 @@ private:
     };
 
     void StartPlaying(CLoopbackGameServer::SAccount& account);
+    // The new-player battles from the first: at once, or as the next battle when due.
+    void StartNewPlayerBattles(bool now);
     // The next battle, as soon as none runs.
     void Queue(unsigned char type, unsigned short param);
     void StartBattle(const SBattleOrder& order);
@@ -176,13 +248,15 @@ private:
     bool WriteEnemies(const SBattleOrder& order, uint32_t seed, CBufFile& tail, unsigned char& count,
         std::string& what) const;
     CPlayer* Character() const;
-    // The first victory's loot, dropped into the bags.
+    // The first idle victory's loot, dropped into the bags.
     void GiveFirstDrop();
     // With it, artifacts to work on and the money for it.
     void GiveArtifactKit();
     // And a pet to summon.
     void GiveStartingPet();
     void Refuse(unsigned short requestType);
+    // Whether the equipment bag has a free slot; said when not.
+    bool HasBagRoom(const char* what);
     // Sends an item's record to the client, which reads it into a new item.
     void SendItem(const std::string& record);
     // Runs draws as the client makes them on its shared generator: from the state the
@@ -227,6 +301,11 @@ private:
     CStore* Store();
     std::string StoreBlock() const;
     void Charge(uint32_t money, uint32_t diamonds);
+    // The character's guild of that id when the character is its chairman (or, unless
+    // chairmanOnly, its vice chairman); null (and said) otherwise.
+    CGuildHall::SGuild* OfficerGuild(uint32_t guildID, bool chairmanOnly, const char* what);
+    // The guild boss block sent to every member playing now.
+    void SyncGuildBattle(const CGuildHall::SGuild& guild);
     // The guild our copy of the character belongs to; null for none.
     CGuildHall::SGuild* CharacterGuild() const;
 
@@ -247,6 +326,8 @@ private:
     // equipment record read into a new item (its creation roll, then overwritten) and a
     // re-roll move it: every other outcome the client replays is seeded and put back.
     uint32_t m_nClientDraws = 0;
+    // The new-player battles were asked for and are not over.
+    bool m_bNewPlayerBattles = false;
     // The player the running or queued arena battle is against.
     uint32_t m_nArenaOpponent = 0;
 };

@@ -8,14 +8,22 @@
 #include "battle/CCharacter.h"
 #include "battle/EBattleType.h"
 #include "data/LocalTime.h"
+#include "model/COfflinePvPShop.h"
 #include "model/CPlayer.h"
+#include "model/CSeededDraws.h"
+#include "model/ShopBlock.h"
+#include "protocol/CurrencyMessages.h"
+#include "protocol/ExchangeMessages.h"
+#include "protocol/ShopMessages.h"
+#include "protocol/SceneBattleMessages.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/SOfflinePvPRecord.h"
 #include "protocol/SocialMessages.h"
-#include "ui/social/ArenaChallenge.h"
+#include "model/ArenaAllowance.h"
+#include "model/ShopRules.h"
 
 #include <algorithm>
 #include <string>
@@ -26,6 +34,15 @@ namespace {
 // The skill page an arena opponent fights with.
 constexpr unsigned char ARENA_TARGET_PAGE = 1;
 constexpr unsigned int MAX_LIST = 30;
+// A won challenge's military merit.
+constexpr int ARENA_WIN_MILITARY = 10;
+
+std::string ArenaShopBlock(const COfflinePvPShop& shop)
+{
+    CBufFile block;
+    shop.PackOfflinePvShopData(block);
+    return Bytes(block);
+}
 
 void WriteInfo(CBufFile& out, CPlayer& player)
 {
@@ -180,6 +197,155 @@ void CGameSession::EndArenaBattle(bool won)
     result.m_Record.m_nWin = won ? 1 : 0;
     // A won challenge pays from the client's generator as from our copy's.
     AsTheClientDraws([&] { SendAndApply(result); });
+    if (won) {
+        auto merit = Zeroed<CS2C_ModifyMilitary>();
+        merit.m_nDelta = ARENA_WIN_MILITARY;
+        SendAndApply(merit);
+    }
     m_pServer->Say("arena battle against " + std::string(opponent ? opponent->Character.Name : "nobody") + " "
         + (won ? "won" : "lost") + " by " + m_pAccount->Character.Name);
+}
+
+void CGameSession::OnBuyArenaChallenge(const void*)
+{
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    // Only a challenge used today can be bought back, for the model's price.
+    if (player->GetOfflinePvPChallengeCount() == 0 || player->GetDiamond() < CLoopbackGameServer::DAILY_ATTEMPT_DIAMONDS) {
+        m_pServer->Say("arena challenge purchase refused: " + std::to_string(player->GetOfflinePvPChallengeCount())
+            + " used, " + std::to_string(player->GetDiamond()) + " diamonds");
+        return;
+    }
+    SendAndApply(Zeroed<CS2C_BuyPvPChallengeCount>());
+    m_pServer->Say("arena challenge bought: challenges used " + std::to_string(player->GetOfflinePvPChallengeCount())
+        + ", diamonds " + std::to_string(player->GetDiamond()));
+}
+
+void CGameSession::OnRefreshArenaShop(const void* package)
+{
+    TPackageCopy<CC2S_RefreshOfflinePvPShop> copy(package);
+    CPlayer* player = Character();
+    COfflinePvPShop* shop = player ? player->GetPvPStoreData() : nullptr;
+    auto answer = Zeroed<CS2C_RefreshOfflinePvPShop>();
+    if (!shop) {
+        SendRecord(answer);
+        return;
+    }
+    const bool empty = shop->GetOffers().empty();
+    // A request without a price only asks for the offers: a stocked shop is sent as it is.
+    if (copy.Get().m_nPrice == 0 && !empty) {
+        answer.m_nOk = 1;
+        SendAndApply(answer, ArenaShopBlock(*shop));
+        m_pServer->Say("arena shop offer sent: " + OfferNames(shop->GetOffers()));
+        return;
+    }
+    const unsigned int today = ShopRules::RefreshesToday(
+        shop->GetRefreshTimes(), shop->GetLastRefreshTime(), [shop](unsigned short n) { shop->ModifyRefreshTime(n); });
+    const uint32_t cost = empty ? 0 : ShopRules::ARENA_REFRESH_PRICE + ShopRules::ARENA_REFRESH_PRICE_STEP * today;
+    if (copy.Get().m_nPrice != cost || player->GetReputation() < cost) {
+        m_pServer->Say("arena shop refresh refused: offered " + std::to_string(copy.Get().m_nPrice) + " for a cost of "
+            + std::to_string(cost) + " with " + std::to_string(player->GetReputation()) + " reputation");
+        SendRecord(answer);
+        return;
+    }
+    const uint32_t seed = m_pServer->NextSeed();
+    {
+        CSeededDraws seeded(seed);
+        shop->Refresh();
+    }
+    if (!empty)
+        shop->ModifyRefreshTime(1);
+    DropModelLines();
+    answer.m_nOk = 1;
+    answer.m_nReputation = cost;
+    SendAndApply(answer, ArenaShopBlock(*shop));
+    m_pServer->Say("arena shop refresh, seed " + std::to_string(seed) + ", " + std::to_string(cost)
+        + " reputation: " + OfferNames(shop->GetOffers()));
+}
+
+void CGameSession::OnArenaShopBuy(const void* package)
+{
+    TPackageCopy<CC2S_OfflinePvPShopBuySingle> copy(package);
+    const CC2S_OfflinePvPShopBuySingle& request = copy.Get();
+    CPlayer* player = Character();
+    COfflinePvPShop* shop = player ? player->GetPvPStoreData() : nullptr;
+    const std::string what = "arena shop purchase of item " + std::to_string(request.m_nTemplateID);
+    const Commodity* offer = shop ? FindFirstOffer(shop->GetOffers(), request.m_nTemplateID) : nullptr;
+    // The price is the offer's, never the request's.
+    std::string refusal;
+    if (!offer)
+        refusal = "not on offer";
+    else if (request.m_nPrice != offer->m_nPrice)
+        refusal = "offered " + std::to_string(request.m_nPrice) + " for a price of " + std::to_string(offer->m_nPrice);
+    else if (player->GetReputation() < offer->m_nPrice)
+        refusal = std::to_string(player->GetReputation()) + " reputation";
+    else if (!HasBagRoom("arena shop purchase"))
+        refusal = "no room";
+    if (!refusal.empty()) {
+        m_pServer->Say(what + " refused: " + refusal);
+        SendRecord(Zeroed<CS2C_OfflinePvPShopBuySingle>());
+        return;
+    }
+    const uint32_t price = offer->m_nPrice;
+    CReference<CProp> item = shop->BuySingle(request.m_nTemplateID);
+    DropModelLines();
+    if (item)
+        GiveItems({ item }, "arena shop");
+    auto answer = Zeroed<CS2C_OfflinePvPShopBuySingle>();
+    answer.m_nOk = 1;
+    answer.m_nReputation = price;
+    SendAndApply(answer, ArenaShopBlock(*shop));
+    m_pServer->Say(what + ": bought for " + std::to_string(price) + " reputation, "
+        + std::to_string(player->GetReputation()) + " left");
+}
+
+void CGameSession::OnWorship(const void* package)
+{
+    TPackageCopy<CC2S_Chongbai> copy(package);
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    const uint32_t id = copy.Get().m_nPlayerID;
+    CLoopbackGameServer::SAccount* target = m_pServer->AccountByPlayerID(id);
+    // A few a day, each of another ranked player once.
+    bool again = false;
+    for (uint8_t i = 0; i < player->GetChongbaiCount() && i < CPlayer::WORSHIP_IDS; ++i)
+        again = again || player->GetChongbaiPlayerID(i) == id;
+    if (!target || target == m_pAccount || again || player->GetChongbaiCount() >= CPlayer::WORSHIP_IDS) {
+        m_pServer->Say("worship of player " + std::to_string(id) + " refused");
+        Refuse(CC2S_Chongbai::GetTypeID());
+        return;
+    }
+    auto answer = Zeroed<CS2C_Chongbai>();
+    answer.m_nPlayerID = id;
+    SendAndApply(answer);
+    m_pServer->Say("worshipped " + target->Character.Name + ": worships today "
+        + std::to_string(player->GetChongbaiCount()));
+}
+
+void CGameSession::OnTowerRanking(const void* package)
+{
+    TPackageCopy<CC2S_PlayerTiankongtaRanking> copy(package);
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    std::vector<CLoopbackGameServer::SAccount*> ranked = m_pServer->Characters();
+    std::stable_sort(ranked.begin(), ranked.end(), [](auto* a, auto* b) {
+        return a->Player->GetTiankongtaMaxLevel() > b->Player->GetTiankongtaMaxLevel();
+    });
+    const size_t n = std::min<size_t>(ranked.size(), std::min<size_t>(copy.Get().m_nCount, MAX_LIST));
+    CBufFile body;
+    body.Write(static_cast<uint16_t>(n));
+    std::string names;
+    for (size_t i = 0; i < n; ++i) {
+        WriteInfo(body, *ranked[i]->Player);
+        body.Write<uint16_t>(static_cast<uint16_t>(ranked[i]->Player->GetTiankongtaMaxLevel()));
+        names += (names.empty() ? "" : ", ") + ranked[i]->Character.Name + " floor "
+            + std::to_string(ranked[i]->Player->GetTiankongtaMaxLevel());
+    }
+    DropModelLines();
+    auto answer = Zeroed<CS2C_PlayerTiankongtaRanking>();
+    answer.m_nResult = 1;
+    SendRecord(answer, Bytes(body));
+    m_pServer->Say("sky tower ranking: " + (names.empty() ? std::string("nobody") : names));
 }

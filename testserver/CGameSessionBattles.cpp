@@ -8,6 +8,7 @@
 #include "battle/EBattleType.h"
 #include "data/CFormula.h"
 #include "data/SDailyBattleData.h"
+#include "data/SVip.h"
 #include "model/CPlayer.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/CPackageCopy.h"
@@ -144,4 +145,82 @@ void CGameSession::OnBuyDailyBattle(const void*)
     }
     SendAndApply(Zeroed<CS2C_BuyDailyBattleCount>());
     m_pServer->Say("daily attempts bought");
+}
+
+void CGameSession::OnFastBattle(const void*)
+{
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    const SVip* vip = CFormula::Inst().GetVipkData(player->GetVIPLevel());
+    // The answer's fast battle rolls two hours of the current scene on both sides, at the
+    // pace of the battles fought so far, and takes its diamonds there.
+    std::string refusal;
+    if (!player->GetWorldScene())
+        refusal = "no scene";
+    else if (player->GetDiamond() < static_cast<uint32_t>(CWorldScene::FAST_BATTLE_COST))
+        refusal = std::to_string(player->GetDiamond()) + " diamonds";
+    else if (player->GetBattleStat().m_nTime == 0)
+        refusal = "no battle fought yet";
+    else if (!vip || player->GetFastBattleCount() >= vip->FastBattles)
+        refusal = "no fast battle left today";
+    if (!refusal.empty()) {
+        m_pServer->Say("fast battle refused: " + refusal);
+        Refuse(CC2S_FastBattle::GetTypeID());
+        return;
+    }
+    const uint32_t diamonds = player->GetDiamond();
+    const uint32_t money = player->GetMoney();
+    auto answer = Zeroed<CS2C_FastBattle>();
+    answer.m_nSeed = m_pServer->NextSeed();
+    SendAndApply(answer);
+    m_pServer->Say("fast battle in scene " + std::to_string(player->GetWorldScene()->GetID()) + ", seed "
+        + std::to_string(answer.m_nSeed) + ": diamonds -" + std::to_string(diamonds - player->GetDiamond())
+        + ", money +" + std::to_string(player->GetMoney() - money) + ", level "
+        + std::to_string(player->GetLevel()) + ", fast battles today "
+        + std::to_string(player->GetFastBattleCount()));
+}
+
+void CGameSession::StartNewPlayerBattles(bool now)
+{
+    if (CFormula::Inst().GetNewPlayerBattleEnemyID(0) == 0) {
+        m_pAccount->NewPlayerBattlesDone = true;
+        m_pServer->Say("no new-player battles");
+        return;
+    }
+    m_bNewPlayerBattles = true;
+    m_pServer->Say("new-player battles " + std::string(now ? "begin" : "next") + " for " + m_pAccount->Character.Name);
+    if (now) {
+        Queue(BATTLE_TYPE_NEW_PLAYER, 0);
+        return;
+    }
+    m_Next.Type = BATTLE_TYPE_NEW_PLAYER;
+    m_Next.Param = 0;
+}
+
+void CGameSession::OnStartNewPlayerBattle(const void*)
+{
+    // The battle page asks whenever it shows a character without a scene.
+    if (!m_pAccount || !m_pAccount->Player || m_pAccount->NewPlayerBattlesDone || m_bNewPlayerBattles) {
+        m_pServer->Say("new-player battles refused: played or under way");
+        return;
+    }
+    StartNewPlayerBattles(true);
+}
+
+void CGameSession::OnEndNewPlayerBattle(const void*)
+{
+    if (!m_pAccount || !m_pAccount->Player || !m_bNewPlayerBattles || m_pBattle
+        || m_Next.Type == BATTLE_TYPE_NEW_PLAYER) {
+        m_pServer->Say("end of the new-player battles refused");
+        return;
+    }
+    m_bNewPlayerBattles = false;
+    m_pAccount->NewPlayerBattlesDone = true;
+    auto enter = Zeroed<CS2C_EnterScene>();
+    enter.m_nSceneID = CLoopbackGameServer::FIRST_SCENE;
+    SendAndApply(enter);
+    m_nNextBattle = m_pServer->Now() + CLoopbackGameServer::BATTLE_INTERVAL_MS;
+    m_pServer->Say("new-player battles over: scene " + std::to_string(enter.m_nSceneID) + " for "
+        + m_pAccount->Character.Name);
 }

@@ -1,6 +1,7 @@
 // The session's answers to the character screens: the amulet exchange, a research
-// commission and its cancelling. Each is decided on this server's copy of the character,
-// never on what the request claims, and applied to that copy as the client applies it.
+// commission, its finishing, acceleration and cancelling. Each is decided on this
+// server's copy of the character, never on what the request claims, and applied to that
+// copy as the client applies it.
 #include "testserver/CGameSession.h"
 
 #include "CommonFile/CBufFile.h"
@@ -17,8 +18,6 @@
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/ResearchMessages.h"
-#include "ui/character/CAmulet.h"
-#include "ui/character/ResearchInstitutePage.h"
 
 #include <string>
 
@@ -29,7 +28,13 @@ constexpr int START_SMELTING = 500;
 constexpr uint16_t RESEARCH_LEVEL = 50;
 // How long a research runs, in ms.
 constexpr uint64_t RESEARCH_MS = 60ull * 60ull * 1000ull;
+constexpr unsigned char FINISH = 1;
 constexpr unsigned char CANCEL = 2;
+constexpr unsigned char ACCELERATE = 3;
+// An acceleration ends the research at once, once per research, for diamonds.
+constexpr uint32_t ACCELERATE_DIAMONDS = 30;
+constexpr uint8_t STATE_ACCELERATED = 1;
+constexpr unsigned short ALREADY_ACCELERATED = 1;
 
 } // namespace
 
@@ -50,7 +55,7 @@ void CGameSession::OnAmuletExchange(const void*)
         return;
     CPlayer& player = *m_pAccount->Player;
     const uint8_t held = player.GetAmuletLevel();
-    const SAmulet* next = held < CAmulet::MAX_LEVEL ? CFormula::Inst().GetAmuletData(held + 1) : nullptr;
+    const SAmulet* next = held < AMULET_MAX_LEVEL ? CFormula::Inst().GetAmuletData(held + 1) : nullptr;
     auto answer = Zeroed<CS2C_Hufuduihuan>();
     answer.m_nPlayerLevel = player.GetLevel();
     // The level held is the refusal.
@@ -83,7 +88,7 @@ void CGameSession::OnNewResearch(const void* package)
         = dynamic_cast<const CPropTemplateEquipment*>(CPropTemplate::GetTemplateByID(request.m_nTemplateID));
     auto answer = Zeroed<CS2C_NewResearch>();
     if (player.GetLevel() < RESEARCH_LEVEL || player.GetCurInstituteData()->m_nResearchID != 0 || !equipment
-        || equipment->GetQuality() != ResearchInstitutePage::RESEARCH_QUALITY) {
+        || equipment->GetQuality() != InstituteData::RESEARCH_QUALITY) {
         m_pServer->Say("research refused: template " + std::to_string(request.m_nTemplateID) + ", level "
             + std::to_string(player.GetLevel()));
         SendRecord(answer);
@@ -92,7 +97,7 @@ void CGameSession::OnNewResearch(const void* package)
     InstituteData research;
     research.m_nResearchID = m_pServer->NextSeed() | 1u;
     research.m_nEquipTemplateID = request.m_nTemplateID;
-    for (int i = 0; i < ResearchInstitutePage::GEMS; ++i)
+    for (int i = 0; i < InstituteData::GEMS; ++i)
         research.m_strGems += (i ? "," : "") + std::to_string(request.m_nGemID[i]);
     research.m_nEndTime = GetLocalTime() + RESEARCH_MS;
     CBufFile tail;
@@ -111,8 +116,16 @@ void CGameSession::OnResearchOperation(const void* package)
     if (!m_pAccount)
         return;
     const CC2S_ResearchOperation request = TPackageCopy<CC2S_ResearchOperation>(package).Get();
+    if (request.m_nOperation == FINISH) {
+        FinishResearch();
+        return;
+    }
+    if (request.m_nOperation == ACCELERATE) {
+        AccelerateResearch();
+        return;
+    }
     if (request.m_nOperation != CANCEL) {
-        OnOtherRequest(CC2S_ResearchOperation::GetTypeID());
+        m_pServer->Say("research operation " + std::to_string(request.m_nOperation) + " refused: no such operation");
         return;
     }
     InstituteData* research = m_pAccount->Player->GetCurInstituteData();
@@ -122,4 +135,55 @@ void CGameSession::OnResearchOperation(const void* package)
     m_pServer->Say(answer.m_nOk ? "research cancelled" : "no research to cancel");
     research->Clear();
     SendRecord(answer);
+}
+
+void CGameSession::FinishResearch()
+{
+    CPlayer& player = *m_pAccount->Player;
+    InstituteData* research = player.GetCurInstituteData();
+    auto answer = Zeroed<CS2C_ResearchOperation>();
+    answer.m_nOperation = FINISH;
+    CPropTemplate* made = research->m_nResearchID != 0
+        ? CPropTemplate::GetTemplateByID(static_cast<unsigned short>(research->m_nEquipTemplateID))
+        : nullptr;
+    if (!made || GetLocalTime() < research->m_nEndTime || !HasBagRoom("research finish")) {
+        m_pServer->Say(made ? "research not finished yet" : "no research to finish");
+        SendRecord(answer);
+        return;
+    }
+    GiveItems({ CReference<CProp>(made->CreateProp()) }, "research finished");
+    research->Clear();
+    answer.m_nOk = 1;
+    SendRecord(answer);
+}
+
+void CGameSession::AccelerateResearch()
+{
+    CPlayer& player = *m_pAccount->Player;
+    InstituteData* research = player.GetCurInstituteData();
+    auto answer = Zeroed<CS2C_ResearchOperation>();
+    answer.m_nOperation = ACCELERATE;
+    if (research->m_nResearchID != 0 && research->m_nState == STATE_ACCELERATED) {
+        answer.m_nOk = 1;
+        answer.m_nReason = ALREADY_ACCELERATED;
+        m_pServer->Say("research accelerated already");
+        SendRecord(answer);
+        return;
+    }
+    if (research->m_nResearchID == 0 || GetLocalTime() >= research->m_nEndTime
+        || player.GetDiamond() < ACCELERATE_DIAMONDS) {
+        m_pServer->Say("research acceleration refused: " + std::to_string(player.GetDiamond()) + " diamonds");
+        SendRecord(answer);
+        return;
+    }
+    answer.m_nOk = 1;
+    auto paid = Zeroed<CS2C_ModifyDiamond>();
+    paid.m_nDelta = -static_cast<int>(ACCELERATE_DIAMONDS);
+    SendAndApply(paid);
+    research->m_nEndTime = GetLocalTime();
+    research->m_nState = STATE_ACCELERATED;
+    CBufFile tail;
+    research->ToBuf(tail);
+    SendRecord(answer, Bytes(tail));
+    m_pServer->Say("research accelerated: it ends now, " + std::to_string(player.GetDiamond()) + " diamonds left");
 }

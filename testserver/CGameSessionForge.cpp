@@ -1,9 +1,11 @@
-// The session's answers to the forge: strengthen, decompose and foster. Each request is
-// checked with the player model's own rule on this server's copy of the character; the
-// strengthening's outcome is drawn here and carried by the answer, the decompose's and
-// the foster's draws are made from a fresh seed on both sides.
+// The session's answers to the forge: strengthen, append, foster, advance, inherit,
+// decompose and the cloak. Each request is checked with the player model's own rule on
+// this server's copy of the character; a strengthening's and an appending's outcome is
+// drawn here and carried by the answer, the other draws are made from a fresh seed on
+// both sides.
 #include "testserver/CGameSession.h"
 
+#include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
 #include "protocol/CPackageCopy.h"
@@ -14,10 +16,6 @@
 #include <vector>
 
 namespace {
-
-// The page reads a strengthening that did not succeed from this code.
-constexpr unsigned int RESULT_DONE = 0;
-constexpr unsigned int RESULT_FAILED = 1;
 
 std::string AddedValues(const CPropEquipment& item)
 {
@@ -36,32 +34,48 @@ void CGameSession::SendForgeResult(unsigned int code)
     SendRecord(result);
 }
 
-void CGameSession::OnStrengthen(const void* package)
+template <class TRequest, class TAnswer>
+void CGameSession::RaiseLevel(const void* package, const char* what, const SLevelRule& rule)
 {
-    TPackageCopy<CC2S_Strengthen> copy(package);
-    const CC2S_Strengthen& request = copy.Get();
+    TPackageCopy<TRequest> copy(package);
+    const TRequest& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
-    CReference<CPropEquipment> item(EquipmentAt(request.m_PropID, "strengthen"));
+    CReference<CPropEquipment> item(EquipmentAt(request.m_PropID, what));
     const bool protect = request.m_nProtect != 0;
-    if (!item || !item->CheckStrengthen(&player, protect)) {
-        Refuse(CC2S_Strengthen::GetTypeID());
+    if (!item || !((*item).*rule.Check)(&player, protect)) {
+        Refuse(TRequest::GetTypeID());
         return;
     }
-    const unsigned int before = item->GetStrengthenLevel();
+    const unsigned int before = ((*item).*rule.Level)();
     // Our copy draws and pays; the client applies the outcome the answer names.
-    item->Strengthen(&player, protect);
+    ((*item).*rule.Raise)(&player, protect);
     DropModelLines();
-    const bool success = item->GetStrengthenLevel() > before;
-    auto answer = Zeroed<CS2C_Strengthen>();
+    const unsigned int after = ((*item).*rule.Level)();
+    const bool success = after > before;
+    auto answer = Zeroed<TAnswer>();
     answer.m_PropID = request.m_PropID;
     answer.m_nProtect = protect ? 1 : 0;
     answer.m_nSuccess = success ? 1 : 0;
     SendRecord(answer);
     SendForgeResult(success ? RESULT_DONE : RESULT_FAILED);
-    m_pServer->Say(std::string("strengthened ") + (item->IsEquipped() ? "worn " : "") + item->GetPropName() + (success ? " to level " : ", failed: level ")
-        + std::to_string(item->GetStrengthenLevel()) + ", money now " + std::to_string(player.GetMoney()));
+    m_pServer->Say(std::string(rule.Done) + (item->IsEquipped() ? "worn " : "") + item->GetPropName()
+        + (success ? " to level " : ", failed: level ") + std::to_string(after) + ", money now "
+        + std::to_string(player.GetMoney()));
+}
+
+void CGameSession::OnStrengthen(const void* package)
+{
+    RaiseLevel<CC2S_Strengthen, CS2C_Strengthen>(package, "strengthen",
+        { &CPropEquipment::CheckStrengthen, &CPropEquipment::Strengthen, &CPropEquipment::GetStrengthenLevel,
+            "strengthened " });
+}
+
+void CGameSession::OnAppend(const void* package)
+{
+    RaiseLevel<CC2S_Append, CS2C_Append>(package, "append",
+        { &CPropEquipment::CheckAppend, &CPropEquipment::Append, &CPropEquipment::GetAppendLevel, "appended " });
 }
 
 void CGameSession::OnDecompose(const void* package)
@@ -122,4 +136,73 @@ void CGameSession::OnFoster(const void* package)
     SendAndApply(answer);
     SendForgeResult(RESULT_DONE);
     m_pServer->Say("fostered " + item->GetPropName() + ": added values " + AddedValues(*item));
+}
+
+void CGameSession::OnAdvance(const void* package)
+{
+    TPackageCopy<CC2S_Advance> copy(package);
+    const CC2S_Advance& request = copy.Get();
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    CPlayer& player = *m_pAccount->Player;
+    CInventory* bag = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    CPropEquipment* items[CPropEquipment::ADVANCE_ITEMS] = {};
+    std::string names;
+    for (int i = 0; i < CPropEquipment::ADVANCE_ITEMS; ++i) {
+        items[i] = dynamic_cast<CPropEquipment*>(bag->GetProp(request.m_nPos[i]));
+        if (items[i])
+            names += (names.empty() ? "" : ", ") + items[i]->GetPropName();
+    }
+    if (!CPropEquipment::CheckAdvance(&player, items)) {
+        Refuse(CC2S_Advance::GetTypeID());
+        return;
+    }
+    auto answer = Zeroed<CS2C_Advance>();
+    for (int i = 0; i < CPropEquipment::ADVANCE_ITEMS; ++i)
+        answer.m_nPos[i] = request.m_nPos[i];
+    answer.m_nSeed = m_pServer->NextSeed();
+    SendAndApply(answer);
+    SendForgeResult(RESULT_DONE);
+    m_pServer->Say("advanced " + names + ", seed " + std::to_string(answer.m_nSeed) + ": money now "
+        + std::to_string(player.GetMoney()));
+}
+
+void CGameSession::OnInherit(const void* package)
+{
+    TPackageCopy<CC2S_Inherit> copy(package);
+    const CC2S_Inherit& request = copy.Get();
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    CPlayer& player = *m_pAccount->Player;
+    CReference<CPropEquipment> target(EquipmentAt(request.m_TargetID, "inherit"));
+    CReference<CPropEquipment> source(EquipmentAt(request.m_SourceID, "inherit"));
+    if (!target || !source || target == source || target->CheckInherit(&player, source, request.m_nFlags) < 0) {
+        Refuse(CC2S_Inherit::GetTypeID());
+        return;
+    }
+    const std::string from = source->GetPropName();
+    auto answer = Zeroed<CS2C_Inherit>();
+    answer.m_TargetID = request.m_TargetID;
+    answer.m_SourceID = request.m_SourceID;
+    answer.m_nFlags = request.m_nFlags;
+    SendAndApply(answer);
+    SendForgeResult(RESULT_DONE);
+    m_pServer->Say("inherited from " + from + " into " + target->GetPropName() + ": strengthen level "
+        + std::to_string(target->GetStrengthenLevel()) + ", append level " + std::to_string(target->GetAppendLevel())
+        + ", money now " + std::to_string(player.GetMoney()));
+}
+
+void CGameSession::OnStrengthenCloak(const void*)
+{
+    CPlayer* player = Character();
+    if (!player)
+        return;
+    if (!CPropEquipment::CheckStrengthenCloak(player)) {
+        Refuse(CC2S_StrengthenCloak::GetTypeID());
+        return;
+    }
+    SendAndApply(Zeroed<CS2C_StrengthenCloak>());
+    SendForgeResult(RESULT_DONE);
+    m_pServer->Say("cloak strengthened: level " + std::to_string(player->GetCloakLevel()) + ", experience "
+        + std::to_string(player->GetCloakExp()));
 }

@@ -5,7 +5,6 @@
 // the client applies it. What a request claims (a price, a table value) is not trusted.
 #include "testserver/CGameSession.h"
 
-#include "app/uikit/CShopRefreshPopup.h"
 #include "CommonFile/CBufFile.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
@@ -22,7 +21,7 @@
 #include "protocol/GenericMessages.h"
 #include "protocol/GuildMessages.h"
 #include "testserver/CGuildHall.h"
-#include "ui/social/CConsortiaStore.h"
+#include "model/ShopRules.h"
 
 #include <algorithm>
 #include <string>
@@ -248,6 +247,8 @@ void CGameSession::OnQuitGuild(const void* package)
         members.erase(std::remove_if(members.begin(), members.end(),
                           [player](const ConsortiaPlayerData& m) { return m.m_Info.m_nPlayerID == player->GetPlayerID(); }),
             members.end());
+        if (guild->ViceChairmanID == player->GetPlayerID())
+            guild->ViceChairmanID = 0;
     }
     m_pServer->Say("guild quit: " + player->GetPlayerName() + " left " + name);
     SendAndApply(Response(CC2S_QuitConsortia::GetTypeID(), true));
@@ -292,10 +293,10 @@ void CGameSession::OnGuildShopRefresh(const void* package)
     }
     // An empty shop is stocked for free; a paid refresh costs what this server's count
     // of the day's refreshes says, and the client must have been shown that cost.
-    const unsigned int today = CShopRefreshPopup::RefreshesToday(guild->GetShopRefreshTimes(),
+    const unsigned int today = ShopRules::RefreshesToday(guild->GetShopRefreshTimes(),
         guild->GetShopLastRefreshTime(), [guild](unsigned short n) { guild->ModifyRefreshTime(n); });
     const uint32_t cost
-        = empty ? 0 : CConsortiaStore::REFRESH_COST + CConsortiaStore::REFRESH_COST_STEP * today;
+        = empty ? 0 : ShopRules::CONSORTIA_REFRESH_COST + ShopRules::CONSORTIA_REFRESH_COST_STEP * today;
     std::string refusal;
     if (copy.Get().m_nPrice != cost)
         refusal = "offered " + std::to_string(copy.Get().m_nPrice) + " for a cost of " + std::to_string(cost);
@@ -368,4 +369,97 @@ std::string CGameSession::GuildShopBlock(const CConsortia& guild)
     CBufFile block;
     guild.PackConsortiaShopData(block);
     return Bytes(block);
+}
+
+CGuildHall::SGuild* CGameSession::OfficerGuild(uint32_t guildID, bool chairmanOnly, const char* what)
+{
+    CPlayer* player = Character();
+    CGuildHall::SGuild* guild = CharacterGuild();
+    const uint32_t id = player ? player->GetPlayerID() : 0;
+    if (!guild || guild->ID != guildID || (id != guild->ChairmanID && (chairmanOnly || id != guild->ViceChairmanID))) {
+        m_pServer->Say(std::string(what) + " refused: not " + (chairmanOnly ? "the chairman" : "an officer") + " of guild "
+            + std::to_string(guildID));
+        return nullptr;
+    }
+    return guild;
+}
+
+void CGameSession::OnAppointViceChairman(const void* package)
+{
+    TPackageCopy<CC2S_AppointmentViceChairman> copy(package);
+    const CC2S_AppointmentViceChairman& request = copy.Get();
+    CGuildHall::SGuild* guild = OfficerGuild(request.m_nConsortiaID, true, "vice-chairman appointment");
+    ConsortiaPlayerData* member = guild ? CGuildHall::Member(*guild, request.m_nPlayerID) : nullptr;
+    if (!member || request.m_nPlayerID == guild->ChairmanID) {
+        if (guild)
+            m_pServer->Say("vice-chairman appointment refused: player " + std::to_string(request.m_nPlayerID));
+        SendRecord(Response(CC2S_AppointmentViceChairman::GetTypeID(), false));
+        return;
+    }
+    guild->ViceChairmanID = request.m_nPlayerID;
+    // The client takes the id from its selected row; our copy has no screen.
+    Character()->GetConsortia()->ModifyViceChairmanID(static_cast<int>(request.m_nPlayerID));
+    SendAndApply(Response(CC2S_AppointmentViceChairman::GetTypeID(), true));
+    m_pServer->Say("vice chairman of " + guild->Name + ": " + member->m_Info.m_strName);
+}
+
+void CGameSession::OnFireViceChairman(const void* package)
+{
+    TPackageCopy<CC2S_FiredViceChairman> copy(package);
+    CGuildHall::SGuild* guild = OfficerGuild(copy.Get().m_nConsortiaID, true, "vice-chairman dismissal");
+    if (!guild || guild->ViceChairmanID == 0) {
+        if (guild)
+            m_pServer->Say("vice-chairman dismissal refused: " + guild->Name + " has none");
+        SendRecord(Response(CC2S_FiredViceChairman::GetTypeID(), false));
+        return;
+    }
+    guild->ViceChairmanID = 0;
+    SendAndApply(Response(CC2S_FiredViceChairman::GetTypeID(), true));
+    m_pServer->Say("vice chairman of " + guild->Name + " dismissed");
+}
+
+void CGameSession::OnTransferGuild(const void* package)
+{
+    TPackageCopy<CC2S_TransferConsortia> copy(package);
+    const CC2S_TransferConsortia& request = copy.Get();
+    CGuildHall::SGuild* guild = OfficerGuild(request.m_nConsortiaID, true, "guild transfer");
+    ConsortiaPlayerData* member = guild ? CGuildHall::Member(*guild, request.m_nPlayerID) : nullptr;
+    if (!member || request.m_nPlayerID == guild->ChairmanID) {
+        SendRecord(Response(CC2S_TransferConsortia::GetTypeID(), false));
+        return;
+    }
+    guild->ChairmanID = request.m_nPlayerID;
+    if (guild->ViceChairmanID == request.m_nPlayerID)
+        guild->ViceChairmanID = 0;
+    CBufFile block;
+    CGuildHall::WriteBlock(block, *guild);
+    SendAndApply(Response(CC2S_TransferConsortia::GetTypeID(), true), Bytes(block));
+    m_pServer->Say("guild " + guild->Name + " handed over to " + member->m_Info.m_strName);
+}
+
+void CGameSession::OnSetMinCombatPower(const void* package)
+{
+    TPackageCopy<CC2S_SetMinFightingForce> copy(package);
+    const CC2S_SetMinFightingForce& request = copy.Get();
+    CGuildHall::SGuild* guild = OfficerGuild(request.m_nConsortiaID, false, "minimum combat power");
+    auto answer = Zeroed<CS2C_SetMinFightingForce>();
+    answer.m_nMinFightingForce = request.m_nMinFightingForce;
+    if (!guild) {
+        SendRecord(answer);
+        return;
+    }
+    guild->MinFightingForce = request.m_nMinFightingForce;
+    answer.m_nOk = 1;
+    SendAndApply(answer);
+    m_pServer->Say("minimum combat power of " + guild->Name + ": " + std::to_string(guild->MinFightingForce));
+}
+
+void CGameSession::OnGuildRanking(const void* package)
+{
+    TPackageCopy<CC2S_RankingConsortiaList> copy(package);
+    const size_t count = std::min<size_t>(copy.Get().m_nCount, MAX_LISTED);
+    CBufFile tail;
+    m_pServer->Guilds().WriteList(tail, count);
+    m_pServer->Say("guild ranking: " + m_pServer->Guilds().ListNames(count));
+    SendRecord(Response(CC2S_RankingConsortiaList::GetTypeID(), true), Bytes(tail));
 }

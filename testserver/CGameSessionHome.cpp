@@ -21,7 +21,7 @@
 #include "protocol/FixedText.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/OptionMessages.h"
-#include "ui/home/CPray.h"
+#include "model/PrayerPrices.h"
 
 #include <algorithm>
 
@@ -110,7 +110,7 @@ void CGameSession::OnPrayOne(const void*)
     const uint64_t now = GetLocalTime();
     const uint64_t interval = uint64_t { CFormula::Inst().GetPrayTimeInterval() } * 1000u;
     const bool free = player.GetLastFreePrayTime() + interval <= now;
-    const uint32_t price = CPray::ShowQifuDiamondOne();
+    const uint32_t price = PrayOneDiamonds();
     auto answer = Zeroed<CS2C_QifuLuckyDrawOne>();
     answer.m_nDiamond = player.GetDiamond();
     answer.m_nLastFreeTime = player.GetLastFreePrayTime();
@@ -144,12 +144,12 @@ void CGameSession::OnPrayTen(const void*)
     if (!m_pAccount)
         return;
     CPlayer& player = *m_pAccount->Player;
-    const uint32_t price = CPray::ShowQifuDiamondTen();
+    const uint32_t price = PrayTenDiamonds();
     // The answer carries the diamonds the price was compared with.
     auto answer = Zeroed<CS2C_QifuLuckyDrawTen>();
     answer.m_nDiamond = player.GetDiamond();
     std::vector<CReference<CProp>> prizes;
-    if (player.GetDiamond() < price || !DrawPrizes(CPray::TEN, prizes)) {
+    if (player.GetDiamond() < price || !DrawPrizes(PRAY_TEN, prizes)) {
         // The client reads a refusal from an amount below the price.
         answer.m_nDiamond = std::min(answer.m_nDiamond, price - 1);
         SendRecord(answer);
@@ -161,7 +161,7 @@ void CGameSession::OnPrayTen(const void*)
     player.OnPackage(&paid);
     SendRecord(paid);
     GiveItems(prizes, "prizes");
-    for (int i = 0; i < CPray::TEN; ++i) {
+    for (int i = 0; i < PRAY_TEN; ++i) {
         answer.m_nTemplateID[i] = prizes[i]->GetID();
         answer.m_nCount[i] = AnswerCount(*prizes[i]);
     }

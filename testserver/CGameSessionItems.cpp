@@ -11,12 +11,15 @@
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplateEquipment.h"
+#include "model/CPropTemplateGiftBox.h"
+#include "model/EPlayerInventory.h"
 #include "model/EPropType.h"
 #include "model/handlers/CPlayerMessageHandlers.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/GenericMessages.h"
+#include "protocol/ItemMessages.h"
 
 #include <algorithm>
 #include <string>
@@ -214,4 +217,68 @@ void CGameSession::OnAttributeChange(const void* package)
     m_pServer->Say("re-rolled " + item->GetPropName()
         + (request.m_nPayType == 1 ? " for money" : " for diamonds") + ": added values " + values + " -> "
         + AddedValues(*item));
+}
+
+bool CGameSession::HasBagRoom(const char* what)
+{
+    // The goods bag grows as needed; the equipment bag has its size.
+    const CInventory* bag = m_pAccount->Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    if (bag->GetUseSize() < bag->GetSize())
+        return true;
+    m_pServer->Say(std::string(what) + " refused: the equipment bag is full");
+    return false;
+}
+
+void CGameSession::OnOpenGiftBox(const void* package)
+{
+    TPackageCopy<CC2S_OpenGiftBox> copy(package);
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    CPlayer& player = *m_pAccount->Player;
+    const unsigned short position = copy.Get().m_nPos;
+    CProp* box = player.GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(position);
+    if (!box || !dynamic_cast<CPropTemplateGiftBox*>(box->GetTemplate())) {
+        Refuse(CC2S_OpenGiftBox::GetTypeID());
+        return;
+    }
+    if (!HasBagRoom("gift box")) {
+        Refuse(CC2S_OpenGiftBox::GetTypeID());
+        return;
+    }
+    const std::string name = box->GetPropName();
+    auto answer = Zeroed<CS2C_OpenGiftBox>();
+    answer.m_nSeed = m_pServer->NextSeed();
+    answer.m_nPos = position;
+    // Our copy opens the box with the client's handler, from the same seed.
+    const unsigned short goods = player.GetInventory(PLAYER_INVENTORY_GOODS)->GetUseSize();
+    const unsigned short pieces = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize();
+    SendAndApply(answer);
+    m_pServer->Say("opened " + name + ", seed " + std::to_string(answer.m_nSeed) + ": goods slots "
+        + std::to_string(goods) + " -> " + std::to_string(player.GetInventory(PLAYER_INVENTORY_GOODS)->GetUseSize())
+        + ", equipment slots " + std::to_string(pieces) + " -> "
+        + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize()));
+}
+
+void CGameSession::OnComposeArtifact(const void* package)
+{
+    TPackageCopy<CC2S_ComposeArtifact> copy(package);
+    if (!m_pAccount || !m_pAccount->Player)
+        return;
+    CPlayer& player = *m_pAccount->Player;
+    const unsigned short position = copy.Get().m_nPos;
+    CProp* fragments = player.GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(position);
+    // Only the artifact fragments compose, ten at a time.
+    if (!fragments || fragments->GetID() != CProp::ARTIFACT_FRAGMENT_ID
+        || fragments->GetStackCount() < CProp::ARTIFACT_FRAGMENTS || !HasBagRoom("artifact compose")) {
+        Refuse(CC2S_ComposeArtifact::GetTypeID());
+        return;
+    }
+    const unsigned short pieces = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize();
+    auto answer = Zeroed<CS2C_ComposeArtifact>();
+    answer.m_nPos = position;
+    answer.m_nSeed = m_pServer->NextSeed();
+    SendAndApply(answer);
+    m_pServer->Say("composed an artifact from " + std::to_string(CProp::ARTIFACT_FRAGMENTS)
+        + " fragments: equipment slots " + std::to_string(pieces) + " -> "
+        + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize()));
 }

@@ -16,13 +16,12 @@
 #include "model/CStore.h"
 #include "model/EPlayerInventory.h"
 #include "model/ShopBlock.h"
+#include "model/ShopRules.h"
+#include "model/StorePrices.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/ShopMessages.h"
-#include "ui/store/CStoreItem.h"
-#include "ui/store/CStorePage.h"
-#include "ui/store/StorePrices.h"
 
 #include <string>
 #include <vector>
@@ -82,7 +81,7 @@ void CGameSession::OnRefreshShop(const void* package)
         m_pServer->Say("shop offers sent" + who);
         return;
     }
-    const uint32_t cost = empty ? 0 : CStorePage::PAID_REFRESH_COST;
+    const uint32_t cost = empty ? 0 : ShopRules::STORE_PAID_REFRESH_COST;
     if (player.GetDiamond() < cost) {
         SendRecord(answer);
         m_pServer->Say(
@@ -120,16 +119,16 @@ void CGameSession::OnStoreBuySingle(const void* package)
     answer.m_nPage = page;
     const std::string what = "store purchase of item " + std::to_string(request.m_nTemplateID) + " for "
         + player.GetPlayerName();
-    const Commodity* offer = page == CStoreItem::KIND_ITEM
+    const Commodity* offer = page == ShopRules::STORE_KIND_ITEM
         ? FindFirstOffer(store->GetGoodsOffers(), request.m_nTemplateID)
-        : page == CStoreItem::KIND_EQUIPMENT ? FindFirstOffer(store->GetEquipmentOffers(), request.m_nTemplateID)
+        : page == ShopRules::STORE_KIND_EQUIPMENT ? FindFirstOffer(store->GetEquipmentOffers(), request.m_nTemplateID)
                                              : nullptr;
     uint32_t money = 0;
     uint32_t diamonds = 0;
     std::string refusal;
     if (!offer) {
         refusal = "not on offer";
-    } else if (page == CStoreItem::KIND_EQUIPMENT) {
+    } else if (page == ShopRules::STORE_KIND_EQUIPMENT) {
         if (offer->m_nPriceUnit == StorePrices::UNIT_DIAMOND)
             diamonds = StorePrices::Scaled(offer->m_nPrice, ratio);
         else
@@ -141,7 +140,7 @@ void CGameSession::OnStoreBuySingle(const void* package)
     } else {
         refusal = "no price";
     }
-    const bool exchange = request.m_nTemplateID == CStoreItem::GOLD_COIN_EXCHANGE_ID;
+    const bool exchange = request.m_nTemplateID == ShopRules::GOLD_COIN_EXCHANGE_ID;
     const SVip* vip = CFormula::Inst().GetVipkData(player.GetVIPLevel());
     if (refusal.empty() && exchange && store->GetGoldCoinExchangeCount() >= (vip ? vip->GoldExchanges : 0))
         refusal = "no exchanges left today";
@@ -191,7 +190,7 @@ void CGameSession::OnStoreBuyCailiao(const void* package)
     std::string refusal;
     if (!offer || offer->m_nPriceUnit != StorePrices::UNIT_DIAMOND)
         refusal = "not on offer";
-    else if (!CStorePage::boBetweenOne_Hundred(static_cast<int>(count)))
+    else if (!ShopRules::IsMaterialQuantity(static_cast<int>(count)))
         refusal = "a quantity out of range";
     else
         diamonds = StorePrices::QuantityDiamondsSent(
@@ -238,9 +237,9 @@ void CGameSession::OnStoreBuyAll(const void* package)
         = "store purchase of tab " + std::to_string(page) + " for " + player.GetPlayerName();
     std::string refusal;
     std::vector<Commodity> offers;
-    if (page == CStoreItem::KIND_ITEM)
+    if (page == ShopRules::STORE_KIND_ITEM)
         offers = store->GetGoodsOffers();
-    else if (page == CStoreItem::KIND_EQUIPMENT)
+    else if (page == ShopRules::STORE_KIND_EQUIPMENT)
         offers = store->GetEquipmentOffers();
     else
         refusal = "no such tab";
@@ -248,15 +247,15 @@ void CGameSession::OnStoreBuyAll(const void* package)
     // The day's exchanges spent, the exchange offer is neither charged nor sold.
     const SVip* vip = CFormula::Inst().GetVipkData(player.GetVIPLevel());
     const bool exchanged = store->GetGoldCoinExchangeCount() >= (vip ? vip->GoldExchanges : 0);
-    if (page == CStoreItem::KIND_ITEM && exchanged)
-        StorePrices::LeaveOut(totals, offers, CStoreItem::GOLD_COIN_EXCHANGE_ID);
+    if (page == ShopRules::STORE_KIND_ITEM && exchanged)
+        StorePrices::LeaveOut(totals, offers, ShopRules::GOLD_COIN_EXCHANGE_ID);
     const float ratio = player.GetFullServiceChargeBuff().m_fStoreRatio;
     const uint32_t money = StorePrices::Scaled(totals.money, ratio);
     const uint32_t diamonds = StorePrices::Scaled(totals.diamonds, ratio);
     CInventory* bag = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT);
     if (refusal.empty() && offers.empty())
         refusal = "nothing on offer";
-    if (refusal.empty() && page == CStoreItem::KIND_EQUIPMENT
+    if (refusal.empty() && page == ShopRules::STORE_KIND_EQUIPMENT
         && (!bag || bag->GetSize() < bag->GetUseSize() + offers.size()))
         refusal = "no room";
     if (refusal.empty() && (request.m_nMoney != money || request.m_nDiamond != diamonds))
@@ -273,7 +272,7 @@ void CGameSession::OnStoreBuyAll(const void* package)
     std::vector<CReference<CProp>> items;
     for (const Commodity& offer : offers) {
         const auto id = static_cast<unsigned short>(offer.m_nTemplateID);
-        if (page == CStoreItem::KIND_ITEM && exchanged && id == CStoreItem::GOLD_COIN_EXCHANGE_ID)
+        if (page == ShopRules::STORE_KIND_ITEM && exchanged && id == ShopRules::GOLD_COIN_EXCHANGE_ID)
             continue;
         if (CReference<CProp> item = store->StoreBuySingle(page, id))
             items.push_back(item);

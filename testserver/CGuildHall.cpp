@@ -139,7 +139,7 @@ void CGuildHall::WriteBlock(CBufFile& out, const SGuild& guild)
     out.Write(guild.Level);
     out.Write(static_cast<uint8_t>(guild.Members.size()));
     out.Write(guild.MinFightingForce);
-    out.Write<uint32_t>(0); // no vice chairman
+    out.Write(guild.ViceChairmanID);
     out.Write<uint32_t>(0);
     out.Write<uint64_t>(0);
     out.Write(guild.Created);
@@ -148,4 +148,28 @@ void CGuildHall::WriteBlock(CBufFile& out, const SGuild& guild)
         member.m_Info.Write(out);
         out.Write(member.m_nContribution);
     }
+}
+
+void CGuildHall::WriteBattle(CBufFile& out, const SGuild& guild)
+{
+    if (guild.BattleID == 0)
+        return;
+    out.Write(guild.BattleID);
+    out.Write(guild.BattleLevel);
+    out.Write(guild.BossHp);
+    out.Write(guild.BuffCount);
+    out.Write<uint32_t>(0);
+    out.Write(guild.BattleEnd);
+    for (const auto& joined : guild.Joined) {
+        out.Write(joined.first);
+        out.Write(joined.second);
+    }
+}
+
+ConsortiaPlayerData* CGuildHall::Member(SGuild& guild, uint32_t id)
+{
+    for (ConsortiaPlayerData& member : guild.Members)
+        if (member.m_Info.m_nPlayerID == id)
+            return &member;
+    return nullptr;
 }

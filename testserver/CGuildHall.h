@@ -20,12 +20,23 @@ public:
         std::string Name;
         uint32_t Exp = 0;
         uint32_t ChairmanID = 0;
+        // 0 for none.
+        uint32_t ViceChairmanID = 0;
         uint8_t Level = 1;
         uint32_t MinFightingForce = 0;
         std::string Created;
         std::vector<ConsortiaPlayerData> Members;
         // Member id -> day number of the last sign-in.
         std::map<uint32_t, uint32_t> SignedOn;
+        // The guild boss while it is open (its id 0 otherwise): the level it was opened
+        // at, its hit points left, the buffs bought, its end and who joined it with the
+        // damage each dealt.
+        uint32_t BattleID = 0;
+        uint8_t BattleLevel = 0;
+        int32_t BossHp = 0;
+        uint8_t BuffCount = 0;
+        uint64_t BattleEnd = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> Joined;
     };
 
     CGuildHall();
@@ -42,6 +53,10 @@ public:
     void WriteList(CBufFile& out, size_t n) const;
     // The guild block with its members, as the client reads it into its guild model.
     static void WriteBlock(CBufFile& out, const SGuild& guild);
+    // The guild boss block: empty while no battle is open.
+    static void WriteBattle(CBufFile& out, const SGuild& guild);
+    // The member of that id; null for none.
+    static ConsortiaPlayerData* Member(SGuild& guild, uint32_t id);
     std::string ListNames(size_t n) const;
 
 private:

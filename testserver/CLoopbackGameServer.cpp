@@ -4,27 +4,12 @@
 #include "CommonFile/CPackageReassembler.h"
 #include "data/LocalTime.h"
 #include "model/CPlayer.h"
-#include "protocol/ActivityMessages.h"
-#include "protocol/ArenaMessages.h"
-#include "protocol/ChatMessages.h"
-#include "protocol/ExchangeMessages.h"
-#include "protocol/ForgeMessages.h"
-#include "protocol/ItemMessages.h"
-#include "protocol/LoginMessages.h"
 #include "protocol/FixedText.h"
-#include "protocol/GuildMessages.h"
-#include "protocol/MailMessages.h"
-#include "protocol/OptionMessages.h"
-#include "protocol/PetMessages.h"
-#include "protocol/ResearchMessages.h"
 #include "protocol/SPlayerCreateContext.h"
-#include "protocol/SkillMessages.h"
-#include "protocol/SocialMessages.h"
-#include "protocol/ShopMessages.h"
 #include "testserver/ServerMessage.h"
-#include "protocol/SceneBattleMessages.h"
 #include "testserver/CGameSession.h"
 #include "testserver/CWelfareDesk.h"
+#include "testserver/RequestAnswers.h"
 
 #include <vector>
 
@@ -43,81 +28,8 @@ CLoopbackGameServer::CLoopbackGameServer(std::ostream& transcript)
     : CPackageConnListener(REQUEST_TYPES)
     , m_Transcript(transcript)
 {
-    RegisterPackageFunc<CC2S_Login>(static_cast<PackageFunc>(&CGameSession::OnLogin));
-    RegisterPackageFunc<CC2S_CreateCharacter>(static_cast<PackageFunc>(&CGameSession::OnCreateCharacter));
-    RegisterPackageFunc<CC2S_Equip>(static_cast<PackageFunc>(&CGameSession::OnEquip));
-    RegisterPackageFunc<CC2S_GuajiOption>(static_cast<PackageFunc>(&CGameSession::OnIdleOptions));
-    RegisterPackageFunc<CC2S_BatchSellProp>(static_cast<PackageFunc>(&CGameSession::OnBatchSell));
-    RegisterPackageFunc<CC2S_ExtendEquipmentInventory>(
-        static_cast<PackageFunc>(&CGameSession::OnExtendInventory));
-    RegisterPackageFunc<CC2S_Compose>(static_cast<PackageFunc>(&CGameSession::OnCompose));
-    RegisterPackageFunc<CC2S_SelectGem>(static_cast<PackageFunc>(&CGameSession::OnSelectGem));
-    RegisterPackageFunc<CC2S_TakeOffGem>(static_cast<PackageFunc>(&CGameSession::OnTakeOffGem));
-    RegisterPackageFunc<CC2S_OpenHole>(static_cast<PackageFunc>(&CGameSession::OnOpenHole));
-    RegisterPackageFunc<CC2S_ArtifactDevour>(static_cast<PackageFunc>(&CGameSession::OnArtifactDevour));
-    RegisterPackageFunc<CC2S_ArtifactFuse>(static_cast<PackageFunc>(&CGameSession::OnArtifactFuse));
-    RegisterPackageFunc<CC2S_AttributeChange>(static_cast<PackageFunc>(&CGameSession::OnAttributeChange));
-    RegisterPackageFunc<CC2S_EnterScene>(static_cast<PackageFunc>(&CGameSession::OnEnterScene));
-    RegisterPackageFunc<CC2S_StartBossChallenge>(static_cast<PackageFunc>(&CGameSession::OnBossChallenge));
-    RegisterPackageFunc<CC2S_BuyBossChallengeCount>(
-        static_cast<PackageFunc>(&CGameSession::OnBuyBossChallenge));
-    RegisterPackageFunc<CC2S_StartTiankongtaBattle>(static_cast<PackageFunc>(&CGameSession::OnTowerBattle));
-    RegisterPackageFunc<CC2S_StartTiankongtaSaodang>(static_cast<PackageFunc>(&CGameSession::OnTowerSweep));
-    RegisterPackageFunc<CC2S_StartDailyBattle>(static_cast<PackageFunc>(&CGameSession::OnDailyBattle));
-    RegisterPackageFunc<CC2S_BuyDailyBattleCount>(static_cast<PackageFunc>(&CGameSession::OnBuyDailyBattle));
-    RegisterPackageFunc<CC2S_QifuLuckyDrawOne>(static_cast<PackageFunc>(&CGameSession::OnPrayOne));
-    RegisterPackageFunc<CC2S_QifuLuckyDrawTen>(static_cast<PackageFunc>(&CGameSession::OnPrayTen));
-    RegisterPackageFunc<CC2S_Achievementduihuan>(
-        static_cast<PackageFunc>(&CGameSession::OnPromoteAchievement));
-    RegisterPackageFunc<CC2S_Militaryduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteMilitary));
-    RegisterPackageFunc<CC2S_VIPduihuan>(static_cast<PackageFunc>(&CGameSession::OnPromoteVip));
-    RegisterPackageFunc<CC2S_ChangeOnceProperty>(static_cast<PackageFunc>(&CGameSession::OnFirstVisit));
-    RegisterPackageFunc<CC2S_GetRelationPlayers>(static_cast<PackageFunc>(&CGameSession::OnGetRelationPlayers));
-    RegisterPackageFunc<CC2S_AddRelationPlayer>(static_cast<PackageFunc>(&CGameSession::OnAddRelationPlayer));
-    RegisterPackageFunc<CC2S_DeleteRelationPlayer>(
-        static_cast<PackageFunc>(&CGameSession::OnDeleteRelationPlayer));
-    RegisterPackageFunc<CC2S_GetPlayerInfoByID>(static_cast<PackageFunc>(&CGameSession::OnPlayerInfoByID));
-    RegisterPackageFunc<CC2S_GetPlayerInfoByName>(static_cast<PackageFunc>(&CGameSession::OnPlayerInfoByName));
-    RegisterPackageFunc<CC2S_ReceiveWelfare>(static_cast<PackageFunc>(&CGameSession::OnReceiveWelfare));
-    RegisterPackageFunc<CC2S_RefreshLimitSale>(static_cast<PackageFunc>(&CGameSession::OnRefreshLimitSale));
-    RegisterPackageFunc<CC2S_BuyLimitSale>(static_cast<PackageFunc>(&CGameSession::OnBuyLimitSale));
-    RegisterPackageFunc<CC2S_GetRechargePlayerRanking>(
-        static_cast<PackageFunc>(&CGameSession::OnGetRechargePlayerRanking));
-    RegisterPackageFunc<CC2S_RefreshShop>(static_cast<PackageFunc>(&CGameSession::OnRefreshShop));
-    RegisterPackageFunc<CC2S_StoreBuySingleproduct>(static_cast<PackageFunc>(&CGameSession::OnStoreBuySingle));
-    RegisterPackageFunc<CC2S_StoreBuyCailiao>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyCailiao));
-    RegisterPackageFunc<CC2S_StoreBuyAll>(static_cast<PackageFunc>(&CGameSession::OnStoreBuyAll));
-    RegisterPackageFunc<CC2S_SendTextMsg>(static_cast<PackageFunc>(&CGameSession::OnSendTextMsg));
-    // The forge.
-    RegisterPackageFunc<CC2S_Strengthen>(static_cast<PackageFunc>(&CGameSession::OnStrengthen));
-    RegisterPackageFunc<CC2S_Decompose>(static_cast<PackageFunc>(&CGameSession::OnDecompose));
-    RegisterPackageFunc<CC2S_Foster>(static_cast<PackageFunc>(&CGameSession::OnFoster));
-    RegisterPackageFunc<CC2S_SummonPet>(static_cast<PackageFunc>(&CGameSession::OnSummonPet));
-    RegisterPackageFunc<CC2S_UnSummonPet>(static_cast<PackageFunc>(&CGameSession::OnUnSummonPet));
-    RegisterPackageFunc<CC2S_SelectSkill>(static_cast<PackageFunc>(&CGameSession::OnSelectSkill));
-    RegisterPackageFunc<CC2S_FosterPet>(static_cast<PackageFunc>(&CGameSession::OnFosterPet));
-    RegisterPackageFunc<CC2S_FosterPetConfirm>(static_cast<PackageFunc>(&CGameSession::OnFosterPetConfirm));
-    RegisterPackageFunc<CC2S_Hufuduihuan>(static_cast<PackageFunc>(&CGameSession::OnAmuletExchange));
-    RegisterPackageFunc<CC2S_NewResearch>(static_cast<PackageFunc>(&CGameSession::OnNewResearch));
-    RegisterPackageFunc<CC2S_ResearchOperation>(static_cast<PackageFunc>(&CGameSession::OnResearchOperation));
-    // The mail, the ranking and the arena.
-    RegisterPackageFunc<CC2S_ReceiveOrDeleteEmail>(static_cast<PackageFunc>(&CGameSession::OnReceiveOrDeleteEmail));
-    RegisterPackageFunc<CC2S_GetPlayerRankingList>(static_cast<PackageFunc>(&CGameSession::OnGetPlayerRankingList));
-    RegisterPackageFunc<CC2S_OfflinePvPRankingList>(
-        static_cast<PackageFunc>(&CGameSession::OnOfflinePvPRankingList));
-    RegisterPackageFunc<CC2S_RefreshPvPPlayer>(static_cast<PackageFunc>(&CGameSession::OnRefreshPvPPlayer));
-    RegisterPackageFunc<CC2S_StartOfflinePvP>(static_cast<PackageFunc>(&CGameSession::OnStartOfflinePvP));
-    RegisterPackageFunc<CC2S_RankingConsortia>(static_cast<PackageFunc>(&CGameSession::OnGuildList));
-    RegisterPackageFunc<CC2S_JoinConsortia>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));
-    RegisterPackageFunc<CC2S_JoinConsortia2>(static_cast<PackageFunc>(&CGameSession::OnJoinGuild));
-    RegisterPackageFunc<CC2S_QueryConsortiaByID>(static_cast<PackageFunc>(&CGameSession::OnGuildByID));
-    RegisterPackageFunc<CC2S_QueryConsortia>(static_cast<PackageFunc>(&CGameSession::OnGuildSearch));
-    RegisterPackageFunc<CC2S_ConsortiaSign>(static_cast<PackageFunc>(&CGameSession::OnGuildSign));
-    RegisterPackageFunc<CC2S_CreateConsortia>(static_cast<PackageFunc>(&CGameSession::OnFoundGuild));
-    RegisterPackageFunc<CC2S_QuitConsortia>(static_cast<PackageFunc>(&CGameSession::OnQuitGuild));
-    RegisterPackageFunc<CC2S_DissolutionConsortia>(static_cast<PackageFunc>(&CGameSession::OnDissolveGuild));
-    RegisterPackageFunc<CC2S_RefreshConsortiaShop>(static_cast<PackageFunc>(&CGameSession::OnGuildShopRefresh));
-    RegisterPackageFunc<CC2S_ConsortiaBuySingle>(static_cast<PackageFunc>(&CGameSession::OnGuildShopBuy));
+    for (const SRequestAnswer& entry : RequestAnswers())
+        RegisterPackageFunc(entry.Type, entry.Answer);
     CWelfareDesk::OpenActivities(GetLocalTime());
 }
 
@@ -142,12 +54,38 @@ void CLoopbackGameServer::HandlePackage(CPackageConnHandler* h, const char* data
 void CLoopbackGameServer::Advance(uint32_t ms)
 {
     const CLockGuard guard(*this);
+    const uint64_t day = m_nNow / m_nDayLength;
     m_nNow += ms;
+    if (m_nNow / m_nDayLength != day)
+        NewDay();
+    TellSessions([this](CGameSession& session) { session.OnTime(m_nNow); });
+}
+
+void CLoopbackGameServer::TellSessions(const std::function<void(CGameSession&)>& tell)
+{
     // A copy: a session may end while it is told.
     const std::vector<CGameSession*> sessions(m_Sessions.begin(), m_Sessions.end());
     for (CGameSession* session : sessions)
         if (m_Sessions.count(session) != 0)
-            session->OnTime(m_nNow);
+            tell(*session);
+}
+
+void CLoopbackGameServer::NewDay()
+{
+    Say("day " + std::to_string(m_nNow / m_nDayLength) + " begins");
+    // The characters played now are told; the others reset here and find it at login.
+    std::set<const CPlayer*> told;
+    TellSessions([&told](CGameSession& session) {
+        if (const CPlayer* player = session.Played())
+            told.insert(player);
+        session.OnDateChange();
+    });
+    for (auto& entry : m_Accounts)
+        if (entry.second.Player && told.count(entry.second.Player.get()) == 0)
+            entry.second.Player->OnDateChange();
+    if (m_Resident.Player)
+        m_Resident.Player->OnDateChange();
+    DropModelLines();
 }
 
 std::vector<const CPlayer*> CLoopbackGameServer::GetPlayers() const

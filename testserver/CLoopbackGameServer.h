@@ -5,6 +5,7 @@
 #include "testserver/CGuildHall.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -18,28 +19,17 @@ class CPlayer;
 
 // A small game server for the demo and the end-to-end test, on the server-side package
 // listener: it keeps its accounts in memory, each character's state in the project's
-// own player model, answers the login (an account key for a new account, the player
-// data for one with a character), accepts character creation, sends the first scene
-// and then, every 45 s of its game time, an idle battle against enemies of the
-// character's scene with a fresh seed. It moves the character to another scene it has
-// reached, fights a boss after the running battle (or sweeps a beaten one for a VIP),
-// sells boss challenges, climbs the sky tower wave by wave and sweeps it, runs the daily
-// dungeons and sells their attempts. It replays each battle itself with the project's
-// battle code and sends the result with the winner its replay gives and the seed of its
-// drops, once the battle's time has passed; every such answer is applied to its copy of
-// the character by the client's own handler, so both hold the same state. A
-// character's first victory also drops a piece of equipment for its profession with a
-// gem for its open socket, a white piece, and an artifact kit: artifact weapons to
-// re-roll, fuse and devour, and the money for it. Equip, batch sale, bag extension,
-// compose, gem inlay and removal and socket requests, artifact devours and fuses and
-// attribute re-rolls are checked and applied with the model's rules as the game server
-// does (a sale pays this server's own price per level and quality step, the client's
-// tables pricing equipment at nothing). It answers the welfare collections, the limited
-// sale that it runs from its start for two days, and the recharge ranking of its
-// server-wide recharge activity. It keeps a few guilds, which its players list, find by
-// name, join, sign in to daily, found, leave and dissolve; new characters may start at a
-// higher level, so a run can reach the screens behind a level gate. It writes what it
-// does as lines to its transcript.
+// own player model, and answers every request of the game (one session per connection,
+// its answers registered from RequestAnswers()). A new character fights the new-player
+// battles before its first scene; then every 45 s of game time comes an idle battle
+// against enemies of the character's scene with a fresh seed. The server replays each
+// battle itself with the project's battle code and sends the result with the winner its
+// replay gives and the seed of its drops once the battle's time has passed; every answer
+// is applied to its copy of the character by the client's own handler, so both hold the
+// same state. It keeps a few guilds and a resident character, runs a limited sale and a
+// server-wide recharge activity from its start, may start new characters at a higher
+// level, and at the end of each of its days (a real day unless set) resets every
+// character's daily counts. It writes what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
 // held, and Advance takes it.
@@ -77,6 +67,8 @@ public:
         // The character's state, from its creation on.
         std::unique_ptr<CPlayer> Player;
         bool FirstDropGiven = false;
+        // Its idle battles begin once it has played the new-player battles.
+        bool NewPlayerBattlesDone = false;
         // Mails sent and neither received nor deleted yet, and the id of the next one.
         std::vector<PlayerEmail> Mails;
         unsigned long long NextMailID = 1;
@@ -99,6 +91,8 @@ public:
     uint32_t NextSeed();
     uint32_t NextPlayerID() { return m_nNextPlayerID++; }
     void AddSession(CGameSession* session) { m_Sessions.insert(session); }
+    // Each live session in turn; a session may end while it is told.
+    void TellSessions(const std::function<void(CGameSession&)>& tell);
     void RemoveSession(CGameSession* session) { m_Sessions.erase(session); }
     // The character no client plays (made on first use); it also answers world chat.
     SAccount& Resident();
@@ -106,8 +100,13 @@ public:
     // The level new characters start at (1 unless set).
     void SetStartLevel(uint16_t level) { m_nStartLevel = level; }
     uint16_t GetStartLevel() const { return m_nStartLevel; }
+    // The length of the server's day in game milliseconds (a real day unless set): at
+    // each day boundary every character's daily counters reset.
+    static constexpr uint64_t REAL_DAY_MS = 24ull * 3600 * 1000;
+    void SetDayLength(uint64_t ms) { m_nDayLength = ms; }
 
 private:
+    void NewDay();
 
     std::ostream& m_Transcript;
     std::map<std::string, SAccount> m_Accounts;
@@ -122,4 +121,5 @@ private:
     std::set<CGameSession*> m_Sessions;
     CGuildHall m_Guilds;
     uint16_t m_nStartLevel = 1;
+    uint64_t m_nDayLength = REAL_DAY_MS;
 };

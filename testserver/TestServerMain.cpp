@@ -3,6 +3,8 @@
 #include "app/CGame.h"
 #include "app/main/CArgumentValue.h"
 #include "app/main/CStartupCheck.h"
+#include "data/CFormula.h"
+#include "data/SLevelData.h"
 #include "engine/CFileUtils.h"
 #include "testserver/CLoopbackAcceptor.h"
 #include "testserver/CLoopbackGameServer.h"
@@ -26,12 +28,19 @@ void OnSignal(int)
 
 constexpr int TICK_MS = 10;
 
-const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--assets DIR] [--level N]\n"
+const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--assets DIR] [--level N] [--day-length S]\n"
                           "  --port N       the port on 127.0.0.1, 0 to 65535; 0 picks a free one (default 3333)\n"
                           "  --speed F      game seconds per real second, 0.01 to 10000 (default 1)\n"
                           "  --assets DIR   the game data (default assets/)\n"
-                          "  --level N      the level new characters start at, 1 to 200 (default 1)\n"
-                          "  --help         this text";
+                          "  --level N      the level new characters start at, 1 to 200 and a level of the\n"
+                          "                 level table (default 1)\n"
+                          "  --day-length S the server's day in game seconds, 1 to 86400: at each day's end\n"
+                          "                 it resets the daily counts and says so (default 86400)\n"
+                          "  --help         this text\n"
+                          "It answers every request of the game: logins and characters, the new-player\n"
+                          "battles, idle, boss, daily, sky-tower, fast and arena battles, items, forge,\n"
+                          "pets, skills, research, stores and recharges, welfare and activities, mail,\n"
+                          "chat, relations, rankings, arena, worship and guilds with their guild boss.";
 
 } // namespace
 
@@ -41,6 +50,7 @@ int main(int argc, char** argv)
     double speed = 1.0;
     std::string assets = "assets/";
     long level = 1;
+    long dayLength = static_cast<long>(CLoopbackGameServer::REAL_DAY_MS / 1000);
     std::string error;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
@@ -49,7 +59,8 @@ int main(int argc, char** argv)
             return 0;
         }
         bool ok = false;
-        if (option != "--port" && option != "--speed" && option != "--assets" && option != "--level")
+        if (option != "--port" && option != "--speed" && option != "--assets" && option != "--level"
+            && option != "--day-length")
             error = "unknown option " + option;
         else if (i + 1 >= argc)
             error = "missing value for " + option;
@@ -59,6 +70,8 @@ int main(int argc, char** argv)
             ok = CArgumentValue::ReadNumber(option, argv[i + 1], 0.01, 10000.0, speed, error);
         else if (option == "--level")
             ok = CArgumentValue::ReadWhole(option, argv[i + 1], 1, 200, level, error);
+        else if (option == "--day-length")
+            ok = CArgumentValue::ReadWhole(option, argv[i + 1], 1, dayLength, dayLength, error);
         else {
             assets = argv[i + 1];
             ok = true;
@@ -77,8 +90,16 @@ int main(int argc, char** argv)
 
     CFileUtils::Inst().SetSearchRoots({ assets });
     CGame::Inst()->InitGlobal();
+    // A level the level table has no row for would be ignored: refuse it.
+    const SLevelData* row = CFormula::Inst().GetLevelDataByLevel(static_cast<unsigned short>(level));
+    if (!row || row->Level != level) {
+        std::cerr << "quorvale_testserver: --level " << level << ": the level table of " << assets
+                  << " has no row for it (quorvale_testserver --help lists the options)\n";
+        return 2;
+    }
     CLoopbackGameServer server(std::cout);
     server.SetStartLevel(static_cast<uint16_t>(level));
+    server.SetDayLength(static_cast<uint64_t>(dayLength) * 1000u);
     CLoopbackAcceptor acceptor(&server);
     if (!acceptor.Start(static_cast<unsigned short>(port))) {
         std::cerr << "server: cannot listen on 127.0.0.1:" << port << '\n';

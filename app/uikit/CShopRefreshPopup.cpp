@@ -3,12 +3,10 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
 #include "app/uikit/SetLabelNumber.h"
-#include "data/LocalTime.h"
 #include "engine/CLogger.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "engine/TRetained.h"
-#include "model/DayNumber.h"
 
 #include <string>
 #include <utility>
@@ -52,13 +50,4 @@ void CShopRefreshPopup::Hide()
 {
     if (CWidget* panel = GetNode())
         panel->SetVisible(false);
-}
-
-unsigned int CShopRefreshPopup::RefreshesToday(
-    unsigned short count, unsigned long long lastRefresh, const std::function<void(unsigned short)>& modify)
-{
-    if (DayNumber(lastRefresh) == DayNumber(GetLocalTime()))
-        return count;
-    modify(static_cast<unsigned short>(0u - count));
-    return 0;
 }

@@ -32,12 +32,6 @@ public:
     bool IsShown() const;
     void Hide();
 
-    // The paid refreshes made today, from a shop's count and its last refresh time; a
-    // count left from an earlier day is set back to 0 in the model through
-    // modify(-count) and no longer raises the price.
-    static unsigned int RefreshesToday(
-        unsigned short count, unsigned long long lastRefresh, const std::function<void(unsigned short)>& modify);
-
 private:
     CShopRefreshPopup() = default;
 };

@@ -7,6 +7,7 @@
 // answer's handler applies a bought level through AddAmuletData.
 #include "CommonFile/TClassTrigger.h"
 #include "app/uikit/TScreenFrame.h"
+#include "model/AmuletBonus.h"
 
 #include <cstdint>
 
@@ -22,7 +23,7 @@ class CAmulet : public TScreenFrame<CAmulet>
 public:
     // Card i stands for amulet level i + 1.
     static constexpr int CARDS = 10;
-    static constexpr uint8_t MAX_LEVEL = 10;
+    static constexpr uint8_t MAX_LEVEL = AMULET_MAX_LEVEL;
     static constexpr int REFRESH_MS = 1000;
 
     CAmulet(ILoadContext* ctx, CSceneNode* parent);

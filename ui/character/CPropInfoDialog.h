@@ -5,6 +5,7 @@
 // screen, hidden until ShowProp.
 #include "app/uikit/CPropInfo.h"
 #include "app/uikit/TScreenFrame.h"
+#include "model/CProp.h"
 
 class CProp;
 class CSceneNode;
@@ -15,8 +16,8 @@ class CPropInfoDialog : public TScreenFrame<CPropInfoDialog, CPropInfo>
 {
 public:
     // The fragments that compose into an artifact, and how many one compose takes.
-    static constexpr unsigned short ARTIFACT_FRAGMENT_ID = 35;
-    static constexpr unsigned int ARTIFACT_FRAGMENTS = 10;
+    static constexpr unsigned short ARTIFACT_FRAGMENT_ID = CProp::ARTIFACT_FRAGMENT_ID;
+    static constexpr unsigned int ARTIFACT_FRAGMENTS = CProp::ARTIFACT_FRAGMENTS;
 
     CPropInfoDialog(ILoadContext* ctx, CSceneNode* parent);
 

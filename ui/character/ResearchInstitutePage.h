@@ -5,6 +5,7 @@
 // last step sends the commission. Every entry into a step resets that step's choice.
 // Built once by the main screen, hidden until the home hub opens it.
 #include "app/uikit/TScreenFrame.h"
+#include "model/InstituteData.h"
 
 #include <cstdint>
 
@@ -26,9 +27,9 @@ public:
     static constexpr int LEVEL_BUTTONS = 2;
     static constexpr int FIRST_TYPE = 4;
     static constexpr int LAST_TYPE = 13;
-    static constexpr int GEMS = 5;
+    static constexpr int GEMS = InstituteData::GEMS;
     static constexpr uint16_t MAX_GEM_LEVEL = 15;
-    static constexpr uint8_t RESEARCH_QUALITY = 5;
+    static constexpr uint8_t RESEARCH_QUALITY = InstituteData::RESEARCH_QUALITY;
 
     ResearchInstitutePage(ILoadContext* ctx, CSceneNode* parent);
 

@@ -20,6 +20,7 @@
 #include "model/Notice.h"
 #include "protocol/ExchangeMessages.h"
 #include "ui/home/CHomePage.h"
+#include "model/PrayerPrices.h"
 
 #include <string>
 
@@ -50,13 +51,12 @@ CPray::CPray(ILoadContext* ctx, CSceneNode* parent)
 
 unsigned short CPray::ShowQifuDiamondOne()
 {
-    return CFormula::Inst().GetPrayDiamodNum();
+    return PrayOneDiamonds();
 }
 
 unsigned int CPray::ShowQifuDiamondTen()
 {
-    const float ten = static_cast<float>(ShowQifuDiamondOne()) * 10.0f;
-    return static_cast<unsigned int>(static_cast<double>(ten) * 0.9);
+    return PrayTenDiamonds();
 }
 
 void CPray::OnCreated()

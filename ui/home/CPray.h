@@ -7,6 +7,7 @@
 #include "CommonFile/TClassTrigger.h"
 #include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
+#include "model/PrayerPrices.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ class ILoadContext;
 class CPray : public TScreenFrame<CPray>
 {
 public:
-    static constexpr int TEN = 10;
+    static constexpr int TEN = PRAY_TEN;
     static constexpr int TICK_MS = 1000;
     // The goods that pay for a single draw instead of diamonds.
     static constexpr uint16_t PRAYER_GOODS = 6;
@@ -39,9 +40,7 @@ public:
     void RefreshFreeTime();
     void XinPray();
 
-    // The prices of one draw and of ten, from the prayer table alone. Ten cost nine
-    // tenths of ten single draws, as the server reckons it: the product in float, the
-    // discount in double.
+    // The prices of one draw and of ten (model/PrayerPrices.h).
     static unsigned short ShowQifuDiamondOne();
     static unsigned int ShowQifuDiamondTen();
 

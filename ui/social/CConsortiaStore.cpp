@@ -13,6 +13,7 @@
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
 #include "model/Notice.h"
+#include "model/ShopRules.h"
 #include "protocol/GuildMessages.h"
 #include "ui/social/CConsortiaStoreItem.h"
 
@@ -139,7 +140,7 @@ void CConsortiaStore::RefreshStorePage(CWidget*)
     CConsortia* guild = player ? player->GetConsortia() : nullptr;
     if (!guild)
         return;
-    const unsigned int count = CShopRefreshPopup::RefreshesToday(guild->GetShopRefreshTimes(),
+    const unsigned int count = ShopRules::RefreshesToday(guild->GetShopRefreshTimes(),
         guild->GetShopLastRefreshTime(), [guild](unsigned short n) { guild->ModifyRefreshTime(n); });
     const uint32_t cost = REFRESH_COST + REFRESH_COST_STEP * count;
     if (!m_pRefreshPopup)

@@ -8,6 +8,7 @@
 #include "app/uikit/TScreenFrame.h"
 #include "engine/Geometry.h"
 #include "model/Commodity.h"
+#include "model/ShopRules.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,8 +30,8 @@ public:
     static constexpr const char* LAYOUT = "gonghui/gonghuishangdian.csb";
     static constexpr float CELL_WIDTH = 182.0f;
     // A day's paid refreshes cost 10, 20, 30 and so on.
-    static constexpr unsigned int REFRESH_COST = 10;
-    static constexpr unsigned int REFRESH_COST_STEP = 10;
+    static constexpr unsigned int REFRESH_COST = ShopRules::CONSORTIA_REFRESH_COST;
+    static constexpr unsigned int REFRESH_COST_STEP = ShopRules::CONSORTIA_REFRESH_COST_STEP;
 
     CConsortiaStore(ILoadContext* ctx, CSceneNode* parent);
 

@@ -14,6 +14,7 @@
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
 #include "model/Notice.h"
+#include "model/ShopRules.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/ShopMessages.h"
 #include "ui/social/ArenaChallenge.h"
@@ -268,7 +269,7 @@ void COfflinePvPPanel::OnRefreshShop(CWidget*)
     COfflinePvPShop* shop = player ? player->GetPvPStoreData() : nullptr;
     if (!shop)
         return;
-    const unsigned int count = CShopRefreshPopup::RefreshesToday(shop->GetRefreshTimes(), shop->GetLastRefreshTime(),
+    const unsigned int count = ShopRules::RefreshesToday(shop->GetRefreshTimes(), shop->GetLastRefreshTime(),
         [shop](unsigned short n) { shop->ModifyRefreshTime(n); });
     const uint32_t price = REFRESH_PRICE + REFRESH_PRICE_STEP * count;
     if (!m_pRefreshPopup)

@@ -12,6 +12,7 @@
 #include "engine/Geometry.h"
 #include "model/Commodity.h"
 #include "protocol/PlayerRankingData.h"
+#include "model/ShopRules.h"
 
 #include <cstdint>
 #include <vector>
@@ -36,8 +37,8 @@ public:
     static constexpr unsigned char RANKING_LENGTH = 30;
     // The shop grid's cells and the paid refresh's price, in reputation.
     static constexpr float SHOP_CELL_WIDTH = 190.0f;
-    static constexpr unsigned int REFRESH_PRICE = 30;
-    static constexpr unsigned int REFRESH_PRICE_STEP = 10;
+    static constexpr unsigned int REFRESH_PRICE = ShopRules::ARENA_REFRESH_PRICE;
+    static constexpr unsigned int REFRESH_PRICE_STEP = ShopRules::ARENA_REFRESH_PRICE_STEP;
 
     COfflinePvPPanel(ILoadContext* ctx, CSceneNode* parent);
 

@@ -15,7 +15,7 @@
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/ShopMessages.h"
 #include "ui/store/CStorePage.h"
-#include "ui/store/StorePrices.h"
+#include "model/StorePrices.h"
 
 namespace {
 

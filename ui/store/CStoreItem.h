@@ -4,6 +4,7 @@
 // new clone, CShopGoodsBox::GetRes) and reused for every fill.
 #include "app/uikit/CShopGoodsBox.h"
 #include "model/Commodity.h"
+#include "model/ShopRules.h"
 
 #include <cstdint>
 
@@ -15,12 +16,12 @@ class CStoreItem : public CShopGoodsBox
 public:
     enum EKind : uint32_t
     {
-        KIND_ITEM = 0,
-        KIND_EQUIPMENT = 1,
-        KIND_MATERIAL = 2,
+        KIND_ITEM = ShopRules::STORE_KIND_ITEM,
+        KIND_EQUIPMENT = ShopRules::STORE_KIND_EQUIPMENT,
+        KIND_MATERIAL = ShopRules::STORE_KIND_MATERIAL,
     };
     // The gold-coin exchange offer, limited per day by the VIP row.
-    static constexpr uint16_t GOLD_COIN_EXCHANGE_ID = 45;
+    static constexpr uint16_t GOLD_COIN_EXCHANGE_ID = ShopRules::GOLD_COIN_EXCHANGE_ID;
 
     CStoreItem(CWidget* host, uint8_t unused);
 

@@ -19,6 +19,7 @@
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
+#include "model/RechargeBonus.h"
 #include "model/CHuoDong.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -36,7 +37,7 @@
 #include "ui/home/CVip.h"
 #include "ui/store/CChongzhiItem.h"
 #include "ui/store/CStoreItem.h"
-#include "ui/store/StorePrices.h"
+#include "model/StorePrices.h"
 
 #include <climits>
 #include <string>
@@ -195,12 +196,7 @@ void CStorePage::Refresh()
         break;
     case TAB_RECHARGE: {
         SetViewsVisible(-1);
-        int step = 1;
-        if (!player->GetPlayerOnceProperty().GetPropertyValue("FirstRecharge"))
-            step = 3;
-        else if (CHuoDong* events = player->GetHuoDong(); events && events->HasCurDoubleRechargeEvent())
-            step = 2;
-        ShowChongZhi(m_vecChongzhi, step);
+        ShowChongZhi(m_vecChongzhi, RechargeBonusStep(*player));
         SetViewsVisible(TAB_RECHARGE);
         SetBuyButtons(false, true);
         break;

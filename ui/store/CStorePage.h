@@ -8,6 +8,7 @@
 #include "app/uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "model/Commodity.h"
+#include "model/ShopRules.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,7 +35,7 @@ public:
         TAB_MATERIALS = 3,
         TAB_COUNT = 4,
     };
-    static constexpr uint32_t PAID_REFRESH_COST = 50;
+    static constexpr uint32_t PAID_REFRESH_COST = ShopRules::STORE_PAID_REFRESH_COST;
     static constexpr size_t MATERIAL_OFFERS = 14;
     static constexpr size_t RECHARGE_TIERS = 6;
     // The grids: columns of a cell's width, a row's centre across its cell (the offer
@@ -75,7 +76,7 @@ public:
     void OnSaleOK(CWidget* sender, uint16_t templateId, uint32_t price, float sale);
     void OnSaleNodeClose(CWidget* sender);
     void OnSaleHide();
-    static bool boBetweenOne_Hundred(int n) { return n >= 1 && n <= 100; }
+    static bool boBetweenOne_Hundred(int n) { return ShopRules::IsMaterialQuantity(n); }
     static bool boBetweenOne_HundredSub(int n) { return n > 1; }
 
     // Everything on the item or equipment tab.

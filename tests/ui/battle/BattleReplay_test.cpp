@@ -14,8 +14,8 @@
 #include "ui/battle/CBattleRecord.h"
 #include "ui/battle/CCharHeadFrame.h"
 
-#include <chrono>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -143,24 +143,37 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
     EXPECT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), lines);
 }
 
-// 1,000 starts in one frame, as a broken or hostile server may send them: each replaces
-// one never shown, the frame stays within the budget the sanitizer builds are given, and
-// the last battle is the one that plays.
-TEST_F(BattleReplayTest, AThousandStartsInOneFrameShowOnlyTheLastWithinTheFrameBudget)
+// Holds every battle begun, so a test can look at those the player let go.
+struct SHeldBattles : CTrigger
 {
-    const auto begin = std::chrono::steady_clock::now();
+    void Run(void* data) override { Battles.emplace_back(static_cast<CBattle*>(data)); }
+    std::vector<CReference<CBattle>> Battles;
+};
+
+// 1,000 starts in one frame, as a broken or hostile server may send them: each replaces
+// one never shown, which is given up before its first turn (no turn, no effect, no
+// stack: the frame's cost is the starts', not 999 battles'), and the last battle is the
+// one that plays.
+TEST_F(BattleReplayTest, AThousandStartsInOneFrameRunOnlyTheLast)
+{
+    SHeldBattles held;
+    Player()->Register(PLAYER_EVENT_BATTLE_BEGIN, &held);
     for (unsigned int seed = 1; seed <= 1000; ++seed)
         Receive<CS2C_StartBattle>(StartBattle(seed));
     Frame(16);
-    const auto took = std::chrono::steady_clock::now() - begin;
-    EXPECT_LT(took, std::chrono::milliseconds(1000))
-        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
 
     CBattle* battle = Player()->GetBattle();
     ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(held.Battles.size(), 1000u);
+    EXPECT_EQ(held.Battles.back().GetPtr(), battle);
+    for (size_t i = 0; i + 1 < held.Battles.size(); ++i) {
+        const CBattle& replaced = *held.Battles[i];
+        ASSERT_FALSE(replaced.HasTicked()) << i;
+        ASSERT_FALSE(replaced.IsRunning()) << i;
+        ASSERT_EQ(replaced.GetWinCamp(), CBattle::WINNER_UNDECIDED) << i;
+    }
     EXPECT_TRUE(battle->IsRunning());
-    ASSERT_FALSE(m_Begins.Data.empty());
-    EXPECT_EQ(reinterpret_cast<CBattle*>(m_Begins.Data.back()), battle);
+    EXPECT_TRUE(battle->HasTicked());
     EXPECT_TRUE(m_pPage->IsBattleBegin());
     EXPECT_EQ(LabelText(m_pPage->GetHeadFrame(3), "1:name"), "Slime Lv1");
 

@@ -22,7 +22,7 @@
 #include "ui/store/CStoreItem.h"
 #include "ui/store/RechargePage.h"
 #include "ui/store/StoreOffer.h"
-#include "ui/store/StorePrices.h"
+#include "model/StorePrices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/store/StorePrices.h"
+#include "model/StorePrices.h"
 
 #include "CommonFile/CBufFile.h"
 #include "protocol/PlayerRechargeModel.h"

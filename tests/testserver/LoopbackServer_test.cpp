@@ -1,0 +1,307 @@
+// The loopback server's answers, decided on its own copy of the character: one client
+// over a recorded connection logs in, creates a character and sends requests.
+#include "CommonFile/CLockGuard.h"
+#include "CommonFile/IConnectionHandler.h"
+#include "app/CGame.h"
+#include "battle/CSkill.h"
+#include "data/CFormula.h"
+#include "data/SChongZhi.h"
+#include "engine/CFileUtils.h"
+#include "model/CPlayer.h"
+#include "model/InstituteData.h"
+#include "model/CPropPet.h"
+#include "protocol/CPackageCopy.h"
+#include "protocol/CurrencyMessages.h"
+#include "protocol/ExchangeMessages.h"
+#include "protocol/FixedText.h"
+#include "protocol/GenericMessages.h"
+#include "protocol/ItemMessages.h"
+#include "protocol/ResearchMessages.h"
+#include "protocol/LoginMessages.h"
+#include "protocol/PetMessages.h"
+#include "protocol/ArenaMessages.h"
+#include "protocol/SceneBattleMessages.h"
+#include "protocol/SkillMessages.h"
+#include "support/FakeConnection.h"
+#include "testserver/CLoopbackGameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class LoopbackServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static const bool s_Loaded = [] {
+            CFileUtils::Inst().SetSearchRoots({ std::string(QV_SOURCE_DIR) + "/assets/" });
+            CGame::Inst()->InitGlobal();
+            return true;
+        }();
+        (void)s_Loaded;
+        m_pServer = std::make_unique<CLoopbackGameServer>(m_Transcript);
+        m_pServer->SetStartLevel(StartLevel());
+        m_pHandler = m_pServer->Accept(&m_Conn);
+        ASSERT_NE(m_pHandler, nullptr);
+        CC2S_Login login;
+        SetFixedText(login.m_szAccount, "tester");
+        Receive(login);
+        const std::vector<CS2C_AnswerLogin> answers = Sent<CS2C_AnswerLogin>();
+        ASSERT_EQ(answers.size(), 1u);
+        CC2S_CreateCharacter create;
+        create.m_nAccountKey = answers.front().m_nAccountKey;
+        create.m_nCreateFlag = 1;
+        create.m_nWorkID = 2;
+        SetFixedText(create.m_szName, "Tess");
+        Receive(create);
+        ASSERT_NE(Character(), nullptr);
+    }
+    virtual uint16_t StartLevel() const { return 1; }
+    void TearDown() override
+    {
+        const CLockGuard guard(*m_pServer);
+        m_pHandler->OnClose();
+    }
+
+    template <class T> void Receive(const T& request, const std::string& payload = std::string())
+    {
+        std::string bytes(reinterpret_cast<const char*>(&request), sizeof request);
+        const auto length = static_cast<unsigned short>(sizeof request - 2 + payload.size());
+        std::memcpy(&bytes[0], &length, sizeof length);
+        bytes += payload;
+        m_Conn.Writes.clear();
+        const CLockGuard guard(*m_pServer);
+        m_pHandler->OnRecv(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    void Advance(uint32_t ms)
+    {
+        m_Conn.Writes.clear();
+        m_pServer->Advance(ms);
+    }
+    // The messages of type T the server sent since the last request, in order.
+    template <class T> std::vector<T> Sent() const
+    {
+        std::vector<T> found;
+        for (const std::string& write : m_Conn.Writes) {
+            unsigned short type = 0;
+            if (write.size() >= 4)
+                std::memcpy(&type, write.data() + 2, sizeof type);
+            if (write.size() >= 4 && type == T::GetTypeID())
+                found.push_back(TPackageCopy<T>(write.data()).Get());
+        }
+        return found;
+    }
+    // The generic answer's refusals of that request since the last request.
+    size_t Refusals(unsigned short request) const
+    {
+        size_t n = 0;
+        for (const CS2C_ResponseMsg& answer : Sent<CS2C_ResponseMsg>())
+            n += answer.m_nRequestType == request && answer.m_nOk != 1 ? 1 : 0;
+        return n;
+    }
+    CPlayer* Character() { return m_pServer->AccountFor("tester").Player.get(); }
+
+    std::ostringstream m_Transcript;
+    CFakeConnection m_Conn;
+    std::unique_ptr<CLoopbackGameServer> m_pServer;
+    IConnectionHandler* m_pHandler = nullptr;
+};
+
+CC2S_PlayerRecharge Recharge(unsigned short tier, unsigned int price)
+{
+    CC2S_PlayerRecharge request;
+    request.m_nTierID = tier;
+    request.m_nPrice = price;
+    return request;
+}
+
+TEST_F(LoopbackServerTest, RechargeCreditsTheServersTierWithTheFirstTripleBonus)
+{
+    const SChongZhi* tier = CFormula::Inst().GetChongzhiData(2);
+    ASSERT_NE(tier, nullptr);
+    const uint32_t diamonds = Character()->GetDiamond();
+    // The payload's claims (the client's diamonds and step) are not read.
+    Receive(Recharge(tier->ID, tier->Amount1), std::string("qv0001\0junk", 11));
+    std::vector<CS2C_PlayerRecharge> answers = Sent<CS2C_PlayerRecharge>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].m_nResult, 1);
+    EXPECT_EQ(answers[0].m_nAmount, tier->Amount1);
+    EXPECT_EQ(answers[0].m_nVIPScore, tier->Amount2 * 3);
+    EXPECT_EQ(answers[0].m_nBonusStep, 2);
+    EXPECT_EQ(Character()->GetDiamond(), diamonds + tier->Amount2 * 3u);
+    EXPECT_EQ(Character()->GetVipExp(), tier->Amount2);
+    EXPECT_EQ(Character()->GetChargeAmount(), tier->Amount1);
+    // The first recharge is over: the next one is credited once.
+    Receive(Recharge(tier->ID, tier->Amount1));
+    answers = Sent<CS2C_PlayerRecharge>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].m_nVIPScore, tier->Amount2);
+    EXPECT_EQ(answers[0].m_nBonusStep, 0);
+    EXPECT_EQ(Character()->GetChargeAmount(), 2u * tier->Amount1);
+}
+
+TEST_F(LoopbackServerTest, RechargeRefusesAPriceOrTierNotItsOwn)
+{
+    const SChongZhi* tier = CFormula::Inst().GetChongzhiData(3);
+    ASSERT_NE(tier, nullptr);
+    const struct
+    {
+        unsigned short Tier;
+        unsigned int Price;
+    } cases[] = { { tier->ID, tier->Amount1 - 1u }, { tier->ID, 0 }, { 6, 328 }, { 99, tier->Amount1 } };
+    for (const auto& c : cases) {
+        const uint32_t diamonds = Character()->GetDiamond();
+        Receive(Recharge(c.Tier, c.Price));
+        const std::vector<CS2C_PlayerRecharge> answers = Sent<CS2C_PlayerRecharge>();
+        ASSERT_EQ(answers.size(), 1u) << "tier " << c.Tier << " at " << c.Price;
+        EXPECT_NE(answers[0].m_nResult, 1) << "tier " << c.Tier << " at " << c.Price;
+        EXPECT_TRUE(Sent<CS2C_ModifyDiamond>().empty());
+        EXPECT_EQ(Character()->GetDiamond(), diamonds);
+    }
+    EXPECT_EQ(Character()->GetChargeAmount(), 0u);
+}
+
+TEST_F(LoopbackServerTest, WorshipIsOfAnotherPlayerOnceADay)
+{
+    const uint32_t mira = m_pServer->Resident().Character.PlayerID;
+    CC2S_Chongbai worship;
+    worship.m_nPlayerID = mira;
+    Receive(worship);
+    ASSERT_EQ(Sent<CS2C_Chongbai>().size(), 1u);
+    EXPECT_EQ(Character()->GetChongbaiCount(), 1);
+    Receive(worship);
+    EXPECT_TRUE(Sent<CS2C_Chongbai>().empty());
+    EXPECT_EQ(Refusals(CC2S_Chongbai::GetTypeID()), 1u);
+    worship.m_nPlayerID = Character()->GetPlayerID();
+    Receive(worship);
+    EXPECT_TRUE(Sent<CS2C_Chongbai>().empty());
+    worship.m_nPlayerID = 12345;
+    Receive(worship);
+    EXPECT_TRUE(Sent<CS2C_Chongbai>().empty());
+    EXPECT_EQ(Character()->GetChongbaiCount(), 1);
+}
+
+TEST_F(LoopbackServerTest, ASkillAboveTheCharactersLevelIsRefused)
+{
+    unsigned char locked = 0xff;
+    for (unsigned char i = 0; Character()->GetSkill(i); ++i)
+        if (Character()->GetSkill(i)->GetLevelRequirement() > Character()->GetLevel())
+            locked = i;
+    ASSERT_NE(locked, 0xff) << "the profession has no skill above level 1";
+    CC2S_SelectSkill request;
+    request.m_nOwner = 0xffff;
+    request.m_nPage = 0;
+    request.m_nSkill[0] = locked;
+    Receive(request);
+    EXPECT_TRUE(Sent<CS2C_SelectSkill>().empty());
+    EXPECT_EQ(Refusals(CC2S_SelectSkill::GetTypeID()), 1u);
+}
+
+TEST_F(LoopbackServerTest, NewPlayerBattlesComeFirstAndADayEndResetsTheDailyCounts)
+{
+    // The first battle, when due, is the first new-player battle.
+    Advance(CLoopbackGameServer::BATTLE_INTERVAL_MS);
+    std::vector<CS2C_StartBattle> starts = Sent<CS2C_StartBattle>();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].m_nBattleType, 5);
+    EXPECT_EQ(starts[0].m_nParam[0], 0);
+    // A day of a minute: its end resets the counts on our copy and tells the client.
+    CC2S_Chongbai worship;
+    worship.m_nPlayerID = m_pServer->Resident().Character.PlayerID;
+    Receive(worship);
+    ASSERT_EQ(Character()->GetChongbaiCount(), 1);
+    m_pServer->SetDayLength(60000);
+    Advance(60000 - CLoopbackGameServer::BATTLE_INTERVAL_MS - 1);
+    EXPECT_TRUE(Sent<CS2C_DateChange>().empty());
+    Advance(1);
+    EXPECT_EQ(Sent<CS2C_DateChange>().size(), 1u);
+    EXPECT_EQ(Character()->GetChongbaiCount(), 0);
+    EXPECT_NE(m_Transcript.str().find("date change for Tess: "), std::string::npos);
+}
+
+TEST_F(LoopbackServerTest, APetIsReleasedUnlessItFightsAndAnArenaChallengeIsBoughtOnlyOnceUsed)
+{
+    // The first idle victory, after the new-player battles, brings the starting pet.
+    for (int s = 0; s < 120; ++s)
+        Advance(1000);
+    Receive(CC2S_EndNewPlayerBattle());
+    for (int s = 0; s < 120 && !Character()->GetPet(0); ++s)
+        Advance(1000);
+    ASSERT_NE(Character()->GetPet(0), nullptr);
+    CC2S_SummonPet summon;
+    summon.m_nPetPos = 0;
+    Receive(summon);
+    ASSERT_EQ(Character()->GetCurPet(), Character()->GetPet(0));
+    CC2S_PetSendFangSheng release;
+    release.m_nPetPos = 0;
+    Receive(release);
+    EXPECT_TRUE(Sent<CS2C_RemoveProp>().empty());
+    EXPECT_NE(Character()->GetPet(0), nullptr);
+    Receive(CC2S_UnSummonPet());
+    Receive(release);
+    const std::vector<CS2C_RemoveProp> removed = Sent<CS2C_RemoveProp>();
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].m_nInventory, 2);
+    EXPECT_EQ(removed[0].m_nPos, 0);
+    EXPECT_EQ(Sent<CS2C_PetSendFangSheng>().size(), 1u);
+    EXPECT_EQ(Character()->GetPet(0), nullptr);
+    // No challenge used today: none to buy back, and the diamonds stay.
+    const uint32_t diamonds = Character()->GetDiamond();
+    Receive(CC2S_BuyPvPChallengeCount());
+    EXPECT_TRUE(Sent<CS2C_BuyPvPChallengeCount>().empty());
+    EXPECT_EQ(Character()->GetDiamond(), diamonds);
+}
+
+// The research institute opens at level 50.
+class LoopbackResearchTest : public LoopbackServerTest
+{
+protected:
+    uint16_t StartLevel() const override { return 50; }
+};
+
+CC2S_ResearchOperation Operation(unsigned char operation)
+{
+    CC2S_ResearchOperation request;
+    request.m_nOperation = operation;
+    return request;
+}
+
+TEST_F(LoopbackResearchTest, AResearchIsAcceleratedOnceThenFinishedIntoTheBag)
+{
+    ASSERT_EQ(Character()->GetLevel(), 50);
+    CC2S_NewResearch research;
+    research.m_nTemplateID = 10155; // a quality-5 sword of level 50
+    Receive(research);
+    ASSERT_EQ(Sent<CS2C_NewResearch>().size(), 1u);
+    ASSERT_EQ(Sent<CS2C_NewResearch>()[0].m_nOk, 1);
+    // Not done yet: it cannot be finished.
+    Receive(Operation(1));
+    ASSERT_EQ(Sent<CS2C_ResearchOperation>().size(), 1u);
+    EXPECT_NE(Sent<CS2C_ResearchOperation>()[0].m_nOk, 1);
+    EXPECT_TRUE(Sent<CS2C_AddProp>().empty());
+    const uint32_t diamonds = Character()->GetDiamond();
+    Receive(Operation(3));
+    ASSERT_EQ(Sent<CS2C_ResearchOperation>().size(), 1u);
+    EXPECT_EQ(Sent<CS2C_ResearchOperation>()[0].m_nOk, 1);
+    EXPECT_EQ(Sent<CS2C_ResearchOperation>()[0].m_nReason, 0);
+    EXPECT_LT(Character()->GetDiamond(), diamonds);
+    // A second acceleration is answered as one made already, for nothing.
+    Receive(Operation(3));
+    ASSERT_EQ(Sent<CS2C_ResearchOperation>().size(), 1u);
+    EXPECT_EQ(Sent<CS2C_ResearchOperation>()[0].m_nReason, 1);
+    EXPECT_TRUE(Sent<CS2C_ModifyDiamond>().empty());
+    Receive(Operation(1));
+    ASSERT_EQ(Sent<CS2C_ResearchOperation>().size(), 1u);
+    EXPECT_EQ(Sent<CS2C_ResearchOperation>()[0].m_nOk, 1);
+    EXPECT_EQ(Sent<CS2C_AddProp>().size(), 1u);
+    EXPECT_EQ(Character()->GetCurInstituteData()->m_nResearchID, 0u);
+}
+
+} // namespace
