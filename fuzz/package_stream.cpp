@@ -14,7 +14,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -69,17 +68,6 @@ private:
     std::string m_Held;
 };
 
-// A heap block of exactly n bytes for a read. Reads come in a few hundred sizes: one block
-// of each is kept, so thousands of reads an input do not each allocate.
-char* Block(size_t n)
-{
-    static std::unordered_map<size_t, std::unique_ptr<char[]>> s_Blocks;
-    std::unique_ptr<char[]>& block = s_Blocks[n];
-    if (!block)
-        block.reset(new char[n]);
-    return block.get();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -100,7 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             n = size - pos;
         if (n == 0)
             break;
-        char* block = Block(n);
+        // A fresh block each read: a pointer the reassembler kept into an earlier read's
+        // block is caught as a use after free.
+        std::unique_ptr<char[]> owned(new char[n]);
+        char* block = owned.get();
         std::memcpy(block, data + pos, n);
         pos += n;
 
