@@ -76,8 +76,8 @@ void CFormula::LoadAppend(CTabFile& tab)
         data.SuccessChance = tab.Get<unsigned short>(13u, row, 0);
         // Position level - 1 holds the row whose range contains the level; a row
         // ending below the levels already covered adds nothing.
-        while (m_AppendData.size() < data.LastLevel)
-            m_AppendData.push_back(data);
+        if (m_AppendData.size() < data.LastLevel)
+            m_AppendData.resize(data.LastLevel, data);
     }
 }
 

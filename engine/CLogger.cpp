@@ -15,10 +15,14 @@ void CLogger::Print(const char* fmt, ...)
     va_start(args, fmt);
     va_list copy;
     va_copy(copy, args);
-    int len = std::vsnprintf(nullptr, 0, fmt, copy);
+    // Most lines fit a short buffer and are formatted once; a longer one a second time.
+    char shortLine[256];
+    int len = std::vsnprintf(shortLine, sizeof(shortLine), fmt, copy);
     va_end(copy);
     std::string line;
-    if (len > 0) {
+    if (len > 0 && static_cast<size_t>(len) < sizeof(shortLine)) {
+        line.assign(shortLine, static_cast<size_t>(len));
+    } else if (len > 0) {
         line.resize(static_cast<size_t>(len) + 1);
         std::vsnprintf(&line[0], line.size(), fmt, args);
         line.resize(static_cast<size_t>(len));

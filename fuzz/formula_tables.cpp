@@ -2,17 +2,12 @@
 // of the tables the formula reads (the first byte chooses which); loading must
 // neither crash nor touch memory out of bounds, whatever the bytes.
 #include "data/CFormula.h"
-#include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
 #include "fuzz/DataFileShape.h"
 #include "fuzz/FuzzAccepted.h"
-#include "tests/support/TempDir.h"
+#include "fuzz/ScratchFile.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -30,18 +25,6 @@ const char* const TABLES[] = { "config/level.txt", "config/works/work1/attrfromw
     "config/welfare.txt", "config/items/condition.txt", "config/chongzhi.txt", "config/FullServerCharge.txt",
     "config/misc.xml" };
 
-const std::filesystem::path& Root()
-{
-    static const std::filesystem::path s_Root = [] {
-        std::filesystem::path root = CTempDir::InMemory() / ("qv-fuzz-tables-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root);
-        CFileUtils::Inst().SetSearchRoots({ root.string() + "/" });
-        CLogger::Inst().SetEcho(false);
-        return root;
-    }();
-    return s_Root;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -49,12 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const char* table = TABLES[data[0] % (sizeof(TABLES) / sizeof(TABLES[0]))];
-    const std::filesystem::path file = Root() / table;
-    std::filesystem::create_directories(file.parent_path());
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-    }
+    static const bool s_Quiet = [] {
+        CLogger::Inst().SetEcho(false);
+        return true;
+    }();
+    (void)s_Quiet;
+    WriteScratchFile(table, data + 1, size - 1);
     {
         CFormula formula;
         formula.Init();
@@ -66,7 +49,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The missing tables' log lines go: an input that ends holding more than it began
     // with makes libFuzzer scan the whole heap for leaks.
     CLogger::Inst().Clear();
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
     return 0;
 }

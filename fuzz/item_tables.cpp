@@ -63,10 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SRand::Inst()->m_State = static_cast<uint32_t>(size);
     {
         std::vector<CReference<CProp>> items;
-        for (unsigned id = 1; id <= 0xFFFF; ++id) {
-            CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<unsigned short>(id));
-            if (!t)
-                continue;
+        for (unsigned short id : CPropTemplate::GetTemplateIDs()) {
+            CPropTemplate* t = CPropTemplate::GetTemplateByID(id);
+            FuzzCheck(t != nullptr, "a loaded template is not found under its id");
             FuzzCheck(t->GetID() == id, "a template is found under another id");
             volatile size_t name = t->GetPropNameWithQualityColor().size();
             (void)name;

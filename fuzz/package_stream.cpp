@@ -5,9 +5,11 @@
 // many stream bytes (sizes 1 to 240, or multiples of 2 KiB for size bytes from 0xF0).
 // Each read lives in a heap block of exactly its size, so a read past it is caught.
 #include "CommonFile/CPackageReassembler.h"
+#include "engine/CLogger.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -15,6 +17,20 @@
 #include <vector>
 
 namespace {
+
+// Packages in stream order: their bytes back to back and where each ends, so an input of
+// many small packages does not make a string of each.
+struct SPackages
+{
+    std::string bytes;
+    std::vector<size_t> ends;
+
+    void Add(const char* p, size_t n)
+    {
+        bytes.append(p, n);
+        ends.push_back(bytes.size());
+    }
+};
 
 // The framing rules one byte at a time: a length is judged when the byte after it
 // arrives; a bad one drops what is held and the rest of the read.
@@ -24,12 +40,13 @@ public:
     explicit CModel(unsigned int maxLength)
         : m_MaxLength(maxLength)
     {
+        m_Held.reserve(maxLength + 2);
     }
 
-    void Feed(const std::string& read, std::vector<std::string>& out)
+    void Feed(const char* read, size_t n, SPackages& out)
     {
-        for (char c : read) {
-            m_Held += c;
+        for (size_t i = 0; i < n; ++i) {
+            m_Held += read[i];
             const unsigned int length = m_Held.size() >= 2
                 ? static_cast<unsigned char>(m_Held[0]) | (static_cast<unsigned char>(m_Held[1]) << 8)
                 : 0;
@@ -38,7 +55,7 @@ public:
                 return;
             }
             if (m_Held.size() >= 4 && m_Held.size() == length + 2) {
-                out.push_back(m_Held);
+                out.Add(m_Held.data(), m_Held.size());
                 m_Held.clear();
             }
         }
@@ -60,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int maxPackage = (data[0] & 1) ? 4096 : 0xFFFF;
     CPackageReassembler reassembler(maxPackage);
     CModel model(static_cast<unsigned int>(maxPackage) - 2);
-    std::vector<std::string> got;
-    std::vector<std::string> expected;
+    SPackages got;
+    SPackages expected;
 
     size_t pos = 1;
     while (pos < size) {
@@ -71,19 +88,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             n = size - pos;
         if (n == 0)
             break;
-        std::unique_ptr<char[]> block(new char[n]);
-        std::memcpy(block.get(), data + pos, n);
+        // A fresh block each read: a pointer the reassembler kept into an earlier read's
+        // block is caught as a use after free.
+        std::unique_ptr<char[]> owned(new char[n]);
+        char* block = owned.get();
+        std::memcpy(block, data + pos, n);
         pos += n;
 
-        reassembler.Feed(block.get(), static_cast<int>(n), [&got](const char* p, int len) {
+        // What earlier reads produced was found equal then; only this read's packages
+        // are compared.
+        const size_t from = got.bytes.size();
+        const size_t fromEnd = got.ends.size();
+        reassembler.Feed(block, static_cast<int>(n), [&got](const char* p, int len) {
             FuzzCheck(len >= 4, "package shorter than its header");
-            got.emplace_back(p, static_cast<size_t>(len));
+            got.Add(p, static_cast<size_t>(len));
         });
-        model.Feed(std::string(block.get(), n), expected);
-        FuzzCheck(got == expected, "packages differ from the framing rules");
+        model.Feed(block, n, expected);
+        FuzzCheck(std::equal(got.ends.begin() + fromEnd, got.ends.end(), expected.ends.begin() + fromEnd,
+                      expected.ends.end())
+                && got.bytes.compare(from, std::string::npos, expected.bytes, from) == 0,
+            "packages differ from the framing rules");
         FuzzCheck(static_cast<size_t>(reassembler.GetHeldCount()) == model.Held(), "held bytes differ");
     }
-    if (!got.empty())
+    // The framing errors it logged go: an input that ends holding more than it began
+    // with makes libFuzzer scan the whole heap for leaks.
+    CLogger::Inst().Clear();
+    if (!got.ends.empty())
         FuzzAccepted();
     return 0;
 }

@@ -5,12 +5,12 @@
 #include "app/main/CScriptRunner.h"
 #include "app/main/CTranscript.h"
 #include "fuzz/FuzzAccepted.h"
-#include "tests/support/TempDir.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <fcntl.h>
 #include <ostream>
-#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,9 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CTranscript transcript(discard);
     int frames = 0;
     CScriptRunner runner(transcript, [&] { return ++frames < FRAMES; });
-    static const CTempDir s_Dir;
-    const std::string path = s_Dir.Write("actions", std::string(reinterpret_cast<const char*>(data), size));
-    CScriptInput script(::open(path.c_str(), O_RDONLY), true, "actions");
+    // The script is a file in memory: writing a file to a disk for every input, and its
+    // flush when the next one replaced it, set the target's pace.
+    const int fd = ::memfd_create("actions", 0);
+    FuzzCheck(fd >= 0, "no file in memory for the script");
+    for (size_t written = 0; written < size;) {
+        const ssize_t n = ::write(fd, data + written, size - written);
+        FuzzCheck(n > 0, "the script could not be written");
+        written += static_cast<size_t>(n);
+    }
+    FuzzCheck(::lseek(fd, 0, SEEK_SET) == 0, "the script could not be rewound");
+    CScriptInput script(fd, true, "actions");
     if (runner.Run(script))
         FuzzAccepted();
     return 0;

@@ -496,12 +496,13 @@ void CPlayer::PackGoodsData(CBufFile& out) const
 {
     for (const auto& inv : m_Inventories) {
         out.Write(inv.GetSize());
-        for (unsigned short i = 0; i < inv.GetSize(); ++i) {
-            CProp* prop = inv.GetProp(i);
-            if (prop == nullptr)
+        // A bag may have 65,535 slots, mostly empty: walked once, without a lookup each.
+        const std::vector<CReference<CProp>>& slots = inv.GetAllProps();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (!slots[i])
                 continue;
-            out.Write(i);
-            prop->Pack(out);
+            out.Write(static_cast<unsigned short>(i));
+            slots[i]->Pack(out);
         }
         out.Write(END_OF_SLOTS);
     }

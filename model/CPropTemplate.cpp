@@ -6,6 +6,7 @@
 #include "model/CPropTemplateEquipment.h"
 #include "model/EPropType.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::vector<std::unique_ptr<CPropTemplate>> CPropTemplate::s_Owned;
@@ -85,6 +86,18 @@ CPropTemplate* CPropTemplate::GetTemplateByID(unsigned short id)
     if (id == 0 || id > m_pTemplates.size())
         return nullptr;
     return m_pTemplates[id - 1];
+}
+
+std::vector<unsigned short> CPropTemplate::GetTemplateIDs()
+{
+    std::vector<unsigned short> ids;
+    ids.reserve(s_Owned.size());
+    for (const auto& t : s_Owned)
+        if (t->m_nID != 0)
+            ids.push_back(t->m_nID);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 CPropTemplate* CPropTemplate::GetTemplateByTag(const char* tag)

@@ -54,6 +54,8 @@ public:
     static void AddTemplateByTag(CPropTemplate* t, const char* tag);
     static void AddComposeData(const SPropComposeData& recipe);
     static CPropTemplate* GetTemplateByID(unsigned short id);
+    // The ids of the templates loaded, each once, in ascending order (0 left out).
+    static std::vector<unsigned short> GetTemplateIDs();
     static CPropTemplate* GetTemplateByTag(const char* tag);
     static const SPropComposeData* GetComposeData(unsigned short productID);
 

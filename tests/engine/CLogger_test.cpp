@@ -43,4 +43,18 @@ TEST(LoggerTest, LongLinesAreNotCut)
     CLogger::Inst().Clear();
 }
 
+TEST(LoggerTest, LinesAroundTheShortBufferAreWhole)
+{
+    // A line is formatted into a short buffer first and again when it does not fit.
+    for (size_t length : { 254u, 255u, 256u, 257u, 511u }) {
+        CLogger::Inst().Clear();
+        std::string text(length - 2, 'y');
+        CLogger::Inst().Print("<%s>", text.c_str());
+        std::vector<std::string> lines = CLogger::Inst().Lines();
+        ASSERT_EQ(lines.size(), 1u) << length;
+        EXPECT_EQ(lines[0], "<" + text + ">") << length;
+    }
+    CLogger::Inst().Clear();
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -52,6 +53,21 @@ TEST_F(TemplateTest, ALaterTemplateOfTheSameIdReplacesTheEarlier)
     auto* none = new CPropTemplate(); // id 0 is kept but never found
     CPropTemplate::AddTemplate(none);
     EXPECT_EQ(CPropTemplate::GetTemplateByID(0), nullptr);
+    const std::vector<unsigned short> ids = CPropTemplate::GetTemplateIDs();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 1), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 0), 0);
+}
+
+TEST_F(TemplateTest, TheListedIdsAreExactlyTheIdsThatFindATemplate)
+{
+    const std::vector<unsigned short> ids = CPropTemplate::GetTemplateIDs();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    std::vector<unsigned short> found;
+    for (unsigned id = 1; id <= 0xFFFF; ++id)
+        if (CPropTemplate::GetTemplateByID(static_cast<unsigned short>(id)))
+            found.push_back(static_cast<unsigned short>(id));
+    EXPECT_EQ(ids, found);
 }
 
 TEST_F(TemplateTest, CreatePropsStacksOrMakesSeparateItems)
