@@ -31,9 +31,10 @@ namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
-const char* const ACTIONS
-    = "wait, waitfor, waitline, waitshown, waithidden, waittext, waitchange, click, type, tab, tree, item, "
-      "row, inspect or quit";
+const char* const ACTIONS = "wait, waitfor, waitline, waitshown, waithidden, waittext, waitchange, "
+                            "waittouch, click, type, tab, tree, "
+                            "item, "
+                            "row, inspect or quit";
 
 // "SCREEN PATH (Kind)" of a node, for messages about what a touch reaches.
 std::string Describe(const CSceneNode* node)
@@ -81,6 +82,21 @@ std::string ShownBelow(const std::string& screen, const std::string& path)
     if (!node)
         return "nothing";
     return CScreenNames::IsShown(node) ? "\"" + CShownText::Below(node) + "\"" : "hidden";
+}
+
+// Why a touch at the widget's centre would not reach it, or "" when it would.
+std::string Unreachable(const CWidget* widget)
+{
+    if (!CScreenNames::IsShown(widget))
+        return "it is hidden";
+    if (!widget->IsTouchEnabled() || !widget->IsEnabled())
+        return "it takes no touches";
+    const SSize& size = widget->GetContentSize();
+    const CWidget* hit
+        = CTouchInput::Inst().HitTest(widget->ToWorld({ size.width * 0.5f, size.height * 0.5f }));
+    if (hit != widget)
+        return hit ? Describe(hit) + " covers it" : std::string("nothing there takes the touch");
+    return "";
 }
 
 std::string Joined(const std::vector<std::string>& words, size_t from, size_t to)
@@ -256,18 +272,10 @@ CSceneNode* CScriptRunner::Node(const std::string& screen, const std::string& pa
     return nullptr;
 }
 
-bool CScriptRunner::Reachable(const std::string& what, CWidget* widget)
+bool CScriptRunner::Reachable(const std::string& what, const CWidget* widget)
 {
-    if (!CScreenNames::IsShown(widget))
-        return Fail(what + " cannot reach it: it is hidden");
-    if (!widget->IsTouchEnabled() || !widget->IsEnabled())
-        return Fail(what + " cannot reach it: it takes no touches");
-    const SSize& size = widget->GetContentSize();
-    CWidget* hit = CTouchInput::Inst().HitTest(widget->ToWorld({ size.width * 0.5f, size.height * 0.5f }));
-    if (hit != widget)
-        return Fail(what + " cannot reach it: "
-            + (hit ? Describe(hit) + " covers it" : std::string("nothing there takes the touch")));
-    return true;
+    const std::string why = Unreachable(widget);
+    return why.empty() || Fail(what + " cannot reach it: " + why);
 }
 
 bool CScriptRunner::Click(const std::string& what, CWidget* widget)
@@ -348,7 +356,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         m_nNextOutputFrom = from;
         return true;
     }
-    if (verb == "waitshown" || verb == "waithidden" || verb == "waitchange") {
+    if (verb == "waitshown" || verb == "waithidden" || verb == "waitchange" || verb == "waittouch") {
         double seconds = DEFAULT_WAIT;
         if (!TakeSeconds(verb, args, seconds))
             return false;
@@ -360,6 +368,11 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         if (verb == "waithidden")
             return UntilWidget("still shown", args[0], args[1], seconds,
                 [](const CSceneNode* node) { return !CScreenNames::IsShown(node); });
+        if (verb == "waittouch")
+            return UntilWidget("no touch reaches it", args[0], args[1], seconds, [](const CSceneNode* node) {
+                const auto* widget = dynamic_cast<const CWidget*>(node);
+                return widget && Unreachable(widget).empty();
+            });
         // No frame has run since the previous action: what the widget shows now is what
         // it showed before the answer that action asked for.
         const std::string before = ShownBelow(args[0], args[1]);

@@ -23,6 +23,9 @@ class CWidget;
 //                                  until the widget is there and hidden
 //   waittext SCREEN PATH TEXT... [in SECONDS]
 //                                  until the texts the widget shows hold TEXT
+//   waittouch SCREEN PATH [in SECONDS]
+//                                  until a touch at the widget's centre would reach it
+//                                  (shown, taking touches, nothing over it)
 //   waitchange SCREEN PATH [in SECONDS]
 //                                  until what the widget shows differs from what it
 //                                  showed after the previous action: answers are applied
@@ -72,7 +75,7 @@ private:
     bool Click(const std::string& what, CWidget* widget);
     bool Row(const std::vector<std::string>& args);
     // Whether a touch at the widget's centre reaches it; else an error line saying why.
-    bool Reachable(const std::string& what, CWidget* widget);
+    bool Reachable(const std::string& what, const CWidget* widget);
     // The optional "in SECONDS" at the end of args: taken off, into seconds.
     bool TakeSeconds(const std::string& what, std::vector<std::string>& args, double& seconds);
     // Until the widget at path below the screen satisfies done.

@@ -89,6 +89,7 @@ void CTranscript::Observe()
     ReportPage();
     ReportDialogs();
     ReportCombatPower();
+    ReportFastBattles();
     ReportScene();
     ReportPrizes();
     ReportTitle();
@@ -170,6 +171,17 @@ void CTranscript::ReportCombatPower()
     m_nCombatPower = power;
     if (player)
         Print("combat power: " + std::to_string(power));
+}
+
+void CTranscript::ReportFastBattles()
+{
+    const CPlayer* player = CPlayer::GetMainPlayer();
+    const int count = player ? player->GetFastBattleCount() : -1;
+    if (count == m_nFastBattles)
+        return;
+    m_nFastBattles = count;
+    if (player)
+        Print("fast battles today: " + std::to_string(count));
 }
 
 void CTranscript::ReportScene()
@@ -336,8 +348,9 @@ void CTranscript::ReportSocialLists()
     const CEmailHomePage* mail = CEmailHomePage::Inst();
     const bool mailShown = mail && mail->IsVisible();
     PrintShown(mailShown, "mails: ",
-        mailShown ? RowNames(mail->GetRows(), [](const CEmailItem* row) { return row->GetEmail().m_strTitle; })
-                  : std::string(),
+        mailShown
+            ? RowNames(mail->GetRows(), [](const CEmailItem* row) { return row->GetEmail().m_strTitle; })
+            : std::string(),
         m_strMails);
 
     const CRankingPanel* board = CRankingPanel::Inst();
@@ -348,10 +361,12 @@ void CTranscript::ReportSocialLists()
     const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
     const bool arenaShown = arena && CScreenNames::IsShown(arena->GetNode());
     const unsigned tab = arenaShown ? arena->GetCurrentTab() : 0;
-    PrintShown(arenaShown && tab == 0, "arena opponents: ",
-        arenaShown ? RowNames(arena->GetOpponentRows(), player) : std::string(), m_strOpponents);
-    PrintShown(arenaShown && tab == 1, "arena ranking: ",
-        arenaShown ? RowNames(arena->GetRankRows(), player) : std::string(), m_strArenaRanks);
+    PrintShown(arenaShown && tab == 0,
+        "arena opponents: ", arenaShown ? RowNames(arena->GetOpponentRows(), player) : std::string(),
+        m_strOpponents);
+    PrintShown(arenaShown && tab == 1,
+        "arena ranking: ", arenaShown ? RowNames(arena->GetRankRows(), player) : std::string(),
+        m_strArenaRanks);
 }
 
 void CTranscript::PrintShown(

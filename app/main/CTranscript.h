@@ -29,6 +29,7 @@ class CUIFrame;
 //   notice: / battle: TEXT     every notice and battle-log line, markup stripped
 //   battle end: winner camp N  the winner of each battle the client replayed, so a run
 //                              can be compared with the server's own replays
+//   fast battles today: N      the fast battles of the day, when first known and changed
 //   combat power: N            the character's combat power, when it first shows and
 //                              whenever it changes
 //   scene: NAME                the world scene the character entered
@@ -84,6 +85,8 @@ private:
     void ReportPage();
     void ReportDialogs();
     void ReportCombatPower();
+    // The fast battles of the day, so a run sees a new day reset them.
+    void ReportFastBattles();
     void ReportScene();
     // The prayer page's prizes once revealed, and the achievement page's title as shown.
     void ReportPrizes();
@@ -140,6 +143,7 @@ private:
     SDialog m_Dialogs[3] = { { "reconnect", false }, { "prompt", true }, { "buy", false } };
     // The combat power last written; none before a character exists.
     long long m_nCombatPower = -1;
+    int m_nFastBattles = -1;
     // The scene last written; none before the character stands in one.
     std::string m_strScene;
     TRetained<CPropIcon> m_pPrize;

@@ -170,9 +170,10 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "waittext login Panel_1", "usage: waittext SCREEN PATH TEXT... [in SECONDS]" },
         { "waithidden login", "usage: waithidden SCREEN PATH [in SECONDS]" },
         { "waitchange login a b", "usage: waitchange SCREEN PATH [in SECONDS]" },
+        { "waittouch login", "usage: waittouch SCREEN PATH [in SECONDS]" },
         { "frobnicate 3",
             "unknown action \"frobnicate\" (expected wait, waitfor, waitline, waitshown, waithidden, "
-            "waittext, waitchange, click, type, tab, tree, item, row, inspect or quit)" },
+            "waittext, waitchange, waittouch, click, type, tab, tree, item, row, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");
@@ -288,7 +289,9 @@ protected:
 TEST_F(ScriptInspect, TheCombatPowerIsPrintedWhenItFirstShowsAndNotAgainUnchanged)
 {
     m_Transcript.Observe();
-    EXPECT_EQ(m_Out.str(), "combat power: " + std::to_string(Player()->GetZhanli()) + "\n");
+    // With the day's fast battles, which first show on the same look.
+    EXPECT_EQ(
+        m_Out.str(), "combat power: " + std::to_string(Player()->GetZhanli()) + "\nfast battles today: 0\n");
     m_Out.str("");
     m_Transcript.Observe();
     EXPECT_EQ(m_Out.str(), "");
@@ -396,6 +399,27 @@ TEST_F(ScriptWidgets, WaitsOnAWidgetLastUntilItIsShownOrShowsTheText)
     // A path that leads nowhere: the lookup's error.
     EXPECT_FALSE(Run("waitshown search Image_1:Nothing in 0\n"));
     EXPECT_NE(m_Out.str().find("no widget Image_1:Nothing on search"), std::string::npos) << m_Out.str();
+}
+
+TEST_F(ScriptWidgets, WaittouchLastsUntilATouchWouldReachTheWidget)
+{
+    // Opened on the fifth frame; its field takes no touches until the tenth.
+    auto* field = Find<CTextField>(m_pSearch, FIELD);
+    ASSERT_NE(field, nullptr);
+    field->SetTouchEnabled(false);
+    OnFrame = [this, field] {
+        if (m_nFrames == 5)
+            m_pSearch->GetNode()->SetVisible(true);
+        if (m_nFrames == 10)
+            field->SetTouchEnabled(true);
+    };
+    EXPECT_TRUE(Run(std::string("waittouch search ") + FIELD + " in 5\n")) << m_Out.str();
+    EXPECT_EQ(m_nFrames, 10);
+
+    m_pSearch->GetNode()->SetVisible(false);
+    EXPECT_FALSE(Run(std::string("waittouch search ") + FIELD + " in 0.1\n"));
+    EXPECT_NE(m_Out.str().find("no touch reaches it within 0.1 s (now hidden)"), std::string::npos)
+        << m_Out.str();
 }
 
 } // namespace
