@@ -15,6 +15,7 @@
 #include "engine/CLogger.h"
 #include "fuzz/DataFileShape.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
 #include "protocol/SBattleCreateContext.h"
 
@@ -31,11 +32,10 @@ const char* const TABLES[] = { "config/enemy_data.txt", SCENES, "config/boss_dat
 constexpr size_t TABLE_COUNT = sizeof(TABLES) / sizeof(TABLES[0]);
 constexpr size_t MAX_BATTLES = 8;
 
-// What an input logged goes: an input that ends holding more than it began with makes
-// libFuzzer scan the whole heap for leaks, which took most of this target's time.
+// What an input's battles told the game's channels goes, as its log lines do (see
+// fuzz/InputLog.h).
 void ForgetLogs()
 {
-    CLogger::Inst().Clear();
     CGame::Inst()->TakeLog(CHANNEL_NOTICE);
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
 }
@@ -44,6 +44,7 @@ void ForgetLogs()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size == 0)
         return 0;
     static const bool s_Loaded = [] {

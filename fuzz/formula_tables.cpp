@@ -5,6 +5,7 @@
 #include "engine/CLogger.h"
 #include "fuzz/DataFileShape.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
@@ -29,6 +30,7 @@ const char* const TABLES[] = { "config/level.txt", "config/works/work1/attrfromw
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size == 0)
         return 0;
     const char* table = TABLES[data[0] % (sizeof(TABLES) / sizeof(TABLES[0]))];
@@ -46,8 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (HoldsData(table))
         FuzzAccepted();
-    // The missing tables' log lines go: an input that ends holding more than it began
-    // with makes libFuzzer scan the whole heap for leaks.
-    CLogger::Inst().Clear();
     return 0;
 }
