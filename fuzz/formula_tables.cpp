@@ -1,6 +1,8 @@
 // Every rule table is outside data. One fuzzed file at a time stands in for one
 // of the tables the formula reads (the first byte chooses which); loading must
-// neither crash nor touch memory out of bounds, whatever the bytes.
+// neither crash nor touch memory out of bounds, whatever the bytes. The other tables
+// are left out unopened, as absent files would leave them: opening the 33 absent
+// files for each input took most of the target's time.
 #include "data/CFormula.h"
 #include "engine/CLogger.h"
 #include "fuzz/DataFileShape.h"
@@ -9,6 +11,7 @@
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteScratchFile(table, data + 1, size - 1);
     {
         CFormula formula;
-        formula.Init();
+        formula.Init([table](const std::string& path) { return path == table; });
         volatile const void* probe = formula.GetLevelDataByExp(static_cast<unsigned>(size));
         (void)probe;
     }
