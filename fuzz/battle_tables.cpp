@@ -30,7 +30,7 @@ const char* const NEW_PLAYER_ENEMIES = "config/enemy_data_newplayer.txt";
 const char* const TABLES[] = { "config/enemy_data.txt", SCENES, "config/boss_data.txt",
     "config/enemy_data_daily.txt", "config/enemy_data_tiankongta.txt", NEW_PLAYER_ENEMIES };
 constexpr size_t TABLE_COUNT = sizeof(TABLES) / sizeof(TABLES[0]);
-constexpr size_t MAX_BATTLES = 8;
+constexpr size_t MAX_BATTLES = 3;
 
 // What an input's battles told the game's channels goes, as its log lines do (see
 // fuzz/InputLog.h).
@@ -79,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         s_MainTableLoaded = true;
     }
     CWorldScene::InitWorldScene();
-    // A battle for each of the first scenes: past a few, more battles check nothing new.
+    // A battle for each of the first scenes: past a few, more battles check nothing new,
+    // and each costs its coroutine's stack of a mebibyte, which the sanitizer maps,
+    // poisons and unmaps again: eight took half of the target's time.
     size_t battles = 0;
     for (CWorldScene* scene : CWorldScene::GetAllWorldScenes()) {
         if (!scene)
