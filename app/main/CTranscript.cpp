@@ -22,6 +22,7 @@
 #include "ui/battle/ChatObject.h"
 #include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/CAdvancePage.h"
 #include "ui/character/CDecomposePage.h"
 #include "ui/character/CRonglianPage.h"
 #include "ui/character/CRonglianPanel.h"
@@ -335,6 +336,21 @@ void CTranscript::ReportForge()
         line = "forge strengthen: "
             + (item ? item->GetPropName() + " +" + std::to_string(item->GetStrengthenLevel())
                     : std::string("nothing"));
+        // The cloak's page shows the character's cloak and its experience toward the next level.
+        const CPlayer* player = CPlayer::GetMainPlayer();
+        if (page->IsCloakView() && player)
+            line = "forge strengthen: cloak +" + std::to_string(player->GetCloakLevel()) + ", experience "
+                + std::to_string(player->GetCloakExp());
+    } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_ADVANCE) {
+        // Its four pieces, then the piece the answer made of them.
+        const auto* page = static_cast<const CAdvancePage*>(forge->GetPage(CRonglianPanel::PAGE_ADVANCE));
+        std::string names;
+        for (int i = 0; i < CAdvancePage::SLOTS; ++i)
+            if (const CProp* piece = page->GetSlotIcon(i) ? page->GetSlotIcon(i)->GetProp() : nullptr)
+                names += (names.empty() ? "" : ", ") + piece->GetPropName();
+        const CProp* made = page->GetResultIcon() ? page->GetResultIcon()->GetProp() : nullptr;
+        line = "forge advance: "
+            + (made ? "made " + made->GetPropName() : names.empty() ? std::string("nothing") : names);
     }
     if (line.empty() || line == m_strForge)
         return;

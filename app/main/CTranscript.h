@@ -40,9 +40,10 @@ class CUIFrame;
 //   chat: LINE                 every line a chat view shows, as it reads there
 //   chat targets: NAMES        the names the chat target chooser's shown tab lists
 //                              while it is open ("nobody" for none)
-//   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
-//                              page shows while open ("nothing" for none), a strengthened
-//                              piece with its level
+//   forge PAGE: ITEMS          the pieces the forge window's decompose, strengthen or
+//                              advance page shows while open ("nothing" for none), a
+//                              strengthened piece with its level, the cloak with its
+//                              level and experience, "made ITEM" for an advance's piece
 //   forge PAGE: answered[, succeeded / failed]  the server's result for a forge page's
 //                              request came, with its outcome when its code came too
 //   mails: TITLES, rank board: NAMES, arena opponents: NAMES, arena ranking: NAMES,
@@ -101,7 +102,7 @@ private:
     // The same while its list is shown; a hidden list forgets what it printed.
     void PrintShown(
         bool shown, const char* what, const std::string& names, std::string& last, const char* none = "nobody");
-    // The pieces the forge window's decompose or strengthen page shows while open.
+    // The pieces the forge window's decompose, strengthen or advance page shows while open.
     void ReportForge();
     // The mailbox's titles, the ranking board's names and the arena's opponents while
     // each is shown.
