@@ -19,7 +19,10 @@
 #include "model/CPropTemplate.h"
 #include "model/EPlayerEvent.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/battle/CHeavenRoadRanking.h"
+#include "ui/battle/CHeavenRoadRankingItem.h"
 #include "ui/battle/ChatObject.h"
+#include "ui/battle/HeavenRoad.h"
 #include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/CAdvancePage.h"
@@ -383,6 +386,17 @@ void CTranscript::ReportSocialLists()
     PrintShown(arenaShown && tab == 1,
         "arena ranking: ", arenaShown ? RowNames(arena->GetRankRows(), player) : std::string(),
         m_strArenaRanks);
+
+    // The sky tower's ranking: each row's name and floor, as it shows them.
+    const CHeavenRoadRanking* tower = HeavenRoad::Inst() ? HeavenRoad::Inst()->GetRanking() : nullptr;
+    const bool towerShown = tower && CScreenNames::IsShown(tower->GetNode());
+    const auto floor = [](const CHeavenRoadRankingItem* row) {
+        const CTextLabel* name = row->GetNameLabel();
+        const CTextLabel* reached = row->GetFloorLabel();
+        return (name ? name->GetString() : std::string()) + " floor " + (reached ? reached->GetString() : std::string());
+    };
+    PrintShown(towerShown, "tower ranking: ", towerShown ? RowNames(tower->GetRows(), floor) : std::string(),
+        m_strTowerRanks);
 }
 
 void CTranscript::PrintShown(
