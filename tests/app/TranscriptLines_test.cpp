@@ -7,13 +7,17 @@
 #include "app/main/CScriptRunner.h"
 #include "app/main/CTranscript.h"
 #include "protocol/CurrencyMessages.h"
+#include "protocol/ArenaMessages.h"
 #include "protocol/ForgeMessages.h"
+#include "support/ScreenFixture.h"
 #include "support/TempDir.h"
 #include "ui/character/CRonglianPanel.h"
 #include "ui/character/CAdvancePage.h"
 #include "ui/character/CRonglianPage.h"
 #include "ui/character/CStrengthenPage.h"
 #include "ui/character/ForgeScreenTest.h"
+#include "ui/battle/CHeavenRoadRanking.h"
+#include "ui/battle/HeavenRoad.h"
 #include "ui/social/CConsortiaPanelItem.h"
 #include "ui/social/GuildScreenFixture.h"
 
@@ -233,6 +237,42 @@ TEST_F(ForgeLines, TheCloakOnTheStrengthenPageShowsItsLevelAndExperience)
         "forge strengthen: answered, succeeded\nforge strengthen: cloak +1, experience 10\n");
     SentBytes();
     TakeNotices();
+}
+
+class TowerLines : public ScreenFixture
+{
+protected:
+    CScripted m_Script;
+};
+
+TEST_F(TowerLines, TheSkyTowersRankingPrintsItsNamesAndFloorsWhileShown)
+{
+    auto* tower = new HeavenRoad(nullptr, m_Scene.Get());
+    tower->SetVisible(true);
+    tower->GetRanking()->SetVisible(true);
+    EXPECT_EQ(m_Script.Lines("tower ranking: "), "tower ranking: nobody\n");
+    // Two climbers as the server writes them: id, profession, name, level, combat power,
+    // a kind, the floor.
+    CBufFile tail;
+    tail.Write<uint16_t>(2);
+    for (const char* name : { "Ada", "Bo" }) {
+        tail.Write<uint32_t>(7);
+        tail.Write<uint16_t>(2);
+        tail.Write(std::string(name));
+        tail.Write<uint16_t>(30);
+        tail.Write<uint32_t>(5000);
+        tail.Write<uint16_t>(1);
+        tail.Write<uint16_t>(static_cast<uint16_t>(std::string(name).size() * 10));
+    }
+    Receive<CS2C_PlayerTiankongtaRanking>(
+        CMessageBody(sizeof(CS2C_PlayerTiankongtaRanking)).Put<uint8_t>(6, 1).Tail(tail));
+    EXPECT_EQ(m_Script.Lines("tower ranking: "), "tower ranking: Ada floor 30, Bo floor 20\n");
+    // Closed, it forgets what it printed: shown again, the same list prints again.
+    tower->GetRanking()->SetVisible(false);
+    EXPECT_EQ(m_Script.Lines("tower ranking: "), "");
+    tower->GetRanking()->SetVisible(true);
+    EXPECT_EQ(m_Script.Lines("tower ranking: "), "tower ranking: Ada floor 30, Bo floor 20\n");
+    SentBytes();
 }
 
 } // namespace
