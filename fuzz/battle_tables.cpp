@@ -1,6 +1,6 @@
 // The enemy tables and the scene list are outside data: the first byte chooses one,
-// the rest is its text. Reading must neither crash nor touch memory out of bounds, the
-// new-player table lists only the ids of its rows, and a battle against an idle-battle
+// the rest is its text. Reading must neither crash nor touch memory out of bounds, an
+// enemy table lists only the ids of its rows, and a battle against an idle-battle
 // enemy group drawn from a scene that was read runs to its end. (The hero strikes hard enough to end it
 // quickly whatever the rows say; a battle nobody can end stops at the round cap.)
 #include "CommonFile/CReference.h"
@@ -13,7 +13,6 @@
 #include "battle/CSkill.h"
 #include "battle/CWorldScene.h"
 #include "engine/CLogger.h"
-#include "fuzz/DataFileShape.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
@@ -26,9 +25,8 @@
 namespace {
 
 const char* const SCENES = "config/scenelist.txt";
-const char* const NEW_PLAYER_ENEMIES = "config/enemy_data_newplayer.txt";
 const char* const TABLES[] = { "config/enemy_data.txt", SCENES, "config/boss_data.txt",
-    "config/enemy_data_daily.txt", "config/enemy_data_tiankongta.txt", NEW_PLAYER_ENEMIES };
+    "config/enemy_data_daily.txt", "config/enemy_data_tiankongta.txt", "config/enemy_data_newplayer.txt" };
 constexpr size_t TABLE_COUNT = sizeof(TABLES) / sizeof(TABLES[0]);
 constexpr size_t MAX_BATTLES = 3;
 
@@ -63,12 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (table != SCENES) {
         s_MainTableLoaded = false;
         CEnemyCharacter::ReleaseData();
+        // The ids read, which the new-player table hands on, are asked of every table:
+        // they check more than reading the file again to see whether it holds rows.
         std::vector<unsigned short> ids;
-        CEnemyCharacter::ReadDataTable(table, table == NEW_PLAYER_ENEMIES ? &ids : nullptr);
+        CEnemyCharacter::ReadDataTable(table, &ids);
         for (unsigned short id : ids)
             if (id == 0 || !CEnemyCharacter::GetEnemyDataByID(id))
                 std::abort();
-        if (HoldsData(table))
+        if (!ids.empty())
             FuzzAccepted();
         CEnemyCharacter::ReleaseData();
         ForgetLogs();
