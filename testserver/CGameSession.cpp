@@ -244,7 +244,8 @@ void CGameSession::OnReceiveWelfare(const void* package)
     const unsigned char kind = copy.Get().m_nType;
     const auto day = m_pAccount->WelfareDays.find(kind);
     const bool collectedToday = day != m_pAccount->WelfareDays.end() && day->second == m_pServer->Today();
-    const std::string bytes = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), collectedToday, line);
+    const std::string bytes
+        = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), collectedToday, line);
     if (TPackageCopy<CS2C_ReceiveWelfare>(bytes.data()).Get().m_nOk == 1)
         m_pAccount->WelfareDays[kind] = m_pServer->Today();
     SendAnswer(bytes, line);

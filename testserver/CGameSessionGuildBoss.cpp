@@ -100,8 +100,8 @@ void CGameSession::OnJoinGuildBattle(const void*)
 {
     CPlayer* player = Character();
     CGuildHall::SGuild* guild = CharacterGuild();
-    if (!guild || guild->BattleID == 0 || guild->BossHp <= 0 || JoinedEntry(*guild, player->GetPlayerID()) != guild->Joined.end()
-        || GetLocalTime() >= guild->BattleEnd) {
+    if (!guild || guild->BattleID == 0 || guild->BossHp <= 0
+        || JoinedEntry(*guild, player->GetPlayerID()) != guild->Joined.end() || GetLocalTime() >= guild->BattleEnd) {
         m_pServer->Say("guild boss join refused");
         return;
     }
@@ -143,7 +143,8 @@ void CGameSession::EndGuildBossBattle(const CBattle& battle)
     CGuildHall::SGuild* guild = CharacterGuild();
     const CCharacter* boss = battle.GetCharacter(BOSS_SLOT);
     // The boss may have closed, or the character left its guild, while it fought.
-    if (!guild || guild->BattleID == 0 || !boss || JoinedEntry(*guild, player->GetPlayerID()) == guild->Joined.end()) {
+    if (!guild || guild->BattleID == 0 || !boss
+        || JoinedEntry(*guild, player->GetPlayerID()) == guild->Joined.end()) {
         m_pServer->Say("guild boss battle of " + player->GetPlayerName() + " counts for nothing: the boss is gone");
         return;
     }
@@ -152,7 +153,8 @@ void CGameSession::EndGuildBossBattle(const CBattle& battle)
     const auto lost = static_cast<uint32_t>(std::max(0, boss->GetMaxHp() - left));
     // A buff bought adds a tenth of the damage each; others may have hit it meanwhile.
     const uint64_t raised = uint64_t { lost } * (10u + guild->BuffCount) / 10u;
-    const auto dealt = static_cast<uint32_t>(std::min<uint64_t>(raised, static_cast<uint64_t>(std::max(0, guild->BossHp))));
+    const auto dealt
+        = static_cast<uint32_t>(std::min<uint64_t>(raised, static_cast<uint64_t>(std::max(0, guild->BossHp))));
     guild->BossHp -= static_cast<int32_t>(dealt);
     joined->second += dealt;
     const uint32_t pay = dealt / DAMAGE_PER_MONEY;
