@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -338,6 +339,13 @@ TEST_F(LoopbackGuildTest, AJoinedGuildBossIsFoughtAsABattleWhoseLossTheBossTakes
     ASSERT_TRUE(boss.IsOpen());
     const int full = boss.GetBossHp();
     ASSERT_GT(full, 0);
+    // Two buffs, each a tenth more damage, for 20 diamonds each.
+    const uint32_t diamonds = Character()->GetDiamond();
+    ASSERT_GE(diamonds, 40u);
+    Receive(CC2S_BuyConsortiaBuff());
+    Receive(CC2S_BuyConsortiaBuff());
+    EXPECT_EQ(boss.GetBuffCount(), 2);
+    EXPECT_EQ(Character()->GetDiamond(), diamonds - 40u);
     // Joining starts the battle at once when none runs: the boss in the first enemy
     // slot as a record, with the guild's hit points.
     Receive(CC2S_JoinConsortiaBattle());
@@ -360,14 +368,16 @@ TEST_F(LoopbackGuildTest, AJoinedGuildBossIsFoughtAsABattleWhoseLossTheBossTakes
         results = Sent<CS2C_BattleResult>();
     }
     ASSERT_EQ(results.size(), 1u);
-    // What the replay took off the boss, the guild's boss lost, and a money for ten.
+    // What the replay took off the boss, raised by the buffs, the guild's boss lost, and
+    // a money for ten.
     const std::string line = m_Transcript.str();
     const size_t at = line.find("guild boss battle of Tess: the boss lost ");
     ASSERT_NE(at, std::string::npos) << line;
     const int lost = std::stoi(line.substr(at + std::strlen("guild boss battle of Tess: the boss lost ")));
-    EXPECT_GT(lost, 0);
-    EXPECT_EQ(boss.GetBossHp(), full - lost);
-    EXPECT_EQ(Character()->GetMoney(), money + static_cast<uint32_t>(lost) / 10u);
+    ASSERT_GT(lost, 0);
+    const int dealt = std::min(full, lost * 12 / 10);
+    EXPECT_EQ(boss.GetBossHp(), full - dealt);
+    EXPECT_EQ(Character()->GetMoney(), money + static_cast<uint32_t>(dealt) / 10u);
     EXPECT_EQ(results[0].m_nVictory, lost == full ? 1 : 0);
     // The battle is over: joined once, the boss is not fought again.
     Receive(CC2S_JoinConsortiaBattle());
