@@ -183,6 +183,7 @@ void CGameSession::OnCreateCharacter(const void* package)
     GiveStartingSmelting();
     SendWelcomeMail();
     GiveStartLevel();
+    GiveGrants();
 }
 
 CPlayer* CGameSession::Character() const
