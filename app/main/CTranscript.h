@@ -41,15 +41,17 @@ class CUIFrame;
 //   chat: LINE                 every line a chat view shows, as it reads there
 //   chat targets: NAMES        the names the chat target chooser's shown tab lists
 //                              while it is open ("nobody" for none)
-//   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
-//                              page shows while open ("nothing" for none), a strengthened
-//                              piece with its level
+//   forge PAGE: ITEMS          the pieces the forge window's decompose, strengthen or
+//                              advance page shows while open ("nothing" for none), a
+//                              strengthened piece with its level, the cloak with its
+//                              level and experience, "made ITEM" for an advance's piece
 //   forge PAGE: answered[, succeeded / failed]  the server's result for a forge page's
 //                              request came, with its outcome when its code came too
 //   mails: TITLES, rank board: NAMES, arena opponents: NAMES, arena ranking: NAMES,
-//   guilds: NAMES, guild members: NAMES  the same for the mailbox, the ranking board,
-//                              the arena's opponents and ranking tabs, the guild list and
-//                              the guild's member management
+//   tower ranking: NAME floor N, ..., guilds: NAMES, guild members: NAMES  the same
+//                              for the mailbox, the ranking board, the arena's opponents
+//                              and ranking tabs, the sky tower's ranking, the guild list
+//                              and the guild's member management
 //   pet summoned: NAME / pet recalled: NAME  the pet at the character's side changed
 //   page: SCREEN NAME          a panel or dialog opened on a shown screen (NAME is its
 //                              step below the screen's root)
@@ -102,10 +104,10 @@ private:
     // The same while its list is shown; a hidden list forgets what it printed.
     void PrintShown(
         bool shown, const char* what, const std::string& names, std::string& last, const char* none = "nobody");
-    // The pieces the forge window's decompose or strengthen page shows while open.
+    // The pieces the forge window's decompose, strengthen or advance page shows while open.
     void ReportForge();
-    // The mailbox's titles, the ranking board's names and the arena's opponents while
-    // each is shown.
+    // The mailbox's titles, the ranking board's names, the arena's opponents and the sky
+    // tower's ranking while each is shown.
     void ReportSocialLists();
     static std::string PrizeName(const CPropIcon* icon);
     // The guild list's guilds and the member management's members while each is shown.
@@ -160,8 +162,9 @@ private:
     std::string m_strRankBoard;
     std::string m_strOpponents;
     std::string m_strArenaRanks;
+    std::string m_strTowerRanks;
     // The tree's, the labels' and the frames' change counts and the arena's tab at the
-    // last look at the board's and the arena's names.
+    // last look at the board's, the arena's and the sky tower's names.
     std::tuple<unsigned long long, unsigned long long, unsigned long long, unsigned> m_RankListsLook { ~0ull, 0, 0, 0 };
     std::string m_strGuilds;
     std::string m_strMembers;
