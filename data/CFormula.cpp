@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "CommonFile/CTabFile.h"
+#include "CommonFile/XmlFile.h"
 #include "data/TableLookup.h"
 
 CFormula& CFormula::Inst()
@@ -65,6 +67,26 @@ void CFormula::Reset()
 
 void CFormula::Init()
 {
+    Init(nullptr);
+}
+
+void CFormula::ReadTable(CTabFile& tab, const std::string& path) const
+{
+    if (m_Reads && !m_Reads(path))
+        tab = CTabFile();
+    else
+        tab.Load(path.c_str());
+}
+
+void CFormula::ReadXml(TiXmlDocument& doc, const char* path) const
+{
+    if (!m_Reads || m_Reads(path))
+        LoadXmlFile(doc, path);
+}
+
+void CFormula::Init(FileFilter reads)
+{
+    m_Reads = std::move(reads);
     Reset();
     // One table object serves every tab file in turn; each loader copies what it
     // keeps before the next Load invalidates the cells.
@@ -113,11 +135,12 @@ void CFormula::Init()
     // The new-player enemies are not read here: their drops name item tags, which
     // resolve only once the item templates exist. The enemy reader appends them
     // through AddNewPlayerBattleEnemyID.
+    m_Reads = nullptr;
 }
 
 void CFormula::LoadLevels(CTabFile& tab)
 {
-    tab.Load("config/level.txt");
+    ReadTable(tab, "config/level.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SLevelData& data = m_LevelData.emplace_back();
         data.Level = tab.Get<unsigned short>(0u, row, 0);

@@ -33,11 +33,13 @@
 #include "data/SWorkData.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CTabFile;
+class TiXmlDocument;
 
 class CFormula
 {
@@ -60,6 +62,11 @@ public:
     // A missing or unreadable file leaves its table empty and is logged.
     // Loads every rule table; a second call starts again from empty tables.
     void Init();
+    // Init over only the files the filter takes: the others are left empty as if
+    // absent, neither opened nor logged. For tools that check one file at a time,
+    // where opening every other file for each check would cost most of the time.
+    using FileFilter = std::function<bool(const std::string& path)>;
+    void Init(FileFilter reads);
 
     // Levels.
     const SLevelData* GetLevelDataByLevel(unsigned short level) const;
@@ -134,6 +141,9 @@ public:
 private:
     // Every table back to empty, as after construction.
     void Reset();
+    // The file's table or document, or an empty one for a file the filter leaves out.
+    void ReadTable(CTabFile& tab, const std::string& path) const;
+    void ReadXml(TiXmlDocument& doc, const char* path) const;
     void LoadLevels(CTabFile& tab);
     void LoadWorks(CTabFile& tab);
     void LoadWorkTexts(CTabFile& tab);
@@ -168,6 +178,9 @@ private:
     void LoadMisc();
 
     SWorkData* WorkSlot(unsigned short id);
+
+    // What the load in progress reads; empty for every file.
+    FileFilter m_Reads;
 
     std::vector<std::unique_ptr<SWorkData>> m_WorkData; // place id - 1; gaps are null
     float m_HitLevelFactor = 0.f;

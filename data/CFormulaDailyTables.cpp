@@ -8,7 +8,7 @@
 void CFormula::LoadDailyBattle()
 {
     TiXmlDocument doc;
-    LoadXmlFile(doc, "config/moneyfvcker/daily_battle.xml");
+    ReadXml(doc, "config/moneyfvcker/daily_battle.xml");
     const TiXmlElement* root = doc.RootElement();
     if (root == nullptr)
         return;
@@ -47,7 +47,7 @@ void CFormula::LoadDailyBattle()
 void CFormula::LoadTiankongta(CTabFile& tab)
 {
     // Column 0 is read by nobody: the floor is the row's position.
-    tab.Load("config/moneyfvcker/tiankongta.txt");
+    ReadTable(tab, "config/moneyfvcker/tiankongta.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         STiankongtaBattleData& data = m_Tiankongta.emplace_back();
         data.ShownValue = tab.Get<unsigned int>(1u, row, 0);
@@ -65,7 +65,7 @@ void CFormula::LoadTiankongta(CTabFile& tab)
 void CFormula::LoadMisc()
 {
     TiXmlDocument doc;
-    LoadXmlFile(doc, "config/misc.xml");
+    ReadXml(doc, "config/misc.xml");
     const TiXmlElement* root = doc.RootElement();
     if (root == nullptr)
         return;

@@ -6,7 +6,7 @@
 
 void CFormula::LoadConsortia(CTabFile& tab)
 {
-    tab.Load("config/gonghui.txt");
+    ReadTable(tab, "config/gonghui.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SConsortia& data = m_Consortia.emplace_back();
         data.Level = static_cast<uint8_t>(tab.Get<int>(0u, row, 0));
@@ -21,7 +21,7 @@ void CFormula::LoadConsortia(CTabFile& tab)
 
 void CFormula::LoadConsortiaBattle(CTabFile& tab)
 {
-    tab.Load("config/gonghuiboss.txt");
+    ReadTable(tab, "config/gonghuiboss.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SConsortiaBattleItem& data = m_ConsortiaBattle.emplace_back();
         data.GuildLevel = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
@@ -35,7 +35,7 @@ void CFormula::LoadConsortiaBattle(CTabFile& tab)
 
 void CFormula::LoadStore(CTabFile& tab)
 {
-    tab.Load("config/Store.txt");
+    ReadTable(tab, "config/Store.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SStore& data = m_Store.emplace_back();
         data.ID = tab.Get<unsigned short>(0u, row, 0);
@@ -53,7 +53,7 @@ void CFormula::LoadStore(CTabFile& tab)
 
 void CFormula::LoadConsortiaStore(CTabFile& tab)
 {
-    tab.Load("config/ConsortiaStore.txt");
+    ReadTable(tab, "config/ConsortiaStore.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SConsortiaStore& data = m_ConsortiaStore.emplace_back();
         data.ID = tab.Get<unsigned short>(0u, row, 0);
@@ -66,7 +66,7 @@ void CFormula::LoadConsortiaStore(CTabFile& tab)
 
 void CFormula::LoadWelfare(CTabFile& tab)
 {
-    tab.Load("config/welfare.txt");
+    ReadTable(tab, "config/welfare.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SWelfareData& data = m_Welfare.emplace_back();
         data.Type = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
@@ -81,7 +81,7 @@ void CFormula::LoadWelfare(CTabFile& tab)
 
 void CFormula::LoadConditions(CTabFile& tab)
 {
-    tab.Load("config/items/condition.txt");
+    ReadTable(tab, "config/items/condition.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SConditionData& data = m_Conditions.emplace_back();
         data.ID = tab.Get<unsigned short>(0u, row, 0);
@@ -94,7 +94,7 @@ void CFormula::LoadConditions(CTabFile& tab)
 
 void CFormula::LoadChongzhi(CTabFile& tab)
 {
-    tab.Load("config/chongzhi.txt");
+    ReadTable(tab, "config/chongzhi.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SChongZhi& data = m_Chongzhi.emplace_back();
         data.ID = tab.Get<unsigned short>(0u, row, 0);
@@ -107,7 +107,7 @@ void CFormula::LoadChongzhi(CTabFile& tab)
 
 void CFormula::LoadFullServerCharge(CTabFile& tab)
 {
-    tab.Load("config/FullServerCharge.txt");
+    ReadTable(tab, "config/FullServerCharge.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SFullServiceChargeData& data = m_FullServiceCharge.emplace_back();
         data.Stage = tab.Get<int>(0u, row, 0);

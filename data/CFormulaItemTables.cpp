@@ -17,7 +17,7 @@ void CFormula::LoadDecompose(CTabFile& tab)
 {
     // Column 0 holds item ids, column q + 1 belongs to quality q; row 0 gives the
     // upgrade chances, row 1 the smelting values, later rows the material rates.
-    tab.Load(ItemCfg("decompose.txt").c_str());
+    ReadTable(tab, ItemCfg("decompose.txt"));
     for (unsigned q = 0; q < DECOMPOSE_QUALITIES; ++q) {
         SDecomposeData& data = m_DecomposeData[q];
         data.Quality = static_cast<uint8_t>(q);
@@ -40,7 +40,7 @@ void CFormula::LoadDecompose(CTabFile& tab)
 
 void CFormula::LoadStrengthen(CTabFile& tab)
 {
-    tab.Load(ItemCfg("strengthen.txt").c_str());
+    ReadTable(tab, ItemCfg("strengthen.txt"));
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SStrengthenData& data = m_StrengthenData.emplace_back();
         data.Level = tab.Get<unsigned short>(0u, row, 0);
@@ -61,7 +61,7 @@ void CFormula::LoadStrengthen(CTabFile& tab)
 
 void CFormula::LoadAppend(CTabFile& tab)
 {
-    tab.Load(ItemCfg("append.txt").c_str());
+    ReadTable(tab, ItemCfg("append.txt"));
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SAppendData data;
         data.LastLevel = tab.Get<unsigned short>(0u, row, 0);
@@ -83,7 +83,7 @@ void CFormula::LoadAppend(CTabFile& tab)
 
 void CFormula::LoadFoster(CTabFile& tab)
 {
-    tab.Load(ItemCfg("foster.txt").c_str());
+    ReadTable(tab, ItemCfg("foster.txt"));
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SFosterData& data = m_FosterData.emplace_back();
         data.VipLevel = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
@@ -98,7 +98,7 @@ void CFormula::LoadFoster(CTabFile& tab)
 
 void CFormula::LoadAdvance(CTabFile& tab)
 {
-    tab.Load(ItemCfg("advance.txt").c_str());
+    ReadTable(tab, ItemCfg("advance.txt"));
     for (unsigned q = 0; q < ADVANCE_QUALITIES; ++q) {
         m_AdvanceData[q].Quality = static_cast<uint8_t>(q);
         m_AdvanceData[q].Money = tab.Get<unsigned int>(1u, q, 0); // column 0 is not read
@@ -107,7 +107,7 @@ void CFormula::LoadAdvance(CTabFile& tab)
 
 void CFormula::LoadInherit(CTabFile& tab)
 {
-    tab.Load(ItemCfg("inherit.txt").c_str());
+    ReadTable(tab, ItemCfg("inherit.txt"));
     for (unsigned k = 0; k < INHERIT_VALUES; ++k)
         m_InheritData[k] = tab.Get<unsigned int>(k, 0, 0);
 }
@@ -116,7 +116,7 @@ void CFormula::LoadCloakStrengthen(CTabFile& tab)
 {
     // The picture sits in column 3 and attribute B in column 7, away from their
     // places in the record.
-    tab.Load(ItemCfg("strengthen_cloak.txt").c_str());
+    ReadTable(tab, ItemCfg("strengthen_cloak.txt"));
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SCloakStrengthenData& data = m_CloakStrengthenData.emplace_back();
         data.Level = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
@@ -142,7 +142,7 @@ void CFormula::LoadCloakStrengthen(CTabFile& tab)
 
 void CFormula::LoadPetFoster(CTabFile& tab)
 {
-    tab.Load(ItemCfg("petfoster.txt").c_str());
+    ReadTable(tab, ItemCfg("petfoster.txt"));
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SPetFosterData& data = m_PetFosterData.emplace_back();
         data.VipLevel = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
@@ -157,7 +157,7 @@ void CFormula::LoadPetFoster(CTabFile& tab)
 
 void CFormula::LoadPetStar(CTabFile& tab)
 {
-    tab.Load(ItemCfg("petstar.txt").c_str());
+    ReadTable(tab, ItemCfg("petstar.txt"));
     const unsigned bonusColumns = tab.GetColumnCount() > 4 ? tab.GetColumnCount() - 4 : 0;
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SPetStarData& data = m_PetStarData.emplace_back();
@@ -177,7 +177,7 @@ void CFormula::LoadPetStar(CTabFile& tab)
 
 void CFormula::LoadOpenHole(CTabFile& tab)
 {
-    tab.Load(ItemCfg("openhole.txt").c_str());
+    ReadTable(tab, ItemCfg("openhole.txt"));
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SOpenHoleData& data = m_OpenHoleData.emplace_back();
         data.Socket = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
@@ -188,7 +188,7 @@ void CFormula::LoadOpenHole(CTabFile& tab)
 
 void CFormula::LoadArtifactDevour(CTabFile& tab)
 {
-    tab.Load(ItemCfg("artifactdevour.txt").c_str());
+    ReadTable(tab, ItemCfg("artifactdevour.txt"));
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SArtifactDevourData& data = m_ArtifactDevourData.emplace_back();
         data.Level = tab.Get<unsigned char>(0u, row, 0); // the cell's character code

@@ -8,7 +8,7 @@
 void CFormula::LoadPray()
 {
     TiXmlDocument doc;
-    LoadXmlFile(doc, "config/items/othercfg/qifu.xml");
+    ReadXml(doc, "config/items/othercfg/qifu.xml");
     const TiXmlElement* root = doc.RootElement();
     if (root == nullptr)
         return;
@@ -23,7 +23,7 @@ void CFormula::LoadPray()
 
 void CFormula::LoadRanks(CTabFile& tab, const char* path, std::vector<SAchievement>& out)
 {
-    tab.Load(path);
+    ReadTable(tab, path);
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SAchievement& data = out.emplace_back();
         data.Rank = tab.Get<unsigned short>(0u, row, 0);
@@ -36,7 +36,7 @@ void CFormula::LoadRanks(CTabFile& tab, const char* path, std::vector<SAchieveme
 
 void CFormula::LoadVip(CTabFile& tab)
 {
-    tab.Load("config/VIPbiao.txt");
+    ReadTable(tab, "config/VIPbiao.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SVip& data = m_Vips.emplace_back();
         data.Level = tab.Get<unsigned short>(0u, row, 0);
@@ -55,7 +55,7 @@ void CFormula::LoadVip(CTabFile& tab)
 
 void CFormula::LoadAmulets(CTabFile& tab)
 {
-    tab.Load("config/hushenfu3.txt");
+    ReadTable(tab, "config/hushenfu3.txt");
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SAmulet& data = m_Amulets.emplace_back();
         data.Level = tab.Get<unsigned short>(0u, row, 0);

@@ -20,9 +20,8 @@ std::string WorkFile(const char* folder, int profession, const char* name)
     return "config/works/" + std::string(folder) + std::to_string(profession) + "/" + name;
 }
 
-void LoadFactors(CTabFile& tab, const std::string& path, SWorkData& work)
+void ReadFactors(const CTabFile& tab, SWorkData& work)
 {
-    tab.Load(path.c_str());
     for (unsigned i = 0; i < CHAR_PRIMARY_ATTR_COUNT; ++i) {
         for (unsigned j = 0; j < CHAR_DERIVED_ATTR_COUNT; ++j)
             work.Factors[i][j] = tab.Get<float>(j, i, 0.f);
@@ -63,10 +62,11 @@ void CFormula::LoadWorks(CTabFile& tab)
     for (int p = 1; p <= PROFESSIONS; ++p) {
         auto work = std::make_unique<SWorkData>();
         work->Magic = p < 4;
-        LoadFactors(tab, WorkFile("work", p, "attrfromworklevel.txt"), *work);
+        ReadTable(tab, WorkFile("work", p, "attrfromworklevel.txt"));
+        ReadFactors(tab, *work);
 
         const std::string skillPath = WorkFile("work", p, "skill.txt");
-        tab.Load(skillPath.c_str());
+        ReadTable(tab, skillPath);
         for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
             auto t = std::make_unique<SSkillTemplate>();
             t->SkillID = tab.Get<unsigned short>("SkillID", row, 0);
@@ -87,7 +87,8 @@ void CFormula::LoadWorks(CTabFile& tab)
         m_WorkData[p - 1] = std::move(work);
 
         SWorkData petFactors;
-        LoadFactors(tab, WorkFile("pet", p, "attrfromworklevel.txt"), petFactors);
+        ReadTable(tab, WorkFile("pet", p, "attrfromworklevel.txt"));
+        ReadFactors(tab, petFactors);
         for (int k = 1; k <= PET_VARIANTS; ++k) {
             auto pet = std::make_unique<SWorkData>();
             pet->Magic = p < 4;
@@ -101,7 +102,7 @@ void CFormula::LoadWorks(CTabFile& tab)
 void CFormula::LoadWorkTexts(CTabFile& tab)
 {
     const char* path = "config/works/common.txt";
-    tab.Load(path);
+    ReadTable(tab, path);
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SWorkData* work = WorkSlot(tab.Get<unsigned short>(0u, row, 0));
         if (work == nullptr) {
@@ -117,7 +118,7 @@ void CFormula::LoadWorkGrowth(CTabFile& tab)
 {
     // Base and growth of attributes 0 to 15; the others stay 0.
     const char* path = "config/works/attrgrowth.txt";
-    tab.Load(path);
+    ReadTable(tab, path);
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         SWorkData* work = WorkSlot(tab.Get<unsigned short>(0u, row, 0));
         if (work == nullptr) {
@@ -145,7 +146,7 @@ void CFormula::SetCombatConstants()
 void CFormula::LoadZhanliWeights(CTabFile& tab)
 {
     const char* path = "config/works/zhanli.txt";
-    tab.Load(path);
+    ReadTable(tab, path);
     for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
         const unsigned short index = tab.Get<unsigned short>(0u, row, 0);
         if (index < CHAR_ATTR_COUNT)

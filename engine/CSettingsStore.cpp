@@ -259,19 +259,23 @@ void CSettingsStore::Write()
         ReportWriteFailure(aside, errno);
         return;
     }
+    // The first step that fails says why: a later one may fail for a reason of its own
+    // (after a full disk's write, a sync of what is not a disk file says only EINVAL).
+    int error = 0;
+    const auto step = [&error](bool done) {
+        if (!done && error == 0)
+            error = errno != 0 ? errno : EIO;
+        return done;
+    };
     errno = 0;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    bool ok = step(std::fwrite(text.data(), 1, text.size(), file) == text.size());
     // On disk before the rename: otherwise a power cut could leave the new name on
     // an empty or partly written file.
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    int error = errno;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(aside.c_str(), path.c_str()) != 0)
-        ok = false;
+    ok = step(std::fflush(file) == 0) && ok;
+    ok = step(::fsync(::fileno(file)) == 0) && ok;
+    ok = step(std::fclose(file) == 0) && ok;
+    ok = ok && step(std::rename(aside.c_str(), path.c_str()) == 0);
     if (!ok) {
-        if (error == 0)
-            error = errno != 0 ? errno : EIO;
         std::remove(aside.c_str());
         ReportWriteFailure(path, error);
         return;

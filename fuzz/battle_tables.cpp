@@ -1,6 +1,6 @@
 // The enemy tables and the scene list are outside data: the first byte chooses one,
-// the rest is its text. Reading must neither crash nor touch memory out of bounds, the
-// new-player table lists only the ids of its rows, and a battle against an idle-battle
+// the rest is its text. Reading must neither crash nor touch memory out of bounds, an
+// enemy table lists only the ids of its rows, and a battle against an idle-battle
 // enemy group drawn from a scene that was read runs to its end. (The hero strikes hard enough to end it
 // quickly whatever the rows say; a battle nobody can end stops at the round cap.)
 #include "CommonFile/CReference.h"
@@ -13,8 +13,8 @@
 #include "battle/CSkill.h"
 #include "battle/CWorldScene.h"
 #include "engine/CLogger.h"
-#include "fuzz/DataFileShape.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
 #include "protocol/SBattleCreateContext.h"
 
@@ -25,17 +25,15 @@
 namespace {
 
 const char* const SCENES = "config/scenelist.txt";
-const char* const NEW_PLAYER_ENEMIES = "config/enemy_data_newplayer.txt";
 const char* const TABLES[] = { "config/enemy_data.txt", SCENES, "config/boss_data.txt",
-    "config/enemy_data_daily.txt", "config/enemy_data_tiankongta.txt", NEW_PLAYER_ENEMIES };
+    "config/enemy_data_daily.txt", "config/enemy_data_tiankongta.txt", "config/enemy_data_newplayer.txt" };
 constexpr size_t TABLE_COUNT = sizeof(TABLES) / sizeof(TABLES[0]);
-constexpr size_t MAX_BATTLES = 8;
+constexpr size_t MAX_BATTLES = 3;
 
-// What an input logged goes: an input that ends holding more than it began with makes
-// libFuzzer scan the whole heap for leaks, which took most of this target's time.
+// What an input's battles told the game's channels goes, as its log lines do (see
+// fuzz/InputLog.h).
 void ForgetLogs()
 {
-    CLogger::Inst().Clear();
     CGame::Inst()->TakeLog(CHANNEL_NOTICE);
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
 }
@@ -44,6 +42,7 @@ void ForgetLogs()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size == 0)
         return 0;
     static const bool s_Loaded = [] {
@@ -62,12 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (table != SCENES) {
         s_MainTableLoaded = false;
         CEnemyCharacter::ReleaseData();
+        // The ids read, which the new-player table hands on, are asked of every table:
+        // they check more than reading the file again to see whether it holds rows.
         std::vector<unsigned short> ids;
-        CEnemyCharacter::ReadDataTable(table, table == NEW_PLAYER_ENEMIES ? &ids : nullptr);
+        CEnemyCharacter::ReadDataTable(table, &ids);
         for (unsigned short id : ids)
             if (id == 0 || !CEnemyCharacter::GetEnemyDataByID(id))
                 std::abort();
-        if (HoldsData(table))
+        if (!ids.empty())
             FuzzAccepted();
         CEnemyCharacter::ReleaseData();
         ForgetLogs();
@@ -78,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         s_MainTableLoaded = true;
     }
     CWorldScene::InitWorldScene();
-    // A battle for each of the first scenes: past a few, more battles check nothing new.
+    // A battle for each of the first scenes: past a few, more battles check nothing new,
+    // and each costs its coroutine's stack of a mebibyte, which the sanitizer maps,
+    // poisons and unmaps again: eight took half of the target's time.
     size_t battles = 0;
     for (CWorldScene* scene : CWorldScene::GetAllWorldScenes()) {
         if (!scene)

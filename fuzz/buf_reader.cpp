@@ -4,6 +4,7 @@
 #include "CommonFile/CBufReader.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -103,6 +104,7 @@ void ReadCount(CBufReader& reader, bool asText, bool skip)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size > (1u << 20))
         return 0;
     // An exact-sized copy, so a read past the end hits the sanitizer's redzone.

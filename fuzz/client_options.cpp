@@ -4,6 +4,7 @@
 #include "app/main/CClientOptions.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     constexpr size_t MAX_ARGS = 32;
     std::vector<std::string> args { "quorvale" };
     args.emplace_back();

@@ -5,6 +5,7 @@
 #include "data/CDictionary.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     WriteScratchFile("config/dictionary.txt", data, size);
     CDictionary dict;
     dict.Init();

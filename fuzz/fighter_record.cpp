@@ -10,6 +10,7 @@
 #include "battle/CSkill.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 
 #include <cstdint>
 #include <cstring>
@@ -29,6 +30,7 @@ std::vector<unsigned short> SkillIds(const CCharacter* c)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     static const bool s_Ready = [] {
         CMagicEffect::Init();
         CAction::InitAllActions();

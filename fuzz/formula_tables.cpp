@@ -1,13 +1,17 @@
 // Every rule table is outside data. One fuzzed file at a time stands in for one
 // of the tables the formula reads (the first byte chooses which); loading must
-// neither crash nor touch memory out of bounds, whatever the bytes.
+// neither crash nor touch memory out of bounds, whatever the bytes. The other tables
+// are left out unopened, as absent files would leave them: opening the 33 absent
+// files for each input took most of the target's time.
 #include "data/CFormula.h"
 #include "engine/CLogger.h"
 #include "fuzz/DataFileShape.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -29,6 +33,7 @@ const char* const TABLES[] = { "config/level.txt", "config/works/work1/attrfromw
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size == 0)
         return 0;
     const char* table = TABLES[data[0] % (sizeof(TABLES) / sizeof(TABLES[0]))];
@@ -40,14 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteScratchFile(table, data + 1, size - 1);
     {
         CFormula formula;
-        formula.Init();
+        formula.Init([table](const std::string& path) { return path == table; });
         volatile const void* probe = formula.GetLevelDataByExp(static_cast<unsigned>(size));
         (void)probe;
     }
     if (HoldsData(table))
         FuzzAccepted();
-    // The missing tables' log lines go: an input that ends holding more than it began
-    // with makes libFuzzer scan the whole heap for leaks.
-    CLogger::Inst().Clear();
     return 0;
 }

@@ -3,12 +3,14 @@
 // bounds, whatever values are streamed in.
 #include "data/CInfoFormatter.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 
 #include <cstdint>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size == 0)
         return 0;
     // The first byte chooses the values; the rest, up to a NUL, is the template

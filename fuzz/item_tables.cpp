@@ -13,6 +13,7 @@
 #include "fuzz/DataFileShape.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
 #include "model/CProp.h"
 #include "model/CPropTemplate.h"
@@ -42,6 +43,7 @@ void DropTwice(const SDropGroup& group, std::vector<CReference<CProp>>& items)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size == 0)
         return 0;
     static const bool s_Loaded = [] {
@@ -79,8 +81,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Items never outlive their templates.
     CPropTemplate::ReleaseTemplates();
-    // What the input logged goes too: an input that ends holding more than it began
-    // with makes libFuzzer scan the whole heap for leaks.
-    CLogger::Inst().Clear();
     return 0;
 }

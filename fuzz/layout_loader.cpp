@@ -4,6 +4,7 @@
 #include "engine/CSceneNode.h"
 #include "engine/CTimelineCache.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
@@ -33,6 +34,7 @@ size_t Walk(const CSceneNode* node, int depth)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     WriteScratchFile("in.csb", data, size);
     const size_t live = CEngineObject::LiveObjects();
     if (CSceneNode* root = CLayoutLoader::Load("in.csb", nullptr)) {

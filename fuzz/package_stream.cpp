@@ -5,9 +5,9 @@
 // many stream bytes (sizes 1 to 240, or multiples of 2 KiB for size bytes from 0xF0).
 // Each read lives in a heap block of exactly its size, so a read past it is caught.
 #include "CommonFile/CPackageReassembler.h"
-#include "engine/CLogger.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -72,6 +72,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size == 0)
         return 0;
     const int maxPackage = (data[0] & 1) ? 4096 : 0xFFFF;
@@ -110,9 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             "packages differ from the framing rules");
         FuzzCheck(static_cast<size_t>(reassembler.GetHeldCount()) == model.Held(), "held bytes differ");
     }
-    // The framing errors it logged go: an input that ends holding more than it began
-    // with makes libFuzzer scan the whole heap for leaks.
-    CLogger::Inst().Clear();
     if (!got.ends.empty())
         FuzzAccepted();
     return 0;

@@ -9,6 +9,7 @@
 #include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/CPropTemplateEquipment.h"
@@ -60,14 +61,10 @@ std::unique_ptr<CPlayer> ReadBlock(const char* data, size_t size, EPlayerBattleT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     LoadOnce();
     if (size < 1 || size > 0x100000)
         return 0;
-    // What the input logged goes when it ends: an input that ends holding more than it
-    // began with makes libFuzzer scan the whole heap for leaks.
-    struct SClearLog {
-        ~SClearLog() { CLogger::Inst().Clear(); }
-    } clearLog;
     EPlayerBattleType type = (data[0] & 1) != 0 ? PLAYER_BATTLE_TYPE_STORED : PLAYER_BATTLE_TYPE_PLAYING;
     size_t len = size - 1;
     std::unique_ptr<char[]> block(new char[len > 0 ? len : 1]);

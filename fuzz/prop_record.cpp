@@ -8,6 +8,7 @@
 #include "CommonFile/SRand.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 #include "model/CProp.h"
 #include "model/CPropTemplate.h"
 #include "model/CPropTemplateEquipment.h"
@@ -65,6 +66,7 @@ void CheckReadsBack(const std::string& packed)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size > (1u << 16))
         return 0;
     RegisterTemplates();

@@ -9,6 +9,7 @@
 #include "engine/CWidget.h"
 #include "engine/TRetained.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -57,6 +58,7 @@ CRichTextFormatter* Formatter()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     const std::string markup(reinterpret_cast<const char*>(data), size);
     CheckElements(markup);
     CRichTextFormatter* formatter = Formatter();

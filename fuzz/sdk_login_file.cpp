@@ -7,6 +7,7 @@
 #include "app/main/CSdkLoginFile.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdint>
@@ -49,6 +50,7 @@ std::string MarkTokens(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     static const CTempDir s_Dir;
     const std::string path = s_Dir.Write("sdk_login.txt", MarkTokens(data, size));
     CSdkLoginFile::SAnswer answer;

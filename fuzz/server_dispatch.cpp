@@ -7,6 +7,7 @@
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "model/CPlayer.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/FixedText.h"
@@ -60,6 +61,7 @@ struct SFixture
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     static SFixture s_Fixture;
     static const std::string s_Login = LoginAnswer();
     CServerConnection& conn = s_Fixture.Conn;

@@ -4,6 +4,7 @@
 // past its end, by the copy or by a reader, is caught by the address sanitizer.
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/ConsortiaRankingData.h"
 #include "protocol/MessageCatalogue.h"
@@ -86,6 +87,7 @@ void Dispatch(unsigned short type, const unsigned char* package, unsigned int si
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size < 2 || size - 2 > SPackage::MAX_LENGTH - 2)
         return 0;
     unsigned short type = static_cast<unsigned short>((data[0] | data[1] << 8) % SERVER_MESSAGE_SLOTS);

@@ -6,6 +6,7 @@
 #include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdint>
@@ -44,6 +45,7 @@ void LoadFrom(const CTempDir& dir, const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     static const CTempDir s_First(CTempDir::InMemory());
     static const CTempDir s_Second(CTempDir::InMemory());
     static const bool s_Quiet = [] {
@@ -74,8 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     }
     CSettingsStore::Inst().Reset();
-    // What the input logged goes too: an input that ends holding more than it began
-    // with makes libFuzzer scan the whole heap for leaks.
-    CLogger::Inst().Clear();
     return 0;
 }

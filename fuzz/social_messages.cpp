@@ -10,6 +10,7 @@
 #include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/SPlayerPackData.h"
@@ -121,6 +122,7 @@ std::unique_ptr<CPlayer> MakePlayer()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     LoadOnce();
     if (size < 1 || size > SPackage::MAX_LENGTH)
         return 0;

@@ -2,6 +2,7 @@
 // and by the names the header line may hold.
 #include "CommonFile/CTabFile.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
@@ -36,6 +37,7 @@ template <typename T> void ReadTyped(const CTabFile& tab, unsigned col, unsigned
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     WriteScratchFile("in.txt", data, size);
     CTabFile tab;
     tab.Load("in.txt");

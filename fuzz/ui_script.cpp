@@ -6,6 +6,7 @@
 #include "app/main/CTranscript.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 
 #include <cstdint>
 #include <ostream>
@@ -14,6 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     constexpr int FRAMES = 600;
     std::ostream discard(nullptr);
     CTranscript transcript(discard);

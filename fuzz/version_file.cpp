@@ -8,6 +8,7 @@
 #include "app/UpdateEngine.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 
 #include <cstdint>
 #include <cstring>
@@ -105,6 +106,7 @@ std::string Model(const std::string& text, int localVersion, std::deque<UpdateEn
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     if (size < sizeof(int32_t))
         return 0;
     int32_t localVersion = 0;

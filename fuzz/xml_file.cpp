@@ -2,6 +2,7 @@
 // child texts are read in every form.
 #include "CommonFile/XmlFile.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 #include "fuzz/ScratchFile.h"
 
 #include <cstdint>
@@ -43,6 +44,7 @@ void ReadElement(const TiXmlElement* e, int depth)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     WriteScratchFile("in.xml", data, size);
     TiXmlDocument doc;
     const bool loaded = LoadXmlFile(doc, "in.xml");

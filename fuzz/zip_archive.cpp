@@ -3,9 +3,9 @@
 // a package that fails leaves the storage folder as it was. The folder is emptied after
 // each input.
 #include "app/ZipPackage.h"
-#include "engine/CLogger.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/InputLog.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdint>
@@ -34,6 +34,7 @@ SUpdateLimits Limits()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     static const CTempDir s_Dir(CTempDir::InMemory());
     const fs::path top(s_Dir.Path());
     const fs::path storage = top / "storage";
@@ -65,8 +66,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     std::error_code ec;
     fs::remove_all(storage, ec);
-    // What the input logged goes too: an input that ends holding more than it began
-    // with makes libFuzzer scan the whole heap for leaks.
-    CLogger::Inst().Clear();
     return 0;
 }

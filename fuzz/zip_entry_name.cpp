@@ -5,6 +5,7 @@
 // into, however the name is resolved.
 #include "app/ZipEntryName.h"
 #include "fuzz/FuzzAccepted.h"
+#include "fuzz/InputLog.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +57,7 @@ bool StaysInside(const std::string& name)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CInputLog inputLog;
     const std::string name(reinterpret_cast<const char*>(data), size);
     const bool safe = IsSafeZipEntryName(name);
     if (safe != ModelSafe(name)) {

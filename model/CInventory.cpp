@@ -8,22 +8,17 @@ CInventory::~CInventory()
 
 void CInventory::Extend(unsigned short size)
 {
-    for (size_t i = size; i < m_Slots.size(); ++i) {
+    // Past the last item nothing is released: a walk that has met every item stops.
+    unsigned short met = 0;
+    for (size_t i = size; i < m_Slots.size() && met < m_nItems; ++i) {
         if (m_Slots[i]) {
             m_Slots[i]->m_pInventory = nullptr;
             m_Slots[i]->m_nPosition = -1;
+            ++met;
         }
     }
+    m_nItems = static_cast<unsigned short>(m_nItems - met);
     m_Slots.resize(size);
-}
-
-unsigned short CInventory::GetUseSize() const
-{
-    unsigned short n = 0;
-    for (const auto& slot : m_Slots)
-        if (slot)
-            ++n;
-    return n;
 }
 
 CProp* CInventory::GetProp(unsigned short i) const
@@ -68,6 +63,7 @@ void CInventory::Place(CProp* prop, unsigned short slot)
     if (prop->m_pInventory)
         prop->m_pInventory->DeleteProp(prop);
     m_Slots[slot] = prop;
+    ++m_nItems;
     prop->m_pInventory = this;
     prop->m_nPosition = slot;
 }
@@ -82,6 +78,7 @@ bool CInventory::DeleteProp(CProp* prop)
     prop->m_pInventory = nullptr;
     prop->m_nPosition = -1;
     m_Slots[p] = nullptr;
+    --m_nItems;
     if (m_bAutoCompact) {
         for (size_t j = m_Slots.size() - 1; j > p; --j) {
             if (m_Slots[j]) {

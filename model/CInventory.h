@@ -28,7 +28,9 @@ public:
     void Extend(unsigned short size);
     unsigned short GetSize() const { return static_cast<unsigned short>(m_Slots.size()); }
     const std::vector<CReference<CProp>>& GetAllProps() const { return m_Slots; }
-    unsigned short GetUseSize() const;
+    // The items held. A walk over GetAllProps() for the items can stop once it has met
+    // this many: a bag may have 65,535 slots and only a few items.
+    unsigned short GetUseSize() const { return m_nItems; }
     // Null for an empty slot or i past the end.
     CProp* GetProp(unsigned short i) const;
 
@@ -49,4 +51,6 @@ private:
     uint8_t m_nID = 0;
     bool m_bAutoCompact = false;
     std::vector<CReference<CProp>> m_Slots;
+    // The slots that hold an item.
+    unsigned short m_nItems = 0;
 };

@@ -97,7 +97,11 @@ bool CPlayer::InitFromData(IBufReader& reader, EPlayerBattleType type)
         ReadInventorySection(goods);
     }
     // The pets fight at the player's level and their pieces name their new places.
-    for (unsigned short i = 0; i < m_Inventories[PLAYER_INVENTORY_PET].GetSize(); ++i) {
+    const CInventory& pets = m_Inventories[PLAYER_INVENTORY_PET];
+    for (unsigned short i = 0, left = pets.GetUseSize(); left > 0; ++i) {
+        if (!pets.GetProp(i))
+            continue;
+        --left;
         if (CPropPet* pet = GetPet(i)) {
             pet->SetLevel(m_nLevel);
             pet->OnPickedUp();
@@ -496,11 +500,13 @@ void CPlayer::PackGoodsData(CBufFile& out) const
 {
     for (const auto& inv : m_Inventories) {
         out.Write(inv.GetSize());
-        // A bag may have 65,535 slots, mostly empty: walked once, without a lookup each.
+        // A bag may have 65,535 slots, mostly empty: walked once, without a lookup each,
+        // up to its last item.
         const std::vector<CReference<CProp>>& slots = inv.GetAllProps();
-        for (size_t i = 0; i < slots.size(); ++i) {
+        for (size_t i = 0, left = inv.GetUseSize(); left > 0; ++i) {
             if (!slots[i])
                 continue;
+            --left;
             out.Write(static_cast<unsigned short>(i));
             slots[i]->Pack(out);
         }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(FormulaLevelTest, LooksLevelsUpByLevelAndByTotalExperience)
@@ -55,6 +57,31 @@ TEST(FormulaLevelTest, MissingLevelTableGivesNullAndIsLogged)
     EXPECT_EQ(f.GetLevelDataByExp(1000), nullptr);
     EXPECT_EQ(f.GetLevelDataByLevel(1), nullptr);
     EXPECT_TRUE(CAssetRoot::LogMentions("config/level.txt"));
+}
+
+// A filtered load reads the files the filter takes and leaves every other one empty,
+// present or not, without opening or logging it; the next full load reads them all.
+TEST(FormulaLevelTest, FilteredLoadReadsOnlyTheFilesItTakes)
+{
+    CAssetRoot root;
+    root.Write("config/level.txt", TableText({ "level\texp\tduration", "1\t0\t5" }));
+    root.Write("config/items/othercfg/qifu.xml", "<qifu><diamond>70</diamond></qifu>");
+    root.Write("config/VIPbiao.txt", TableText({ "level\tname\texp", "1\tV1\t10" }));
+    CFormula f;
+    f.Init([](const std::string& path) {
+        return path == "config/level.txt" || path == "config/items/othercfg/qifu.xml";
+    });
+    ASSERT_NE(f.GetLevelDataByLevel(1), nullptr);
+    EXPECT_EQ(f.GetPrayDiamodNum(), 70);
+    EXPECT_EQ(f.GetVipkData(0), nullptr);
+    EXPECT_FALSE(CAssetRoot::LogMentions("VIPbiao"));
+    EXPECT_FALSE(CAssetRoot::LogMentions("rongyu"));
+    EXPECT_FALSE(CAssetRoot::LogMentions("misc.xml"));
+
+    f.Init();
+    ASSERT_NE(f.GetVipkData(0), nullptr);
+    EXPECT_EQ(f.GetVipkData(0)->ExpRequired, 10u);
+    EXPECT_TRUE(CAssetRoot::LogMentions("rongyu"));
 }
 
 TEST(FormulaLevelTest, NewPlayerEnemiesKeepTheirOrder)

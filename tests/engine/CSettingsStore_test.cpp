@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -233,6 +234,25 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeSyncedNeverReplacesTheOldOne)
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
     ASSERT_EQ(CLogger::Inst().Lines().size(), 1u);
     EXPECT_NE(CLogger::Inst().Lines()[0].find("settings.txt cannot be written"), std::string::npos);
+}
+
+// A full disk fails the write or its flush; the sync after it may fail too, for a
+// reason of its own. The reason told is the first one.
+TEST_F(SettingsStoreTest, AFullDiskIsToldAsAFullDisk)
+{
+    const std::string aside = m_Dir.Path() + CSettingsStore::FILE_NAME + ".tmp";
+    ASSERT_EQ(::symlink("/dev/full", aside.c_str()), 0);
+    std::vector<std::string> problems;
+    CSettingsStore& store = CSettingsStore::Inst();
+    store.SetWriteFailureWatcher([&problems](const std::string& problem) { problems.push_back(problem); });
+    store.SetString("Voice", "true");
+    store.Flush();
+    store.WriteNow();
+    store.SetWriteFailureWatcher(nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(std::strerror(ENOSPC)), std::string::npos) << problems[0];
+    EXPECT_TRUE(store.HasUnwritten());
+    EXPECT_FALSE(std::filesystem::exists(m_Dir.Path() + CSettingsStore::FILE_NAME));
 }
 
 size_t FileSyncs()

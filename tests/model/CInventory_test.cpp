@@ -26,14 +26,18 @@ protected:
         return row;
     }
 
+    // Every item points back at its slot, and the count of items is the slots' own.
     static void CheckBackReferences(const CInventory& inv)
     {
+        unsigned short items = 0;
         for (unsigned short i = 0; i < inv.GetSize(); ++i) {
             if (CProp* p = inv.GetProp(i)) {
                 EXPECT_EQ(p->GetInventory(), &inv);
                 EXPECT_EQ(p->GetPosIndex(), i);
+                ++items;
             }
         }
+        EXPECT_EQ(inv.GetUseSize(), items);
     }
 
     // Items whose stack count names them: A = 0, B = 1, ...
@@ -182,6 +186,43 @@ TEST_F(InventoryTest, ShrinkingDropsItemsAndTheirBackReferences)
     EXPECT_EQ(items[2]->GetPosIndex(), -1);
     EXPECT_FALSE(items[2]->IsValid());
     EXPECT_EQ(inv.GetProp(2), nullptr);
+}
+
+// Walks for the items stop once they have met them all: the count must follow every
+// way an item comes and goes, up to the last slot of the largest bag.
+TEST_F(InventoryTest, TheItemCountFollowsEveryChangeOfTheLargestBag)
+{
+    CInventory inv, other;
+    inv.Extend(65535);
+    other.Extend(2);
+    auto items = Lettered(4);
+    EXPECT_TRUE(inv.AddProp(items[0], static_cast<unsigned short>(65534)));
+    EXPECT_TRUE(inv.AddProp(items[1], static_cast<unsigned short>(0)));
+    EXPECT_EQ(inv.AddProp(items[2], false), 1);
+    EXPECT_FALSE(inv.AddProp(items[3], static_cast<unsigned short>(65534))); // taken: counts nothing
+    CheckBackReferences(inv);
+    EXPECT_TRUE(inv.AddProp(items[1], static_cast<unsigned short>(40000))); // a move within the bag
+    CheckBackReferences(inv);
+    EXPECT_EQ(other.AddProp(items[2], false), 0); // a move out of it
+    CheckBackReferences(inv);
+    CheckBackReferences(other);
+    EXPECT_EQ(inv.GetUseSize(), 2);
+
+    inv.Extend(65534); // the item in the last slot is released, the others stay
+    EXPECT_EQ(items[0]->GetInventory(), nullptr);
+    CheckBackReferences(inv);
+    EXPECT_EQ(inv.GetUseSize(), 1);
+    EXPECT_TRUE(inv.DeleteProp(items[1]));
+    CheckBackReferences(inv);
+    EXPECT_TRUE(inv.AddProp(items[0], static_cast<unsigned short>(65533)));
+    {
+        CInventory gone;
+        gone.Extend(65535);
+        EXPECT_TRUE(gone.AddProp(items[3], static_cast<unsigned short>(65534)));
+    }
+    EXPECT_EQ(items[3]->GetInventory(), nullptr);
+    EXPECT_EQ(items[3]->GetPosIndex(), -1);
+    CheckBackReferences(inv);
 }
 
 TEST_F(InventoryTest, PlayerBagsHoldTheirSizes)
