@@ -89,15 +89,22 @@ public:
             MoveNextRoundNear();
         }
         if ((m_nTick & (AHEAD - 1)) == 0) {
-            LoadAhead(m_nTick + AHEAD);
+            // A wheel that fired fewer triggers than ticks in the last window holds
+            // few, likely still cached: the walk would cost more than it saves.
+            if (m_nFired >= AHEAD) {
+                LoadAhead(m_nTick + AHEAD);
+            }
+            m_nFired = 0;
         }
         CTrigger*& near = m_pBuckets[m_nTick & (N - 1)];
         CTrigger*& moved = m_pMoved[m_nTick & (N - 1)];
         try {
             while (CTrigger* t = near) {
+                ++m_nFired;
                 t->OnTimer();
             }
             while (CTrigger* t = moved) {
+                ++m_nFired;
                 t->OnTimer();
             }
         } catch (...) {
@@ -208,6 +215,8 @@ private:
     }
 
     uint32_t m_nTick = 0;
+    // Fired since the window of AHEAD ticks began.
+    uint32_t m_nFired = 0;
     CTrigger* m_pBuckets[N] = {};
     CTrigger* m_pMoved[N] = {};
     CTrigger* m_pFarBuckets[FAR_BUCKETS] = {};

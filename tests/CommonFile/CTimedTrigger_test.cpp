@@ -222,9 +222,17 @@ TEST(TimedTrigger, ATriggerLeftForALaterLapCanBeUnregisteredOnceTheOneAheadOfItC
 
 TEST(TimedTrigger, TriggersGoneBeforeTheirTickAreNeverTouched)
 {
-    // The wheel reads the triggers of the coming ticks ahead of time; triggers
+    // A busy wheel reads the triggers of the coming ticks ahead of time; triggers
     // destroyed or moved meanwhile must not be reached (AddressSanitizer watches).
     SWheel w;
+    Log busy;
+    std::vector<std::unique_ptr<CRecordingTrigger>> fillers;
+    for (int due = 1; due <= 200; ++due) {
+        for (int k = 0; k < 2; ++k) {
+            fillers.push_back(std::make_unique<CRecordingTrigger>(busy, "F"));
+            w.wheel.Register(due, fillers.back().get());
+        }
+    }
     std::vector<CRecordingTrigger*> soon;
     for (int due = 60; due < 100; due += 3) {
         soon.push_back(&w.Arm(("T" + std::to_string(due)).c_str(), due));
