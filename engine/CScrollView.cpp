@@ -62,6 +62,20 @@ void CScrollView::JumpToRight()
     m_pInner->SetPositionX(GetContentSize().width - m_pInner->GetContentSize().width);
 }
 
+void CScrollView::ScrollBy(float distance)
+{
+    const SSize& view = GetContentSize();
+    const SSize& inner = m_pInner->GetContentSize();
+    // The inner container lies between its far end (view minus inner) and 0.
+    if (m_Direction == EScrollDirection::Horizontal) {
+        const float left = m_pInner->GetPositionX() - distance;
+        m_pInner->SetPositionX(std::min(0.0f, std::max(view.width - inner.width, left)));
+        return;
+    }
+    const float bottom = m_pInner->GetPositionY() + distance;
+    m_pInner->SetPositionY(std::min(0.0f, std::max(view.height - inner.height, bottom)));
+}
+
 void CScrollView::setLoadContext(ILoadContext* ctx)
 {
     CWidget::setLoadContext(ctx);

@@ -30,6 +30,9 @@ public:
     void JumpToBottom();
     void JumpToLeft();
     void JumpToRight();
+    // Moves the view along its direction (vertical for both) by distance, as a wheel
+    // does: positive toward the bottom or the right end, stopping at either end.
+    void ScrollBy(float distance);
 
     void SetContentSize(const SSize& size) override;
     void setLoadContext(ILoadContext* ctx) override;

@@ -1,6 +1,7 @@
 #include "engine/CTouchInput.h"
 
 #include "engine/CFrameDriver.h"
+#include "engine/CScrollView.h"
 
 namespace {
 
@@ -21,6 +22,21 @@ CWidget* Visit(CSceneNode* node, const SPoint& world)
 }
 
 } // namespace
+
+bool CTouchInput::WheelCovered(const CScrollView* view, const CWidget* hit)
+{
+    // The wheel goes to the deepest scroll view under the pointer: the view, when what
+    // takes the touch there is the view, a row of it, or a frame it lies in.
+    if (!hit)
+        return false;
+    for (const CSceneNode* node = hit; node; node = node->GetParent())
+        if (node == view)
+            return false;
+    for (const CSceneNode* node = view; node; node = node->GetParent())
+        if (node == hit)
+            return false;
+    return true;
+}
 
 CTouchInput& CTouchInput::Inst()
 {
@@ -84,5 +100,19 @@ bool CTouchInput::Click(CWidget* widget)
     if (HitTest(centre) != widget)
         return false;
     Tap(centre);
+    return true;
+}
+
+bool CTouchInput::Wheel(CScrollView* view, float distance)
+{
+    if (!view || !view->IsRunning())
+        return false;
+    for (const CSceneNode* node = view; node; node = node->GetParent())
+        if (!node->IsVisible())
+            return false;
+    const SSize& size = view->GetContentSize();
+    if (WheelCovered(view, HitTest(view->ToWorld({ size.width * 0.5f, size.height * 0.5f }))))
+        return false;
+    view->ScrollBy(distance);
     return true;
 }

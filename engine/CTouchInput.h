@@ -7,6 +7,8 @@
 #include "engine/CWidget.h"
 #include "engine/TRetained.h"
 
+class CScrollView;
+
 class CTouchInput
 {
 public:
@@ -24,6 +26,13 @@ public:
     // Taps the centre of the widget; false (and nothing happens) when the touch
     // would reach another widget or none, e.g. because a dialog covers it.
     bool Click(CWidget* widget);
+    // Turns the wheel over the centre of the view by distance (CScrollView::ScrollBy);
+    // false (and nothing happens) when the view is not shown whole or a touch there
+    // would reach a widget outside it, e.g. a dialog over it.
+    bool Wheel(CScrollView* view, float distance);
+    // Whether hit, what a touch at the view's centre reaches, keeps the wheel from it:
+    // a widget neither in the view nor holding it, drawn over it.
+    static bool WheelCovered(const CScrollView* view, const CWidget* hit);
 
 private:
     CTouchInput() = default;

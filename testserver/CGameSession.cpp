@@ -179,6 +179,7 @@ void CGameSession::OnCreateCharacter(const void* package)
     GiveStartingSmelting();
     SendWelcomeMail();
     GiveStartLevel();
+    GiveGrants();
 }
 
 CPlayer* CGameSession::Character() const

@@ -211,6 +211,10 @@ public:
     // A new character's experience up to the server's start level, so a run reaches
     // the guild screens behind their level gate; nothing at level 1.
     void GiveStartLevel();
+    // The server's grants for a test run (--grant): the items into the bags and sent,
+    // the reputation and the cloak on our copy only, which the client reads from its
+    // next login's block, no message carrying them alone.
+    void GiveGrants();
 
     // The character played on this connection; null before the login.
     const CPlayer* Played() const { return Character(); }
@@ -283,8 +287,9 @@ private:
     // The character's equipment at that address; null (and said) when none is there.
     CPropEquipment* EquipmentAt(const SPropID& id, const char* request);
     template <class T> void SendRecord(const T& record, const std::string& tail = std::string());
-    // Sends the answer and applies it to our copy of the character.
-    template <class T> void SendAndApply(const T& record, const std::string& tail = std::string());
+    // Sends the answer and applies it to our copy of the character; returns what the
+    // model's notices said meanwhile (TakeModelNotices).
+    template <class T> std::string SendAndApply(const T& record, const std::string& tail = std::string());
     // A new character's welcome mail, and the mails still waiting, sent at each login.
     void SendWelcomeMail();
     void SendWaitingMails();
@@ -338,11 +343,11 @@ template <class T> void CGameSession::SendRecord(const T& record, const std::str
     Send(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-template <class T> void CGameSession::SendAndApply(const T& record, const std::string& tail)
+template <class T> std::string CGameSession::SendAndApply(const T& record, const std::string& tail)
 {
     const std::string bytes = ServerMessage(record, tail);
     Send(bytes.data(), static_cast<int>(bytes.size()));
     TPackageCopy<T> copy(bytes.data());
     Character()->OnPackage(&copy.Get());
-    DropModelLines();
+    return TakeModelNotices();
 }

@@ -13,7 +13,6 @@
 #include "protocol/ForgeMessages.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -161,10 +160,11 @@ void CGameSession::OnAdvance(const void* package)
     for (int i = 0; i < CPropEquipment::ADVANCE_ITEMS; ++i)
         answer.m_nPos[i] = request.m_nPos[i];
     answer.m_nSeed = m_pServer->NextSeed();
-    SendAndApply(answer);
+    // What the client's notices show of it: the piece it made.
+    const std::string shown = SendAndApply(answer);
     SendForgeResult(RESULT_DONE);
     m_pServer->Say("advanced " + names + ", seed " + std::to_string(answer.m_nSeed) + ": money now "
-        + std::to_string(player.GetMoney()));
+        + std::to_string(player.GetMoney()) + "; " + shown);
 }
 
 void CGameSession::OnInherit(const void* package)

@@ -252,11 +252,11 @@ void CGameSession::OnOpenGiftBox(const void* package)
     // Our copy opens the box with the client's handler, from the same seed.
     const unsigned short goods = player.GetInventory(PLAYER_INVENTORY_GOODS)->GetUseSize();
     const unsigned short pieces = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize();
-    SendAndApply(answer);
+    const std::string shown = SendAndApply(answer);
     m_pServer->Say("opened " + name + ", seed " + std::to_string(answer.m_nSeed) + ": goods slots "
         + std::to_string(goods) + " -> " + std::to_string(player.GetInventory(PLAYER_INVENTORY_GOODS)->GetUseSize())
         + ", equipment slots " + std::to_string(pieces) + " -> "
-        + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize()));
+        + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize()) + "; " + shown);
 }
 
 void CGameSession::OnComposeArtifact(const void* package)
@@ -277,8 +277,8 @@ void CGameSession::OnComposeArtifact(const void* package)
     auto answer = Zeroed<CS2C_ComposeArtifact>();
     answer.m_nPos = position;
     answer.m_nSeed = m_pServer->NextSeed();
-    SendAndApply(answer);
+    const std::string shown = SendAndApply(answer);
     m_pServer->Say("composed an artifact from " + std::to_string(CProp::ARTIFACT_FRAGMENTS)
         + " fragments: equipment slots " + std::to_string(pieces) + " -> "
-        + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize()));
+        + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize()) + "; " + shown);
 }

@@ -3,6 +3,7 @@
 #include "CommonFile/CPackageConnListener.h"
 #include "protocol/PlayerEmail.h"
 #include "testserver/CGuildHall.h"
+#include "testserver/CStartGrants.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,7 @@ class CPlayer;
 // is applied to its copy of the character by the client's own handler, so both hold the
 // same state. It keeps a few guilds and a resident character, runs a limited sale and a
 // server-wide recharge activity from its start, may start new characters at a higher
-// level, and at the end of each of its days (a real day unless set) resets every
+// level and with goods of a test run's choice, and at the end of each of its days (a real day unless set) resets every
 // character's daily counts. It writes what it does as lines to its transcript.
 //
 // Every call runs under the listener's lock: the package functions are called with it
@@ -104,6 +105,9 @@ public:
     // each day boundary every character's daily counters reset.
     static constexpr uint64_t REAL_DAY_MS = 24ull * 3600 * 1000;
     void SetDayLength(uint64_t ms) { m_nDayLength = ms; }
+    // What every new character is given (nothing unless set).
+    void SetGrants(const CStartGrants& grants) { m_Grants = grants; }
+    const CStartGrants& GetGrants() const { return m_Grants; }
 
 private:
     void NewDay();
@@ -122,4 +126,5 @@ private:
     CGuildHall m_Guilds;
     uint16_t m_nStartLevel = 1;
     uint64_t m_nDayLength = REAL_DAY_MS;
+    CStartGrants m_Grants;
 };

@@ -34,3 +34,6 @@ std::string OfferNames(const std::vector<Commodity>& offers);
 
 // What the model wrote for a player while the server ran it is no one's to see.
 void DropModelLines();
+// Except, for a line of its own, what the notices said: taken as the client shows them,
+// markup stripped, joined by ", "; the battle log is dropped.
+std::string TakeModelNotices();

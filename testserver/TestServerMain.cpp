@@ -8,6 +8,7 @@
 #include "engine/CFileUtils.h"
 #include "testserver/CLoopbackAcceptor.h"
 #include "testserver/CLoopbackGameServer.h"
+#include "testserver/CStartGrants.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,7 @@ void OnSignal(int)
 constexpr int TICK_MS = 10;
 
 const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--assets DIR] [--level N] [--day-length S]\n"
+                          "                           [--grant ITEM_ID:COUNT | --grant NAME:COUNT]...\n"
                           "  --port N       the port on 127.0.0.1, 0 to 65535; 0 picks a free one (default 3333)\n"
                           "  --speed F      game seconds per real second, 0.01 to 10000 (default 1)\n"
                           "  --assets DIR   the game data (default assets/)\n"
@@ -36,6 +39,13 @@ const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--
                           "                 level table (default 1)\n"
                           "  --day-length S the server's day in game seconds, 1 to 86400: at each day's end\n"
                           "                 it resets the daily counts and says so (default 86400)\n"
+                          "  --grant ITEM_ID:COUNT\n"
+                          "                 new characters get COUNT (1 to 999) of the item table's item\n"
+                          "                 ITEM_ID, sent as the server sends any goods; repeatable\n"
+                          "  --grant reputation:COUNT, --grant cloak:LEVEL\n"
+                          "                 and that much reputation, or the cloak at that level of the\n"
+                          "                 cloak table, which the client reads from the character's\n"
+                          "                 next login\n"
                           "  --help         this text\n"
                           "It answers every request of the game: logins and characters, the new-player\n"
                           "battles, idle, boss, daily, sky-tower, fast and arena battles, items, forge,\n"
@@ -51,6 +61,8 @@ int main(int argc, char** argv)
     std::string assets = "assets/";
     long level = 1;
     long dayLength = static_cast<long>(CLoopbackGameServer::REAL_DAY_MS / 1000);
+    // Checked once the item table is loaded.
+    std::vector<std::string> grantTexts;
     std::string error;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
@@ -60,7 +72,7 @@ int main(int argc, char** argv)
         }
         bool ok = false;
         if (option != "--port" && option != "--speed" && option != "--assets" && option != "--level"
-            && option != "--day-length")
+            && option != "--day-length" && option != "--grant")
             error = "unknown option " + option;
         else if (i + 1 >= argc)
             error = "missing value for " + option;
@@ -72,7 +84,10 @@ int main(int argc, char** argv)
             ok = CArgumentValue::ReadWhole(option, argv[i + 1], 1, 200, level, error);
         else if (option == "--day-length")
             ok = CArgumentValue::ReadWhole(option, argv[i + 1], 1, dayLength, dayLength, error);
-        else {
+        else if (option == "--grant") {
+            grantTexts.push_back(argv[i + 1]);
+            ok = true;
+        } else {
             assets = argv[i + 1];
             ok = true;
         }
@@ -97,7 +112,14 @@ int main(int argc, char** argv)
                   << " has no row for it (quorvale_testserver --help lists the options)\n";
         return 2;
     }
+    CStartGrants grants;
+    for (const std::string& text : grantTexts)
+        if (!grants.Add(text, error)) {
+            std::cerr << "quorvale_testserver: " << error << " (quorvale_testserver --help lists the options)\n";
+            return 2;
+        }
     CLoopbackGameServer server(std::cout);
+    server.SetGrants(grants);
     server.SetStartLevel(static_cast<uint16_t>(level));
     server.SetDayLength(static_cast<uint64_t>(dayLength) * 1000u);
     CLoopbackAcceptor acceptor(&server);

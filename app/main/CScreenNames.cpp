@@ -8,9 +8,11 @@
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "engine/CWidget.h"
+#include "ui/battle/BattleGroupPage.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CDailyBattlePanel.h"
 #include "ui/battle/CSceneChange.h"
+#include "ui/battle/HeavenRoad.h"
 #include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
 #include "ui/character/ArtifactDevourPanel.h"
@@ -23,6 +25,7 @@
 #include "ui/character/CEquipmentPage.h"
 #include "ui/character/CInventoryBatchSell.h"
 #include "ui/character/CInventoryPage.h"
+#include "ui/character/CPropInfoDialog.h"
 #include "ui/character/CPropSelectPanel.h"
 #include "ui/character/CRonglianPanel.h"
 #include "ui/character/InlayPanel.h"
@@ -32,6 +35,7 @@
 #include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/pets/CPetAdvanceBookPanel.h"
 #include "ui/pets/CPetSkillView.h"
 #include "ui/pets/CSkillPage.h"
 #include "ui/pets/CSkillSelectPanel.h"
@@ -143,6 +147,10 @@ enum EScreen
     GUILD_LIST,
     GUILD,
     GUILD_SHOP,
+    ITEM_DIALOG,
+    PET_BOOKS,
+    BATTLE_GROUPS,
+    TOWER,
     SCREEN_COUNT,
 };
 
@@ -216,6 +224,10 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
     { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
     { "guild-shop", [] { return RootOf(CConsortiaStore::Inst()); } },
+    { "item-dialog", [] { return RootOf(CPropInfoDialog::Inst()); } },
+    { "pet-books", [] { return RootOf(CPetAdvanceBookPanel::Inst()); } },
+    { "battle-groups", [] { return RootOf(BattleGroupPage::Inst()); } },
+    { "tower", [] { return RootOf(HeavenRoad::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -274,6 +286,9 @@ const char* CScreenNames::OnTop()
     if (Shown(CMainPanel::Inst())) {
         // The pop-ups over the main screen, the last built (drawn on top) first.
         const std::pair<const CUIFrame*, EScreen> popups[] = {
+            { CPetAdvanceBookPanel::Inst(), PET_BOOKS },
+            { CPropInfoDialog::Inst(), ITEM_DIALOG },
+            { HeavenRoad::Inst(), TOWER },
             { RichList::Inst(), RANKING },
             { PackageContentsPage::Inst(), GIFTBOX },
             { LimitedPurchasePage::Inst(), SALE },
@@ -313,6 +328,7 @@ const char* CScreenNames::OnTop()
         // The full-screen pages; the home tab and the others are the main screen.
         const std::pair<const CUIFrame*, EScreen> pages[] = {
             { CBattlePage::Inst(), BATTLE },
+            { BattleGroupPage::Inst(), BATTLE_GROUPS },
             { CPray::Inst(), PRAY },
             { CAchievement::Inst(), ACHIEVEMENT },
             { ActivityPage::Inst(), ACTIVITY },

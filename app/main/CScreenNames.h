@@ -34,7 +34,10 @@ class CSceneNode;
 //   is on top;
 //   guild-list (the guild list of a player without a guild), guild (the guild home):
 //   screens, one of which is on top;
-//   guild-shop (the guild shop over the guild home): a screen.
+//   guild-shop (the guild shop over the guild home): a screen;
+//   item-dialog (an item's dialog over the goods bag), pet-books (the advance book
+//   composition), battle-groups (the battle page's group battles), tower (the sky
+//   tower, with its ranking): screens, one of which is on top.
 class CScreenNames
 {
 public:

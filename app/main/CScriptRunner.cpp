@@ -10,6 +10,7 @@
 #include "app/main/CWidgetPath.h"
 #include "app/main/CWidgetTree.h"
 #include "app/uikit/CPropIcon.h"
+#include "engine/CScrollView.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
 #include "model/CInventory.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
 const char* const ACTIONS = "wait, waitfor, waitline, waitshown, waithidden, waittext, waitchange, "
-                            "waittouch, click, type, tab, tree, "
+                            "waittouch, click, scroll, type, tab, tree, "
                             "item, "
                             "row, inspect or quit";
 
@@ -97,6 +98,17 @@ std::string Unreachable(const CWidget* widget)
     if (hit != widget)
         return hit ? Describe(hit) + " covers it" : std::string("nothing there takes the touch");
     return "";
+}
+
+// Why the wheel over the view's centre would not reach it, or "" when it would.
+std::string Unwheeled(const CScrollView* view)
+{
+    if (!CScreenNames::IsShown(view))
+        return "it is hidden";
+    const SSize& size = view->GetContentSize();
+    const CWidget* hit
+        = CTouchInput::Inst().HitTest(view->ToWorld({ size.width * 0.5f, size.height * 0.5f }));
+    return CTouchInput::WheelCovered(view, hit) ? Describe(hit) + " covers it" : std::string();
 }
 
 std::string Joined(const std::vector<std::string>& words, size_t from, size_t to)
@@ -401,6 +413,26 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
             return Fail(args[0] + " " + args[1] + " is a plain node: it cannot be clicked");
         m_Transcript.Print("> click " + args[0] + " " + args[1]);
         return Click(args[0] + " " + args[1], widget);
+    }
+    if (verb == "scroll") {
+        double distance = 0.0;
+        std::string error;
+        if (args.size() != 3)
+            return Fail("usage: scroll SCREEN PATH DISTANCE");
+        if (!CArgumentValue::ReadNumber("scroll's distance", args[2], -MAX_SCROLL, MAX_SCROLL, distance, error))
+            return Fail(error);
+        CSceneNode* node = Node(args[0], args[1]);
+        if (!node)
+            return false;
+        auto* view = dynamic_cast<CScrollView*>(node);
+        if (!view)
+            return Fail(args[0] + " " + args[1] + " is a " + CWidgetTree::KindOf(node) + ", not a scroll view");
+        const std::string what = "the wheel over " + args[0] + " " + args[1];
+        if (const std::string why = Unwheeled(view); !why.empty())
+            return Fail(what + " cannot reach it: " + why);
+        m_Transcript.Print("> scroll " + args[0] + " " + args[1] + " " + args[2]);
+        return CTouchInput::Inst().Wheel(view, static_cast<float>(distance))
+            || Fail(what + " cannot reach it: it is not on the running scene");
     }
     if (verb == "type") {
         if (args.size() < 3)

@@ -32,6 +32,10 @@ class CWidget;
 //                                  only in frames, and none ran since
 //   click SCREEN PATH              touch the widget's centre (fails, saying what is in
 //                                  the way, when the touch would reach another widget)
+//   scroll SCREEN PATH DISTANCE    turn the wheel over the scroll view's centre: DISTANCE
+//                                  design pixels (-10000 to 10000) toward its bottom (or
+//                                  right) end, negative toward its top; refused, as a
+//                                  click is, when the view is hidden or covered
 //   type SCREEN PATH TEXT...       type into a text field a touch reaches
 //   tab N                          click bottom tab N (0 to 5) of the main screen
 //   tree SCREEN [PATH]             print the widget tree below the screen or the widget
@@ -56,6 +60,8 @@ public:
     static constexpr double DEFAULT_WAIT = 60.0;
     // No action may keep the program busy longer than this much game time.
     static constexpr double MAX_WAIT = 24.0 * 3600.0;
+    // The farthest one scroll action turns the wheel, in design pixels.
+    static constexpr double MAX_SCROLL = 10000.0;
 
     // frame runs one frame of the program and returns false once it must end.
     CScriptRunner(CTranscript& transcript, std::function<bool()> frame);

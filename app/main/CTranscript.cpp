@@ -19,9 +19,13 @@
 #include "model/CPropTemplate.h"
 #include "model/EPlayerEvent.h"
 #include "ui/battle/CBattlePage.h"
+#include "ui/battle/CHeavenRoadRanking.h"
+#include "ui/battle/CHeavenRoadRankingItem.h"
 #include "ui/battle/ChatObject.h"
+#include "ui/battle/HeavenRoad.h"
 #include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
+#include "ui/character/CAdvancePage.h"
 #include "ui/character/CDecomposePage.h"
 #include "ui/character/CRonglianPage.h"
 #include "ui/character/CRonglianPanel.h"
@@ -335,6 +339,21 @@ void CTranscript::ReportForge()
         line = "forge strengthen: "
             + (item ? item->GetPropName() + " +" + std::to_string(item->GetStrengthenLevel())
                     : std::string("nothing"));
+        // The cloak's page shows the character's cloak and its experience toward the next level.
+        const CPlayer* player = CPlayer::GetMainPlayer();
+        if (page->IsCloakView() && player)
+            line = "forge strengthen: cloak +" + std::to_string(player->GetCloakLevel()) + ", experience "
+                + std::to_string(player->GetCloakExp());
+    } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_ADVANCE) {
+        // Its four pieces, then the piece the answer made of them.
+        const auto* page = static_cast<const CAdvancePage*>(forge->GetPage(CRonglianPanel::PAGE_ADVANCE));
+        std::string names;
+        for (int i = 0; i < CAdvancePage::SLOTS; ++i)
+            if (const CProp* piece = page->GetSlotIcon(i) ? page->GetSlotIcon(i)->GetProp() : nullptr)
+                names += (names.empty() ? "" : ", ") + piece->GetPropName();
+        const CProp* made = page->GetResultIcon() ? page->GetResultIcon()->GetProp() : nullptr;
+        line = "forge advance: "
+            + (made ? "made " + made->GetPropName() : names.empty() ? std::string("nothing") : names);
     }
     if (line.empty() || line == m_strForge)
         return;
@@ -367,6 +386,17 @@ void CTranscript::ReportSocialLists()
     PrintShown(arenaShown && tab == 1,
         "arena ranking: ", arenaShown ? RowNames(arena->GetRankRows(), player) : std::string(),
         m_strArenaRanks);
+
+    // The sky tower's ranking: each row's name and floor, as it shows them.
+    const CHeavenRoadRanking* tower = HeavenRoad::Inst() ? HeavenRoad::Inst()->GetRanking() : nullptr;
+    const bool towerShown = tower && CScreenNames::IsShown(tower->GetNode());
+    const auto floor = [](const CHeavenRoadRankingItem* row) {
+        const CTextLabel* name = row->GetNameLabel();
+        const CTextLabel* reached = row->GetFloorLabel();
+        return (name ? name->GetString() : std::string()) + " floor " + (reached ? reached->GetString() : std::string());
+    };
+    PrintShown(towerShown, "tower ranking: ", towerShown ? RowNames(tower->GetRows(), floor) : std::string(),
+        m_strTowerRanks);
 }
 
 void CTranscript::PrintShown(

@@ -40,15 +40,17 @@ class CUIFrame;
 //   chat: LINE                 every line a chat view shows, as it reads there
 //   chat targets: NAMES        the names the chat target chooser's shown tab lists
 //                              while it is open ("nobody" for none)
-//   forge PAGE: ITEMS          the pieces the forge window's decompose or strengthen
-//                              page shows while open ("nothing" for none), a strengthened
-//                              piece with its level
+//   forge PAGE: ITEMS          the pieces the forge window's decompose, strengthen or
+//                              advance page shows while open ("nothing" for none), a
+//                              strengthened piece with its level, the cloak with its
+//                              level and experience, "made ITEM" for an advance's piece
 //   forge PAGE: answered[, succeeded / failed]  the server's result for a forge page's
 //                              request came, with its outcome when its code came too
 //   mails: TITLES, rank board: NAMES, arena opponents: NAMES, arena ranking: NAMES,
-//   guilds: NAMES, guild members: NAMES  the same for the mailbox, the ranking board,
-//                              the arena's opponents and ranking tabs, the guild list and
-//                              the guild's member management
+//   tower ranking: NAME floor N, ..., guilds: NAMES, guild members: NAMES  the same
+//                              for the mailbox, the ranking board, the arena's opponents
+//                              and ranking tabs, the sky tower's ranking, the guild list
+//                              and the guild's member management
 //   pet summoned: NAME / pet recalled: NAME  the pet at the character's side changed
 //   page: SCREEN NAME          a panel or dialog opened on a shown screen (NAME is its
 //                              step below the screen's root)
@@ -101,10 +103,10 @@ private:
     // The same while its list is shown; a hidden list forgets what it printed.
     void PrintShown(
         bool shown, const char* what, const std::string& names, std::string& last, const char* none = "nobody");
-    // The pieces the forge window's decompose or strengthen page shows while open.
+    // The pieces the forge window's decompose, strengthen or advance page shows while open.
     void ReportForge();
-    // The mailbox's titles, the ranking board's names and the arena's opponents while
-    // each is shown.
+    // The mailbox's titles, the ranking board's names, the arena's opponents and the sky
+    // tower's ranking while each is shown.
     void ReportSocialLists();
     static std::string PrizeName(const CPropIcon* icon);
     // The guild list's guilds and the member management's members while each is shown.
@@ -159,6 +161,7 @@ private:
     std::string m_strRankBoard;
     std::string m_strOpponents;
     std::string m_strArenaRanks;
+    std::string m_strTowerRanks;
     std::string m_strGuilds;
     std::string m_strMembers;
     // The player and pet last looked at; compared only, never followed.

@@ -11,6 +11,9 @@
 #include "model/CPropTemplate.h"
 #include "support/ScreenFixture.h"
 #include "support/TempDir.h"
+#include "engine/CScrollView.h"
+#include "ui/character/CEquipmentChangePanel.h"
+#include "ui/character/CEquipmentInfoItem.h"
 #include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/social/QueryPanel.h"
 
@@ -127,7 +130,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
           "details, prompt, buy, store, recharge, chat, chat-target, forge, pet, pet-skill, skills, "
           "skill-select, "
           "character, amulet, amulet-view, research, research-cancel, mail, mail-read, rank-board, arena, "
-          "arena-history, guild-list, guild, guild-shop";
+          "arena-history, guild-list, guild, guild-shop, item-dialog, pet-books, battle-groups, tower";
     struct SCase
     {
         const char* Line;
@@ -147,6 +150,12 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "click castle Panel_1", "unknown screen \"castle\" (expected one of: " + ALL_SCREENS + ")" },
         { "click login", "usage: click SCREEN PATH" },
         { "type login Panel_1", "usage: type SCREEN PATH TEXT..." },
+        { "scroll picker Image_1", "usage: scroll SCREEN PATH DISTANCE" },
+        { "scroll picker Image_1 far", "scroll's distance takes a number from -10000 to 10000, not \"far\"" },
+        { "scroll picker Image_1 20000",
+            "scroll's distance takes a number from -10000 to 10000, not \"20000\"" },
+        { "scroll castle Image_1 100", "unknown screen \"castle\" (expected one of: " + ALL_SCREENS + ")" },
+        { "scroll picker Image_1 100", "the picker screen is not there yet (on top: nothing)" },
         { "tab 6", "tab takes a whole number from 0 to 5, not \"6\"" },
         { "tab two", "tab takes a whole number from 0 to 5, not \"two\"" },
         { "tab 1", "tab 1: the main screen is not there yet" },
@@ -173,7 +182,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "waittouch login", "usage: waittouch SCREEN PATH [in SECONDS]" },
         { "frobnicate 3",
             "unknown action \"frobnicate\" (expected wait, waitfor, waitline, waitshown, waithidden, "
-            "waittext, waitchange, waittouch, click, type, tab, tree, item, row, inspect or quit)" },
+            "waittext, waitchange, waittouch, click, scroll, type, tab, tree, item, row, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");
@@ -420,6 +429,79 @@ TEST_F(ScriptWidgets, WaittouchLastsUntilATouchWouldReachTheWidget)
     EXPECT_FALSE(Run(std::string("waittouch search ") + FIELD + " in 0.1\n"));
     EXPECT_NE(m_Out.str().find("no touch reaches it within 0.1 s (now hidden)"), std::string::npos)
         << m_Out.str();
+}
+
+// The equipment picker choosing four of six helms: the rows below its view take no
+// touch until the wheel brings them up, and a dialog over it takes the wheel.
+class ScriptScroll : public ScriptOnScreens
+{
+protected:
+    static constexpr uint16_t HELM = 12003;
+    static constexpr const char* LIST = "Image_1:Image_16:Image_11:Image_10:Image_9:ScrollView_1";
+
+    PlayerBlock StartingPlayer() const override
+    {
+        PlayerBlock block;
+        block.Bag(PLAYER_INVENTORY_EQUIPMENT, 6);
+        for (uint16_t slot = 0; slot < 6; ++slot)
+            block.Item(PLAYER_INVENTORY_EQUIPMENT, slot, CPropTemplate::GetTemplateByID(HELM)->CreateProp());
+        return block;
+    }
+
+    void SetUp() override
+    {
+        ScriptOnScreens::SetUp();
+        m_pPicker = new CEquipmentChangePanel(nullptr, m_Scene.Get());
+        m_pPicker->ShowSelectEquipments(4, [](const std::vector<CProp*>&) {}, nullptr);
+        m_Transcript.Observe();
+    }
+
+    CScrollView* List() const { return Find<CScrollView>(m_pPicker, LIST); }
+
+    CEquipmentChangePanel* m_pPicker = nullptr;
+};
+
+TEST_F(ScriptScroll, TheWheelBringsALowerRowUpToBeClickedAndACoveredOrHiddenListIsRefused)
+{
+    const std::string fourth = std::string(LIST) + ":[3]:CheckBox_3";
+    EXPECT_FALSE(Run("click picker " + fourth + "\n"));
+    EXPECT_NE(m_Out.str().find("cannot reach it: "), std::string::npos) << m_Out.str();
+
+    const float top = List()->GetInnerContainer()->GetPositionY();
+    EXPECT_TRUE(Run(std::string("scroll picker ") + LIST + " 10000\n")) << m_Out.str();
+    EXPECT_EQ(m_Out.str(), std::string("> scroll picker ") + LIST + " 10000\n");
+    // At the bottom end, and back up a little.
+    EXPECT_EQ(List()->GetInnerContainer()->GetPositionY(), 0.0f);
+    EXPECT_TRUE(Run(std::string("scroll picker ") + LIST + " -10\n")) << m_Out.str();
+    EXPECT_EQ(List()->GetInnerContainer()->GetPositionY(), -10.0f);
+    EXPECT_TRUE(Run("click picker " + fourth + "\n")) << m_Out.str();
+    EXPECT_TRUE(m_pPicker->GetRows().at(3)->IsSelected());
+    EXPECT_TRUE(Run(std::string("scroll picker ") + LIST + " -10000\n")) << m_Out.str();
+    EXPECT_EQ(List()->GetInnerContainer()->GetPositionY(), top);
+
+    // A row is no scroll view.
+    EXPECT_FALSE(Run("scroll picker " + fourth + " 10\n"));
+    EXPECT_EQ(m_Out.str(),
+        "error: actions:1: \"scroll picker " + fourth + " 10\": picker " + fourth
+            + " is a CheckBox, not a scroll view\n");
+
+    // A dialog over the list takes the wheel; a hidden list is not scrolled.
+    auto* dialog = new CPanel();
+    dialog->SetContentSize({ 640, 1136 });
+    dialog->SetTouchEnabled(true);
+    m_Scene->AddChild(dialog);
+    EXPECT_FALSE(Run(std::string("scroll picker ") + LIST + " 100\n"));
+    EXPECT_NE(m_Out.str().find(std::string("the wheel over picker ") + LIST + " cannot reach it: "),
+        std::string::npos)
+        << m_Out.str();
+    EXPECT_NE(m_Out.str().find(" covers it\n"), std::string::npos) << m_Out.str();
+    dialog->SetVisible(false);
+    m_pPicker->GetNode()->SetVisible(false);
+    EXPECT_FALSE(Run(std::string("scroll picker ") + LIST + " 100\n"));
+    EXPECT_EQ(m_Out.str(),
+        std::string("error: actions:1: \"scroll picker ") + LIST + " 100\": the wheel over picker " + LIST
+            + " cannot reach it: it is hidden\n");
+    EXPECT_EQ(List()->GetInnerContainer()->GetPositionY(), top);
 }
 
 } // namespace

@@ -1,16 +1,23 @@
 // The transcript's lines for what fills or opens inside a screen, which a script waits
 // for instead of game time: the guild list's guilds, the panels a screen opens, the
-// pet at the character's side and the forge's answers; and the row action, which taps
+// pet at the character's side, the forge's answers and what its advance and cloak pages
+// hold; and the row action, which taps
 // a list's row by what it shows.
 #include "app/main/CScriptInput.h"
 #include "app/main/CScriptRunner.h"
 #include "app/main/CTranscript.h"
 #include "protocol/CurrencyMessages.h"
+#include "protocol/ArenaMessages.h"
 #include "protocol/ForgeMessages.h"
+#include "support/ScreenFixture.h"
 #include "support/TempDir.h"
 #include "ui/character/CRonglianPanel.h"
+#include "ui/character/CAdvancePage.h"
 #include "ui/character/CRonglianPage.h"
+#include "ui/character/CStrengthenPage.h"
 #include "ui/character/ForgeScreenTest.h"
+#include "ui/battle/CHeavenRoadRanking.h"
+#include "ui/battle/HeavenRoad.h"
 #include "ui/social/CConsortiaPanelItem.h"
 #include "ui/social/GuildScreenFixture.h"
 
@@ -183,6 +190,89 @@ TEST_F(ForgeLines, EachAnswerToAForgeRequestSaysWhetherItSucceeded)
     EXPECT_EQ(m_Script.Lines("forge strengthen: answered"), "forge strengthen: answered, succeeded\n");
     SentBytes();
     TakeNotices();
+}
+
+constexpr uint16_t STEEL_HELM = 12033; // level 30, purple: advances to orange
+constexpr uint16_t CLOAK_FEATHER = 106;
+
+TEST_F(ForgeLines, TheAdvancePageShowsItsPiecesThenThePieceTheAnswerMade)
+{
+    std::vector<CProp*> helms;
+    for (int i = 0; i < CAdvancePage::SLOTS; ++i)
+        helms.push_back(GiveEquipment(Piece(STEEL_HELM)));
+    m_pForge->Show();
+    m_pForge->ShowPage(CRonglianPanel::PAGE_ADVANCE);
+    EXPECT_EQ(m_Script.Lines("forge advance: "), "forge advance: nothing\n");
+    // As the picker hands them over.
+    auto* page = static_cast<CAdvancePage*>(m_pForge->GetPage(CRonglianPanel::PAGE_ADVANCE));
+    page->OnSelected(helms);
+    EXPECT_EQ(m_Script.Lines("forge advance: "), "forge advance: Steel Helm, Steel Helm, Steel Helm, Steel Helm\n");
+
+    CMessageBody answer(sizeof(CS2C_Advance));
+    for (int i = 0; i < CAdvancePage::SLOTS; ++i)
+        answer.Put<uint16_t>(4 + 2 * i, static_cast<uint16_t>(helms[static_cast<size_t>(i)]->GetPosIndex()));
+    Receive<CS2C_Advance>(answer.Put<uint32_t>(12, 7));
+    const CProp* made = page->GetResultIcon()->GetProp();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetQuality(), 4);
+    EXPECT_EQ(m_Script.Lines("forge advance: "), "forge advance: made " + made->GetPropName() + "\n");
+    TakeNotices();
+}
+
+TEST_F(ForgeLines, TheCloakOnTheStrengthenPageShowsItsLevelAndExperience)
+{
+    Player()->SetCloakLevel(1);
+    GiveGoods(CLOAK_FEATHER, 3);
+    m_pForge->Show();
+    m_pForge->ShowPage(CRonglianPanel::PAGE_STRENGTHEN);
+    auto* page = static_cast<CStrengthenPage*>(m_pForge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
+    EXPECT_EQ(m_Script.Lines("forge strengthen: "), "forge strengthen: nothing\n");
+    page->SelectCloak();
+    EXPECT_EQ(m_Script.Lines("forge strengthen: "), "forge strengthen: cloak +1, experience 0\n");
+    ASSERT_TRUE(Click(FindChild<CWidget>(page->GetNode(), "Button_7")));
+    m_Script.Lines();
+    Receive<CS2C_StrengthenCloak>(CMessageBody(sizeof(CS2C_StrengthenCloak)));
+    Receive<CS2C_CommonResult>(CMessageBody(sizeof(CS2C_CommonResult)).Put<uint32_t>(4, 0));
+    EXPECT_EQ(m_Script.Lines("forge strengthen: "),
+        "forge strengthen: answered, succeeded\nforge strengthen: cloak +1, experience 10\n");
+    SentBytes();
+    TakeNotices();
+}
+
+class TowerLines : public ScreenFixture
+{
+protected:
+    CScripted m_Script;
+};
+
+TEST_F(TowerLines, TheSkyTowersRankingPrintsItsNamesAndFloorsWhileShown)
+{
+    auto* tower = new HeavenRoad(nullptr, m_Scene.Get());
+    tower->SetVisible(true);
+    tower->GetRanking()->SetVisible(true);
+    EXPECT_EQ(m_Script.Lines("tower ranking: "), "tower ranking: nobody\n");
+    // Two climbers as the server writes them: id, profession, name, level, combat power,
+    // a kind, the floor.
+    CBufFile tail;
+    tail.Write<uint16_t>(2);
+    for (const char* name : { "Ada", "Bo" }) {
+        tail.Write<uint32_t>(7);
+        tail.Write<uint16_t>(2);
+        tail.Write(std::string(name));
+        tail.Write<uint16_t>(30);
+        tail.Write<uint32_t>(5000);
+        tail.Write<uint16_t>(1);
+        tail.Write<uint16_t>(static_cast<uint16_t>(std::string(name).size() * 10));
+    }
+    Receive<CS2C_PlayerTiankongtaRanking>(
+        CMessageBody(sizeof(CS2C_PlayerTiankongtaRanking)).Put<uint8_t>(6, 1).Tail(tail));
+    EXPECT_EQ(m_Script.Lines("tower ranking: "), "tower ranking: Ada floor 30, Bo floor 20\n");
+    // Closed, it forgets what it printed: shown again, the same list prints again.
+    tower->GetRanking()->SetVisible(false);
+    EXPECT_EQ(m_Script.Lines("tower ranking: "), "");
+    tower->GetRanking()->SetVisible(true);
+    EXPECT_EQ(m_Script.Lines("tower ranking: "), "tower ranking: Ada floor 30, Bo floor 20\n");
+    SentBytes();
 }
 
 } // namespace

@@ -61,6 +61,49 @@ TEST_F(TouchInputTest, ChildrenOfAScrollViewAreReachedOnlyInsideIt)
     EXPECT_FALSE(CTouchInput::Inst().Click(outside));
 }
 
+TEST_F(TouchInputTest, TheWheelScrollsAViewBetweenItsEndsUnlessItIsHiddenOrCovered)
+{
+    // A 100-high view of 400 in a frame that takes touches: its inner container lies
+    // from -300 (the top) to 0.
+    auto* frame = Place<CPanel>(m_Scene.Get(), 0, 0, 100, 100);
+    frame->SetTouchEnabled(true);
+    auto* scroll = Place<CScrollView>(frame, 0, 0, 100, 100);
+    scroll->SetInnerContainerSize({ 100, 400 });
+    auto* row = Place<CButton>(scroll, 0, 0, 100, 400);
+    struct SCase
+    {
+        float Distance;
+        float InnerY;
+    };
+    // Over its own row the wheel is the view's; past either end it stops there.
+    const SCase cases[] = { { 120, -180 }, { 500, 0 }, { -50, -50 }, { -1000, -300 } };
+    for (const SCase& c : cases) {
+        EXPECT_TRUE(CTouchInput::Inst().Wheel(scroll, c.Distance)) << c.Distance;
+        EXPECT_EQ(scroll->GetInnerContainer()->GetPositionY(), c.InnerY) << c.Distance;
+    }
+    // Where its row takes no touches the frame does, and the wheel is still the view's.
+    row->SetTouchEnabled(false);
+    EXPECT_TRUE(CTouchInput::Inst().Wheel(scroll, 100));
+    EXPECT_EQ(scroll->GetInnerContainer()->GetPositionY(), -200);
+
+    auto* dialog = Place<CPanel>(m_Scene.Get(), 0, 0, 640, 1136);
+    dialog->SetTouchEnabled(true);
+    EXPECT_FALSE(CTouchInput::Inst().Wheel(scroll, 100));
+    dialog->SetVisible(false);
+    scroll->SetVisible(false);
+    EXPECT_FALSE(CTouchInput::Inst().Wheel(scroll, 100));
+    EXPECT_EQ(scroll->GetInnerContainer()->GetPositionY(), -200);
+
+    // A horizontal view: positive toward its right end.
+    auto* strip = Place<CScrollView>(m_Scene.Get(), 200, 0, 100, 100);
+    strip->SetDirection(EScrollDirection::Horizontal);
+    strip->SetInnerContainerSize({ 300, 100 });
+    EXPECT_TRUE(CTouchInput::Inst().Wheel(strip, 150));
+    EXPECT_EQ(strip->GetInnerContainer()->GetPositionX(), -150);
+    EXPECT_TRUE(CTouchInput::Inst().Wheel(strip, 150));
+    EXPECT_EQ(strip->GetInnerContainer()->GetPositionX(), -200);
+}
+
 TEST_F(TouchInputTest, PhasesReachTheWidgetHitFirstAndAClickNeedsTheEndInside)
 {
     auto* button = Place<CButton>(m_Scene.Get(), 0, 0, 100, 100);

@@ -7,7 +7,9 @@
 #include "data/CFormula.h"
 #include "data/SChongZhi.h"
 #include "engine/CFileUtils.h"
+#include "model/CInventory.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
 #include "model/InstituteData.h"
 #include "model/CPropPet.h"
 #include "protocol/CPackageCopy.h"
@@ -24,6 +26,7 @@
 #include "protocol/SkillMessages.h"
 #include "support/FakeConnection.h"
 #include "testserver/CLoopbackGameServer.h"
+#include "testserver/CStartGrants.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,7 @@ protected:
         (void)s_Loaded;
         m_pServer = std::make_unique<CLoopbackGameServer>(m_Transcript);
         m_pServer->SetStartLevel(StartLevel());
+        m_pServer->SetGrants(Grants());
         m_pHandler = m_pServer->Accept(&m_Conn);
         ASSERT_NE(m_pHandler, nullptr);
         CC2S_Login login;
@@ -64,6 +68,7 @@ protected:
         ASSERT_NE(Character(), nullptr);
     }
     virtual uint16_t StartLevel() const { return 1; }
+    virtual CStartGrants Grants() const { return {}; }
     void TearDown() override
     {
         const CLockGuard guard(*m_pServer);
@@ -260,6 +265,74 @@ TEST_F(LoopbackServerTest, APetIsReleasedUnlessItFightsAndAnArenaChallengeIsBoug
 }
 
 // The research institute opens at level 50.
+TEST(StartGrants, EachGrantIsCheckedAndAMistakeNamed)
+{
+    CFileUtils::Inst().SetSearchRoots({ std::string(QV_SOURCE_DIR) + "/assets/" });
+    CGame::Inst()->InitGlobal();
+    struct SCase
+    {
+        const char* Text;
+        const char* Error;
+    };
+    const SCase cases[] = {
+        { "106:5", "" },
+        { "reputation:999", "" },
+        { "cloak:2", "" },
+        { "106", "--grant takes ITEM_ID:COUNT or NAME:COUNT, not \"106\"" },
+        { ":5", "--grant takes ITEM_ID:COUNT or NAME:COUNT, not \":5\"" },
+        { "106:0", "--grant 106's count takes a whole number from 1 to 999, not \"0\"" },
+        { "106:1000", "--grant 106's count takes a whole number from 1 to 999, not \"1000\"" },
+        { "9999:1", "--grant 9999:1: the item table has no item 9999" },
+        { "70000:1", "--grant's item id takes a whole number from 1 to 65535, not \"70000\"" },
+        { "gold:5", "--grant gold:5: no \"gold\" to grant (expected an item id or one of: reputation, cloak)" },
+        { "cloak:999", "--grant cloak:999: the cloak table has no level 999" },
+    };
+    CStartGrants grants;
+    for (const SCase& c : cases) {
+        std::string error;
+        EXPECT_EQ(grants.Add(c.Text, error), *c.Error == 0) << c.Text;
+        EXPECT_EQ(error, c.Error) << c.Text;
+    }
+    ASSERT_EQ(grants.GetItems().size(), 1u);
+    EXPECT_EQ(grants.GetItems()[0].TemplateID, 106);
+    EXPECT_EQ(grants.GetItems()[0].Count, 5);
+    EXPECT_EQ(grants.GetReputation(), 999u);
+    EXPECT_EQ(grants.GetCloakLevel(), 2);
+}
+
+// A test run's server: five Cloak Feathers, two Steel Helms, reputation and the cloak.
+class LoopbackGrantsTest : public LoopbackServerTest
+{
+protected:
+    CStartGrants Grants() const override
+    {
+        CStartGrants grants;
+        std::string error;
+        for (const char* text : { "106:5", "12033:2", "reputation:100", "cloak:1" })
+            EXPECT_TRUE(grants.Add(text, error)) << error;
+        return grants;
+    }
+};
+
+TEST_F(LoopbackGrantsTest, ANewCharacterHoldsTheGrantsAndTheClientIsSentEachItem)
+{
+    CPlayer& player = *Character();
+    EXPECT_EQ(player.GetPropCount(PLAYER_INVENTORY_GOODS, 106), 5u);
+    unsigned helms = 0;
+    CInventory* bag = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    for (unsigned short i = 0; i < bag->GetSize(); ++i)
+        helms += bag->GetProp(i) && bag->GetProp(i)->GetTemplate()->GetID() == 12033 ? 1u : 0u;
+    EXPECT_EQ(helms, 2u);
+    // Reputation and the cloak have no message of their own: only the items are sent.
+    EXPECT_EQ(Sent<CS2C_AddProp>().size(), 3u);
+    EXPECT_EQ(player.GetReputation(), 100u);
+    EXPECT_EQ(player.GetCloakLevel(), 1);
+    EXPECT_NE(m_Transcript.str().find("server: granted: Cloak Feather x5, Steel Helm x1, Steel Helm x1\n"),
+        std::string::npos)
+        << m_Transcript.str();
+    EXPECT_NE(m_Transcript.str().find("server: granted 100 reputation, now 100\n"), std::string::npos);
+}
+
 class LoopbackResearchTest : public LoopbackServerTest
 {
 protected:
