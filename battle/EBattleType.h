@@ -8,5 +8,8 @@ enum EBattleType : unsigned char
     BATTLE_TYPE_DAILY = 2, // parameter 0: the daily dungeon type
     BATTLE_TYPE_TOWER = 3, // parameter 0: the wave of the floor
     BATTLE_TYPE_ARENA = 4,
-    BATTLE_TYPE_NEW_PLAYER = 5 // parameter 0: the number of the new-player battle
+    BATTLE_TYPE_NEW_PLAYER = 5, // parameter 0: the number of the new-player battle
+    // Parameter 0: the guild level of the boss. Its result brings no drops: the
+    // damage and its pay come as guild messages.
+    BATTLE_TYPE_GUILD_BOSS = 6
 };

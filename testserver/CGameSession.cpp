@@ -14,6 +14,7 @@
 #include "data/LocalTime.h"
 #include "data/SDailyBattleData.h"
 #include "data/STiankongtaBattleData.h"
+#include "model/CConsortia.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
@@ -28,6 +29,7 @@
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
+#include "protocol/GuildMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/MailMessages.h"
@@ -88,6 +90,8 @@ const char* BattleKind(unsigned char type)
         return "arena ";
     case BATTLE_TYPE_NEW_PLAYER:
         return "new-player battle ";
+    case BATTLE_TYPE_GUILD_BOSS:
+        return "guild boss of level ";
     default:
         return "idle in scene ";
     }
@@ -238,7 +242,13 @@ void CGameSession::OnReceiveWelfare(const void* package)
         return;
     TPackageCopy<CC2S_ReceiveWelfare> copy(package);
     std::string line;
-    const std::string bytes = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), line);
+    const unsigned char kind = copy.Get().m_nType;
+    const auto day = m_pAccount->WelfareDays.find(kind);
+    const bool collectedToday = day != m_pAccount->WelfareDays.end() && day->second == m_pServer->Today();
+    const std::string bytes
+        = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), collectedToday, line);
+    if (TPackageCopy<CS2C_ReceiveWelfare>(bytes.data()).Get().m_nOk == 1)
+        m_pAccount->WelfareDays[kind] = m_pServer->Today();
     SendAnswer(bytes, line);
 }
 
@@ -341,6 +351,12 @@ void CGameSession::OnDateChange()
         + std::to_string(player->GetOfflinePvPChallengeCount()) + ", worships "
         + std::to_string(player->GetChongbaiCount()) + ", pet advances " + std::to_string(player->GetPetAdvanceCount());
     SendAndApply(Zeroed<CS2C_DateChange>());
+    // The client counts the refreshes from the shop it was sent last: sent again.
+    if (ForgetGuildShopRefreshes(*player)) {
+        auto shop = Zeroed<CS2C_RefreshConsortiaShop>();
+        shop.m_nOk = 1;
+        SendAndApply(shop, GuildShopBlock(*player->GetConsortia()));
+    }
     m_pServer->Say("date change for " + player->GetPlayerName() + ": " + before + " -> boss challenges used "
         + std::to_string(player->GetBossChallengeCount()) + ", fast battles "
         + std::to_string(player->GetFastBattleCount()));
@@ -372,6 +388,8 @@ void CGameSession::EndBattle()
     SendAndApply(result, Bytes(tail));
     m_pServer->Say(
         "battle " + std::to_string(m_nBattles) + " result sent: winner camp " + std::to_string(m_nWinner));
+    if (type == BATTLE_TYPE_GUILD_BOSS)
+        EndGuildBossBattle(*m_pBattle);
     m_pBattle = nullptr;
     // A beaten boss opens the scene after it.
     const unsigned short next = static_cast<unsigned short>(param + 1);
@@ -509,6 +527,8 @@ bool CGameSession::WriteEnemies(
         tail.Write<unsigned char>(3);
         ++count;
         return true;
+    case BATTLE_TYPE_GUILD_BOSS:
+        return WriteGuildBoss(tail, count);
     case BATTLE_TYPE_NEW_PLAYER:
         enemies[0] = CFormula::Inst().GetNewPlayerBattleEnemyID(order.Param);
         if (enemies[0] == 0)

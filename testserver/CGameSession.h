@@ -14,6 +14,7 @@
 #include <vector>
 
 class CBattle;
+class CBufFile;
 class CConsortia;
 class CPlayer;
 class CPropEquipment;
@@ -199,7 +200,7 @@ public:
     void OnSetMinCombatPower(const void* package);
     void OnGuildRanking(const void* package);
     // The guild boss: opened by an officer, joined by a member (a battle the client
-    // replays), and its buff bought.
+    // replays, fought when the running one ends), and its buff bought.
     void OnCreateGuildBattle(const void* package);
     void OnJoinGuildBattle(const void* package);
     void OnBuyGuildBattleBuff(const void* package);
@@ -208,6 +209,9 @@ public:
     void OnGuildShopRefresh(const void* package);
     void OnGuildShopBuy(const void* package);
     static std::string GuildShopBlock(const CConsortia& guild);
+    // The guild shop's paid refreshes count from the server's day: a new day forgets
+    // those of the character's guild; false when there were none.
+    static bool ForgetGuildShopRefreshes(CPlayer& player);
     // A new character's experience up to the server's start level, so a run reaches
     // the guild screens behind their level gate; nothing at level 1.
     void GiveStartLevel();
@@ -311,6 +315,12 @@ private:
     CGuildHall::SGuild* OfficerGuild(uint32_t guildID, bool chairmanOnly, const char* what);
     // The guild boss block sent to every member playing now.
     void SyncGuildBattle(const CGuildHall::SGuild& guild);
+    // The guild boss's entry of a battle start; false while the character's guild has
+    // no boss open with hit points left.
+    bool WriteGuildBoss(CBufFile& tail, unsigned char& count) const;
+    // What the boss lost in the battle our copy replayed, taken from the guild's boss
+    // and paid to the fighter.
+    void EndGuildBossBattle(const CBattle& battle);
     // The guild our copy of the character belongs to; null for none.
     CGuildHall::SGuild* CharacterGuild() const;
 

@@ -7,13 +7,11 @@
 
 #include "CommonFile/CBufFile.h"
 #include "data/CFormula.h"
-#include "data/LocalTime.h"
 #include "model/CConsortia.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/CSeededDraws.h"
 #include "model/ConsortiaPlayerData.h"
-#include "model/DayNumber.h"
 #include "model/ShopBlock.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
@@ -153,7 +151,7 @@ void CGameSession::OnGuildSign(const void* package)
         return;
     }
     answer.m_nOk = 1;
-    const uint32_t today = DayNumber(GetLocalTime());
+    const uint64_t today = m_pServer->Today();
     auto signedOn = guild->SignedOn.find(player->GetPlayerID());
     if (signedOn != guild->SignedOn.end() && signedOn->second == today) {
         m_pServer->Say("guild sign-in: " + player->GetPlayerName() + " already signed in today");
@@ -269,6 +267,15 @@ void CGameSession::OnDissolveGuild(const void* package)
     m_pServer->Guilds().Dissolve(guild->ID);
     m_pServer->Say("guild dissolved: " + name + " by " + player->GetPlayerName());
     SendAndApply(Response(CC2S_DissolutionConsortia::GetTypeID(), true));
+}
+
+bool CGameSession::ForgetGuildShopRefreshes(CPlayer& player)
+{
+    CConsortia* guild = player.GetConsortia();
+    if (!guild || guild->GetShopRefreshTimes() == 0)
+        return false;
+    guild->ModifyRefreshTime(static_cast<unsigned short>(0u - guild->GetShopRefreshTimes()));
+    return true;
 }
 
 void CGameSession::OnGuildShopRefresh(const void* package)

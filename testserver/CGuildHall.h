@@ -26,8 +26,8 @@ public:
         uint32_t MinFightingForce = 0;
         std::string Created;
         std::vector<ConsortiaPlayerData> Members;
-        // Member id -> day number of the last sign-in.
-        std::map<uint32_t, uint32_t> SignedOn;
+        // Member id -> the server's day number of the last sign-in.
+        std::map<uint32_t, uint64_t> SignedOn;
         // The guild boss while it is open (its id 0 otherwise): the level it was opened
         // at, its hit points left, the buffs bought, its end and who joined it with the
         // damage each dealt.

@@ -81,8 +81,10 @@ void CLoopbackGameServer::NewDay()
         session.OnDateChange();
     });
     for (auto& entry : m_Accounts)
-        if (entry.second.Player && told.count(entry.second.Player.get()) == 0)
+        if (entry.second.Player && told.count(entry.second.Player.get()) == 0) {
             entry.second.Player->OnDateChange();
+            CGameSession::ForgetGuildShopRefreshes(*entry.second.Player);
+        }
     if (m_Resident.Player)
         m_Resident.Player->OnDateChange();
     DropModelLines();

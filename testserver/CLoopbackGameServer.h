@@ -73,6 +73,8 @@ public:
         // Mails sent and neither received nor deleted yet, and the id of the next one.
         std::vector<PlayerEmail> Mails;
         unsigned long long NextMailID = 1;
+        // Welfare kind -> the server's day its reward was last collected.
+        std::map<unsigned char, uint64_t> WelfareDays;
     };
 
     // From the sessions, lock held.
@@ -105,6 +107,9 @@ public:
     // each day boundary every character's daily counters reset.
     static constexpr uint64_t REAL_DAY_MS = 24ull * 3600 * 1000;
     void SetDayLength(uint64_t ms) { m_nDayLength = ms; }
+    // The number of the server's day, by which the guild sign-ins and the welfare's
+    // daily rewards count.
+    uint64_t Today() const { return m_nNow / m_nDayLength; }
     // What every new character is given (nothing unless set).
     void SetGrants(const CStartGrants& grants) { m_Grants = grants; }
     const CStartGrants& GetGrants() const { return m_Grants; }

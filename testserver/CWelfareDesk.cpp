@@ -65,10 +65,7 @@ void WriteExt(CBufFile& out, CPlayer& player, uint32_t charged,
         out.Write<uint16_t>(0);
 }
 
-bool CollectedToday(const PlayerWelfareRecord& record, bool held)
-{
-    return held && record.m_nTime / MS_PER_DAY >= GetLocalTime() / MS_PER_DAY;
-}
+
 
 // The smallest value of a kind's rows above the last one collected (any, without one).
 bool NextValue(unsigned char kind, bool held, int32_t last, int32_t& next)
@@ -85,7 +82,7 @@ bool NextValue(unsigned char kind, bool held, int32_t last, int32_t& next)
 
 // Whether the character may collect that row now: daily kinds once a day, the others
 // one value at a time in ascending order, each within what the character has reached.
-bool MayCollect(const CPlayer& player, unsigned char kind, int32_t value)
+bool MayCollect(const CPlayer& player, unsigned char kind, int32_t value, bool collectedToday)
 {
     const CRewardData* rewards = player.GetRewardData();
     PlayerWelfareRecord record;
@@ -99,7 +96,7 @@ bool MayCollect(const CPlayer& player, unsigned char kind, int32_t value)
     int32_t next = 0;
     switch (kind) {
     case WELFARE_LOGIN:
-        return !CollectedToday(record, held) && value == player.GetContinuousDays() + 1;
+        return !collectedToday && value == player.GetContinuousDays() + 1;
     case WELFARE_RECHARGE:
         return NextValue(kind, held, last, next) && value == next
             && static_cast<uint32_t>(value) <= player.GetChargeAmount();
@@ -107,9 +104,9 @@ bool MayCollect(const CPlayer& player, unsigned char kind, int32_t value)
         return NextValue(kind, held, last, next) && value == next
             && value <= static_cast<int32_t>(player.GetLevel());
     case WELFARE_VIP:
-        return player.GetVIPLevel() != 0 && value == player.GetVIPLevel() && !CollectedToday(record, held);
+        return player.GetVIPLevel() != 0 && value == player.GetVIPLevel() && !collectedToday;
     case WELFARE_OPEN_SERVICE:
-        return activity && activity->HasNewPlayerPackage() && !CollectedToday(record, held)
+        return activity && activity->HasNewPlayerPackage() && !collectedToday
             && value
             == static_cast<int32_t>(DayNumber(GetLocalTime()) - DayNumber(activity->GetCreateTime())) + 1;
     default:
@@ -167,7 +164,7 @@ void CWelfareDesk::WriteExtData(CBufFile& out, CPlayer& player)
 }
 
 std::string CWelfareDesk::ReceiveWelfare(
-    CPlayer& player, const CC2S_ReceiveWelfare& request, std::string& line)
+    CPlayer& player, const CC2S_ReceiveWelfare& request, bool collectedToday, std::string& line)
 {
     auto answer = Zeroed<CS2C_ReceiveWelfare>();
     answer.m_nType = request.m_nType;
@@ -175,7 +172,7 @@ std::string CWelfareDesk::ReceiveWelfare(
     const std::string what = "welfare kind " + std::to_string(request.m_nType) + " value "
         + std::to_string(request.m_nValue) + " for " + player.GetPlayerName();
     CRewardData* rewards = player.GetRewardData();
-    if (!rewards || !MayCollect(player, request.m_nType, request.m_nValue)) {
+    if (!rewards || !MayCollect(player, request.m_nType, request.m_nValue, collectedToday)) {
         line = what + ": refused";
         return ServerMessage(answer);
     }

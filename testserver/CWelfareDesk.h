@@ -33,7 +33,10 @@ public:
     static void WriteExtData(CBufFile& out, CPlayer& player);
 
     // Each answer as the bytes to send; line says what was done, for the transcript.
-    static std::string ReceiveWelfare(CPlayer& player, const CC2S_ReceiveWelfare& request, std::string& line);
+    // collectedToday: the request's kind was collected on the server's day, which a
+    // server of short days ends long before the calendar's.
+    static std::string ReceiveWelfare(
+        CPlayer& player, const CC2S_ReceiveWelfare& request, bool collectedToday, std::string& line);
     static std::string RefreshLimitSale(CPlayer& player, std::string& line);
     static std::string BuyLimitSale(CPlayer& player, const CC2S_BuyLimitSale& request, std::string& line);
     static std::string RechargeRanking(const std::vector<const CPlayer*>& players, std::string& line);

@@ -3,10 +3,15 @@
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/IConnectionHandler.h"
 #include "app/CGame.h"
+#include "battle/CBattle.h"
+#include "battle/CCharacter.h"
+#include "battle/EBattleType.h"
 #include "battle/CSkill.h"
 #include "data/CFormula.h"
 #include "data/SChongZhi.h"
 #include "engine/CFileUtils.h"
+#include "model/CConsortia.h"
+#include "model/CConsortialBattle.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
@@ -16,10 +21,12 @@
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/FixedText.h"
+#include "protocol/GuildMessages.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/ResearchMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/PetMessages.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/SceneBattleMessages.h"
@@ -30,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -375,6 +383,122 @@ TEST_F(LoopbackResearchTest, AResearchIsAcceleratedOnceThenFinishedIntoTheBag)
     EXPECT_EQ(Sent<CS2C_ResearchOperation>()[0].m_nOk, 1);
     EXPECT_EQ(Sent<CS2C_AddProp>().size(), 1u);
     EXPECT_EQ(Character()->GetCurInstituteData()->m_nResearchID, 0u);
+}
+
+// The guild opens at level 15.
+class LoopbackGuildTest : public LoopbackServerTest
+{
+protected:
+    uint16_t StartLevel() const override { return 15; }
+    void FoundGuild()
+    {
+        Character()->ModifyMoney(10000);
+        CC2S_CreateConsortia found;
+        SetFixedText(found.m_szName, "Testers");
+        found.m_nPrice = 10000;
+        Receive(found);
+        ASSERT_NE(Character()->GetConsortiaID(), 0u);
+    }
+};
+
+TEST_F(LoopbackGuildTest, AJoinedGuildBossIsFoughtAsABattleWhoseLossTheBossTakes)
+{
+    FoundGuild();
+    // Not opened yet: nothing to join.
+    Receive(CC2S_JoinConsortiaBattle());
+    EXPECT_TRUE(Sent<CS2C_StartBattle>().empty());
+    Receive(CC2S_CreateConsortiaBattle());
+    const CConsortialBattle& boss = CConsortialBattle::GetBattle();
+    ASSERT_TRUE(boss.IsOpen());
+    const int full = boss.GetBossHp();
+    ASSERT_GT(full, 0);
+    // Two buffs, each a tenth more damage, for 20 diamonds each.
+    const uint32_t diamonds = Character()->GetDiamond();
+    ASSERT_GE(diamonds, 40u);
+    Receive(CC2S_BuyConsortiaBuff());
+    Receive(CC2S_BuyConsortiaBuff());
+    EXPECT_EQ(boss.GetBuffCount(), 2);
+    EXPECT_EQ(Character()->GetDiamond(), diamonds - 40u);
+    // Joining starts the battle at once when none runs: the boss in the first enemy
+    // slot as a record, with the guild's hit points.
+    Receive(CC2S_JoinConsortiaBattle());
+    EXPECT_TRUE(boss.IsJoined(Character()));
+    const std::vector<CS2C_StartBattle> starts = Sent<CS2C_StartBattle>();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].m_nBattleType, BATTLE_TYPE_GUILD_BOSS);
+    ASSERT_NE(Character()->GetBattle(), nullptr);
+    const CCharacter* fought = Character()->GetBattle()->GetCharacter(3);
+    ASSERT_NE(fought, nullptr);
+    EXPECT_EQ(fought->GetMaxHp(), full);
+    EXPECT_STREQ(fought->GetName(), "Guild Guardian 1");
+    // A second join is refused while the first one's battle runs.
+    Receive(CC2S_JoinConsortiaBattle());
+    EXPECT_TRUE(Sent<CS2C_StartBattle>().empty());
+    const uint32_t money = Character()->GetMoney();
+    std::vector<CS2C_BattleResult> results;
+    for (int s = 0; s < 600 && results.empty(); ++s) {
+        Advance(1000);
+        results = Sent<CS2C_BattleResult>();
+    }
+    ASSERT_EQ(results.size(), 1u);
+    // What the replay took off the boss, raised by the buffs, the guild's boss lost, and
+    // a money for ten.
+    const std::string line = m_Transcript.str();
+    const size_t at = line.find("guild boss battle of Tess: the boss lost ");
+    ASSERT_NE(at, std::string::npos) << line;
+    const int lost = std::stoi(line.substr(at + std::strlen("guild boss battle of Tess: the boss lost ")));
+    ASSERT_GT(lost, 0);
+    const int dealt = std::min(full, lost * 12 / 10);
+    EXPECT_EQ(boss.GetBossHp(), full - dealt);
+    EXPECT_EQ(Character()->GetMoney(), money + static_cast<uint32_t>(dealt) / 10u);
+    EXPECT_EQ(results[0].m_nVictory, lost == full ? 1 : 0);
+    // The battle is over: joined once, the boss is not fought again.
+    Receive(CC2S_JoinConsortiaBattle());
+    EXPECT_TRUE(Sent<CS2C_StartBattle>().empty());
+}
+
+TEST_F(LoopbackGuildTest, TheSignInTheWelfareAndTheGuildShopRefreshesCountFromTheServersDay)
+{
+    FoundGuild();
+    CC2S_ConsortiaSign sign;
+    sign.m_nConsortiaID = Character()->GetConsortiaID();
+    // The daily login reward of the next day in a row.
+    CC2S_ReceiveWelfare login;
+    login.m_nType = 1;
+    const auto nextLogin = [&] {
+        login.m_nValue = Character()->GetContinuousDays() + 1;
+        return login;
+    };
+    CC2S_RefreshConsortiaShop refresh;
+    refresh.m_nFlag = 1;
+    // Once each on the server's first day; the paid refresh comes after the free
+    // stocking.
+    Character()->ModifyContribution(10);
+    Receive(sign);
+    ASSERT_EQ(Sent<CS2C_ConsortiaSign>().size(), 1u);
+    ASSERT_EQ(Sent<CS2C_ConsortiaSign>()[0].m_nState, 1);
+    Receive(nextLogin());
+    ASSERT_EQ(Sent<CS2C_ReceiveWelfare>().size(), 1u);
+    ASSERT_EQ(Sent<CS2C_ReceiveWelfare>()[0].m_nOk, 1);
+    Receive(refresh);
+    refresh.m_nPrice = 10;
+    Receive(refresh);
+    ASSERT_EQ(Character()->GetConsortia()->GetShopRefreshTimes(), 1);
+    Receive(sign);
+    EXPECT_EQ(Sent<CS2C_ConsortiaSign>()[0].m_nState, 2);
+    Receive(nextLogin());
+    EXPECT_NE(Sent<CS2C_ReceiveWelfare>()[0].m_nOk, 1);
+    // The server's day of a minute ends long before the calendar's: all three start
+    // again, and the client gets the guild shop with no refresh counted.
+    m_pServer->SetDayLength(60000);
+    Advance(60000);
+    ASSERT_EQ(Sent<CS2C_DateChange>().size(), 1u);
+    EXPECT_EQ(Sent<CS2C_RefreshConsortiaShop>().size(), 1u);
+    EXPECT_EQ(Character()->GetConsortia()->GetShopRefreshTimes(), 0);
+    Receive(sign);
+    EXPECT_EQ(Sent<CS2C_ConsortiaSign>()[0].m_nState, 1);
+    Receive(nextLogin());
+    EXPECT_EQ(Sent<CS2C_ReceiveWelfare>()[0].m_nOk, 1);
 }
 
 } // namespace
