@@ -192,6 +192,7 @@ CSceneNode* BuildHidden(ILoadContext* ctx, const char* layout, CSceneNode* paren
 
 CMainPanel::CMainPanel(ILoadContext* ctx, CSceneNode* parent)
     : m_trgExp(this, &CMainPanel::RefreshExp)
+    , m_Watch({ { PLAYER_EVENT_EXP, &m_trgExp } })
     , m_trgBlackTimeout(this, &CMainPanel::OnBlackBackTimeout)
 {
     CreateFromRes(ctx, "MainScene.csb", parent, false);
@@ -290,14 +291,9 @@ void CMainPanel::OnCreated()
 
 void CMainPanel::BindExp()
 {
-    if (m_trgExp.IsRegistered())
-        m_trgExp.Unregister();
     // The session may have ended while the screen was built.
-    CPlayer* player = CPlayer::GetMainPlayer();
-    if (!player)
-        return;
-    player->Register(PLAYER_EVENT_EXP, &m_trgExp);
-    RefreshExp();
+    if (m_Watch.Follow())
+        RefreshExp();
 }
 
 void CMainPanel::PlayMainMusic()

@@ -2,6 +2,7 @@
 
 #include "CommonFile/TClassTrigger.h"
 #include "app/uikit/IMainScreen.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 
@@ -91,5 +92,6 @@ private:
     BuyCallback m_fnBuyOk;
     TRetained<CSceneNode> m_pBattlePrompt;
     TClassTrigger<CMainPanel> m_trgExp;
+    MainPlayerWatch m_Watch;
     TClassTrigger<CMainPanel> m_trgBlackTimeout;
 };

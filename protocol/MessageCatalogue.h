@@ -20,57 +20,230 @@
 #include "protocol/SocialMessages.h"
 
 #include <tuple>
+#include <utility>
 
-// Every record of both directions in type-id order. The two directions number their types
-// independently: requests 0 to 99 without 8, 11, 59, 60, 84 and 97; server messages 0 to 94
-// without 79, 85 and 93. A handler table is 95 slots, one per server-message id.
+// Every record of both directions in type-id order, each named once here: the record
+// tuples below, the player's handler declarations and the connection's handler table are
+// made from these lists. The two directions number their types independently: requests
+// 0 to 99 without 8, 11, 59, 60, 84 and 97; server messages 0 to 94 without 79, 85 and 93.
+// A server message is applied by the main player (PLAYER) or, for the two login answers
+// that come before there is a player, by the connection (LOGIN).
 
-using RequestTypes = std::tuple<CC2S_Login, CC2S_CreateCharacter, CC2S_StartNewPlayerBattle,
-    CC2S_EndNewPlayerBattle, CC2S_EnterScene, CC2S_FastBattle, CC2S_StartBossChallenge,
-    CC2S_BuyBossChallengeCount, CC2S_BatchSellProp, CC2S_Equip, CC2S_Compose, CC2S_ComposeArtifact,
-    CC2S_ComposeAllPetAdvanceBooks, CC2S_ExtendEquipmentInventory, CC2S_Strengthen, CC2S_Append, CC2S_Foster,
-    CC2S_Advance, CC2S_Inherit, CC2S_Decompose, CC2S_StrengthenCloak, CC2S_SummonPet, CC2S_UnSummonPet,
-    CC2S_FosterPet, CC2S_FosterPetConfirm, CC2S_AdvancePet, CC2S_SelectPetAura, CC2S_SelectGem,
-    CC2S_TakeOffGem, CC2S_OpenHole, CC2S_ArtifactDevour, CC2S_ArtifactFuse, CC2S_AttributeChange,
-    CC2S_OpenGiftBox, CC2S_SelectSkill, CC2S_PetSendFangSheng, CC2S_QifuLuckyDrawOne, CC2S_QifuLuckyDrawTen,
-    CC2S_VIPduihuan, CC2S_Achievementduihuan, CC2S_Militaryduihuan, CC2S_Hufuduihuan, CC2S_Chongbai,
-    CC2S_StartOfflinePvP, CC2S_RefreshPvPPlayer, CC2S_OfflinePvPRankingList, CC2S_BuyPvPChallengeCount,
-    CC2S_RefreshOfflinePvPShop, CC2S_OfflinePvPShopBuySingle, CC2S_StartDailyBattle, CC2S_BuyDailyBattleCount,
-    CC2S_StartTiankongtaBattle, CC2S_StartTiankongtaSaodang, CC2S_RefreshShop, CC2S_RefreshConsortiaShop,
-    CC2S_ConsortiaBuySingle, CC2S_GetPlayerRankingList, CC2S_GetRelationPlayers, CC2S_AddRelationPlayer,
-    CC2S_DeleteRelationPlayer, CC2S_GetPlayerInfoByID, CC2S_GetPlayerInfoByName, CC2S_CreateConsortia,
-    CC2S_JoinConsortia, CC2S_JoinConsortia2, CC2S_QuitConsortia, CC2S_AppointmentViceChairman,
-    CC2S_FiredViceChairman, CC2S_DissolutionConsortia, CC2S_TransferConsortia, CC2S_QueryConsortia,
-    CC2S_QueryConsortiaByID, CC2S_RankingConsortia, CC2S_RankingConsortiaList, CC2S_ConsortiaSign,
-    CC2S_SetMinFightingForce, CC2S_CreateConsortiaBattle, CC2S_JoinConsortiaBattle, CC2S_BuyConsortiaBuff,
-    CC2S_ReceiveOrDeleteEmail, CC2S_SendTextMsg, CC2S_StoreBuyAll, CC2S_StoreBuySingleproduct,
-    CC2S_StoreBuyCailiao, CC2S_ReceiveWelfare, CC2S_GuajiOption, CC2S_ResearchOperation, CC2S_NewResearch,
-    CC2S_PlayerRecharge, CC2S_RefreshLimitSale, CC2S_BuyLimitSale, CC2S_GetRechargePlayerRanking,
-    CC2S_ChangeOnceProperty, CC2S_PlayerTiankongtaRanking>;
+#define QV_REQUESTS(REQUEST) \
+    REQUEST(CC2S_Login) \
+    REQUEST(CC2S_CreateCharacter) \
+    REQUEST(CC2S_StartNewPlayerBattle) \
+    REQUEST(CC2S_EndNewPlayerBattle) \
+    REQUEST(CC2S_EnterScene) \
+    REQUEST(CC2S_FastBattle) \
+    REQUEST(CC2S_StartBossChallenge) \
+    REQUEST(CC2S_BuyBossChallengeCount) \
+    REQUEST(CC2S_BatchSellProp) \
+    REQUEST(CC2S_Equip) \
+    REQUEST(CC2S_Compose) \
+    REQUEST(CC2S_ComposeArtifact) \
+    REQUEST(CC2S_ComposeAllPetAdvanceBooks) \
+    REQUEST(CC2S_ExtendEquipmentInventory) \
+    REQUEST(CC2S_Strengthen) \
+    REQUEST(CC2S_Append) \
+    REQUEST(CC2S_Foster) \
+    REQUEST(CC2S_Advance) \
+    REQUEST(CC2S_Inherit) \
+    REQUEST(CC2S_Decompose) \
+    REQUEST(CC2S_StrengthenCloak) \
+    REQUEST(CC2S_SummonPet) \
+    REQUEST(CC2S_UnSummonPet) \
+    REQUEST(CC2S_FosterPet) \
+    REQUEST(CC2S_FosterPetConfirm) \
+    REQUEST(CC2S_AdvancePet) \
+    REQUEST(CC2S_SelectPetAura) \
+    REQUEST(CC2S_SelectGem) \
+    REQUEST(CC2S_TakeOffGem) \
+    REQUEST(CC2S_OpenHole) \
+    REQUEST(CC2S_ArtifactDevour) \
+    REQUEST(CC2S_ArtifactFuse) \
+    REQUEST(CC2S_AttributeChange) \
+    REQUEST(CC2S_OpenGiftBox) \
+    REQUEST(CC2S_SelectSkill) \
+    REQUEST(CC2S_PetSendFangSheng) \
+    REQUEST(CC2S_QifuLuckyDrawOne) \
+    REQUEST(CC2S_QifuLuckyDrawTen) \
+    REQUEST(CC2S_VIPduihuan) \
+    REQUEST(CC2S_Achievementduihuan) \
+    REQUEST(CC2S_Militaryduihuan) \
+    REQUEST(CC2S_Hufuduihuan) \
+    REQUEST(CC2S_Chongbai) \
+    REQUEST(CC2S_StartOfflinePvP) \
+    REQUEST(CC2S_RefreshPvPPlayer) \
+    REQUEST(CC2S_OfflinePvPRankingList) \
+    REQUEST(CC2S_BuyPvPChallengeCount) \
+    REQUEST(CC2S_RefreshOfflinePvPShop) \
+    REQUEST(CC2S_OfflinePvPShopBuySingle) \
+    REQUEST(CC2S_StartDailyBattle) \
+    REQUEST(CC2S_BuyDailyBattleCount) \
+    REQUEST(CC2S_StartTiankongtaBattle) \
+    REQUEST(CC2S_StartTiankongtaSaodang) \
+    REQUEST(CC2S_RefreshShop) \
+    REQUEST(CC2S_RefreshConsortiaShop) \
+    REQUEST(CC2S_ConsortiaBuySingle) \
+    REQUEST(CC2S_GetPlayerRankingList) \
+    REQUEST(CC2S_GetRelationPlayers) \
+    REQUEST(CC2S_AddRelationPlayer) \
+    REQUEST(CC2S_DeleteRelationPlayer) \
+    REQUEST(CC2S_GetPlayerInfoByID) \
+    REQUEST(CC2S_GetPlayerInfoByName) \
+    REQUEST(CC2S_CreateConsortia) \
+    REQUEST(CC2S_JoinConsortia) \
+    REQUEST(CC2S_JoinConsortia2) \
+    REQUEST(CC2S_QuitConsortia) \
+    REQUEST(CC2S_AppointmentViceChairman) \
+    REQUEST(CC2S_FiredViceChairman) \
+    REQUEST(CC2S_DissolutionConsortia) \
+    REQUEST(CC2S_TransferConsortia) \
+    REQUEST(CC2S_QueryConsortia) \
+    REQUEST(CC2S_QueryConsortiaByID) \
+    REQUEST(CC2S_RankingConsortia) \
+    REQUEST(CC2S_RankingConsortiaList) \
+    REQUEST(CC2S_ConsortiaSign) \
+    REQUEST(CC2S_SetMinFightingForce) \
+    REQUEST(CC2S_CreateConsortiaBattle) \
+    REQUEST(CC2S_JoinConsortiaBattle) \
+    REQUEST(CC2S_BuyConsortiaBuff) \
+    REQUEST(CC2S_ReceiveOrDeleteEmail) \
+    REQUEST(CC2S_SendTextMsg) \
+    REQUEST(CC2S_StoreBuyAll) \
+    REQUEST(CC2S_StoreBuySingleproduct) \
+    REQUEST(CC2S_StoreBuyCailiao) \
+    REQUEST(CC2S_ReceiveWelfare) \
+    REQUEST(CC2S_GuajiOption) \
+    REQUEST(CC2S_ResearchOperation) \
+    REQUEST(CC2S_NewResearch) \
+    REQUEST(CC2S_PlayerRecharge) \
+    REQUEST(CC2S_RefreshLimitSale) \
+    REQUEST(CC2S_BuyLimitSale) \
+    REQUEST(CC2S_GetRechargePlayerRanking) \
+    REQUEST(CC2S_ChangeOnceProperty) \
+    REQUEST(CC2S_PlayerTiankongtaRanking)
 
-using ServerMessageTypes = std::tuple<CS2C_ResponseMsg, CS2C_AnswerLogin, CS2C_AnswerCreateCharacter,
-    CS2C_DateChange, CS2C_EnterScene, CS2C_NextScene, CS2C_FastBattle, CS2C_StartBossChallenge,
-    CS2C_BuyBossChallengeCount, CS2C_NextBattleInfo, CS2C_StartBattle, CS2C_BattleResult, CS2C_ModifyExp,
-    CS2C_ModifyMoney, CS2C_ModifyDiamond, CS2C_ModifyRonglianzhi, CS2C_ModifyVIPScore, CS2C_ModifyAchievement,
-    CS2C_ModifyMilitary, CS2C_CommonResult, CS2C_AddProp, CS2C_RemoveProp, CS2C_ConsumeProp, CS2C_Equip,
-    CS2C_UnEquip, CS2C_AnswerBatchSellProp, CS2C_Compose, CS2C_ComposeArtifact, CS2C_ExtendEquipmentInventory,
-    CS2C_Strengthen, CS2C_Append, CS2C_Foster, CS2C_Advance, CS2C_Inherit, CS2C_Decompose,
-    CS2C_StrengthenCloak, CS2C_SummonPet, CS2C_UnSummonPet, CS2C_FosterPet, CS2C_FosterPetConfirm,
-    CS2C_AdvancePet, CS2C_SelectPetAura, CS2C_SelectGem, CS2C_TakeOffGem, CS2C_OpenHole, CS2C_ArtifactDevour,
-    CS2C_ArtifactFuse, CS2C_AttributeChange, CS2C_OpenGiftBox, CS2C_SelectSkill, CS2C_PetSendFangSheng,
-    CS2C_QifuLuckyDrawOne, CS2C_QifuLuckyDrawTen, CS2C_VIPduihuan, CS2C_Achievementduihuan,
-    CS2C_Militaryduihuan, CS2C_Hufuduihuan, CS2C_Chongbai, CS2C_RefreshShop, CS2C_RefreshConsortiaShop,
-    CS2C_ConsortiaBuySingle, CS2C_OfflinePvPResult, CS2C_BuyPvPChallengeCount, CS2C_RefreshOfflinePvPShop,
-    CS2C_OfflinePvPShopBuySingle, CS2C_StartDailyBattle, CS2C_BuyDailyBattleCount, CS2C_StartTiankongtaBattle,
-    CS2C_StartTiankongtaSaodang, CS2C_GetRelationPlayers, CS2C_AddRelationPlayer, CS2C_DeleteRelationPlayer,
-    CS2C_CreateConsortia, CS2C_ConsortiaSign, CS2C_ConsortiaChange, CS2C_SetMinFightingForce,
-    CS2C_SyncConsortiaBattleData, CS2C_SendEmail, CS2C_ReceiveOrDeleteEmail, CS2C_SendTextMsg,
-    CS2C_StoreBuyAll, CS2C_StoreBuySingleproduct, CS2C_StoreBuyCailiao, CS2C_ReceiveWelfare, CS2C_NewResearch,
-    CS2C_ResearchOperation, CS2C_PlayerRecharge, CS2C_RefreshLimitSale, CS2C_BuyLimitSale,
-    CS2C_ActivityResponse, CS2C_GetRechargePlayerRanking, CS2C_PlayerTiankongtaRanking>;
+#define QV_SERVER_MESSAGES(PLAYER, LOGIN) \
+    PLAYER(CS2C_ResponseMsg) \
+    LOGIN(CS2C_AnswerLogin) \
+    LOGIN(CS2C_AnswerCreateCharacter) \
+    PLAYER(CS2C_DateChange) \
+    PLAYER(CS2C_EnterScene) \
+    PLAYER(CS2C_NextScene) \
+    PLAYER(CS2C_FastBattle) \
+    PLAYER(CS2C_StartBossChallenge) \
+    PLAYER(CS2C_BuyBossChallengeCount) \
+    PLAYER(CS2C_NextBattleInfo) \
+    PLAYER(CS2C_StartBattle) \
+    PLAYER(CS2C_BattleResult) \
+    PLAYER(CS2C_ModifyExp) \
+    PLAYER(CS2C_ModifyMoney) \
+    PLAYER(CS2C_ModifyDiamond) \
+    PLAYER(CS2C_ModifyRonglianzhi) \
+    PLAYER(CS2C_ModifyVIPScore) \
+    PLAYER(CS2C_ModifyAchievement) \
+    PLAYER(CS2C_ModifyMilitary) \
+    PLAYER(CS2C_CommonResult) \
+    PLAYER(CS2C_AddProp) \
+    PLAYER(CS2C_RemoveProp) \
+    PLAYER(CS2C_ConsumeProp) \
+    PLAYER(CS2C_Equip) \
+    PLAYER(CS2C_UnEquip) \
+    PLAYER(CS2C_AnswerBatchSellProp) \
+    PLAYER(CS2C_Compose) \
+    PLAYER(CS2C_ComposeArtifact) \
+    PLAYER(CS2C_ExtendEquipmentInventory) \
+    PLAYER(CS2C_Strengthen) \
+    PLAYER(CS2C_Append) \
+    PLAYER(CS2C_Foster) \
+    PLAYER(CS2C_Advance) \
+    PLAYER(CS2C_Inherit) \
+    PLAYER(CS2C_Decompose) \
+    PLAYER(CS2C_StrengthenCloak) \
+    PLAYER(CS2C_SummonPet) \
+    PLAYER(CS2C_UnSummonPet) \
+    PLAYER(CS2C_FosterPet) \
+    PLAYER(CS2C_FosterPetConfirm) \
+    PLAYER(CS2C_AdvancePet) \
+    PLAYER(CS2C_SelectPetAura) \
+    PLAYER(CS2C_SelectGem) \
+    PLAYER(CS2C_TakeOffGem) \
+    PLAYER(CS2C_OpenHole) \
+    PLAYER(CS2C_ArtifactDevour) \
+    PLAYER(CS2C_ArtifactFuse) \
+    PLAYER(CS2C_AttributeChange) \
+    PLAYER(CS2C_OpenGiftBox) \
+    PLAYER(CS2C_SelectSkill) \
+    PLAYER(CS2C_PetSendFangSheng) \
+    PLAYER(CS2C_QifuLuckyDrawOne) \
+    PLAYER(CS2C_QifuLuckyDrawTen) \
+    PLAYER(CS2C_VIPduihuan) \
+    PLAYER(CS2C_Achievementduihuan) \
+    PLAYER(CS2C_Militaryduihuan) \
+    PLAYER(CS2C_Hufuduihuan) \
+    PLAYER(CS2C_Chongbai) \
+    PLAYER(CS2C_RefreshShop) \
+    PLAYER(CS2C_RefreshConsortiaShop) \
+    PLAYER(CS2C_ConsortiaBuySingle) \
+    PLAYER(CS2C_OfflinePvPResult) \
+    PLAYER(CS2C_BuyPvPChallengeCount) \
+    PLAYER(CS2C_RefreshOfflinePvPShop) \
+    PLAYER(CS2C_OfflinePvPShopBuySingle) \
+    PLAYER(CS2C_StartDailyBattle) \
+    PLAYER(CS2C_BuyDailyBattleCount) \
+    PLAYER(CS2C_StartTiankongtaBattle) \
+    PLAYER(CS2C_StartTiankongtaSaodang) \
+    PLAYER(CS2C_GetRelationPlayers) \
+    PLAYER(CS2C_AddRelationPlayer) \
+    PLAYER(CS2C_DeleteRelationPlayer) \
+    PLAYER(CS2C_CreateConsortia) \
+    PLAYER(CS2C_ConsortiaSign) \
+    PLAYER(CS2C_ConsortiaChange) \
+    PLAYER(CS2C_SetMinFightingForce) \
+    PLAYER(CS2C_SyncConsortiaBattleData) \
+    PLAYER(CS2C_SendEmail) \
+    PLAYER(CS2C_ReceiveOrDeleteEmail) \
+    PLAYER(CS2C_SendTextMsg) \
+    PLAYER(CS2C_StoreBuyAll) \
+    PLAYER(CS2C_StoreBuySingleproduct) \
+    PLAYER(CS2C_StoreBuyCailiao) \
+    PLAYER(CS2C_ReceiveWelfare) \
+    PLAYER(CS2C_NewResearch) \
+    PLAYER(CS2C_ResearchOperation) \
+    PLAYER(CS2C_PlayerRecharge) \
+    PLAYER(CS2C_RefreshLimitSale) \
+    PLAYER(CS2C_BuyLimitSale) \
+    PLAYER(CS2C_ActivityResponse) \
+    PLAYER(CS2C_GetRechargePlayerRanking) \
+    PLAYER(CS2C_PlayerTiankongtaRanking)
+
+// Each record of a list as a one-element tuple followed by a comma, for TTupleCat.
+#define QV_CATALOGUE_TUPLE(T) std::tuple<T>,
+#define QV_CATALOGUE_SKIP(T)
+
+template <class... Tuples> using TTupleCat = decltype(std::tuple_cat(std::declval<Tuples>()...));
+
+using RequestTypes = TTupleCat<QV_REQUESTS(QV_CATALOGUE_TUPLE) std::tuple<>>;
+using ServerMessageTypes = TTupleCat<QV_SERVER_MESSAGES(QV_CATALOGUE_TUPLE, QV_CATALOGUE_TUPLE) std::tuple<>>;
+// The server messages the main player applies.
+using PlayerMessageTypes = TTupleCat<QV_SERVER_MESSAGES(QV_CATALOGUE_TUPLE, QV_CATALOGUE_SKIP) std::tuple<>>;
 
 // Slots of the server connection's handler table.
 constexpr unsigned short SERVER_MESSAGE_SLOTS = 95;
 
-static_assert(std::tuple_size_v<RequestTypes> == 94, "94 requests");
-static_assert(std::tuple_size_v<ServerMessageTypes> == 92, "92 server messages");
+// Type ids strictly ascending, so a record listed twice or out of its place shows, and
+// all below limit.
+template <class... T> constexpr bool AscendingTypeIDs(std::tuple<T...>*, unsigned limit)
+{
+    const unsigned ids[] = { T::GetTypeID()..., limit };
+    for (unsigned i = 1; i < sizeof...(T) + 1; ++i)
+        if (ids[i - 1] >= ids[i])
+            return false;
+    return true;
+}
+
+static_assert(AscendingTypeIDs(static_cast<RequestTypes*>(nullptr), 100), "requests in type-id order, below 100");
+static_assert(AscendingTypeIDs(static_cast<ServerMessageTypes*>(nullptr), SERVER_MESSAGE_SLOTS),
+    "server messages in type-id order, each with a handler slot");

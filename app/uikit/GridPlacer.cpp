@@ -14,13 +14,23 @@ size_t GridPlacer::Columns(float viewWidth, float cellWidth)
 }
 
 GridPlacer::GridPlacer(CScrollView& view, const SGridCell& cell, size_t count)
-    : m_Cell(cell)
+    : GridPlacer(view.GetContentSize(), cell, count)
 {
-    const SSize size = view.GetContentSize();
-    m_nColumns = Columns(size.width, cell.width);
+    SizeInner(view);
+}
+
+GridPlacer::GridPlacer(const SSize& view, const SGridCell& cell, size_t count)
+    : m_Cell(cell)
+    , m_fWidth(view.width)
+    , m_nColumns(Columns(view.width, cell.width))
+{
     const size_t rows = (count + m_nColumns - 1) / m_nColumns;
-    m_fHeight = std::max(static_cast<float>(rows) * cell.height, size.height);
-    view.SetInnerContainerSize({ size.width, m_fHeight });
+    m_fHeight = std::max(static_cast<float>(rows) * cell.height, view.height);
+}
+
+void GridPlacer::SizeInner(CScrollView& view) const
+{
+    view.SetInnerContainerSize({ m_fWidth, m_fHeight });
 }
 
 SPoint GridPlacer::At(size_t i) const

@@ -23,6 +23,14 @@ class GridPlacer
 public:
     // Sizes the view's inner container for count cells.
     GridPlacer(CScrollView& view, const SGridCell& cell, size_t count);
+    // Only measures count cells in a view of that size: a grid that redraws a few cells
+    // in place sizes the container (SizeInner) only when its height changed, since a
+    // new size scrolls the view back to its top.
+    GridPlacer(const SSize& view, const SGridCell& cell, size_t count);
+
+    void SizeInner(CScrollView& view) const;
+    // The inner container's height: the rows' or the view's, whichever is greater.
+    float GetHeight() const { return m_fHeight; }
 
     // The anchor of cell i in the inner container.
     SPoint At(size_t i) const;
@@ -33,6 +41,7 @@ public:
 
 private:
     SGridCell m_Cell;
+    float m_fWidth = 0.0f;
     size_t m_nColumns = 1;
     float m_fHeight = 0.0f;
 };

@@ -1,97 +1,11 @@
 #pragma once
 // Every server message the main player applies has one handler, defined in the
-// CPlayer*Messages.cpp file of its family. The explicit specialisations are
-// declared here so that every caller and every definition sees the same set.
+// CPlayer*Messages.cpp file of its family. The explicit specialisations are declared
+// here, from the message catalogue, so that every caller and every definition sees the
+// same set.
 #include "model/CPlayer.h"
 #include "protocol/MessageCatalogue.h"
 
-template <> void CPlayer::OnPackage<CS2C_Achievementduihuan>(const CS2C_Achievementduihuan* msg);
-template <> void CPlayer::OnPackage<CS2C_ActivityResponse>(const CS2C_ActivityResponse* msg);
-template <> void CPlayer::OnPackage<CS2C_AddProp>(const CS2C_AddProp* msg);
-template <> void CPlayer::OnPackage<CS2C_AddRelationPlayer>(const CS2C_AddRelationPlayer* msg);
-template <> void CPlayer::OnPackage<CS2C_Advance>(const CS2C_Advance* msg);
-template <> void CPlayer::OnPackage<CS2C_AdvancePet>(const CS2C_AdvancePet* msg);
-template <> void CPlayer::OnPackage<CS2C_AnswerBatchSellProp>(const CS2C_AnswerBatchSellProp* msg);
-template <> void CPlayer::OnPackage<CS2C_Append>(const CS2C_Append* msg);
-template <> void CPlayer::OnPackage<CS2C_ArtifactDevour>(const CS2C_ArtifactDevour* msg);
-template <> void CPlayer::OnPackage<CS2C_ArtifactFuse>(const CS2C_ArtifactFuse* msg);
-template <> void CPlayer::OnPackage<CS2C_AttributeChange>(const CS2C_AttributeChange* msg);
-template <> void CPlayer::OnPackage<CS2C_BattleResult>(const CS2C_BattleResult* msg);
-template <> void CPlayer::OnPackage<CS2C_BuyBossChallengeCount>(const CS2C_BuyBossChallengeCount* msg);
-template <> void CPlayer::OnPackage<CS2C_BuyDailyBattleCount>(const CS2C_BuyDailyBattleCount* msg);
-template <> void CPlayer::OnPackage<CS2C_BuyLimitSale>(const CS2C_BuyLimitSale* msg);
-template <> void CPlayer::OnPackage<CS2C_BuyPvPChallengeCount>(const CS2C_BuyPvPChallengeCount* msg);
-template <> void CPlayer::OnPackage<CS2C_Chongbai>(const CS2C_Chongbai* msg);
-template <> void CPlayer::OnPackage<CS2C_CommonResult>(const CS2C_CommonResult* msg);
-template <> void CPlayer::OnPackage<CS2C_Compose>(const CS2C_Compose* msg);
-template <> void CPlayer::OnPackage<CS2C_ComposeArtifact>(const CS2C_ComposeArtifact* msg);
-template <> void CPlayer::OnPackage<CS2C_ConsortiaBuySingle>(const CS2C_ConsortiaBuySingle* msg);
-template <> void CPlayer::OnPackage<CS2C_ConsortiaChange>(const CS2C_ConsortiaChange* msg);
-template <> void CPlayer::OnPackage<CS2C_ConsortiaSign>(const CS2C_ConsortiaSign* msg);
-template <> void CPlayer::OnPackage<CS2C_ConsumeProp>(const CS2C_ConsumeProp* msg);
-template <> void CPlayer::OnPackage<CS2C_CreateConsortia>(const CS2C_CreateConsortia* msg);
-template <> void CPlayer::OnPackage<CS2C_DateChange>(const CS2C_DateChange* msg);
-template <> void CPlayer::OnPackage<CS2C_Decompose>(const CS2C_Decompose* msg);
-template <> void CPlayer::OnPackage<CS2C_DeleteRelationPlayer>(const CS2C_DeleteRelationPlayer* msg);
-template <> void CPlayer::OnPackage<CS2C_EnterScene>(const CS2C_EnterScene* msg);
-template <> void CPlayer::OnPackage<CS2C_Equip>(const CS2C_Equip* msg);
-template <> void CPlayer::OnPackage<CS2C_ExtendEquipmentInventory>(const CS2C_ExtendEquipmentInventory* msg);
-template <> void CPlayer::OnPackage<CS2C_FastBattle>(const CS2C_FastBattle* msg);
-template <> void CPlayer::OnPackage<CS2C_Foster>(const CS2C_Foster* msg);
-template <> void CPlayer::OnPackage<CS2C_FosterPet>(const CS2C_FosterPet* msg);
-template <> void CPlayer::OnPackage<CS2C_FosterPetConfirm>(const CS2C_FosterPetConfirm* msg);
-template <> void CPlayer::OnPackage<CS2C_GetRechargePlayerRanking>(const CS2C_GetRechargePlayerRanking* msg);
-template <> void CPlayer::OnPackage<CS2C_GetRelationPlayers>(const CS2C_GetRelationPlayers* msg);
-template <> void CPlayer::OnPackage<CS2C_Hufuduihuan>(const CS2C_Hufuduihuan* msg);
-template <> void CPlayer::OnPackage<CS2C_Inherit>(const CS2C_Inherit* msg);
-template <> void CPlayer::OnPackage<CS2C_Militaryduihuan>(const CS2C_Militaryduihuan* msg);
-template <> void CPlayer::OnPackage<CS2C_ModifyAchievement>(const CS2C_ModifyAchievement* msg);
-template <> void CPlayer::OnPackage<CS2C_ModifyDiamond>(const CS2C_ModifyDiamond* msg);
-template <> void CPlayer::OnPackage<CS2C_ModifyExp>(const CS2C_ModifyExp* msg);
-template <> void CPlayer::OnPackage<CS2C_ModifyMilitary>(const CS2C_ModifyMilitary* msg);
-template <> void CPlayer::OnPackage<CS2C_ModifyMoney>(const CS2C_ModifyMoney* msg);
-template <> void CPlayer::OnPackage<CS2C_ModifyRonglianzhi>(const CS2C_ModifyRonglianzhi* msg);
-template <> void CPlayer::OnPackage<CS2C_ModifyVIPScore>(const CS2C_ModifyVIPScore* msg);
-template <> void CPlayer::OnPackage<CS2C_NewResearch>(const CS2C_NewResearch* msg);
-template <> void CPlayer::OnPackage<CS2C_NextBattleInfo>(const CS2C_NextBattleInfo* msg);
-template <> void CPlayer::OnPackage<CS2C_NextScene>(const CS2C_NextScene* msg);
-template <> void CPlayer::OnPackage<CS2C_OfflinePvPResult>(const CS2C_OfflinePvPResult* msg);
-template <> void CPlayer::OnPackage<CS2C_OfflinePvPShopBuySingle>(const CS2C_OfflinePvPShopBuySingle* msg);
-template <> void CPlayer::OnPackage<CS2C_OpenGiftBox>(const CS2C_OpenGiftBox* msg);
-template <> void CPlayer::OnPackage<CS2C_OpenHole>(const CS2C_OpenHole* msg);
-template <> void CPlayer::OnPackage<CS2C_PetSendFangSheng>(const CS2C_PetSendFangSheng* msg);
-template <> void CPlayer::OnPackage<CS2C_PlayerRecharge>(const CS2C_PlayerRecharge* msg);
-template <> void CPlayer::OnPackage<CS2C_PlayerTiankongtaRanking>(const CS2C_PlayerTiankongtaRanking* msg);
-template <> void CPlayer::OnPackage<CS2C_QifuLuckyDrawOne>(const CS2C_QifuLuckyDrawOne* msg);
-template <> void CPlayer::OnPackage<CS2C_QifuLuckyDrawTen>(const CS2C_QifuLuckyDrawTen* msg);
-template <> void CPlayer::OnPackage<CS2C_ReceiveOrDeleteEmail>(const CS2C_ReceiveOrDeleteEmail* msg);
-template <> void CPlayer::OnPackage<CS2C_ReceiveWelfare>(const CS2C_ReceiveWelfare* msg);
-template <> void CPlayer::OnPackage<CS2C_RefreshConsortiaShop>(const CS2C_RefreshConsortiaShop* msg);
-template <> void CPlayer::OnPackage<CS2C_RefreshLimitSale>(const CS2C_RefreshLimitSale* msg);
-template <> void CPlayer::OnPackage<CS2C_RefreshOfflinePvPShop>(const CS2C_RefreshOfflinePvPShop* msg);
-template <> void CPlayer::OnPackage<CS2C_RefreshShop>(const CS2C_RefreshShop* msg);
-template <> void CPlayer::OnPackage<CS2C_RemoveProp>(const CS2C_RemoveProp* msg);
-template <> void CPlayer::OnPackage<CS2C_ResearchOperation>(const CS2C_ResearchOperation* msg);
-template <> void CPlayer::OnPackage<CS2C_ResponseMsg>(const CS2C_ResponseMsg* msg);
-template <> void CPlayer::OnPackage<CS2C_SelectGem>(const CS2C_SelectGem* msg);
-template <> void CPlayer::OnPackage<CS2C_SelectPetAura>(const CS2C_SelectPetAura* msg);
-template <> void CPlayer::OnPackage<CS2C_SelectSkill>(const CS2C_SelectSkill* msg);
-template <> void CPlayer::OnPackage<CS2C_SendEmail>(const CS2C_SendEmail* msg);
-template <> void CPlayer::OnPackage<CS2C_SendTextMsg>(const CS2C_SendTextMsg* msg);
-template <> void CPlayer::OnPackage<CS2C_SetMinFightingForce>(const CS2C_SetMinFightingForce* msg);
-template <> void CPlayer::OnPackage<CS2C_StartBattle>(const CS2C_StartBattle* msg);
-template <> void CPlayer::OnPackage<CS2C_StartBossChallenge>(const CS2C_StartBossChallenge* msg);
-template <> void CPlayer::OnPackage<CS2C_StartDailyBattle>(const CS2C_StartDailyBattle* msg);
-template <> void CPlayer::OnPackage<CS2C_StartTiankongtaBattle>(const CS2C_StartTiankongtaBattle* msg);
-template <> void CPlayer::OnPackage<CS2C_StartTiankongtaSaodang>(const CS2C_StartTiankongtaSaodang* msg);
-template <> void CPlayer::OnPackage<CS2C_StoreBuyAll>(const CS2C_StoreBuyAll* msg);
-template <> void CPlayer::OnPackage<CS2C_StoreBuyCailiao>(const CS2C_StoreBuyCailiao* msg);
-template <> void CPlayer::OnPackage<CS2C_StoreBuySingleproduct>(const CS2C_StoreBuySingleproduct* msg);
-template <> void CPlayer::OnPackage<CS2C_Strengthen>(const CS2C_Strengthen* msg);
-template <> void CPlayer::OnPackage<CS2C_StrengthenCloak>(const CS2C_StrengthenCloak* msg);
-template <> void CPlayer::OnPackage<CS2C_SummonPet>(const CS2C_SummonPet* msg);
-template <> void CPlayer::OnPackage<CS2C_SyncConsortiaBattleData>(const CS2C_SyncConsortiaBattleData* msg);
-template <> void CPlayer::OnPackage<CS2C_TakeOffGem>(const CS2C_TakeOffGem* msg);
-template <> void CPlayer::OnPackage<CS2C_UnEquip>(const CS2C_UnEquip* msg);
-template <> void CPlayer::OnPackage<CS2C_UnSummonPet>(const CS2C_UnSummonPet* msg);
-template <> void CPlayer::OnPackage<CS2C_VIPduihuan>(const CS2C_VIPduihuan* msg);
+#define QV_DECLARE_PLAYER_HANDLER(T) template <> void CPlayer::OnPackage<T>(const T* msg);
+QV_SERVER_MESSAGES(QV_DECLARE_PLAYER_HANDLER, QV_CATALOGUE_SKIP)
+#undef QV_DECLARE_PLAYER_HANDLER

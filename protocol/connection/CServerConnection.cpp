@@ -151,20 +151,14 @@ void CServerConnection::RegisterBasePackages()
         static_cast<PackageFunc>(&CServerConnection::OnPackageFunc<CS2C_AnswerCreateCharacter>));
 }
 
-template <std::size_t... I> void CServerConnection::RegisterPlayerPackages(std::index_sequence<I...>)
+template <class... T> void CServerConnection::RegisterPackages(std::tuple<T...>*)
 {
-    auto registerOne = [this](auto* tag) {
-        using T = std::remove_pointer_t<decltype(tag)>;
-        if constexpr (T::GetTypeID() != CS2C_AnswerLogin::GetTypeID()
-            && T::GetTypeID() != CS2C_AnswerCreateCharacter::GetTypeID())
-            RegisterPackageFunc<T>(static_cast<PackageFunc>(&CServerConnection::OnPackageFunc<T>));
-    };
-    (registerOne(static_cast<std::tuple_element_t<I, ServerMessageTypes>*>(nullptr)), ...);
+    (RegisterPackageFunc<T>(static_cast<PackageFunc>(&CServerConnection::OnPackageFunc<T>)), ...);
 }
 
 void CServerConnection::RegisterPlayerPackages()
 {
-    RegisterPlayerPackages(std::make_index_sequence<std::tuple_size_v<ServerMessageTypes>>());
+    RegisterPackages(static_cast<PlayerMessageTypes*>(nullptr));
 }
 
 void CServerConnection::Close()

@@ -3,8 +3,7 @@
 #include "CommonFile/CPackageConn.h"
 #include "protocol/MessageCatalogue.h"
 
-#include <cstddef>
-#include <utility>
+#include <tuple>
 
 // The client's one connection to the game server: a package connection with one handler
 // slot per server-message type id. It logs in as soon as the socket is up, handles the two
@@ -49,7 +48,8 @@ public:
 private:
     void RegisterBasePackages();
     void RegisterPlayerPackages();
-    template <std::size_t... I> void RegisterPlayerPackages(std::index_sequence<I...>);
+    // The readers of these types, in their order.
+    template <class... T> void RegisterPackages(std::tuple<T...>*);
 
     // The reader of type T: copies the package, then hands the copy to OnPackage.
     template <class T> void OnPackageFunc(const void* package);

@@ -60,4 +60,23 @@ TEST(GridPlacerTest, AFewCellsKeepTheViewsHeightAndHangFromItsTop)
     }
 }
 
+TEST(GridPlacerTest, AMeasureLeavesTheViewAndItsScrollAlone)
+{
+    TRetained<CScrollView> view = View(400.0f, 300.0f);
+    const GridPlacer sized(*view, { 100.0f, 130.0f, 50.0f, 50.0f }, 12);
+    view->JumpToBottom();
+    // The same grid measured again, as an in-place redraw does: nothing moves.
+    const GridPlacer measured(view->GetContentSize(), { 100.0f, 130.0f, 50.0f, 50.0f }, 12);
+    EXPECT_EQ(measured.GetHeight(), sized.GetHeight());
+    EXPECT_EQ(measured.At(11).y, sized.At(11).y);
+    EXPECT_EQ(view->GetInnerContainer()->GetPosition().y, 0.0f);
+    // One row more: the measure has the new height, the view gets it when asked.
+    const GridPlacer taller(view->GetContentSize(), { 100.0f, 130.0f, 50.0f, 50.0f }, 13);
+    EXPECT_EQ(taller.GetHeight(), 520.0f);
+    EXPECT_EQ(view->GetInnerContainerSize().height, 390.0f);
+    taller.SizeInner(*view);
+    EXPECT_EQ(view->GetInnerContainerSize().height, 520.0f);
+    EXPECT_EQ(view->GetInnerContainerSize().width, 400.0f);
+}
+
 } // namespace

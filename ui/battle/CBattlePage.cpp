@@ -66,6 +66,7 @@ bool IsPlayerSide(const CCharacter* c)
 CBattlePage::CBattlePage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgBattleBegin(this, &CBattlePage::OnBattleBegin)
     , m_trgScene(this, &CBattlePage::OnWorldSceneChanged)
+    , m_Watch({ { PLAYER_EVENT_BATTLE_BEGIN, &m_trgBattleBegin }, { PLAYER_EVENT_ENTER_SCENE, &m_trgScene } })
     , m_trgBigFxTimeout(this, &CBattlePage::OnBigFxTimeout)
 {
     m_bBattleBegin = false;
@@ -218,12 +219,9 @@ void CBattlePage::ReInit()
         if (frame && frame->GetNode())
             frame->GetNode()->SetVisible(false);
     }
-    CPlayer* player = CPlayer::GetMainPlayer();
-    if (player) {
+    CPlayer* player = m_Watch.Follow();
+    if (player)
         OnWorldSceneChanged(player);
-        player->Register(PLAYER_EVENT_BATTLE_BEGIN, &m_trgBattleBegin);
-        player->Register(PLAYER_EVENT_ENTER_SCENE, &m_trgScene);
-    }
     if (m_pBattleRecord)
         m_pBattleRecord->ReInit();
     if (m_pBattleStat)

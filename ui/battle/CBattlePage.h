@@ -8,6 +8,7 @@
 #include "CommonFile/TClassTrigger.h"
 #include "CommonFile/TClassTrigger1.h"
 #include "app/uikit/CRichTextLog.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "battle/IBattleView.h"
 #include "engine/CCheckBox.h"
@@ -152,6 +153,7 @@ private:
     CCharHeadFrame* m_pHeadFrames[HEAD_FRAMES] = {};
     TClassTrigger1<CBattlePage, CBattle*> m_trgBattleBegin;
     TClassTrigger1<CBattlePage, CPlayer*> m_trgScene;
+    MainPlayerWatch m_Watch;
     CWidget* m_pBigFxPanel = nullptr;
     CWidget* m_pStateLayer = nullptr;
     TClassTrigger<CBattlePage> m_trgBigFxTimeout;

@@ -9,6 +9,7 @@
 
 CBattleRecord::CBattleRecord(ILoadContext* ctx, CSceneNode* parent)
     : m_trgLog(this, &CBattleRecord::OnBattleInfo)
+    , m_Watch({ { PLAYER_EVENT_BATTLE_LOG, &m_trgLog } })
 {
     CreateFromRes(ctx, "Layer4.csb", parent, false);
 }
@@ -26,8 +27,7 @@ void CBattleRecord::OnCreated()
 
 void CBattleRecord::ReInit()
 {
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_BATTLE_LOG, &m_trgLog);
+    m_Watch.Follow();
     m_Log.Clear();
 }
 

@@ -5,6 +5,7 @@
 #include "CommonFile/TClassTrigger1.h"
 #include "app/uikit/CRichTextLog.h"
 #include "app/uikit/CUIFrame.h"
+#include "app/uikit/MainPlayerWatch.h"
 
 #include <deque>
 
@@ -34,4 +35,5 @@ public:
 private:
     CRichTextLog m_Log { MAX_LINES };
     TClassTrigger1<CBattleRecord, const char*> m_trgLog;
+    MainPlayerWatch m_Watch;
 };

@@ -52,6 +52,7 @@ void Format(const SBattleStat& stat, char (&texts)[CBattleStat::LABEL_COUNT][32]
 
 CBattleStat::CBattleStat(ILoadContext* ctx, CSceneNode* parent)
     : m_trgStat(this, &CBattleStat::Refresh)
+    , m_Watch({ { PLAYER_EVENT_BATTLE_RESULT, &m_trgStat } })
 {
     CreateFromRes(ctx, "Layer5.csb", parent, false);
 }
@@ -69,11 +70,8 @@ void CBattleStat::OnCreated()
 
 void CBattleStat::ReInit()
 {
-    CPlayer* player = CPlayer::GetMainPlayer();
-    if (!player)
-        return;
-    player->Register(PLAYER_EVENT_BATTLE_RESULT, &m_trgStat);
-    Refresh(player);
+    if (CPlayer* player = m_Watch.Follow())
+        Refresh(player);
 }
 
 void CBattleStat::Refresh(CPlayer* player)

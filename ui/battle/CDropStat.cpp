@@ -26,6 +26,7 @@ const char* const LABELS[CDropStat::LABEL_COUNT] = {
 
 CDropStat::CDropStat(ILoadContext* ctx, CSceneNode* parent)
     : m_trgStat(this, &CDropStat::Refresh)
+    , m_Watch({ { PLAYER_EVENT_BATTLE_RESULT, &m_trgStat } })
 {
     CreateFromRes(ctx, "Layer6.csb", parent, false);
 }
@@ -43,11 +44,8 @@ void CDropStat::OnCreated()
 
 void CDropStat::ReInit()
 {
-    CPlayer* player = CPlayer::GetMainPlayer();
-    if (!player)
-        return;
-    player->Register(PLAYER_EVENT_BATTLE_RESULT, &m_trgStat);
-    Refresh(player);
+    if (CPlayer* player = m_Watch.Follow())
+        Refresh(player);
 }
 
 void CDropStat::Refresh(CPlayer* player)

@@ -3,6 +3,7 @@
 // experience received in the player's idle battles.
 #include "CommonFile/TClassTrigger1.h"
 #include "app/uikit/CUIFrame.h"
+#include "app/uikit/MainPlayerWatch.h"
 
 class CPlayer;
 class CSceneNode;
@@ -24,4 +25,5 @@ public:
 private:
     CTextLabel* m_pLabels[LABEL_COUNT] = {};
     TClassTrigger1<CDropStat, CPlayer*> m_trgStat;
+    MainPlayerWatch m_Watch;
 };

@@ -57,6 +57,7 @@ CSceneNode* PlayDot(CSceneNode* host, int lifetime)
 
 CEquipmentPage::CEquipmentPage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgProp(this, &CEquipmentPage::OnPropEventCheckNew)
+    , m_Watch({ { PLAYER_EVENT_PROP_CHANGED, &m_trgProp } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
 }
@@ -89,12 +90,13 @@ void CEquipmentPage::ReInit()
 
 void CEquipmentPage::OnSetVisible(bool visible)
 {
-    CPlayer* player = CPlayer::GetMainPlayer();
-    if (!visible || !player) {
-        if (m_trgProp.IsRegistered())
-            m_trgProp.Unregister();
+    if (!visible) {
+        m_Watch.Stop();
         return;
     }
+    CPlayer* player = m_Watch.Follow();
+    if (!player)
+        return;
     if (!m_bBound) {
         SetPlayer(player);
         const uint8_t achievement = player->GetAchievementLevel();
@@ -103,7 +105,6 @@ void CEquipmentPage::OnSetVisible(bool visible)
         m_bBound = true;
     }
     CheckNew(ALL_SLOTS);
-    player->Register(PLAYER_EVENT_PROP_CHANGED, &m_trgProp);
 }
 
 void CEquipmentPage::SetMarker(uint8_t slot, bool shown)

@@ -7,6 +7,7 @@
 // to the forge) and the achievement title's art. Built once by the main screen as a tab
 // page; it binds on its first show, and again on the first show after ReInit.
 #include "CommonFile/TClassTrigger1.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 #include "ui/character/CPlayerInfo.h"
@@ -62,4 +63,5 @@ private:
     TRetained<CWidget> m_pCloakPopup;
     bool m_bBound = false;
     TClassTrigger1<CEquipmentPage, SPropChangeEvent*> m_trgProp;
+    MainPlayerWatch m_Watch;
 };

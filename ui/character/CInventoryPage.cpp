@@ -55,6 +55,7 @@ bool ShownBefore(const CProp* a, const CProp* b)
 
 CInventoryPage::CInventoryPage(ILoadContext* ctx, CSceneNode* parent)
     : m_trgProp(this, &CInventoryPage::OnPropEvent)
+    , m_Watch({ { PLAYER_EVENT_PROP_CHANGED, &m_trgProp } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
 }
@@ -96,13 +97,11 @@ void CInventoryPage::OnCreated()
 void CInventoryPage::OnSetVisible(bool visible)
 {
     if (!visible) {
-        if (m_trgProp.IsRegistered())
-            m_trgProp.Unregister();
+        m_Watch.Stop();
         return;
     }
     Refresh();
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_PROP_CHANGED, &m_trgProp);
+    m_Watch.Follow();
 }
 
 void CInventoryPage::RefreshInventorySize()

@@ -6,6 +6,7 @@
 // the view that fits its kind. From the moment a batch sale goes out until its answer,
 // item changes do not redraw the grid. Built once by the main screen as a tab page.
 #include "CommonFile/TClassTrigger1.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "engine/CWidget.h"
@@ -87,4 +88,5 @@ private:
     CInventoryFilter* m_pFilter = nullptr;
     CExtendInventoryPanel* m_pExtend = nullptr;
     TClassTrigger1<CInventoryPage, SPropChangeEvent*> m_trgProp;
+    MainPlayerWatch m_Watch;
 };

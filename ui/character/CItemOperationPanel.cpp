@@ -10,6 +10,7 @@
 
 CItemOperationPanel::CItemOperationPanel()
     : m_trgChange(this, &CItemOperationPanel::OnPropChanged)
+    , m_Watch({ { PLAYER_EVENT_PROP_CHANGED, &m_trgChange } })
 {
 }
 
@@ -20,16 +21,14 @@ CItemOperationPanel::~CItemOperationPanel()
 
 void CItemOperationPanel::Open()
 {
-    // Registering again first takes the trigger off where it was.
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_PROP_CHANGED, &m_trgChange);
+    m_Watch.Follow();
     GetNode()->SetVisible(true);
 }
 
 void CItemOperationPanel::Close()
 {
     GetNode()->SetVisible(false);
-    m_trgChange.Unregister();
+    m_Watch.Stop();
 }
 
 bool CItemOperationPanel::IsTargetAtItsAddress() const

@@ -5,6 +5,7 @@
 #include "CommonFile/CReference.h"
 #include "CommonFile/TClassTrigger1.h"
 #include "app/uikit/CUIFrame.h"
+#include "app/uikit/MainPlayerWatch.h"
 
 #include <string>
 
@@ -40,4 +41,5 @@ protected:
 
 private:
     TClassTrigger1<CItemOperationPanel, SPropChangeEvent*> m_trgChange;
+    MainPlayerWatch m_Watch;
 };

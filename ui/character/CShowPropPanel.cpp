@@ -1,6 +1,7 @@
 #include "ui/character/CShowPropPanel.h"
 
 #include "app/uikit/CPropIcon.h"
+#include "app/uikit/GridPlacer.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
 
@@ -8,11 +9,9 @@
 
 unsigned CShowPropPanel::GetColumns() const
 {
-    if (!m_pScrollView || s_fCellWidth <= 0.0f)
+    if (!m_pScrollView)
         return 1;
-    // Truncated in single precision; a view narrower than one cell still has a column.
-    const auto columns = static_cast<unsigned>(m_pScrollView->GetContentSize().width / s_fCellWidth);
-    return std::max(1u, columns);
+    return static_cast<unsigned>(GridPlacer::Columns(m_pScrollView->GetContentSize().width, s_fCellWidth));
 }
 
 CPropIcon* CShowPropPanel::MakeIcon()
@@ -81,18 +80,13 @@ void CShowPropPanel::RemovePropAt(size_t index)
 
 void CShowPropPanel::PlaceIcons(size_t from)
 {
-    const SSize view = m_pScrollView->GetContentSize();
-    const unsigned columns = GetColumns();
-    const size_t rows = (m_nShown + columns - 1) / columns;
-    const float height = std::max(static_cast<float>(rows) * ROW_HEIGHT, view.height);
-    if (height != m_fInnerHeight) {
-        m_pScrollView->SetInnerContainerSize({ view.width, height });
-        m_fInnerHeight = height;
+    const GridPlacer placer(m_pScrollView->GetContentSize(),
+        { s_fCellWidth, ROW_HEIGHT, s_fCellWidth / 2.0f, FIRST_ROW_OFFSET }, m_nShown);
+    if (placer.GetHeight() != m_fInnerHeight) {
+        placer.SizeInner(*m_pScrollView);
+        m_fInnerHeight = placer.GetHeight();
         from = 0;
     }
-    for (size_t i = from; i < m_nShown; ++i) {
-        const float x = static_cast<float>(i % columns) * s_fCellWidth + s_fCellWidth / 2.0f;
-        const float y = height - (static_cast<float>(i / columns) * ROW_HEIGHT + FIRST_ROW_OFFSET);
-        m_vecIcons[i]->GetNode()->SetPosition(x, y);
-    }
+    for (size_t i = from; i < m_nShown; ++i)
+        m_vecIcons[i]->GetNode()->SetPosition(placer.At(i));
 }

@@ -36,6 +36,7 @@ bool IsLastSocketGem(uint16_t id)
 InlayPanel::InlayPanel(ILoadContext* ctx, CSceneNode* parent)
     : m_trgProp(this, &InlayPanel::OnPropChanged)
     , m_trgGem(this, &InlayPanel::OnGemChanged)
+    , m_Watch({ { PLAYER_EVENT_PROP_CHANGED, &m_trgProp } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
 }
@@ -91,8 +92,7 @@ void InlayPanel::ShowPropEquipment(CPropEquipment* equipment)
         m_pEquipmentIcon->InitByProp(equipment);
     m_nSelected = 0;
     Refresh();
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_PROP_CHANGED, &m_trgProp);
+    m_Watch.Follow();
     GetNode()->SetVisible(true);
 }
 
@@ -232,8 +232,7 @@ void InlayPanel::OnGemChanged(SPropChangeEvent* event)
 void InlayPanel::OnHide(CWidget*)
 {
     GetNode()->SetVisible(false);
-    if (m_trgProp.IsRegistered())
-        m_trgProp.Unregister();
+    m_Watch.Stop();
     if (m_trgGem.IsRegistered())
         m_trgGem.Unregister();
 }

@@ -7,6 +7,7 @@
 // the main screen, hidden until ShowPropEquipment.
 #include "CommonFile/CReference.h"
 #include "CommonFile/TClassTrigger1.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "model/CPropEquipment.h"
 
@@ -69,4 +70,6 @@ private:
     CReference<CPropEquipment> m_pEquipment;
     TClassTrigger1<InlayPanel, SPropChangeEvent*> m_trgProp;
     TClassTrigger1<InlayPanel, SPropChangeEvent*> m_trgGem;
+    // Follows the main player's item changes while the panel is shown.
+    MainPlayerWatch m_Watch;
 };

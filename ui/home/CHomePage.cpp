@@ -121,6 +121,9 @@ CHomePage::CHomePage(ILoadContext* ctx, CSceneNode* parent)
     , m_trgLevel(this, &CHomePage::RefreshLv)
     , m_trgHp(this, &CHomePage::RefreshHp)
     , m_trgMp(this, &CHomePage::RefreshMp)
+    , m_Watch({ { PLAYER_EVENT_ATTRS, &m_trgZhanli }, { PLAYER_EVENT_DIAMOND, &m_trgDiamond },
+          { PLAYER_EVENT_MONEY, &m_trgMoney }, { PLAYER_EVENT_LEVEL, &m_trgLevel },
+          { PLAYER_EVENT_ATTR_0 + CHAR_ATTR_HP, &m_trgHp }, { PLAYER_EVENT_ATTR_0 + CHAR_ATTR_MP, &m_trgMp } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
 }
@@ -244,7 +247,7 @@ void CHomePage::OnCreated()
 
 void CHomePage::ReInit()
 {
-    CPlayer* player = CPlayer::GetMainPlayer();
+    CPlayer* player = m_Watch.Follow();
     if (!player)
         return;
     if (IsInstituteFree(*player))
@@ -256,16 +259,10 @@ void CHomePage::ReInit()
     if (CSettingsStore::Inst().GetBool(CRewardData::HAS_NEW_EMAIL_KEY, true))
         RefreshMailPrompt(true);
 
-    player->Register(PLAYER_EVENT_ATTRS, &m_trgZhanli);
-    player->Register(PLAYER_EVENT_DIAMOND, &m_trgDiamond);
-    player->Register(PLAYER_EVENT_MONEY, &m_trgMoney);
     RefreshZhanli();
     RefreshDiamon();
     RefreshMoney();
 
-    player->Register(PLAYER_EVENT_LEVEL, &m_trgLevel);
-    player->Register(PLAYER_EVENT_ATTR_0 + CHAR_ATTR_HP, &m_trgHp);
-    player->Register(PLAYER_EVENT_ATTR_0 + CHAR_ATTR_MP, &m_trgMp);
     SetLabelText(m_pName, player->GetPlayerName());
     const SWorkData* work = player->GetWorkData();
     PlaceClone(m_pPortraitHolder, work ? work->Texts[6].c_str() : nullptr, m_pLoadContext);

@@ -6,6 +6,7 @@
 // and the scrolling notice line that other screens and the server's answers drive.
 // Built once by the main screen, rebound to the main player on every login.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 #include "model/IMailPromptView.h"
@@ -162,4 +163,5 @@ private:
     TClassTrigger<CHomePage> m_trgLevel;
     TClassTrigger<CHomePage> m_trgHp;
     TClassTrigger<CHomePage> m_trgMp;
+    MainPlayerWatch m_Watch;
 };

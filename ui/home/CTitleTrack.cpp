@@ -58,6 +58,7 @@ CTitleTrack::CTitleTrack(const SDesc& desc)
     : m_Desc(desc)
     , m_trgCheck(this, &CTitleTrack::Check)
     , m_trgZhanli(this, &CTitleTrack::RefreshZhanli)
+    , m_Watch({ { PLAYER_EVENT_ATTRS, &m_trgZhanli } })
 {
 }
 
@@ -122,7 +123,7 @@ void CTitleTrack::LoadEmblems(const std::function<void(CWidget*)>& onEmblem)
 
 void CTitleTrack::Show()
 {
-    CPlayer* player = CPlayer::GetMainPlayer();
+    CPlayer* player = m_Watch.Follow();
     if (!player)
         return;
     m_nShownTier = m_Desc.PlayerTier(*player);
@@ -130,7 +131,6 @@ void CTitleTrack::Show()
     const SWorkData* work = CFormula::Inst().GetWorkDataByID(player->GetWorkID());
     PlaceClone(m_pFigureHolder, work ? work->Texts[8].c_str() : nullptr, nullptr);
 
-    player->Register(PLAYER_EVENT_ATTRS, &m_trgZhanli);
     RefreshZhanli();
 
     FillCurrent(m_nShownTier);
@@ -148,8 +148,7 @@ void CTitleTrack::Show()
 
 void CTitleTrack::Hide()
 {
-    if (m_trgZhanli.IsRegistered())
-        m_trgZhanli.Unregister();
+    m_Watch.Stop();
 }
 
 void CTitleTrack::Add(unsigned short tier)

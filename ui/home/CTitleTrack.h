@@ -6,6 +6,7 @@
 // the page and the home page while the next tier can be claimed. Each page owns one
 // and describes its widgets, tables and request in an SDesc.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "model/CPlayer.h"
 
 #include <cstdint>
@@ -134,4 +135,5 @@ private:
     CWidget* m_pPromote = nullptr;
     TClassTrigger<CTitleTrack> m_trgCheck;
     TClassTrigger<CTitleTrack> m_trgZhanli;
+    MainPlayerWatch m_Watch;
 };

@@ -3,7 +3,6 @@
 #include "app/uikit/BindWidget.h"
 #include "app/uikit/FindChild.h"
 #include "engine/CWidget.h"
-#include "model/CPlayer.h"
 #include "model/CPropPet.h"
 #include "model/EPlayerEvent.h"
 #include "ui/pets/CSkillSelectPanel.h"
@@ -16,6 +15,7 @@ const char* const BASE = "Image_1:Image_24";
 
 CPetSkillView::CPetSkillView(ILoadContext* ctx, CSceneNode* parent)
     : m_trgSelectSkill(this, &CPetSkillView::OnPlayerSelectSkill)
+    , m_Watch({ { PLAYER_EVENT_PET_SKILLS, &m_trgSelectSkill } })
 {
     CreateFromRes(ctx, "chongwuxitong/chongwujineng.csb", parent, false);
 }
@@ -35,9 +35,7 @@ void CPetSkillView::ShowPet(CPropPet* pet)
 {
     m_pPet = pet;
     Refresh();
-    // Registering again moves the registration.
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_PET_SKILLS, &m_trgSelectSkill);
+    m_Watch.Follow();
     GetNode()->SetVisible(true);
 }
 
@@ -48,8 +46,7 @@ void CPetSkillView::OnPlayerSelectSkill()
 
 void CPetSkillView::OnHide()
 {
-    if (m_trgSelectSkill.IsRegistered())
-        m_trgSelectSkill.Unregister();
+    m_Watch.Stop();
     GetNode()->SetVisible(false);
 }
 

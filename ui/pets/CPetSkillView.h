@@ -3,6 +3,7 @@
 // skill slots, a button that opens the skill choice panel for the pet and a close
 // button. It follows the pets' skill answers while it is open.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "ui/pets/CSkillView.h"
 
@@ -24,4 +25,5 @@ public:
 
 private:
     TClassTrigger<CPetSkillView> m_trgSelectSkill;
+    MainPlayerWatch m_Watch;
 };

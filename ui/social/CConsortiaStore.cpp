@@ -35,6 +35,7 @@ void SendRefresh(CPlayer& player, uint32_t cost)
 
 CConsortiaStore::CConsortiaStore(ILoadContext* ctx, CSceneNode* parent)
     : m_trgContribution(this, &CConsortiaStore::RefreshContribution)
+    , m_Watch({ { PLAYER_EVENT_CONTRIBUTION, &m_trgContribution } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
 }
@@ -50,8 +51,7 @@ void CConsortiaStore::OnCreated()
     if (m_pList)
         m_pList->SetInnerContainerSize(m_pList->GetContentSize());
     m_pContribution = FindChild<CTextLabel>(base, "Text_2");
-    if (CPlayer* player = CPlayer::GetMainPlayer())
-        player->Register(PLAYER_EVENT_CONTRIBUTION, &m_trgContribution);
+    m_Watch.Follow();
     RefreshContribution();
     BindButton(
         base, "Button_1", [this](CWidget* sender) { RefreshStorePage(sender); }, EClickSound::Play);
@@ -61,16 +61,14 @@ void CConsortiaStore::OnCreated()
 void CConsortiaStore::OnSetVisible(bool visible)
 {
     if (!visible)
-        m_trgContribution.Unregister();
+        m_Watch.Stop();
 }
 
 void CConsortiaStore::OnShowPage()
 {
     GetNode()->SetVisible(true);
     // A new login brings a new main player, whose events start empty.
-    CPlayer* player = CPlayer::GetMainPlayer();
-    if (player && !m_trgContribution.IsRegistered())
-        player->Register(PLAYER_EVENT_CONTRIBUTION, &m_trgContribution);
+    m_Watch.Follow();
     RefreshContribution();
     Refresh();
 }

@@ -5,6 +5,7 @@
 // first show with an empty offer asks the server for it, and every shop answer redraws
 // the grid. Built once, hidden, by the guild home.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/Geometry.h"
 #include "model/Commodity.h"
@@ -66,4 +67,5 @@ private:
     CShopRefreshPopup* m_pRefreshPopup = nullptr;
     std::vector<CConsortiaStoreItem*> m_vecRows;
     TClassTrigger<CConsortiaStore> m_trgContribution;
+    MainPlayerWatch m_Watch;
 };

@@ -46,6 +46,7 @@ CTextLabel* FirstChildLabel(CWidget* label)
 
 COfflinePvPPanel::COfflinePvPPanel(ILoadContext* ctx, CSceneNode* parent)
     : m_trgReputation(this, &COfflinePvPPanel::RefreshReputation)
+    , m_Watch({ { PLAYER_EVENT_REPUTATION, &m_trgReputation } })
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
 }
@@ -97,11 +98,13 @@ void COfflinePvPPanel::Show()
 
 void COfflinePvPPanel::OnSetVisible(bool visible)
 {
-    CPlayer* player = CPlayer::GetMainPlayer();
-    if (!visible || !player) {
-        m_trgReputation.Unregister();
+    if (!visible) {
+        m_Watch.Stop();
         return;
     }
+    CPlayer* player = m_Watch.Follow();
+    if (!player)
+        return;
     m_nCurrentTab = 0;
     for (unsigned char i = 0; i < TABS; ++i) {
         if (m_pTabs[i]) {
@@ -112,8 +115,6 @@ void COfflinePvPPanel::OnSetVisible(bool visible)
     ApplyTabs();
     Refresh(player->GetOfflinePvPPlayers());
     RefreshChallengeCount();
-    // Registering again only moves the registration.
-    player->Register(PLAYER_EVENT_REPUTATION, &m_trgReputation);
     RefreshReputation();
 }
 

@@ -6,6 +6,7 @@
 // decides every list, challenge and purchase. Built once, hidden, by the main screen;
 // opened from the home page.
 #include "CommonFile/TClassTrigger.h"
+#include "app/uikit/MainPlayerWatch.h"
 #include "app/uikit/TRowPool.h"
 #include "app/uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
@@ -102,6 +103,7 @@ private:
     unsigned char m_nCurrentTab = 0;
     COfflinePvPHistoryPanel* m_pHistory = nullptr;
     TClassTrigger<COfflinePvPPanel> m_trgReputation;
+    MainPlayerWatch m_Watch;
 
     std::vector<COfflinePvShopItem*> m_vecShopRows;
     ItemDescriptionPopup* m_pDetails = nullptr;
