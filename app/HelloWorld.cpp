@@ -57,6 +57,9 @@ void HideLoading()
 template <typename THandle> void DrainChannel(EChannel channel, THandle handle)
 {
     std::stringstream& stream = g_logStream[channel];
+    // Most frames write nothing: then there is nothing to read.
+    if (stream.rdbuf()->in_avail() <= 0)
+        return;
     char buffer[LINE_BUFFER];
     for (;;) {
         buffer[0] = '\0';

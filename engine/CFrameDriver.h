@@ -1,7 +1,7 @@
 #pragma once
 // The application's frame loop, headless: time passes only by the dt given to
 // Frame. Each frame runs, in this order:
-//   1. actions and timelines of running nodes,
+//   1. actions of running nodes, and the animation time their timelines follow,
 //   2. per-frame callbacks, in the order they were scheduled,
 //   3. one-shot timers,
 //   4. the run-on-main-thread queue,

@@ -55,15 +55,19 @@ CSceneNode::~CSceneNode()
         user->Release();
 }
 
-void CSceneNode::ForgetActions()
+void CSceneNode::LeaveActionList()
 {
     if (m_bInActionList) {
         CScheduler::Inst().RemoveActionNode(this);
         m_bInActionList = false;
     }
+}
+
+void CSceneNode::ForgetActions()
+{
+    LeaveActionList();
     m_Actions.clear();
-    if (CTimeline* timeline = std::exchange(m_pTimeline, nullptr))
-        timeline->Release();
+    RunTimeline(nullptr);
 }
 
 void CSceneNode::AddChild(CSceneNode* child)
@@ -223,9 +227,28 @@ void CSceneNode::setLoadContext(ILoadContext* ctx)
     m_pLoadContext = ctx;
 }
 
+void CSceneNode::Pause()
+{
+    m_bPaused = true;
+    TellTimelineTicking();
+}
+
+void CSceneNode::Resume()
+{
+    m_bPaused = false;
+    TellTimelineTicking();
+}
+
+void CSceneNode::TellTimelineTicking()
+{
+    if (m_pTimeline)
+        m_pTimeline->SetTicking(IsTicking());
+}
+
 void CSceneNode::EnterRunning()
 {
     m_bRunning = true;
+    TellTimelineTicking();
     OnEnter();
     // A copy: an entering child may change its parent's children.
     std::vector<CSceneNode*> own = m_Children;
@@ -241,6 +264,7 @@ void CSceneNode::ExitRunning()
         if (child->m_pParent == this && child->m_bRunning)
             child->ExitRunning();
     m_bRunning = false;
+    TellTimelineTicking();
     OnExit();
 }
 
@@ -298,21 +322,20 @@ void CSceneNode::RunTimeline(CTimeline* timeline)
 {
     if (timeline)
         timeline->Retain();
-    if (CTimeline* old = std::exchange(m_pTimeline, timeline))
+    if (CTimeline* old = std::exchange(m_pTimeline, timeline)) {
+        old->SetTicking(false);
         old->Release();
-    if (timeline && !m_bInActionList) {
-        m_bInActionList = true;
-        CScheduler::Inst().AddActionNode(this);
     }
+    TellTimelineTicking();
 }
 
 void CSceneNode::StepActions(float dt)
 {
-    if (m_pTimeline)
-        m_pTimeline->Advance(dt);
-    // Most acting nodes only run a timeline, which calls nothing back.
-    if (m_Actions.empty())
+    // A node whose actions are over costs the frames nothing until it gets another.
+    if (m_Actions.empty()) {
+        LeaveActionList();
         return;
+    }
     // An action may remove this node from its parent; it lives until the step ends.
     TRetained<CSceneNode> keep(this);
     m_bStepping = true;
@@ -326,6 +349,8 @@ void CSceneNode::StepActions(float dt)
     m_Actions.erase(std::remove_if(m_Actions.begin(), m_Actions.end(),
                         [](const std::unique_ptr<CNodeAction>& a) { return a->IsDone(); }),
         m_Actions.end());
+    if (m_Actions.empty())
+        LeaveActionList();
 }
 
 CSceneNode* CSceneNode::Clone() const

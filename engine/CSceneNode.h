@@ -107,8 +107,8 @@ public:
 
     // Running: part of the scene the frame driver runs.
     bool IsRunning() const { return m_bRunning; }
-    void Pause() { m_bPaused = true; }
-    void Resume() { m_bPaused = false; }
+    void Pause();
+    void Resume();
     bool IsPaused() const { return m_bPaused; }
     // Whether the frame driver advances this node's callbacks and actions now.
     bool IsTicking() const { return m_bRunning && !m_bPaused; }
@@ -124,10 +124,11 @@ public:
     void RunAction(std::unique_ptr<CNodeAction> action);
     void StopAllActions();
     size_t GetActionCount() const { return m_Actions.size(); }
-    // Retains the timeline and advances it with the actions; null stops it.
+    // Retains the timeline, which moves while the node ticks; null stops it. The one
+    // replaced stops where it is.
     void RunTimeline(CTimeline* timeline);
     CTimeline* GetTimeline() const { return m_pTimeline; }
-    // The frame driver's step of the actions and the timeline.
+    // The frame driver's step of the actions.
     void StepActions(float dt);
 
     // A deep copy of the subtree: properties, children, texts and states; no parent,
@@ -164,6 +165,9 @@ protected:
 private:
     void Cleanup();
     void ForgetActions();
+    void LeaveActionList();
+    // Tells the timeline whether the node ticks now.
+    void TellTimelineTicking();
 
     std::string m_Name;
     int m_nTag = -1;

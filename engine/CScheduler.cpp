@@ -1,5 +1,6 @@
 #include "engine/CScheduler.h"
 
+#include "engine/CAnimationClock.h"
 #include "engine/CSceneNode.h"
 
 #include <algorithm>
@@ -102,6 +103,8 @@ void CScheduler::RemoveActionNode(const CSceneNode* node)
 
 void CScheduler::StepActions(float dt)
 {
+    // Timelines read their frames from this clock.
+    CAnimationClock::Advance(dt);
     if (m_bActionGaps) {
         m_bActionGaps = false;
         m_ActionNodes.erase(

@@ -11,7 +11,10 @@ CTextLabel::CTextLabel()
 
 void CTextLabel::SetString(const std::string& text)
 {
-    m_Text = text;
+    if (text != m_Text) {
+        ++s_nTextChanges;
+        m_Text = text;
+    }
     Refit();
 }
 

@@ -14,6 +14,9 @@ public:
 
     void SetString(const std::string& text);
     const std::string& GetString() const { return m_Text; }
+    // Counts the texts of every label that changed: a look that reads only label
+    // texts and the tree (CSceneNode::GetTreeChanges) finds the same while both stay.
+    static unsigned long long GetTextChanges() { return s_nTextChanges; }
     void SetFontSize(float size);
     float GetFontSize() const { return m_fFontSize; }
     void SetFontName(const std::string& name) { m_FontName = name; }
@@ -33,4 +36,5 @@ private:
     float m_fFontSize = DEFAULT_FONT_SIZE;
     std::string m_FontName;
     SColor m_TextColor;
+    static inline unsigned long long s_nTextChanges = 0;
 };

@@ -8,25 +8,62 @@ CTimeline::CTimeline(int durationFrames)
 {
 }
 
+double CTimeline::FrameNow() const
+{
+    if (!m_bPlaying || !m_bTicking || m_nDuration <= 0)
+        return m_fFrame;
+    const double duration = m_nDuration;
+    const double frame = m_fFrame + (CAnimationClock::Now() - m_dSince);
+    if (frame < duration)
+        return frame;
+    return m_bLoop ? std::fmod(frame, duration) : duration;
+}
+
+float CTimeline::GetCurrentFrame() const
+{
+    return static_cast<float>(FrameNow());
+}
+
+bool CTimeline::PlaysAt(double frame) const
+{
+    return m_bPlaying && (m_bLoop || m_nDuration <= 0 || frame < m_nDuration);
+}
+
+bool CTimeline::IsPlaying() const
+{
+    return PlaysAt(FrameNow());
+}
+
+void CTimeline::Settle()
+{
+    const double frame = FrameNow();
+    m_bPlaying = PlaysAt(frame);
+    m_fFrame = static_cast<float>(frame);
+    m_dSince = CAnimationClock::Now();
+}
+
 void CTimeline::Play(int fromFrame, bool loop)
 {
-    m_fCurrent = static_cast<float>(std::clamp(fromFrame, 0, m_nDuration));
+    m_fFrame = static_cast<float>(std::clamp(fromFrame, 0, m_nDuration));
+    m_dSince = CAnimationClock::Now();
     m_bLoop = loop;
     m_bPlaying = true;
 }
 
-void CTimeline::Advance(float dt)
+void CTimeline::Pause()
 {
-    if (!m_bPlaying || m_nDuration <= 0 || !(dt > 0.0f))
-        return;
-    const float duration = static_cast<float>(m_nDuration);
-    m_fCurrent += dt * FRAMES_PER_SECOND;
-    if (m_fCurrent < duration)
-        return;
-    if (m_bLoop) {
-        m_fCurrent = std::fmod(m_fCurrent, duration);
-    } else {
-        m_fCurrent = duration;
-        m_bPlaying = false;
-    }
+    Settle();
+    m_bPlaying = false;
+}
+
+void CTimeline::Resume()
+{
+    Settle();
+    m_bPlaying = true;
+}
+
+void CTimeline::SetTicking(bool ticking)
+{
+    Settle();
+    m_bTicking = ticking;
 }

@@ -274,9 +274,11 @@ CSceneNode* CScreenNames::Root(const std::string& name)
     return RootAt(IndexOf(name));
 }
 
-const char* CScreenNames::OnTop()
+namespace {
+
+// Names from the table, so a caller may compare them as pointers.
+const char* FindOnTop()
 {
-    // Names from the table, so a caller may compare them as pointers.
     if (Shown(CReLoginPanel::Inst()))
         return SCREENS[RECONNECT].Name;
     if (Shown(CLoading::Inst()))
@@ -352,7 +354,7 @@ const char* CScreenNames::OnTop()
         if (current && current == CBattlePage::Inst() && Shown(CSceneChange::Inst()))
             return SCREENS[STAGE].Name;
         // So does the opened chat bar.
-        if (current && current == CBattlePage::Inst() && IsShown(CBattlePage::Inst()->GetChatPage()))
+        if (current && current == CBattlePage::Inst() && CScreenNames::IsShown(CBattlePage::Inst()->GetChatPage()))
             return SCREENS[CHAT].Name;
         // The amulet view lies on the amulet screen.
         if (current && current == CAmulet::Inst() && Shown(CAmuletPage::Inst()))
@@ -375,6 +377,30 @@ const char* CScreenNames::OnTop()
     if (Shown(CLoginPanel::Inst()))
         return SCREENS[LOGIN].Name;
     return "";
+}
+
+} // namespace
+
+const char* CScreenNames::OnTop()
+{
+    // The look reads which screens exist, which nodes are shown and the main screen's
+    // page, and finds the same screen while none of them changed: the frames mostly
+    // change none.
+    struct SLook
+    {
+        unsigned long long nTree;
+        unsigned long long nFrames;
+        const CUIFrame* pPage;
+    };
+    static SLook s_Last { ~0ull, ~0ull, nullptr };
+    static const char* s_pOnTop = "";
+    const CMainPanel* main = CMainPanel::Inst();
+    const SLook now { CSceneNode::GetTreeChanges(), CUIFrame::GetFrameChanges(), main ? main->GetCurPage() : nullptr };
+    if (now.nTree != s_Last.nTree || now.nFrames != s_Last.nFrames || now.pPage != s_Last.pPage) {
+        s_Last = now;
+        s_pOnTop = FindOnTop();
+    }
+    return s_pOnTop;
 }
 
 bool CScreenNames::IsUp(const std::string& name)

@@ -5,12 +5,14 @@
 #include "app/main/CWidgetPath.h"
 #include "app/main/RowNames.h"
 #include "app/uikit/CRichTextFormatter.h"
+#include "app/uikit/CUIFrame.h"
 #include "app/uikit/CRichTextLog.h"
 #include "app/uikit/RichTextMarkup.h"
 #include "battle/CWorldScene.h"
 #include "engine/CButton.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"
+#include "engine/CSceneNode.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
@@ -41,6 +43,7 @@
 #include "ui/social/FriendsList.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -372,12 +375,20 @@ void CTranscript::ReportSocialLists()
             : std::string(),
         m_strMails);
 
+    // The board's, the arena's and the sky tower's names are their rows' labels, shown
+    // or not: the same while no label text, node or screen changed and the arena kept
+    // its tab.
+    const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
+    const auto look = std::make_tuple(CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(),
+        CUIFrame::GetFrameChanges(), arena ? arena->GetCurrentTab() : 0u);
+    if (look == m_RankListsLook)
+        return;
+    m_RankListsLook = look;
     const CRankingPanel* board = CRankingPanel::Inst();
     const bool boardShown = board && CScreenNames::IsShown(board->GetNode());
     PrintShown(boardShown, "rank board: ", boardShown ? RowNames(board->GetRows(), player) : std::string(),
         m_strRankBoard);
 
-    const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
     const bool arenaShown = arena && CScreenNames::IsShown(arena->GetNode());
     const unsigned tab = arenaShown ? arena->GetCurrentTab() : 0;
     PrintShown(arenaShown && tab == 0,

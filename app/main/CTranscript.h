@@ -14,6 +14,7 @@
 #include <deque>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -162,6 +163,9 @@ private:
     std::string m_strOpponents;
     std::string m_strArenaRanks;
     std::string m_strTowerRanks;
+    // The tree's, the labels' and the frames' change counts and the arena's tab at the
+    // last look at the board's, the arena's and the sky tower's names.
+    std::tuple<unsigned long long, unsigned long long, unsigned long long, unsigned> m_RankListsLook { ~0ull, 0, 0, 0 };
     std::string m_strGuilds;
     std::string m_strMembers;
     // The player and pet last looked at; compared only, never followed.

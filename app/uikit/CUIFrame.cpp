@@ -74,6 +74,7 @@ void CUIFrame::AdoptRoot(ILoadContext* ctx, CWidget* root)
     OnCreated();
     m_pLoadContext = nullptr;
     OnBuilt();
+    ++s_nFrameChanges;
 }
 
 CWidget* CUIFrame::FitParent(CSceneNode* node, CSceneNode* parent, bool fit)

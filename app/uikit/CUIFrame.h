@@ -15,7 +15,7 @@ class CUIFrame : public CEngineObject, public TLiveCount<CUIFrame>
 {
 public:
     CUIFrame() = default;
-    ~CUIFrame() override = default;
+    ~CUIFrame() override { ++s_nFrameChanges; }
     CUIFrame(const CUIFrame&) = delete;
     CUIFrame& operator=(const CUIFrame&) = delete;
 
@@ -37,6 +37,10 @@ public:
     // (fit false; the root takes the loaded node's name), or under parent itself (fit
     // true), and returns the root.
     static CWidget* FitParent(CSceneNode* node, CSceneNode* parent, bool fit);
+
+    // Counts the frames built (once their OnBuilt ran) and destroyed: which screens
+    // exist, their Inst(), changes only with it.
+    static unsigned long long GetFrameChanges() { return s_nFrameChanges; }
 
     // Nothing when the root already has that visibility, so hiding the root
     // directly still lets the next SetVisible(true) run OnSetVisible.
@@ -66,4 +70,5 @@ private:
 
     // Not held: the root holds the frame.
     CWidget* m_pRoot = nullptr;
+    static inline unsigned long long s_nFrameChanges = 0;
 };

@@ -18,6 +18,7 @@
 #include "ui/character/ForgeScreenTest.h"
 #include "ui/battle/CHeavenRoadRanking.h"
 #include "ui/battle/HeavenRoad.h"
+#include "ui/social/ArenaScreenFixture.h"
 #include "ui/social/CConsortiaPanelItem.h"
 #include "ui/social/GuildScreenFixture.h"
 
@@ -273,6 +274,45 @@ TEST_F(TowerLines, TheSkyTowersRankingPrintsItsNamesAndFloorsWhileShown)
     tower->GetRanking()->SetVisible(true);
     EXPECT_EQ(m_Script.Lines("tower ranking: "), "tower ranking: Ada floor 30, Bo floor 20\n");
     SentBytes();
+}
+
+class RankListLines : public ArenaScreenFixture
+{
+protected:
+    CScripted m_Script;
+};
+
+TEST_F(RankListLines, TheBoardsNamesPrintAgainWhenTheRankingChanges)
+{
+    m_Script.Lines();
+    m_pBoard->Show();
+    EXPECT_EQ(m_Script.Lines("rank board: "), "rank board: nobody\n");
+    BoardAnswer(1, { { 11, "Ann", 1 }, { 12, "Bo", 2 } });
+    EXPECT_EQ(m_Script.Lines("rank board: "), "rank board: Ann, Bo\n");
+    EXPECT_EQ(m_Script.Lines(), "") << "an unchanged board prints nothing";
+    // The same rows show other texts, places without medals: no node comes or goes.
+    BoardAnswer(1, { { 12, "Bo", 4 }, { 11, "Ann", 5 } });
+    EXPECT_EQ(m_Script.Lines("rank board: "), "rank board: Bo, Ann\n");
+    BoardAnswer(1, { { 12, "Bo", 4 }, { 11, "Anna", 5 } });
+    EXPECT_EQ(m_Script.Lines("rank board: "), "rank board: Bo, Anna\n");
+    // A name that changes alone, with no node made or shown, is printed too.
+    auto* name = dynamic_cast<CTextLabel*>(Shown(m_pBoard->GetRows())[1]->GetNode()->GetChildByTag(0));
+    ASSERT_NE(name, nullptr);
+    name->SetString("Anne");
+    EXPECT_EQ(m_Script.Lines("rank board: "), "rank board: Bo, Anne\n");
+    BoardAnswer(1, { { 12, "Bo", 4 } });
+    EXPECT_EQ(m_Script.Lines("rank board: "), "rank board: Bo\n");
+    // Hidden, the board forgets what it printed; shown again it prints it again.
+    m_pBoard->SetVisible(false);
+    EXPECT_EQ(m_Script.Lines(), "");
+    m_pBoard->SetVisible(true);
+    EXPECT_EQ(m_Script.Lines("rank board: "), "rank board: Bo\n");
+
+    m_pArena->Show();
+    OpponentsAnswer({ { 31, "Gus", 5 }, { 32, "Hal", 9 } });
+    EXPECT_EQ(m_Script.Lines("arena opponents: "), "arena opponents: Gus, Hal\n");
+    OpponentsAnswer({ { 31, "Gus", 5 }, { 33, "Ida", 9 } });
+    EXPECT_EQ(m_Script.Lines("arena opponents: "), "arena opponents: Gus, Ida\n");
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "support/RecordBytes.h"
 #include "support/RecordingMainScreen.h"
 #include "support/ScreenFixture.h"
+#include "ui/social/ArenaScreenFixture.h"
 #include "ui/social/COfflinePvPHistoryItem.h"
 #include "ui/social/COfflinePvPHistoryPanel.h"
 #include "ui/social/COfflinePvPPanel.h"
@@ -38,136 +39,13 @@
 
 namespace {
 
-const uint32_t SELF = 7;
 const char* const CLICK = "music/AllButton.wav";
 // A grey sword and a white one of the item tables.
 const uint32_t SWORD = 10100;
 const uint32_t WHITE_SWORD = 10101;
 
-struct SEntry
+class ArenaScreensTest : public ArenaScreenFixture
 {
-    uint32_t id;
-    const char* name;
-    unsigned int ranking;
-};
-
-void WriteInfo(CBufFile& out, uint32_t id, const char* name)
-{
-    out.Write(id);
-    out.Write<unsigned short>(2);
-    out.Write(std::string(name));
-    out.Write<unsigned short>(30);
-    out.Write<unsigned int>(1234);
-    out.Write<unsigned short>(0);
-}
-
-// Everything the board and the arena show, built as the main screen builds them.
-class ArenaScreensTest : public ScreenFixture
-{
-protected:
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        AddTexts({
-            { "chongbai_ok", "worshipped %s" },
-            { "pvp_record_challenge", "%d/%d/%d %d:%d:%d out" },
-            { "pvp_record_challenged", "%d/%d/%d %d:%d:%d in" },
-            { "pvp_result_win_challenge", "won" },
-            { "pvp_result_lose_challenge", "lost" },
-            { "pvp_result_win_challenged", "held" },
-            { "pvp_result_lose_challenged", "fell" },
-            { "The_package_is_full", "bag full" },
-            { "Don't_have_enough_Reputations", "no reputation" },
-            { "Requset_failure", "failed" },
-        });
-        m_pMain = std::make_unique<CRecordingMainScreen>(m_Scene.Get());
-        m_pBoard = new CRankingPanel(nullptr, m_Scene.Get());
-        m_pArena = new COfflinePvPPanel(nullptr, m_Scene.Get());
-        ExpectLayoutComplete();
-    }
-
-    // An empty arena shop, so the shop tab has a model.
-    PlayerBlock StartingPlayer() const override
-    {
-        CBufFile tail;
-        tail.Write<uint16_t>(0); // no arena section
-        tail.Write<uint16_t>(0xffff);
-        tail.Write<uint64_t>(0);
-        tail.Write<uint16_t>(0);
-        tail.Write<uint8_t>(0);
-        tail.Write<uint16_t>(0); // no store
-        tail.Write<uint16_t>(0); // no rewards
-        tail.Write<uint16_t>(0); // no activities
-        return PlayerBlock().Id(SELF).Name("Hero").Work(1).Level(20).ExtendedTail(Body(tail));
-    }
-
-    void ResponseFor(unsigned short request, const CBufFile& body, unsigned char ok = 1)
-    {
-        Receive<CS2C_ResponseMsg>(
-            CMessageBody(10).Put<unsigned short>(4, request).Put<unsigned char>(6, ok).Tail(body));
-    }
-    void BoardAnswer(uint32_t own, const std::vector<SEntry>& entries)
-    {
-        CBufFile body;
-        body.Write(own);
-        body.Write(static_cast<uint16_t>(entries.size()));
-        for (const SEntry& e : entries) {
-            WriteInfo(body, e.id, e.name);
-            body.Write(e.ranking);
-        }
-        ResponseFor(CC2S_GetPlayerRankingList::GetTypeID(), body);
-    }
-    void OpponentsAnswer(const std::vector<SEntry>& entries)
-    {
-        CBufFile body;
-        body.Write(static_cast<uint8_t>(entries.size()));
-        for (const SEntry& e : entries) {
-            WriteInfo(body, e.id, e.name);
-            body.Write(e.ranking);
-        }
-        ResponseFor(CC2S_RefreshPvPPlayer::GetTypeID(), body);
-    }
-    void ArenaRankingAnswer(uint32_t own, const std::vector<SEntry>& entries)
-    {
-        CBufFile body;
-        body.Write(own);
-        body.Write(static_cast<uint16_t>(entries.size()));
-        for (const SEntry& e : entries) {
-            WriteInfo(body, e.id, e.name);
-            for (int i = 0; i < 3; ++i)
-                body.Write<uint32_t>(0);
-        }
-        ResponseFor(CC2S_OfflinePvPRankingList::GetTypeID(), body);
-    }
-    static std::vector<CRankingPanelItem*> Shown(const TRowPool<CRankingPanelItem>& rows)
-    {
-        std::vector<CRankingPanelItem*> shown;
-        for (CRankingPanelItem* row : rows)
-            if (row->IsVisible())
-                shown.push_back(row);
-        return shown;
-    }
-    static CWidget* Tagged(CUIFrame* row, int tag)
-    {
-        return dynamic_cast<CWidget*>(row->GetNode()->GetChildByTag(tag));
-    }
-    static std::string Medal(CRankingPanelItem* row)
-    {
-        const std::vector<std::string> names = ChildNames(Tagged(row, 11));
-        return names.empty() ? "" : names.front();
-    }
-    static std::string TagText(CRankingPanelItem* row, int tag)
-    {
-        CSceneNode* node = row->GetNode()->GetChildByTag(tag);
-        if (tag == 2 || tag == 3)
-            node = node->GetFirstChild();
-        auto* label = dynamic_cast<CTextLabel*>(node);
-        return label ? label->GetString() : "";
-    }
-
-    std::unique_ptr<CRecordingMainScreen> m_pMain;
-    CRankingPanel* m_pBoard = nullptr;
-    COfflinePvPPanel* m_pArena = nullptr;
 };
 
 TEST_F(ArenaScreensTest, BoardAsksForItsRankTypeAndListsRowsWithMedals)
