@@ -6,19 +6,22 @@
 
 // Timing wheel, one tick per UpdateTime. Armed triggers are linked straight into
 // buckets (each trigger keeps its due tick):
-// - N near buckets (a power of two) of one tick each. They hold every trigger due
-//   less than N ticks from now, so a bucket never holds two due ticks and firing a
-//   tick is taking its bucket's triggers.
-// - FAR_BUCKETS far buckets of one round (N / 2 ticks) each, for the triggers due
-//   later. When a round begins, the far bucket of the round after it moves to the
-//   ends of the near buckets. A far bucket holds the triggers of every round that
-//   maps to it (a delay longer than FAR_BUCKETS rounds waits there for its lap).
-// Within a bucket the newest trigger comes first. A trigger moved from far was
-// armed before any trigger of its tick armed straight into the near bucket (it
-// was due further ahead when armed), so the move appends it and keeps the far
-// order: triggers due on the same tick fire in the reverse order of their arming.
-// The near window is a whole lap from now rather than from the round's start, so
-// that delays up to N ticks (65 s for the client's wheel) never move.
+// - N near buckets (a power of two) of one tick each. They hold every trigger armed
+//   less than N ticks before its due tick, so a bucket never holds two due ticks.
+// - Far buckets of SPAN ticks each, for the triggers armed further ahead, LISTS of
+//   them to a round (N / 2 ticks). When a round begins, the far buckets of the
+//   round after it move to their ticks' moved buckets, N more one-tick buckets.
+//   The move walks the round's far buckets side by side: one list is a chain of
+//   dependent loads of triggers armed long ago, and walked together the lists wait
+//   for their misses at once. A far bucket holds the triggers of every round that
+//   maps to it (a delay longer than a lap of far buckets waits there for its lap).
+// Within a bucket the newest trigger comes first. A trigger that came from far
+// was armed before any trigger armed straight into the near bucket of its tick
+// (it was due further ahead when armed), so a tick fires its near bucket, then its
+// moved bucket, which keeps the far order: triggers due on the same tick fire in
+// the reverse order of their arming. The near window is a whole lap from now
+// rather than from the round's start, so that delays up to N ticks (65 s for the
+// client's wheel) never move.
 //
 // The tick is kept unsigned so that it wraps with defined behaviour; every
 // comparison is a difference of ticks, which keeps any delay up to 2,147,483,647
@@ -28,7 +31,10 @@ template <int N> class CTimedTrigger
     static_assert(N >= 2 && (N & (N - 1)) == 0, "the bucket count must be a power of two");
 
     static constexpr uint32_t ROUND = static_cast<uint32_t>(N) / 2;
-    static constexpr uint32_t FAR_BUCKETS = 256;
+    static constexpr uint32_t LISTS = ROUND < 64 ? ROUND : 64;
+    static constexpr uint32_t SPAN = ROUND / LISTS;
+    // A lap of 256 rounds.
+    static constexpr uint32_t FAR_BUCKETS = 256 * LISTS;
 
 public:
     CTimedTrigger() = default;
@@ -45,6 +51,9 @@ public:
     ~CTimedTrigger()
     {
         for (CTrigger*& head : m_pBuckets) {
+            UnregisterAll(head);
+        }
+        for (CTrigger*& head : m_pMoved) {
             UnregisterAll(head);
         }
         for (CTrigger*& head : m_pFarBuckets) {
@@ -80,18 +89,30 @@ public:
             MoveNextRoundNear();
         }
         if ((m_nTick & (AHEAD - 1)) == 0) {
-            LoadAhead(m_nTick + AHEAD);
-        }
-        CTrigger*& head = m_pBuckets[m_nTick & (N - 1)];
-        while (CTrigger* t = head) {
-            try {
-                t->OnTimer();
-            } catch (...) {
-                // The siblings still waiting are unregistered (OnRemoved) rather
-                // than left in a bucket whose tick has passed.
-                UnregisterAll(head);
-                throw;
+            // A wheel that fired fewer triggers than ticks in the last window holds
+            // few, likely still cached: the walk would cost more than it saves.
+            if (m_nFired >= AHEAD) {
+                LoadAhead(m_nTick + AHEAD);
             }
+            m_nFired = 0;
+        }
+        CTrigger*& near = m_pBuckets[m_nTick & (N - 1)];
+        CTrigger*& moved = m_pMoved[m_nTick & (N - 1)];
+        try {
+            while (CTrigger* t = near) {
+                ++m_nFired;
+                t->OnTimer();
+            }
+            while (CTrigger* t = moved) {
+                ++m_nFired;
+                t->OnTimer();
+            }
+        } catch (...) {
+            // The siblings still waiting are unregistered (OnRemoved) rather
+            // than left in a bucket whose tick has passed.
+            UnregisterAll(near);
+            UnregisterAll(moved);
+            throw;
         }
     }
 
@@ -108,10 +129,13 @@ private:
     {
         // The lists not yet at their end, packed at the front without a branch on
         // each (whether a list ends is not predictable).
-        const CTrigger* volatile lists[AHEAD];
+        const CTrigger* volatile lists[2 * AHEAD];
         uint32_t live = 0;
         for (uint32_t k = 0; k < AHEAD; ++k) {
             const CTrigger* t = m_pBuckets[(first + k) & (N - 1)];
+            lists[live] = t;
+            live += t != nullptr;
+            t = m_pMoved[(first + k) & (N - 1)];
             lists[live] = t;
             live += t != nullptr;
         }
@@ -143,32 +167,57 @@ private:
         if (due - m_nTick < static_cast<uint32_t>(N)) {
             return m_pBuckets[due & (N - 1)];
         }
-        return m_pFarBuckets[(due / ROUND) & (FAR_BUCKETS - 1)];
+        return m_pFarBuckets[(due / SPAN) & (FAR_BUCKETS - 1)];
     }
 
     // At the start of a round: the triggers of the next round move from their far
-    // bucket to the ends of their near buckets, in one pass and in the far order
-    // (newest first); those of later laps stay. A near bucket holds the few
-    // triggers of one tick, so its end is found in a step or two.
+    // buckets to the ends of their moved buckets, in the far order (newest first);
+    // those of later laps stay. A moved bucket's triggers all come in here, in this
+    // walk, so its end is found among triggers just touched.
     void MoveNextRoundNear()
     {
         const uint32_t next = m_nTick + ROUND;
-        CTrigger** link = &m_pFarBuckets[(next / ROUND) & (FAR_BUCKETS - 1)];
-        while (CTrigger* t = *link) {
-            if (t->m_nDue - next < ROUND) {
-                CTrigger** end = &m_pBuckets[t->m_nDue & (N - 1)];
-                while (*end) {
-                    end = &(*end)->m_pNext;
+        // Each list's link to its next trigger to look at; the lists not yet at
+        // their end packed at the front.
+        CTrigger** links[LISTS];
+        uint32_t live = 0;
+        for (uint32_t k = 0; k < LISTS; ++k) {
+            CTrigger** link = &m_pFarBuckets[(next / SPAN + k) & (FAR_BUCKETS - 1)];
+            links[live] = link;
+            live += *link != nullptr;
+        }
+        // A trigger's back link is set when the walk reaches it, its line loaded
+        // by then: fixing it when its predecessor moves would be a store to a line
+        // not yet loaded. Nothing runs during the walk to see it stale.
+        while (live != 0) {
+            uint32_t kept = 0;
+            for (uint32_t i = 0; i < live; ++i) {
+                CTrigger** link = links[i];
+                CTrigger* t = *link;
+                if (t->m_nDue - next < ROUND) {
+                    *link = t->m_pNext;
+                    CTrigger** end = &m_pMoved[t->m_nDue & (N - 1)];
+                    while (*end) {
+                        end = &(*end)->m_pNext;
+                    }
+                    t->m_pNext = nullptr;
+                    t->m_ppPrev = end;
+                    *end = t;
+                } else {
+                    t->m_ppPrev = link;
+                    link = &t->m_pNext;
                 }
-                t->Unlink();
-                t->LinkBefore(*end);
-            } else {
-                link = &t->m_pNext;
+                links[kept] = link;
+                kept += *link != nullptr;
             }
+            live = kept;
         }
     }
 
     uint32_t m_nTick = 0;
+    // Fired since the window of AHEAD ticks began.
+    uint32_t m_nFired = 0;
     CTrigger* m_pBuckets[N] = {};
+    CTrigger* m_pMoved[N] = {};
     CTrigger* m_pFarBuckets[FAR_BUCKETS] = {};
 };

@@ -1,6 +1,7 @@
 #include "app/ZipPackage.h"
 
 #include "app/ZipEntryName.h"
+#include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
 
 #include <unzip.h>
@@ -181,6 +182,7 @@ void RemoveZipLeftovers(const std::string& storagePath)
             fs::rename(file, to, moved);
         }
         CLogger::Inst().Print("put back %zu files of an unfinished package", aside.size());
+        CFileUtils::Inst().NoteAssetsChanged();
     }
     fs::remove_all(backup, ec);
     fs::remove_all(root / ZIP_STAGING_FOLDER, ec);
@@ -315,6 +317,8 @@ bool UnpackZipPackage(const std::string& zipPath, const std::string& storagePath
     CLogger::Inst().Print("end uncompressing");
     unzClose(zip);
     const bool moved = MoveIntoPlace(staging, root, backup);
+    // Also after a move undone: a file read meanwhile may have been a new one.
+    CFileUtils::Inst().NoteAssetsChanged();
     fs::remove_all(staging, ec);
     fs::remove_all(backup, ec);
     if (!moved && madeRoot)

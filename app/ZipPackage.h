@@ -17,7 +17,8 @@ constexpr const char* ZIP_BACKUP_FOLDER = ".update-backup";
 // a move included, puts back what was moved. So a failed package (a broken archive, an
 // entry name that would leave the folder, a size past a limit, a full disk) leaves the
 // storage folder as it was. progress is told the percent done after each entry. True
-// once all is in place.
+// once all is in place. Once files were moved, the engine's file access is told that
+// the assets changed, so that caches read them again.
 bool UnpackZipPackage(const std::string& zipPath, const std::string& storagePath, const SUpdateLimits& limits,
     const std::function<void(int percent)>& progress);
 

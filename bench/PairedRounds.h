@@ -9,8 +9,10 @@
 // "--tsv=FILE" appends one line per pair to FILE for scripts/bench: the pair, its
 // series and x (empty and 0 outside a series), the ratio's median, quartiles and
 // range, each side's median time per operation in seconds, the goal and whether it
-// was met (both empty without a goal), and the two sides' names, separated by TABs; "--only=K" measures the K-th pair alone (from 0), for a
-// profiler.
+// was met (both empty without a goal), the two sides' names, the second side's
+// fastest and slowest round per operation in seconds, and its time goal and whether
+// it was met (both empty without one), separated by TABs; "--only=K" measures the
+// K-th pair alone (from 0), for a profiler.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -29,7 +31,8 @@ struct SPairSide
 
 // Ratio = time per operation of First / time per operation of Second; the goal is
 // met when the median ratio is at least (AtLeast) or at most the goal. A goal of 0
-// is none: the pair is there to compare.
+// is none: the pair is there to compare. A time goal is a budget of the second
+// side alone (a screen's build, say), met by its median time per operation.
 struct SPair
 {
     const char* Name;
@@ -40,6 +43,8 @@ struct SPair
     // A point of a growth series (the pair's size, say), for the report's plots.
     const char* Series = "";
     double X = 0;
+    // Seconds per operation the second side's median must not pass; 0 is none.
+    double TimeGoal = 0;
 };
 
 namespace PairedRounds {
@@ -108,27 +113,45 @@ inline bool Measure(const SPair& pair, int rounds, double roundSeconds, std::FIL
         ratios.push_back(first / second);
     }
     const double median = Quantile(ratios, 0.5);
-    const bool met = pair.Goal == 0 || (pair.AtLeast ? median >= pair.Goal : median <= pair.Goal);
+    const bool ratioMet = pair.Goal == 0 || (pair.AtLeast ? median >= pair.Goal : median <= pair.Goal);
+    const double secondMedian = Quantile(secondTimes, 0.5);
+    const bool timeMet = pair.TimeGoal == 0 || secondMedian <= pair.TimeGoal;
+    const bool met = ratioMet && timeMet;
     std::printf("%s\n  %s / %s: median %.2fx (quartiles %.2f-%.2f, range %.2f-%.2f, %d rounds)", pair.Name,
         pair.First.Name, pair.Second.Name, median, Quantile(ratios, 0.25), Quantile(ratios, 0.75),
         Quantile(ratios, 0), Quantile(ratios, 1), rounds);
     if (pair.Goal != 0)
-        std::printf("; goal %s %.1fx: %s", pair.AtLeast ? ">=" : "<=", pair.Goal, met ? "met" : "MISSED");
+        std::printf("; goal %s %.1fx: %s", pair.AtLeast ? ">=" : "<=", pair.Goal, ratioMet ? "met" : "MISSED");
     std::printf("\n");
     std::printf("  per operation (medians): %s ", pair.First.Name);
     PrintTime(Quantile(firstTimes, 0.5));
     std::printf(", %s ", pair.Second.Name);
-    PrintTime(Quantile(secondTimes, 0.5));
+    PrintTime(secondMedian);
+    std::printf(" (range ");
+    PrintTime(Quantile(secondTimes, 0));
+    std::printf("-");
+    PrintTime(Quantile(secondTimes, 1));
+    std::printf(")");
+    if (pair.TimeGoal != 0) {
+        std::printf("; goal <= ");
+        PrintTime(pair.TimeGoal);
+        std::printf(": %s", timeMet ? "met" : "MISSED");
+    }
     std::printf("\n");
     std::fflush(stdout);
     if (tsv) {
         char goal[32] = "";
         if (pair.Goal != 0)
             std::snprintf(goal, sizeof(goal), "%s%.2f", pair.AtLeast ? ">=" : "<=", pair.Goal);
-        std::fprintf(tsv, "%s\t%s\t%g\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.6g\t%.6g\t%s\t%s\t%s\t%s\n", pair.Name,
-            pair.Series, pair.X, median, Quantile(ratios, 0.25), Quantile(ratios, 0.75), Quantile(ratios, 0),
-            Quantile(ratios, 1), Quantile(firstTimes, 0.5), Quantile(secondTimes, 0.5), goal,
-            pair.Goal == 0 ? "" : (met ? "met" : "missed"), pair.First.Name, pair.Second.Name);
+        char timeGoal[32] = "";
+        if (pair.TimeGoal != 0)
+            std::snprintf(timeGoal, sizeof(timeGoal), "%.6g", pair.TimeGoal);
+        std::fprintf(tsv, "%s\t%s\t%g\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.6g\t%.6g\t%s\t%s\t%s\t%s\t%.6g\t%.6g\t%s\t%s\n",
+            pair.Name, pair.Series, pair.X, median, Quantile(ratios, 0.25), Quantile(ratios, 0.75),
+            Quantile(ratios, 0), Quantile(ratios, 1), Quantile(firstTimes, 0.5), secondMedian, goal,
+            pair.Goal == 0 ? "" : (ratioMet ? "met" : "missed"), pair.First.Name, pair.Second.Name,
+            Quantile(secondTimes, 0), Quantile(secondTimes, 1), timeGoal,
+            pair.TimeGoal == 0 ? "" : (timeMet ? "met" : "missed"));
         std::fflush(tsv);
     }
     return met;

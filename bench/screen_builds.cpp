@@ -3,8 +3,9 @@
 // (the layout cache emptied before every build, as every build was before the
 // cache) against a build from the parsed files. Synthetic layouts give the growth
 // with the node count; the pet and battle pages (about 240 nodes each) and the
-// whole main screen are the real ones. Then the inventory page at 10 to 1,000
-// items: a full refresh against one item taken out and put back (two item events).
+// whole main screen are the real ones, with their build budgets. Then the inventory
+// page at 10 to 1,000 items: a full refresh against one item taken out and put back
+// (two item events), an event within 50 us at 1,000 items.
 #include "bench/PairedRounds.h"
 #include "app/CMainPanel.h"
 #include "engine/CLayoutCache.h"
@@ -105,7 +106,8 @@ SPair LayoutBuilds(int nodes)
         "screen build by node count", static_cast<double>(nodes) };
 }
 
-template <class TScreen> SPair ScreenBuilds(const char* name)
+// budget: the seconds a build from the parsed files may take.
+template <class TScreen> SPair ScreenBuilds(const char* name, double budget)
 {
     World();
     auto build = [](int64_t n, bool parse) {
@@ -117,7 +119,7 @@ template <class TScreen> SPair ScreenBuilds(const char* name)
         }
     };
     return { name, { "parse and build", [build](int64_t n) { build(n, true); } },
-        { "build from the parsed files", [build](int64_t n) { build(n, false); } }, 0, true };
+        { "build from the parsed files", [build](int64_t n) { build(n, false); } }, 0, true, "", 0, budget };
 }
 
 // The sample catalogue's equipment, in turn.
@@ -167,7 +169,7 @@ SPair InventoryRefresh(int items)
                  ScreenFixture::Player()->FireProp(bag->moved, PROP_CHANGE_PLACED, PROP_SOURCE_OTHER);
              }
          } },
-        0, true, "bag items", static_cast<double>(items) };
+        0, true, "bag items", static_cast<double>(items), items == 1000 ? 50e-6 : 0 };
 }
 
 } // namespace
@@ -177,9 +179,9 @@ int main(int argc, char** argv)
     std::vector<std::function<SPair()>> pairs;
     for (int nodes : { 50, 100, 240, 500, 1000, 2000 })
         pairs.push_back([nodes] { return LayoutBuilds(nodes); });
-    pairs.push_back([] { return ScreenBuilds<CPetPage>("the pet page"); });
-    pairs.push_back([] { return ScreenBuilds<CBattlePage>("the battle page"); });
-    pairs.push_back([] { return ScreenBuilds<CMainPanel>("the whole main screen"); });
+    pairs.push_back([] { return ScreenBuilds<CPetPage>("the pet page", 0.5e-3); });
+    pairs.push_back([] { return ScreenBuilds<CBattlePage>("the battle page", 0.5e-3); });
+    pairs.push_back([] { return ScreenBuilds<CMainPanel>("the whole main screen", 5e-3); });
     for (int items : { 10, 100, 1000 })
         pairs.push_back([items] { return InventoryRefresh(items); });
     return RunPairs(argc, argv, pairs);

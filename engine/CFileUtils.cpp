@@ -93,18 +93,24 @@ void CFileUtils::SetSearchRoots(std::vector<std::string> roots)
 {
     for (auto& r : roots)
         r = WithSlash(r);
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Roots = std::move(roots);
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Roots = std::move(roots);
+    }
+    NoteAssetsChanged();
 }
 
 void CFileUtils::AddSearchRoot(const std::string& dir, bool front)
 {
     std::string root = WithSlash(dir);
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    if (front)
-        m_Roots.insert(m_Roots.begin(), root);
-    else
-        m_Roots.push_back(root);
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (front)
+            m_Roots.insert(m_Roots.begin(), root);
+        else
+            m_Roots.push_back(root);
+    }
+    NoteAssetsChanged();
 }
 
 std::vector<std::string> CFileUtils::GetSearchRoots() const

@@ -2,7 +2,9 @@
 // Headless stand-in for the engine's file access: asset roots searched in order,
 // whole-file reads as bytes or text and the writable folder. Thread-safe, since
 // the data tables load on the worker while the main thread may read other files.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,10 +18,18 @@ public:
 
     static CFileUtils& Inst();
 
-    // Asset roots in search order; the first root holding a file wins.
+    // Asset roots in search order; the first root holding a file wins. A change
+    // of the roots is a change of the assets (NoteAssetsChanged).
     void SetSearchRoots(std::vector<std::string> roots);
     void AddSearchRoot(const std::string& dir, bool front);
     std::vector<std::string> GetSearchRoots() const;
+
+    // Asset files change only by an update's install (or a test standing for one),
+    // which says so here once its files are in place. A cache of what it parsed
+    // from a file trusts it without reading the file again while the generation is
+    // the one it read the file in; the generation never returns to an earlier value.
+    uint64_t GetAssetGeneration() const { return m_nAssetGeneration.load(std::memory_order_acquire); }
+    void NoteAssetsChanged() { m_nAssetGeneration.fetch_add(1, std::memory_order_acq_rel); }
 
     // Always ends with '/'; the folder is created when first asked for.
     void SetWritablePath(const std::string& dir);
@@ -51,4 +61,6 @@ private:
     mutable std::mutex m_Mutex;
     std::vector<std::string> m_Roots;
     std::string m_WritablePath;
+    // From 1, so that 0 can stand for bytes never checked against a file.
+    std::atomic<uint64_t> m_nAssetGeneration { 1 };
 };

@@ -8,7 +8,20 @@ CLayoutCache& CLayoutCache::Inst()
     return s_Cache;
 }
 
-std::shared_ptr<const CLayoutTemplate> CLayoutCache::Get(const std::string& path, const char* data, size_t size)
+std::shared_ptr<const CLayoutTemplate> CLayoutCache::GetRead(const std::string& path, uint64_t generation)
+{
+    if (generation == 0)
+        return nullptr;
+    std::lock_guard<std::mutex> guard(m_Lock);
+    auto found = m_Entries.find(path);
+    if (found == m_Entries.end() || found->second.generation != generation)
+        return nullptr;
+    found->second.lastUse = ++m_nUses;
+    return found->second.parsed;
+}
+
+std::shared_ptr<const CLayoutTemplate> CLayoutCache::Get(
+    const std::string& path, const char* data, size_t size, uint64_t generation)
 {
     if (!data)
         return nullptr;
@@ -18,6 +31,7 @@ std::shared_ptr<const CLayoutTemplate> CLayoutCache::Get(const std::string& path
         SEntry& entry = found->second;
         if (entry.bytes.size() == size && std::memcmp(entry.bytes.data(), data, size) == 0) {
             entry.lastUse = ++m_nUses;
+            entry.generation = generation;
             return entry.parsed;
         }
         m_nBytes -= entry.cost;
@@ -37,6 +51,7 @@ std::shared_ptr<const CLayoutTemplate> CLayoutCache::Get(const std::string& path
     entry.parsed = parsed;
     entry.cost = cost;
     entry.lastUse = ++m_nUses;
+    entry.generation = generation;
     m_nBytes += cost;
     return parsed;
 }

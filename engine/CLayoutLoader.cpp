@@ -3,6 +3,7 @@
 #include "engine/CBitmapText.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
+#include "engine/CFileUtils.h"
 #include "engine/CLayoutCache.h"
 #include "engine/CListView.h"
 #include "engine/CLoadingBar.h"
@@ -13,13 +14,16 @@
 #include "engine/CSpriteFrameCache.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
+#include "engine/ILoadContext.h"
 #include "engine/LayoutNumbers.h"
 #include "engine/WorkerFileRead.h"
 #include "engine/XmlText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -312,16 +316,49 @@ CSceneNode* Build(const SNode& e, ILoadContext* ctx, const std::string& name)
     return node;
 }
 
+CSceneNode* Instantiate(const CLayoutTemplate& layout, const std::string& name, ILoadContext* ctx)
+{
+    for (const std::string& sheet : layout.GetSheets())
+        CSpriteFrameCache::Inst().AddSheet(sheet, ctx);
+    if (layout.IsRefused()) {
+        CLogger::Inst().Print("layout %s: more than %zu nodes or %d levels, file refused", name.c_str(),
+            CLayoutLoader::MAX_NODES, CLayoutLoader::MAX_DEPTH);
+        return nullptr;
+    }
+    const CLayoutTemplate::SNode* root = layout.GetRoot();
+    if (!root) {
+        CLogger::Inst().Print("layout %s: no root node", name.c_str());
+        return nullptr;
+    }
+    return Build(*root, ctx, name);
+}
+
 } // namespace
 
 CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
 {
-    std::vector<unsigned char> bytes;
-    if (!ReadFileOnWorker(path, bytes, ctx)) {
-        CLogger::Inst().Print("layout %s: cannot be read", path.c_str());
-        return nullptr;
+    // Taken before the file is read, so that an install ending during the read
+    // leaves the entry to be checked again.
+    const uint64_t generation = CFileUtils::Inst().GetAssetGeneration();
+    std::shared_ptr<const CLayoutTemplate> layout = CLayoutCache::Inst().GetRead(path, generation);
+    if (layout) {
+        // No read, but the load takes the same steps as one that reads.
+        if (ctx) {
+            ctx->ToAsync();
+            ctx->ToSync();
+        }
+    } else {
+        std::vector<unsigned char> bytes;
+        if (!ReadFileOnWorker(path, bytes, ctx)) {
+            CLogger::Inst().Print("layout %s: cannot be read", path.c_str());
+            return nullptr;
+        }
+        layout = CLayoutCache::Inst().Get(
+            path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), generation);
+        if (!layout)
+            return nullptr;
     }
-    return LoadFromBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size(), path, ctx);
+    return Instantiate(*layout, path, ctx);
 }
 
 CSceneNode* CLayoutLoader::LoadFromBytes(
@@ -330,19 +367,7 @@ CSceneNode* CLayoutLoader::LoadFromBytes(
     const std::shared_ptr<const CLayoutTemplate> layout = CLayoutCache::Inst().Get(name, data, size);
     if (!layout)
         return nullptr;
-    for (const std::string& sheet : layout->GetSheets())
-        CSpriteFrameCache::Inst().AddSheet(sheet, ctx);
-    if (layout->IsRefused()) {
-        CLogger::Inst().Print("layout %s: more than %zu nodes or %d levels, file refused", name.c_str(),
-            MAX_NODES, MAX_DEPTH);
-        return nullptr;
-    }
-    const CLayoutTemplate::SNode* root = layout->GetRoot();
-    if (!root) {
-        CLogger::Inst().Print("layout %s: no root node", name.c_str());
-        return nullptr;
-    }
-    return Build(*root, ctx, name);
+    return Instantiate(*layout, name, ctx);
 }
 
 bool CLayoutLoader::ReadTimelineFrames(const char* data, size_t size, const std::string& name, int& frames)

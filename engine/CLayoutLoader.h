@@ -63,8 +63,10 @@ public:
 
     // Reads the file after ctx->ToAsync() and builds the nodes after ctx->ToSync();
     // a null ctx does both on the calling thread. The file is parsed only when its
-    // bytes differ from the ones last parsed for the path (CLayoutCache). The tree is nobody's yet (count
-    // 0); null, with a log line, when the file is missing or not a layout.
+    // bytes differ from the ones last parsed for the path, and not even read while
+    // no install changed the assets since it was (CLayoutCache). The tree is
+    // nobody's yet (count 0); null, with a log line, when the file is missing or
+    // not a layout.
     static CSceneNode* Load(const std::string& path, ILoadContext* ctx);
     // A layout already in memory (effects): the sheets and nodes, with ctx.
     static CSceneNode* LoadFromBytes(

@@ -36,4 +36,6 @@ inline void WriteScratchFile(const char* name, const uint8_t* data, size_t size,
         std::remove((dir.Path() + s_Last).c_str());
     s_Last = name;
     dir.Write(name, std::string(reinterpret_cast<const char*>(data), size));
+    // Each input replaces the file, as an update would.
+    CFileUtils::Inst().NoteAssetsChanged();
 }

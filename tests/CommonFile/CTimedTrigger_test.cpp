@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -201,11 +202,37 @@ TEST(TimedTrigger, ADelayOfManyRoundsWaitsForItsOwnLap)
     EXPECT_EQ(w.log, (Log { "S@6154", "L@530442" }));
 }
 
+TEST(TimedTrigger, ATriggerLeftForALaterLapCanBeUnregisteredOnceTheOneAheadOfItCameIn)
+{
+    SWheel w;
+    // Both wait in the far place of tick 5000, L a lap of 256 rounds later; S, armed
+    // last, lies ahead of it and comes in when round 1 begins (tick 2048).
+    const int lap = 256 * 2048;
+    CRecordingTrigger& l = w.Arm("L", lap + 5000);
+    w.Arm("S", 5000);
+    w.Advance(2048);
+    l.Unregister();
+    EXPECT_EQ(l.m_nRemoved, 1);
+    // The place it left is whole: another trigger for it leaves L alone.
+    w.Arm("M", lap + 5000 - 2048);
+    EXPECT_FALSE(l.IsRegistered());
+    w.Advance(lap + 3000);
+    EXPECT_EQ(w.log, (Log { "S@5000", "M@529288" }));
+}
+
 TEST(TimedTrigger, TriggersGoneBeforeTheirTickAreNeverTouched)
 {
-    // The wheel reads the triggers of the coming ticks ahead of time; triggers
+    // A busy wheel reads the triggers of the coming ticks ahead of time; triggers
     // destroyed or moved meanwhile must not be reached (AddressSanitizer watches).
     SWheel w;
+    Log busy;
+    std::vector<std::unique_ptr<CRecordingTrigger>> fillers;
+    for (int due = 1; due <= 200; ++due) {
+        for (int k = 0; k < 2; ++k) {
+            fillers.push_back(std::make_unique<CRecordingTrigger>(busy, "F"));
+            w.wheel.Register(due, fillers.back().get());
+        }
+    }
     std::vector<CRecordingTrigger*> soon;
     for (int due = 60; due < 100; due += 3) {
         soon.push_back(&w.Arm(("T" + std::to_string(due)).c_str(), due));
@@ -363,6 +390,71 @@ TEST(TimedTrigger, ExceptionEscapingRunUnregistersTheRestOfItsEntry)
     w.wheel.Register(1, &a);
     w.Advance(4096);
     EXPECT_EQ(w.log, (Log { "B@5", "A@6", "L@4101" }));
+}
+
+// Random arming, re-arming and unregistering from inside the Runs, with delays that
+// reach every level of a small wheel (its near buckets, its far buckets, later laps
+// of those) and a tick that wraps; every firing is checked against the rule: on its
+// due tick, the trigger armed last among those still due fires first.
+TEST(TimedTrigger, FiresByTheRuleUnderRandomArmingOfEveryReach)
+{
+    constexpr int COUNT = 100;
+    struct SExpected
+    {
+        bool armed = false;
+        uint32_t due = 0;
+        uint64_t order = 0;
+    };
+    std::mt19937 random(7);
+    uint32_t tick = INT32_MAX - 5000;
+    std::vector<SExpected> expected(COUNT);
+    uint64_t armings = 0;
+    int wrong = 0;
+    Log log;
+    std::vector<std::unique_ptr<CRecordingTrigger>> triggers;
+    CTimedTrigger<64> wheel(static_cast<int>(tick));
+    auto delay = [&] {
+        const unsigned reach[] = { 64, 2000, 40000 };
+        return 1 + static_cast<int>(random() % reach[random() % 3]);
+    };
+    auto arm = [&](int i, int d) {
+        EXPECT_EQ(wheel.Register(d, triggers[i].get()), static_cast<int32_t>(tick + static_cast<uint32_t>(d)));
+        expected[i] = { true, tick + static_cast<uint32_t>(d), ++armings };
+    };
+    auto due = [&] {
+        int first = -1;
+        for (int i = 0; i < COUNT; ++i)
+            if (expected[i].armed && expected[i].due == tick && (first < 0 || expected[i].order > expected[first].order))
+                first = i;
+        return first;
+    };
+    for (int i = 0; i < COUNT; ++i) {
+        triggers.push_back(std::make_unique<CRecordingTrigger>(log, std::to_string(i)));
+        triggers[i]->m_OnRun = [&, i] {
+            wrong += due() != i;
+            expected[i].armed = false;
+            // Re-armed, and now and then another unregistered or armed, even this one
+            // again.
+            arm(i, delay());
+            const unsigned what = random() % 10;
+            const int other = static_cast<int>(random() % COUNT);
+            if (what == 0) {
+                triggers[other]->Unregister();
+                expected[other].armed = false;
+            } else if (what == 1) {
+                arm(other, delay());
+            }
+        };
+    }
+    for (int i = 0; i < COUNT; ++i)
+        arm(i, delay());
+    for (int t = 0; t < 60000; ++t) {
+        ++tick;
+        wheel.UpdateTime();
+        ASSERT_EQ(due(), -1) << "left unfired at tick " << static_cast<int32_t>(tick);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(log.size(), 500u);
 }
 
 TEST(TimedTrigger, DestroyingTheWheelUnregistersItsArmedTriggers)

@@ -1,5 +1,10 @@
 #include "app/UpdateEngine.h"
 #include "app/ZipPackage.h"
+#include "engine/CLayoutCache.h"
+#include "engine/CLayoutLoader.h"
+#include "engine/CSceneNode.h"
+#include "engine/TRetained.h"
+#include "support/AssetRoot.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -60,6 +65,31 @@ TEST(ZipPackage, APackageThatReplacesFilesLeavesOnlyItsOwn)
         ++entries;
     }
     EXPECT_EQ(entries, 4u) << "a.txt, keep.txt, d and d/e.txt";
+}
+
+// A layout an installed package replaces is built from the new file from the next
+// load on, even when the new file has the old one's size and comes within the same
+// second (size and time would not tell them apart).
+TEST(ZipPackage, ALayoutReplacedByAPackageIsBuiltFromTheNewFile)
+{
+    CAssetRoot assets;
+    CLayoutCache::Inst().Clear();
+    const std::string before = "<Layout><Node name=\"before\"/></Layout>";
+    const std::string after = "<Layout><Node name=\"after!\"/></Layout>";
+    ASSERT_EQ(before.size(), after.size());
+    assets.Write("ui/screen.csb", before);
+    TRetained<CSceneNode> old(CLayoutLoader::Load("ui/screen.csb", nullptr));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->GetName(), "before");
+    CTempDir download;
+    const std::string zip = download.Write("p.zip", BuildZip({ { "ui/screen.csb", after } }));
+
+    ASSERT_TRUE(UnpackZipPackage(zip, assets.Path(), SUpdateLimits(), [](int) {}));
+
+    TRetained<CSceneNode> updated(CLayoutLoader::Load("ui/screen.csb", nullptr));
+    ASSERT_TRUE(updated);
+    EXPECT_EQ(updated->GetName(), "after!");
+    CLayoutCache::Inst().Clear();
 }
 
 } // namespace

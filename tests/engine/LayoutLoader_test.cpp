@@ -3,6 +3,7 @@
 
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
+#include "engine/CFileUtils.h"
 #include "engine/CLayoutCache.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CListView.h"
@@ -345,6 +346,29 @@ TEST_F(LayoutLoaderTest, ANewFileUnderTheSamePathIsParsedAgain)
     TRetained<CSceneNode> again(CLayoutLoader::Load("swap.csb", nullptr));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetName(), "new");
+}
+
+TEST_F(LayoutLoaderTest, ABuildAgainReadsNoFileUntilTheAssetsChange)
+{
+    m_Assets.Write("kept.csb", "<Layout><Node name=\"kept\"/></Layout>");
+    TRetained<CSceneNode> first(CLayoutLoader::Load("kept.csb", nullptr));
+    ASSERT_TRUE(first);
+    // Gone behind the engine's back: the parsed file is still trusted...
+    std::filesystem::remove(m_Assets.Path() + "kept.csb");
+    TRetained<CSceneNode> second(CLayoutLoader::Load("kept.csb", nullptr));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetName(), "kept");
+    // ...until an install says the assets changed: then the file is looked for again.
+    CFileUtils::Inst().NoteAssetsChanged();
+    EXPECT_EQ(CLayoutLoader::Load("kept.csb", nullptr), nullptr);
+    EXPECT_TRUE(CAssetRoot::LogMentions("layout kept.csb: cannot be read"));
+    // Bytes handed in are not a read of the file: a load by path still reads it.
+    m_Assets.Write("kept.csb", "<Layout><Node name=\"disk\"/></Layout>");
+    const std::string given = "<Layout><Node name=\"given\"/></Layout>";
+    TRetained<CSceneNode> fromBytes(CLayoutLoader::LoadFromBytes(given.data(), given.size(), "kept.csb", nullptr));
+    TRetained<CSceneNode> fromDisk(CLayoutLoader::Load("kept.csb", nullptr));
+    ASSERT_TRUE(fromDisk);
+    EXPECT_EQ(fromDisk->GetName(), "disk");
 }
 
 TEST_F(LayoutLoaderTest, TheCacheKeepsAtMostItsFileCountAndIsCleared)

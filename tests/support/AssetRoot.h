@@ -21,7 +21,14 @@ public:
     CAssetRoot(const CAssetRoot&) = delete;
     CAssetRoot& operator=(const CAssetRoot&) = delete;
 
-    void Write(const std::string& name, const std::string& bytes) const { m_Dir.Write(name, bytes); }
+    std::string Path() const { return m_Dir.Path(); }
+
+    // A file written in a test stands for one an update installs.
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        m_Dir.Write(name, bytes);
+        CFileUtils::Inst().NoteAssetsChanged();
+    }
 
     static bool LogMentions(const std::string& text)
     {
