@@ -32,8 +32,8 @@ struct SPackages
     }
 };
 
-// The framing rules one byte at a time: a length is judged when the byte after it
-// arrives; a bad one drops what is held and the rest of the read.
+// The framing rules: a length is judged when the byte after it arrives; a bad one drops
+// what is held and the rest of the read.
 class CModel
 {
 public:
@@ -45,16 +45,22 @@ public:
 
     void Feed(const char* read, size_t n, SPackages& out)
     {
-        for (size_t i = 0; i < n; ++i) {
-            m_Held += read[i];
-            const unsigned int length = m_Held.size() >= 2
-                ? static_cast<unsigned char>(m_Held[0]) | (static_cast<unsigned char>(m_Held[1]) << 8)
-                : 0;
-            if (m_Held.size() == 3 && (length < 2 || length > m_MaxLength)) {
-                m_Held.clear();
-                return;
+        size_t i = 0;
+        while (i < n) {
+            if (m_Held.size() < 3) {
+                m_Held += read[i++];
+                if (m_Held.size() == 3 && (Length() < 2 || Length() > m_MaxLength)) {
+                    m_Held.clear();
+                    return;
+                }
+                continue;
             }
-            if (m_Held.size() >= 4 && m_Held.size() == length + 2) {
+            // The length is judged: the body comes in one piece, not a byte at a time,
+            // which kept inputs of tens of KiB slow.
+            const size_t take = std::min(size_t(Length()) + 2 - m_Held.size(), n - i);
+            m_Held.append(read + i, take);
+            i += take;
+            if (m_Held.size() == size_t(Length()) + 2) {
                 out.Add(m_Held.data(), m_Held.size());
                 m_Held.clear();
             }
@@ -64,6 +70,11 @@ public:
     size_t Held() const { return m_Held.size(); }
 
 private:
+    unsigned int Length() const
+    {
+        return static_cast<unsigned char>(m_Held[0]) | (static_cast<unsigned char>(m_Held[1]) << 8);
+    }
+
     unsigned int m_MaxLength;
     std::string m_Held;
 };
