@@ -6,10 +6,10 @@
 // asset generation (CFileUtils::GetAssetGeneration) is used without reading the
 // file at all; after an install the file is read and compared again. Bounded by
 // file count and bytes, the least recently used entry going first.
-#include <cstdint>
 #include "engine/CLayoutTemplate.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>

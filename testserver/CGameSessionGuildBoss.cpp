@@ -56,9 +56,14 @@ const SEnemyData* FightingValues(uint16_t level)
     return best ? best : weakest;
 }
 
-std::vector<std::pair<uint32_t, uint32_t>>::iterator JoinedEntry(CGuildHall::SGuild& guild, uint32_t id)
+// The joined member's entry (its id and the damage it dealt), null when it has not joined.
+std::pair<uint32_t, uint32_t>* JoinedEntry(CGuildHall::SGuild* guild, uint32_t id)
 {
-    return std::find_if(guild.Joined.begin(), guild.Joined.end(), [id](const auto& j) { return j.first == id; });
+    if (!guild)
+        return nullptr;
+    const auto found
+        = std::find_if(guild->Joined.begin(), guild->Joined.end(), [id](const auto& j) { return j.first == id; });
+    return found == guild->Joined.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -101,7 +106,7 @@ void CGameSession::OnJoinGuildBattle(const void*)
     CPlayer* player = Character();
     CGuildHall::SGuild* guild = CharacterGuild();
     if (!guild || guild->BattleID == 0 || guild->BossHp <= 0
-        || JoinedEntry(*guild, player->GetPlayerID()) != guild->Joined.end() || GetLocalTime() >= guild->BattleEnd) {
+        || JoinedEntry(guild, player->GetPlayerID()) || GetLocalTime() >= guild->BattleEnd) {
         m_pServer->Say("guild boss join refused");
         return;
     }
@@ -143,12 +148,11 @@ void CGameSession::EndGuildBossBattle(const CBattle& battle)
     CGuildHall::SGuild* guild = CharacterGuild();
     const CCharacter* boss = battle.GetCharacter(BOSS_SLOT);
     // The boss may have closed, or the character left its guild, while it fought.
-    if (!guild || guild->BattleID == 0 || !boss
-        || JoinedEntry(*guild, player->GetPlayerID()) == guild->Joined.end()) {
+    auto* joined = JoinedEntry(guild, player->GetPlayerID());
+    if (!guild || guild->BattleID == 0 || !boss || !joined) {
         m_pServer->Say("guild boss battle of " + player->GetPlayerName() + " counts for nothing: the boss is gone");
         return;
     }
-    const auto joined = JoinedEntry(*guild, player->GetPlayerID());
     const int32_t left = std::max(0, boss->GetAttr(CHAR_ATTR_HP));
     const auto lost = static_cast<uint32_t>(std::max(0, boss->GetMaxHp() - left));
     // A buff bought adds a tenth of the damage each; others may have hit it meanwhile.

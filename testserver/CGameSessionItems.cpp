@@ -237,11 +237,7 @@ void CGameSession::OnOpenGiftBox(const void* package)
     CPlayer& player = *m_pAccount->Player;
     const unsigned short position = copy.Get().m_nPos;
     CProp* box = player.GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(position);
-    if (!box || !dynamic_cast<CPropTemplateGiftBox*>(box->GetTemplate())) {
-        Refuse(CC2S_OpenGiftBox::GetTypeID());
-        return;
-    }
-    if (!HasBagRoom("gift box")) {
+    if (!box || !dynamic_cast<CPropTemplateGiftBox*>(box->GetTemplate()) || !HasBagRoom("gift box")) {
         Refuse(CC2S_OpenGiftBox::GetTypeID());
         return;
     }
