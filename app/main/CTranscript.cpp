@@ -270,6 +270,12 @@ void CTranscript::ReportChat()
     const CBattlePage* page = CBattlePage::Inst();
     if (!page)
         return;
+    // Nothing new while the page gave its views no line and no screen came or went.
+    const std::pair<unsigned long long, unsigned long long> look { page->GetChatLinesGiven(),
+        CUIFrame::GetFrameChanges() };
+    if (look == m_ChatLook)
+        return;
+    m_ChatLook = look;
     for (int i = 0; i < CBattlePage::CHAT_VIEWS; ++i) {
         const CRichTextLog* log = page->GetChatLog(i);
         const size_t added = log->GetAddedCount();
@@ -308,11 +314,20 @@ void CTranscript::ReportForge()
     static const char* const PAGE_NAMES[CRonglianPanel::PAGES]
         = { "decompose", "strengthen", "append", "advance", "foster", "inherit" };
     const CRonglianPanel* forge = CRonglianPanel::Inst();
-    // A page stops waiting when its result comes, whether or not the window is open.
-    uint8_t awaiting = 0;
-    for (uint8_t i = 0; forge && i < CRonglianPanel::PAGES; ++i)
-        if (const CRonglianPage* page = forge->GetPage(i); page && page->IsAwaitingResult())
-            awaiting |= static_cast<uint8_t>(1u << i);
+    // A page stops waiting when its result comes, whether or not the window is open. At
+    // most one page waits; which of the window's pages it is changes only with it or
+    // with a screen made or gone.
+    const CRonglianPage* waiting = forge ? CRonglianPage::GetAwaiting() : nullptr;
+    const std::pair<const CRonglianPage*, unsigned long long> awaitingLook { waiting,
+        CUIFrame::GetFrameChanges() };
+    uint8_t awaiting = m_nForgeAwaiting;
+    if (awaitingLook != m_ForgeAwaitingLook) {
+        m_ForgeAwaitingLook = awaitingLook;
+        awaiting = 0;
+        for (uint8_t i = 0; waiting && i < CRonglianPanel::PAGES; ++i)
+            if (forge->GetPage(i) == waiting)
+                awaiting |= static_cast<uint8_t>(1u << i);
+    }
     for (uint8_t i = 0; i < CRonglianPanel::PAGES; ++i) {
         if ((m_nForgeAwaiting & ~awaiting) & (1u << i)) {
             // The outcome, when the code that answered it came through the result event.
@@ -324,8 +339,23 @@ void CTranscript::ReportForge()
     m_nForgeAwaiting = awaiting;
     if (!forge || !forge->IsVisible()) {
         m_strForge.clear();
+        m_ForgeLook = SForgeLook();
         return;
     }
+    // The line reads the pages' icons and labels, the tree, the current page and the
+    // cloak: the same while none of them changed.
+    const CPlayer* player = CPlayer::GetMainPlayer();
+    const auto* strengthen
+        = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
+    const CPropIcon* mainIcon = strengthen ? strengthen->GetMainIcon() : nullptr;
+    const auto* mainItem = dynamic_cast<const CPropEquipment*>(mainIcon ? mainIcon->GetProp() : nullptr);
+    const SForgeLook look { CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(),
+        CUIFrame::GetFrameChanges(), CPropIcon::GetPropChanges(), forge->GetCurrentPage(),
+        mainItem ? mainItem->GetStrengthenLevel() : 0u, player ? player->GetCloakLevel() : 0u,
+        player ? player->GetCloakExp() : 0u, player };
+    if (look == m_ForgeLook)
+        return;
+    m_ForgeLook = look;
     std::string line;
     if (forge->GetCurrentPage() == CRonglianPanel::PAGE_DECOMPOSE) {
         const auto* page = static_cast<const CDecomposePage*>(forge->GetPage(CRonglianPanel::PAGE_DECOMPOSE));
@@ -335,16 +365,11 @@ void CTranscript::ReportForge()
                 names += (names.empty() ? "" : ", ") + item->GetPropName();
         line = "forge decompose: " + (names.empty() ? std::string("nothing") : names);
     } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_STRENGTHEN) {
-        const auto* page
-            = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
-        const auto* item = dynamic_cast<const CPropEquipment*>(
-            page->GetMainIcon() ? page->GetMainIcon()->GetProp() : nullptr);
         line = "forge strengthen: "
-            + (item ? item->GetPropName() + " +" + std::to_string(item->GetStrengthenLevel())
-                    : std::string("nothing"));
+            + (mainItem ? mainItem->GetPropName() + " +" + std::to_string(mainItem->GetStrengthenLevel())
+                        : std::string("nothing"));
         // The cloak's page shows the character's cloak and its experience toward the next level.
-        const CPlayer* player = CPlayer::GetMainPlayer();
-        if (page->IsCloakView() && player)
+        if (strengthen->IsCloakView() && player)
             line = "forge strengthen: cloak +" + std::to_string(player->GetCloakLevel()) + ", experience "
                 + std::to_string(player->GetCloakExp());
     } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_ADVANCE) {

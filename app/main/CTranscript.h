@@ -19,6 +19,7 @@
 #include <vector>
 
 class CPlayer;
+class CRonglianPage;
 class CSceneNode;
 class CUIFrame;
 
@@ -155,10 +156,34 @@ private:
     std::string m_strFriends;
     size_t m_nChatSeen[3] = {};
     std::string m_strChatTargets;
+    // The battle page's chat lines given and the frames' change count at the last look.
+    std::pair<unsigned long long, unsigned long long> m_ChatLook { ~0ull, 0 };
     std::string m_strForge;
     // The forge pages that waited for a result at the last look.
+    // What the forge window's line reads, at the last look while the window was shown.
+    struct SForgeLook
+    {
+        unsigned long long nTree = ~0ull;
+        unsigned long long nTexts = 0;
+        unsigned long long nFrames = 0;
+        unsigned long long nIcons = 0;
+        uint8_t nPage = 0;
+        unsigned nStrengthenLevel = 0;
+        unsigned nCloakLevel = 0;
+        uint32_t nCloakExp = 0;
+        const CPlayer* pPlayer = nullptr;
+        bool operator==(const SForgeLook& o) const
+        {
+            return nTree == o.nTree && nTexts == o.nTexts && nFrames == o.nFrames && nIcons == o.nIcons
+                && nPage == o.nPage && nStrengthenLevel == o.nStrengthenLevel && nCloakLevel == o.nCloakLevel
+                && nCloakExp == o.nCloakExp && pPlayer == o.pPlayer;
+        }
+    };
+    SForgeLook m_ForgeLook;
     uint8_t m_nForgeAwaiting = 0;
     std::string m_strMails;
+    // The waiting page and the frames' change count those pages were found with.
+    std::pair<const CRonglianPage*, unsigned long long> m_ForgeAwaitingLook { nullptr, 0 };
     std::string m_strRankBoard;
     std::string m_strOpponents;
     std::string m_strArenaRanks;
