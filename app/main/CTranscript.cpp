@@ -156,12 +156,18 @@ void CTranscript::ReportPage()
 
 void CTranscript::ReportDialogs()
 {
+    // Which dialogs exist and show, and the prompt's kind: the same while no node or
+    // screen changed and the prompt kept its kind.
+    const CMainPanel* main = CMainPanel::Inst();
+    const uint8_t promptKind = main && main->GetPrompt() ? main->GetPrompt()->GetKind() : 0;
+    const auto look = std::make_tuple(CSceneNode::GetTreeChanges(), CUIFrame::GetFrameChanges(), promptKind);
+    if (look == m_DialogsLook)
+        return;
+    m_DialogsLook = look;
     for (SDialog& dialog : m_Dialogs) {
         const CSceneNode* root = CScreenNames::RootAt(dialog.Index);
         const bool shown = CScreenNames::IsShown(root);
-        uint8_t kind = 0;
-        if (shown && dialog.HasKind && CMainPanel::Inst() && CMainPanel::Inst()->GetPrompt())
-            kind = CMainPanel::Inst()->GetPrompt()->GetKind();
+        const uint8_t kind = shown && dialog.HasKind ? promptKind : 0;
         if (shown && (!dialog.Shown || kind != dialog.Kind))
             Print(std::string("dialog ") + dialog.Name + ": " + CShownText::Below(root));
         dialog.Shown = shown;
@@ -328,8 +334,9 @@ void CTranscript::ReportForge()
             if (forge->GetPage(i) == waiting)
                 awaiting |= static_cast<uint8_t>(1u << i);
     }
-    for (uint8_t i = 0; i < CRonglianPanel::PAGES; ++i) {
-        if ((m_nForgeAwaiting & ~awaiting) & (1u << i)) {
+    const unsigned answered = m_nForgeAwaiting & ~awaiting;
+    for (uint8_t i = 0; answered != 0 && i < CRonglianPanel::PAGES; ++i) {
+        if (answered & (1u << i)) {
             // The outcome, when the code that answered it came through the result event.
             const char* outcome = !m_bForgeResult ? "" : m_nForgeResult == 0 ? ", succeeded" : ", failed";
             Print(std::string("forge ") + PAGE_NAMES[i] + ": answered" + outcome);
@@ -391,7 +398,15 @@ void CTranscript::ReportForge()
 
 void CTranscript::ReportSocialLists()
 {
-    const auto player = [](const CRankingPanelItem* row) { return row->GetPlayerName(); };
+    // The mails' titles and the board's, the arena's and the sky tower's names are their
+    // rows' labels, shown or not: the same while no label text, node or screen changed
+    // and the arena kept its tab.
+    const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
+    const auto look = std::make_tuple(CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(),
+        CUIFrame::GetFrameChanges(), arena ? arena->GetCurrentTab() : 0u);
+    if (look == m_RankListsLook)
+        return;
+    m_RankListsLook = look;
     const CEmailHomePage* mail = CEmailHomePage::Inst();
     const bool mailShown = mail && mail->IsVisible();
     PrintShown(mailShown, "mails: ",
@@ -400,15 +415,7 @@ void CTranscript::ReportSocialLists()
             : std::string(),
         m_strMails);
 
-    // The board's, the arena's and the sky tower's names are their rows' labels, shown
-    // or not: the same while no label text, node or screen changed and the arena kept
-    // its tab.
-    const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
-    const auto look = std::make_tuple(CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(),
-        CUIFrame::GetFrameChanges(), arena ? arena->GetCurrentTab() : 0u);
-    if (look == m_RankListsLook)
-        return;
-    m_RankListsLook = look;
+    const auto player = [](const CRankingPanelItem* row) { return row->GetPlayerName(); };
     const CRankingPanel* board = CRankingPanel::Inst();
     const bool boardShown = board && CScreenNames::IsShown(board->GetNode());
     PrintShown(boardShown, "rank board: ", boardShown ? RowNames(board->GetRows(), player) : std::string(),

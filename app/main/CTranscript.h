@@ -145,6 +145,8 @@ private:
     const char* m_pScreen = "";
     const CUIFrame* m_pPage = nullptr;
     SDialog m_Dialogs[3] = { { "reconnect", false }, { "prompt", true }, { "buy", false } };
+    // The tree's and the frames' change counts and the prompt's kind at the last look.
+    std::tuple<unsigned long long, unsigned long long, uint8_t> m_DialogsLook { ~0ull, 0, 0 };
     // The combat power last written; none before a character exists.
     long long m_nCombatPower = -1;
     int m_nFastBattles = -1;
@@ -189,10 +191,12 @@ private:
     std::string m_strArenaRanks;
     std::string m_strTowerRanks;
     // The tree's, the labels' and the frames' change counts and the arena's tab at the
-    // last look at the board's, the arena's and the sky tower's names.
+    // last look at the mails' titles and the board's, the arena's and the sky tower's names.
     std::tuple<unsigned long long, unsigned long long, unsigned long long, unsigned> m_RankListsLook { ~0ull, 0, 0, 0 };
     std::string m_strGuilds;
     std::string m_strMembers;
+    // The tree's, the labels' and the frames' change counts at the last look at them.
+    std::tuple<unsigned long long, unsigned long long, unsigned long long> m_GuildListsLook { ~0ull, 0, 0 };
     // The player and pet last looked at; compared only, never followed.
     const CPlayer* m_pPetOwner = nullptr;
     CReference<CPropPet> m_pPet;

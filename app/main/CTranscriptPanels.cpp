@@ -6,6 +6,7 @@
 #include "app/main/CScreenNames.h"
 #include "app/main/CWidgetPath.h"
 #include "app/main/RowNames.h"
+#include "app/uikit/CUIFrame.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
 #include "engine/CSceneNode.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -43,6 +45,13 @@ bool IsPanel(const CSceneNode* node)
 
 void CTranscript::ReportGuildLists()
 {
+    // The rows' names are their labels': the same while no label text, node or screen
+    // changed.
+    const auto look = std::make_tuple(
+        CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(), CUIFrame::GetFrameChanges());
+    if (look == m_GuildListsLook)
+        return;
+    m_GuildListsLook = look;
     const CConsortiaList* list = CConsortiaList::Inst();
     const bool listShown = list && list->IsVisible();
     PrintShown(listShown, "guilds: ",
