@@ -201,7 +201,13 @@ void CTranscript::ReportScene()
 {
     CPlayer* player = CPlayer::GetMainPlayer();
     CWorldScene* scene = player ? player->GetWorldScene() : nullptr;
-    // Compared where it is: a copy each frame would cost more than the look.
+    // The same scene as at the last look has the same name: the scenes are made once
+    // from their table, and one made again from it has its row's id.
+    const std::pair<const CWorldScene*, unsigned short> look { scene, scene ? scene->GetID() : 0 };
+    if (look == m_SceneLook)
+        return;
+    m_SceneLook = look;
+    // Compared where it is: a copy each time would cost more than the look.
     const char* name = scene ? scene->GetName() : "";
     if (m_strScene == name)
         return;

@@ -22,6 +22,7 @@ class CPlayer;
 class CRonglianPage;
 class CSceneNode;
 class CUIFrame;
+class CWorldScene;
 
 // What a player would see, as text lines:
 //   screen: NAME               the screen on top changed (names: CScreenNames)
@@ -152,6 +153,8 @@ private:
     int m_nFastBattles = -1;
     // The scene last written; none before the character stands in one.
     std::string m_strScene;
+    // The scene and its id at the last look; compared only, never followed.
+    std::pair<const CWorldScene*, unsigned short> m_SceneLook { nullptr, 0 };
     TRetained<CPropIcon> m_pPrize;
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;
