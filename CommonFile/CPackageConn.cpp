@@ -55,11 +55,9 @@ void CPackageConn::FlushSendBuf()
 
 void CPackageConn::Update()
 {
-    // Nothing came: what a Close left unhandled goes, as the swap would drop it.
-    if (!m_bQueued.load(std::memory_order_acquire)) {
-        m_Processing->Clear();
+    // Nothing came. What a Close left unhandled stays unhandled: the next swap drops it.
+    if (!m_bQueued.load(std::memory_order_acquire))
         return;
-    }
     {
         const CLockGuard guard(*this);
         m_bQueued.store(false, std::memory_order_relaxed);
