@@ -244,8 +244,17 @@ std::string CTranscript::PrizeName(const CPropIcon* icon)
     return t ? t->GetPropName() : "item " + std::to_string(icon->GetID());
 }
 
+CTranscript::SWidgetChanges CTranscript::WidgetChanges()
+{
+    return { CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(), CUIFrame::GetFrameChanges() };
+}
+
 void CTranscript::ReportTitle()
 {
+    const SWidgetChanges look = WidgetChanges();
+    if (look == m_TitleLook)
+        return;
+    m_TitleLook = look;
     const CAchievement* titles = CAchievement::Inst();
     const CTextLabel* name = titles && titles->IsVisible() ? titles->GetTrack().GetNameLabel() : nullptr;
     if (!name || name->GetString() == m_strTitle)
@@ -256,6 +265,11 @@ void CTranscript::ReportTitle()
 
 void CTranscript::ReportFriends()
 {
+    // The rows' names are their labels.
+    const SWidgetChanges look = WidgetChanges();
+    if (look == m_FriendsLook)
+        return;
+    m_FriendsLook = look;
     const FriendsList* friends = FriendsList::Inst();
     if (!friends || !friends->IsVisible()) {
         m_strFriends.clear();
@@ -308,6 +322,11 @@ void CTranscript::ReportChat()
 
 void CTranscript::ReportChatTargets()
 {
+    // The rows set the names they keep and their labels together.
+    const SWidgetChanges look = WidgetChanges();
+    if (look == m_ChatTargetsLook)
+        return;
+    m_ChatTargetsLook = look;
     const InformationBox* box = InformationBox::Inst();
     if (!box || !box->IsVisible()) {
         m_strChatTargets.clear();

@@ -108,6 +108,10 @@ private:
         bool shown, const char* what, const std::string& names, std::string& last, const char* none = "nobody");
     // The pieces the forge window's decompose, strengthen or advance page shows while open.
     void ReportForge();
+    // The tree's, the labels' and the frames' change counts: a look that reads only nodes,
+    // label texts and which screens exist finds the same while they stay.
+    using SWidgetChanges = std::tuple<unsigned long long, unsigned long long, unsigned long long>;
+    static SWidgetChanges WidgetChanges();
     // The mailbox's titles, the ranking board's names, the arena's opponents and the sky
     // tower's ranking while each is shown.
     void ReportSocialLists();
@@ -159,8 +163,12 @@ private:
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;
     std::string m_strFriends;
+    // The widgets' change counts at the last look at the title and at the friends list.
+    SWidgetChanges m_TitleLook { ~0ull, 0, 0 };
+    SWidgetChanges m_FriendsLook { ~0ull, 0, 0 };
     size_t m_nChatSeen[3] = {};
     std::string m_strChatTargets;
+    SWidgetChanges m_ChatTargetsLook { ~0ull, 0, 0 };
     // The battle page's chat lines given and the frames' change count at the last look.
     std::pair<unsigned long long, unsigned long long> m_ChatLook { ~0ull, 0 };
     std::string m_strForge;
@@ -198,8 +206,7 @@ private:
     std::tuple<unsigned long long, unsigned long long, unsigned long long, unsigned> m_RankListsLook { ~0ull, 0, 0, 0 };
     std::string m_strGuilds;
     std::string m_strMembers;
-    // The tree's, the labels' and the frames' change counts at the last look at them.
-    std::tuple<unsigned long long, unsigned long long, unsigned long long> m_GuildListsLook { ~0ull, 0, 0 };
+    SWidgetChanges m_GuildListsLook { ~0ull, 0, 0 };
     // The player and pet last looked at; compared only, never followed.
     const CPlayer* m_pPetOwner = nullptr;
     CReference<CPropPet> m_pPet;

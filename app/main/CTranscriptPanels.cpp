@@ -6,7 +6,6 @@
 #include "app/main/CScreenNames.h"
 #include "app/main/CWidgetPath.h"
 #include "app/main/RowNames.h"
-#include "app/uikit/CUIFrame.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
 #include "engine/CSceneNode.h"
@@ -22,7 +21,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -45,10 +43,8 @@ bool IsPanel(const CSceneNode* node)
 
 void CTranscript::ReportGuildLists()
 {
-    // The rows' names are their labels': the same while no label text, node or screen
-    // changed.
-    const auto look = std::make_tuple(
-        CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(), CUIFrame::GetFrameChanges());
+    // The rows set the names they keep and their labels together.
+    const SWidgetChanges look = WidgetChanges();
     if (look == m_GuildListsLook)
         return;
     m_GuildListsLook = look;

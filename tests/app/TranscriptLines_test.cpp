@@ -309,6 +309,25 @@ TEST_F(ChatLines, EveryLineAViewIsGivenShowsOnceAlsoWhenTheViewReusesItsOldest)
     EXPECT_EQ(Lines(), "");
 }
 
+TEST_F(ChatLines, TheChoosersNamesPrintAsTheyChangeAndAgainWhenItOpensAgain)
+{
+    m_pBox->Show();
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "chat targets: nobody\n");
+    ReceiveFriends({ Entry(40, "Fay"), Entry(41, "Gus") });
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "chat targets: Fay, Gus\n");
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "") << "shown once";
+    // The same rows filled with other names: no row comes or goes.
+    ReceiveFriends({ Entry(41, "Gus"), Entry(42, "Hal") });
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "chat targets: Gus, Hal\n");
+    // Closed, it forgets what it printed; opened again, it prints it again.
+    m_pBox->SetVisible(false);
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "");
+    m_pBox->Show();
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "chat targets: Gus, Hal\n");
+    SentBytes();
+    TakeSounds();
+}
+
 class TowerLines : public ScreenFixture
 {
 protected:
