@@ -14,7 +14,7 @@
 // it was met (both empty without one), and what the work check found (empty
 // without one), separated by TABs; "--only=K" measures the K-th pair alone (from
 // 0), for a profiler; "--round-ms=N" sets how long a side's round takes (default
-// 20; for sides doing the same work, the slower side's). The first line says
+// 20 or the program's own; for sides doing the same work, the slower side's). The first line says
 // which CPUs the program may run on: pin it (taskset) so that it does not move
 // between cores mid-round.
 #include <sched.h>
@@ -218,11 +218,10 @@ inline void PrintPlacement()
 
 // Measures every pair, each made just before it is measured and dropped after, so
 // that large pairs are not all in memory at once; the exit status is 0 when every
-// goal is met.
-inline int RunPairs(int argc, char** argv, const std::vector<std::function<SPair()>>& makers)
+// goal is met. roundMs is the default of --round-ms.
+inline int RunPairs(int argc, char** argv, const std::vector<std::function<SPair()>>& makers, int roundMs = 20)
 {
     int rounds = 21;
-    int roundMs = 20;
     int only = -1;
     std::FILE* tsv = nullptr;
     for (int i = 1; i < argc; ++i) {

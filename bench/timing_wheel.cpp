@@ -222,5 +222,7 @@ int main(int argc, char** argv)
     std::vector<std::function<SPair()>> pairs;
     for (const SPoint& p : points)
         pairs.push_back([&p] { return WheelAgainstHeap(p.name, p.series, p.count, p.longest, p.goal); });
-    return RunPairs(argc, argv, pairs);
+    // A round of each side refills the caches the other one emptied: longer rounds
+    // than the default keep that a small part of the time measured.
+    return RunPairs(argc, argv, pairs, 60);
 }
