@@ -103,7 +103,7 @@ struct SFirings
 
 template <class Q> struct SQueueWork
 {
-    SQueueWork(int longest)
+    explicit SQueueWork(int longest)
         : Delays(longest)
     {
     }
