@@ -194,10 +194,15 @@ private:
         }
     }
 
-    // The new last slot of a bucket of slots, empty.
+    // The new last slot of a bucket of slots, empty. A last slot left empty (its
+    // trigger unregistered or armed again) is taken again, so that a trigger armed
+    // again and again leaves no trail of empty slots.
     CTrigger** NextSlot(CTrigger*& head)
     {
         CTrigger** end = SlotsEnd(head);
+        if (!end[-1]) {
+            return end - 1;
+        }
         if (SChunk::IsEnd(end)) {
             end = m_Pool.Take(SChunk::Of(end - 1))->pSlots;
         }
@@ -205,8 +210,13 @@ private:
         return end;
     }
 
+    // The new last slot of a queue, empty; an empty last slot is taken again (see
+    // NextSlot).
     CTrigger** Push(SSlotQueue& queue)
     {
+        if (queue.pEnd && !queue.pEnd[-1]) {
+            return queue.pEnd - 1;
+        }
         if (!queue.pEnd) {
             queue.pFirst = m_Pool.Take(nullptr);
             queue.pEnd = queue.pFirst->pSlots;

@@ -164,6 +164,32 @@ TEST_P(TimedTriggerBusyOrNot, AnExceptionFromARunUnregistersTheRestOfItsTick)
     EXPECT_EQ(w.log, (Log { "T0@" + std::to_string(due + 1) }));
 }
 
+// B, armed again and again for the tick of A (each time after A), takes the same
+// place each time; C comes after it, and B once more after C. Near (at once, or
+// placed at the end of a busy window) and far.
+TEST_P(TimedTriggerBusyOrNot, ATriggerArmedAgainAndAgainFiresOnceInItsTurn)
+{
+    if (GetParam()) {
+        w.KeepBusy();
+    }
+    for (int delay : { 20, 40, 5000 }) {
+        w.log.clear();
+        const std::string at = "@" + std::to_string(w.tick + static_cast<uint32_t>(delay));
+        CRecordingTrigger& a = w.Make("A");
+        CRecordingTrigger& b = w.Make("B");
+        CRecordingTrigger& c = w.Make("C");
+        w.wheel.Register(delay, &a);
+        for (int i = 0; i < 10; ++i) {
+            w.wheel.Register(delay, &b);
+        }
+        w.wheel.Register(delay, &c);
+        w.wheel.Register(delay, &b);
+        w.Advance(delay);
+        EXPECT_EQ(w.log, (Log { "B" + at, "C" + at, "A" + at })) << delay;
+        EXPECT_EQ(b.m_nRemoved, 10) << delay;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Wheel, TimedTriggerBusyOrNot, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "Busy" : "NotBusy"; });
 
