@@ -78,6 +78,7 @@
 #include "ui/store/VIPWelfarePage.h"
 #include "ui/store/WelfarePage.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -176,14 +177,14 @@ const Builder SCREENS[] = {
 // A plain frame of a layout under parent, hidden; its root node.
 CSceneNode* BuildHidden(ILoadContext* ctx, const char* layout, CSceneNode* parent)
 {
-    CUIFrame* frame = new CUIFrame();
+    // Ours until a root holds it, so it is freed without one: a layout that does not
+    // load, or a load abandoned during the read.
+    auto frame = std::make_unique<CUIFrame>();
     frame->CreateFromRes(ctx, layout, parent, false);
     CSceneNode* root = frame->GetNode();
-    if (!root) {
-        // Nothing took the frame: it is ours to free.
-        delete frame;
+    if (!root)
         return nullptr;
-    }
+    frame.release();
     root->SetVisible(false);
     return root;
 }

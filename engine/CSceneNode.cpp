@@ -222,6 +222,12 @@ void CSceneNode::SetUserObject(CEngineObject* object)
         old->Release();
 }
 
+void CSceneNode::ForgetUserObject(const CEngineObject* object)
+{
+    if (m_pUserObject == object)
+        m_pUserObject = nullptr;
+}
+
 void CSceneNode::setLoadContext(ILoadContext* ctx)
 {
     m_pLoadContext = ctx;

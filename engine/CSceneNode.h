@@ -93,6 +93,9 @@ public:
 
     // Retains the new object, then releases the old one.
     void SetUserObject(CEngineObject* object);
+    // Lets go of object, when it is the user object, without releasing it: for one that
+    // is being destroyed while this node still holds it.
+    void ForgetUserObject(const CEngineObject* object);
     CEngineObject* GetUserObject() const { return m_pUserObject; }
 
     // The context of the load that builds the node; composite widgets pass it on

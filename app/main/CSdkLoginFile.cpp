@@ -9,7 +9,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -87,27 +86,39 @@ bool CSdkLoginFile::Read(const std::string& path, SAnswer& answer, std::vector<s
     return true;
 }
 
-void CSdkLoginFile::Install(const std::string& path, WarningSink warn)
+CSdkLoginFile::CSdkLoginFile(const std::string& path, WarningSink warn)
 {
     CJavaRegistry::Inst().RegisterStaticMethod(
-        JniUtil::BRIDGE_CLASS, "SdkLogin", "()V", [path, warn](const std::vector<std::string>&) {
+        JniUtil::BRIDGE_CLASS, "SdkLogin", "()V", [this, path, warn](const std::vector<std::string>&) {
             SAnswer answer;
             std::vector<std::string> warnings;
             const bool answered = Read(path, answer, warnings);
             if (warn)
                 for (const std::string& warning : warnings)
                     warn(warning);
-            if (!answered)
-                return;
-            // The SDK answers from a thread of its own.
-            std::thread([answer] {
-                CJavaEnv& env = CJavaEnv::Inst();
-                SJavaString* token = env.NewStringUtf(answer.Token.c_str());
-                SJavaString* account = env.NewStringUtf(answer.Account.c_str());
-                Java_org_vorn_sdk_jni_SdkJniHelper_OnLoginSuccess(
-                    &env, nullptr, token, account, answer.Supplier);
-                env.DeleteLocalRef(token);
-                env.DeleteLocalRef(account);
-            }).detach();
+            if (answered)
+                Answer(answer);
         });
+}
+
+CSdkLoginFile::~CSdkLoginFile()
+{
+    CJavaRegistry::Inst().RegisterStaticMethod(JniUtil::BRIDGE_CLASS, "SdkLogin", "()V");
+    if (m_Answer.joinable())
+        m_Answer.join();
+}
+
+void CSdkLoginFile::Answer(const SAnswer& answer)
+{
+    // Long done when the panel asks again: the join does not hold the frame.
+    if (m_Answer.joinable())
+        m_Answer.join();
+    m_Answer = std::thread([answer] {
+        CJavaEnv& env = CJavaEnv::Inst();
+        SJavaString* token = env.NewStringUtf(answer.Token.c_str());
+        SJavaString* account = env.NewStringUtf(answer.Account.c_str());
+        Java_org_vorn_sdk_jni_SdkJniHelper_OnLoginSuccess(&env, nullptr, token, account, answer.Supplier);
+        env.DeleteLocalRef(token);
+        env.DeleteLocalRef(account);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The Java side's SDK login, played by a file: when the login panel asks for the SDK
@@ -11,6 +12,8 @@
 // What is wrong with the file (a line that is not key=value, an unknown key, a bad
 // supplier, no account, an account or token longer than the login carries) is told as
 // warnings that name the line or the key; no value of the file is ever printed or logged.
+// The answer's thread is the program's own: it is joined when the stand-in goes, so no
+// answer is still on its way while the statics it uses are destroyed.
 class CSdkLoginFile
 {
 public:
@@ -25,8 +28,21 @@ public:
     };
     using WarningSink = std::function<void(const std::string&)>;
 
-    // Registers the bridge's "SdkLogin" method, answering from path.
-    static void Install(const std::string& path, WarningSink warn);
+    // Registers the bridge's "SdkLogin" method, answering from path, while this lives.
+    CSdkLoginFile(const std::string& path, WarningSink warn);
+    // Takes the method away and waits for the answer still on its way. Main thread, before
+    // the statics go.
+    ~CSdkLoginFile();
+    CSdkLoginFile(const CSdkLoginFile&) = delete;
+    CSdkLoginFile& operator=(const CSdkLoginFile&) = delete;
+
     // The answer in the file; false when there is none to give (no file, no account).
     static bool Read(const std::string& path, SAnswer& answer, std::vector<std::string>& warnings);
+
+private:
+    // Answers from a thread of its own, as the SDK would.
+    void Answer(const SAnswer& answer);
+
+    // The last answer's thread; an earlier one is joined before the next starts.
+    std::thread m_Answer;
 };

@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     CTranscript transcript(std::cout);
     for (const std::string& warning : settingWarnings)
         transcript.Print("warning: " + warning);
-    CSdkLoginFile::Install(CFileUtils::Inst().GetWritablePath() + "sdk_login.txt",
+    CSdkLoginFile sdk(CFileUtils::Inst().GetWritablePath() + "sdk_login.txt",
         [&transcript](const std::string& warning) { transcript.Print("warning: " + warning); });
     HelloWorld::SetChannelWatcher(
         [&transcript](EChannel channel, const char* line) { transcript.OnLine(channel, line); });

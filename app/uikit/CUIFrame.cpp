@@ -28,6 +28,16 @@ void MoveChildren(CSceneNode* node, CWidget* root)
 
 } // namespace
 
+CUIFrame::~CUIFrame()
+{
+    // Still held as it goes, so not by its root's release: the constructor that built
+    // the root was cut short (a load abandoned at the program's end unwinds a screen's
+    // build), and the root must not release the frame again.
+    if (m_pRoot && GetRefCount() > 0)
+        m_pRoot->ForgetUserObject(this);
+    ++s_nFrameChanges;
+}
+
 void CUIFrame::CreateFromRes(ILoadContext* ctx, const char* path, CSceneNode* parent, bool fit)
 {
     // Held while its children move out, so the emptied top node is freed after.

@@ -15,7 +15,7 @@ class CUIFrame : public CEngineObject, public TLiveCount<CUIFrame>
 {
 public:
     CUIFrame() = default;
-    ~CUIFrame() override { ++s_nFrameChanges; }
+    ~CUIFrame() override;
     CUIFrame(const CUIFrame&) = delete;
     CUIFrame& operator=(const CUIFrame&) = delete;
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -101,4 +103,62 @@ TEST(ScreenLoad, OverlappingLoadsOfOneEffectKeepTheFirstBytes)
     EXPECT_EQ(first.Bytes, second.Bytes);
 }
 
+// A screen built in its constructor that reads an effect on the worker from its
+// OnCreated, as the loading overlay does: its root is in the tree and names it while
+// the read runs.
+class CEffectScreen : public CUIFrame
+{
+public:
+    static inline bool s_bCreating = false;
+
+    CEffectScreen(ILoadContext* ctx, CSceneNode* parent) { CreateFromRes(ctx, "screen.csb", parent, false); }
+
+    void OnCreated() override
+    {
+        s_bCreating = true;
+        CFxManager::Inst()->PlayFx("fx/overlay.csb", GetNode(), -1, m_pLoadContext);
+    }
+};
+
+void LoadEffectScreen(void* arg, ILoadContext* ctx)
+{
+    new CEffectScreen(ctx, static_cast<CWidget*>(arg));
+}
+
+int Fail(const char* why)
+{
+    std::fprintf(stderr, "%s\n", why);
+    return 1;
+}
+
+// The program's end while a screen's OnCreated waits for the worker: the abandoned
+// load unwinds the screen's build, and the root it made must not keep the freed screen.
+int EndInsideOnCreated()
+{
+    CAssetRoot assets;
+    assets.Write("screen.csb", kScreen);
+    assets.Write("fx/overlay.csb", kEffect);
+    TRetained<CWidget> host(new CWidget());
+    const size_t frames = CUIFrame::Live();
+    CLoadManager::Inst()->AsyncLoad(&LoadEffectScreen, host.Get());
+    if (!PumpUntil([] { return CEffectScreen::s_bCreating; }))
+        return Fail("the screen's OnCreated never ran");
+    CLoadManager::Inst()->Shutdown();
+    if (CUIFrame::Live() != frames)
+        return Fail("the abandoned screen was not freed");
+    if (host->GetChildrenCount() != 1)
+        return Fail("the screen's root is not under its parent");
+    if (host->GetChildAt(0)->GetUserObject() != nullptr)
+        return Fail("the root still names the freed screen");
+    host.Reset();
+    return 0;
+}
+
 } // namespace
+
+TEST(ScreenLoadDeathTest, AScreenAbandonedInItsOnCreatedIsFreedAndItsRootForgetsIt)
+{
+    // In a fresh process: the end stops the process's one load manager for good.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(EndInsideOnCreated()), ::testing::ExitedWithCode(0), "");
+}
