@@ -2,26 +2,36 @@
 
 #include <cstdint>
 
+#include "CommonFile/CTimerSlotPool.h"
 #include "CommonFile/CTrigger.h"
 
-// Timing wheel, one tick per UpdateTime. Armed triggers are linked straight into
-// buckets (each trigger keeps its due tick):
+// Timing wheel, one tick per UpdateTime. An armed trigger keeps its due tick and
+// sits in one of:
 // - N near buckets (a power of two) of one tick each. They hold every trigger armed
 //   less than N ticks before its due tick, so a bucket never holds two due ticks.
-// - Far buckets of SPAN ticks each, for the triggers armed further ahead, LISTS of
-//   them to a round (N / 2 ticks). When a round begins, the far buckets of the
-//   round after it move to their ticks' moved buckets, N more one-tick buckets.
-//   The move walks the round's far buckets side by side: one list is a chain of
-//   dependent loads of triggers armed long ago, and walked together the lists wait
-//   for their misses at once. A far bucket holds the triggers of every round that
-//   maps to it (a delay longer than a lap of far buckets waits there for its lap).
-// Within a bucket the newest trigger comes first. A trigger that came from far
-// was armed before any trigger armed straight into the near bucket of its tick
-// (it was due further ahead when armed), so a tick fires its near bucket, then its
-// moved bucket, which keeps the far order: triggers due on the same tick fire in
-// the reverse order of their arming. The near window is a whole lap from now
-// rather than from the round's start, so that delays up to N ticks (65 s for the
-// client's wheel) never move.
+// - Far buckets of SPAN ticks each, for the triggers armed further ahead,
+//   FAR_PER_ROUND of them to a round (N / 2 ticks), in slots (CTimerSlotPool.h) in
+//   arming order. When a round begins, the far buckets of the round after it are
+//   walked from the oldest slot, and the triggers of that round move to the moved
+//   buckets of their ticks, N more one-tick buckets; the triggers of later laps (a
+//   delay longer than a lap of far buckets waits for its lap) close up in place,
+//   still in arming order.
+// A trigger that came from far was armed before any trigger armed straight into the
+// near bucket of its tick (it was due further ahead when armed), so a tick fires its
+// near bucket, then its moved bucket, each newest first: triggers due on the same
+// tick fire in the reverse order of their arming. The near window is a whole lap
+// from now rather than from the round's start, so that delays up to N ticks (65 s
+// for the client's wheel) never move.
+//
+// A busy wheel (many triggers a tick, most of them armed long ago and no longer
+// cached) is bound by the misses of arming and firing, each a wait: linking a
+// trigger in front of a list writes the trigger that was first, and walking a list
+// is a chain of loads. So, while busy, it keeps a tick's triggers in slots, where
+// arming writes only the bucket's last chunk and the triggers of the coming ticks
+// are read side by side, ahead of their ticks (LoadAhead), and it places the
+// triggers armed during a window together at its end (PlaceArmed). A wheel that is
+// not busy mostly hits its cache, and keeps its buckets as lists through the
+// triggers, which is the least work.
 //
 // The tick is kept unsigned so that it wraps with defined behaviour; every
 // comparison is a difference of ticks, which keeps any delay up to 2,147,483,647
@@ -30,11 +40,15 @@ template <int N> class CTimedTrigger
 {
     static_assert(N >= 2 && (N & (N - 1)) == 0, "the bucket count must be a power of two");
 
+    using SChunk = STimerSlotChunk;
+
     static constexpr uint32_t ROUND = static_cast<uint32_t>(N) / 2;
-    static constexpr uint32_t LISTS = ROUND < 64 ? ROUND : 64;
-    static constexpr uint32_t SPAN = ROUND / LISTS;
+    static constexpr uint32_t FAR_PER_ROUND = ROUND < 64 ? ROUND : 64;
+    static constexpr uint32_t SPAN = ROUND / FAR_PER_ROUND;
     // A lap of 256 rounds.
-    static constexpr uint32_t FAR_BUCKETS = 256 * LISTS;
+    static constexpr uint32_t FAR_BUCKETS = 256 * FAR_PER_ROUND;
+    // The look-ahead's and the placing's period, in ticks.
+    static constexpr uint32_t WINDOW = 32;
 
 public:
     CTimedTrigger() = default;
@@ -50,15 +64,14 @@ public:
     // Timers still armed are unregistered (OnRemoved).
     ~CTimedTrigger()
     {
-        for (CTrigger*& head : m_pBuckets) {
-            UnregisterAll(head);
+        for (uint32_t i = 0; i < static_cast<uint32_t>(N); ++i) {
+            Drop(m_pNear[i]);
+            Drop(m_pMoved[i]);
         }
-        for (CTrigger*& head : m_pMoved) {
-            UnregisterAll(head);
+        for (SSlotQueue& bucket : m_Far) {
+            DropQueue(bucket);
         }
-        for (CTrigger*& head : m_pFarBuckets) {
-            UnregisterAll(head);
-        }
+        DropQueue(m_Armed);
     }
 
     // Arms t to run once, delay ticks from now, moving it from wherever it was
@@ -75,149 +88,505 @@ public:
             t->Unregister();
         }
         t->m_nDue = due;
-        t->MoveTo(BucketFor(due));
+        // Each placing below also takes t from wherever an OnRemoved above armed it
+        // again.
+        if (due - m_nTick >= static_cast<uint32_t>(N)) {
+            t->MoveToEmpty(*Push(m_Far[(due / SPAN) & (FAR_BUCKETS - 1)]));
+        } else if (m_bBusy && due - m_nTick > WINDOW) {
+            t->MoveToEmpty(*Push(m_Armed));
+        } else {
+            if (m_bBusy) {
+                // Behind every trigger armed before it.
+                PlaceArmed();
+            }
+            Place(t, m_pNear[due & (N - 1)]);
+        }
         return static_cast<int32_t>(due);
     }
 
-    // Advances one tick and fires every trigger due on it, always taking the first
-    // one left, so a Run that unregisters or re-arms a sibling keeps it from firing.
-    // Nothing a Run arms can land in the bucket being fired.
+    // Advances one tick and fires every trigger due on it, newest first, each read
+    // from its bucket when its turn comes, so a Run that unregisters or re-arms a
+    // sibling keeps it from firing. Nothing a Run arms can land in a bucket being
+    // fired.
     void UpdateTime()
     {
         ++m_nTick;
-        if ((m_nTick & (ROUND - 1)) == 0) {
-            MoveNextRoundNear();
+        if ((m_nTick & (EVERY - 1)) == 0) {
+            StartWindow();
         }
-        if ((m_nTick & (AHEAD - 1)) == 0) {
-            // A wheel that fired fewer triggers than ticks in the last window holds
-            // few, likely still cached: the walk would cost more than it saves.
-            if (m_nFired >= AHEAD) {
-                LoadAhead(m_nTick + AHEAD);
-            }
-            m_nFired = 0;
-        }
-        CTrigger*& near = m_pBuckets[m_nTick & (N - 1)];
-        CTrigger*& moved = m_pMoved[m_nTick & (N - 1)];
-        try {
-            while (CTrigger* t = near) {
-                ++m_nFired;
-                t->OnTimer();
-            }
-            while (CTrigger* t = moved) {
-                ++m_nFired;
-                t->OnTimer();
-            }
-        } catch (...) {
-            // The siblings still waiting are unregistered (OnRemoved) rather
-            // than left in a bucket whose tick has passed.
-            UnregisterAll(near);
-            UnregisterAll(moved);
-            throw;
+        // A few ticks ahead, what their heads lead to (the first trigger of a list,
+        // the last chunk of slots; nothing for an empty head, as a prefetch never
+        // faults), for a wheel that is not busy, which has no LoadAhead.
+        Prefetch(m_pNear[(m_nTick + SOON) & (N - 1)]);
+        CTrigger*& near = m_pNear[m_nTick & (N - 1)];
+        if (AnyMoved(m_nTick)) {
+            Prefetch(m_pMoved[(m_nTick + SOON) & (N - 1)]);
+            FireWithMoved(near, m_pMoved[m_nTick & (N - 1)]);
+        } else if (near) {
+            Fire(near);
         }
     }
 
 private:
-    // Every AHEAD ticks, the triggers of the AHEAD ticks after the next AHEAD are
-    // read into the cache, their buckets' lists side by side: one list is a chain
-    // of dependent loads, and many triggers wait on one tick at 100,000 pending
-    // timers; walked together, the lists wait for their misses at once. Nothing
-    // runs during the walk, so every trigger it reaches is alive. The walk is
-    // kept in volatile slots: it computes nothing, and the compiler would drop it.
-    static constexpr uint32_t AHEAD = 32;
-
-    void LoadAhead(uint32_t first) const
+    // A far bucket or the triggers armed in a busy window: chunks from the oldest,
+    // each linking the next, and the end of the slots; both null when empty.
+    struct SSlotQueue
     {
-        // The lists not yet at their end, packed at the front without a branch on
-        // each (whether a list ends is not predictable).
-        const CTrigger* volatile lists[2 * AHEAD];
-        uint32_t live = 0;
-        for (uint32_t k = 0; k < AHEAD; ++k) {
-            const CTrigger* t = m_pBuckets[(first + k) & (N - 1)];
-            lists[live] = t;
-            live += t != nullptr;
-            t = m_pMoved[(first + k) & (N - 1)];
-            lists[live] = t;
-            live += t != nullptr;
+        SChunk* pFirst = nullptr;
+        CTrigger** pEnd = nullptr;
+    };
+
+    // Walks the triggers still in a queue's slots, oldest first.
+    class CQueueCursor
+    {
+    public:
+        explicit CQueueCursor(const SSlotQueue& queue)
+            : m_pChunk(queue.pFirst)
+            , m_pSlot(queue.pFirst->pSlots)
+            , m_pEnd(queue.pEnd)
+        {
         }
-        while (live != 0) {
-            uint32_t next = 0;
-            for (uint32_t i = 0; i < live; ++i) {
-                // The first 64 bytes of the trigger, whatever cache lines they
-                // straddle: the firing reads its links, Run its own fields.
-                const char* bytes = reinterpret_cast<const char*>(static_cast<const CTrigger*>(lists[i]));
-                __builtin_prefetch(bytes);
-                __builtin_prefetch(bytes + 63);
-                const CTrigger* t = lists[i]->m_pNext;
-                lists[next] = t;
-                next += t != nullptr;
+
+        // Null at the end.
+        CTrigger* Next()
+        {
+            while (m_pSlot != m_pEnd) {
+                if (m_pSlot == m_pChunk->pSlots + SChunk::SLOTS) {
+                    m_pChunk = m_pChunk->pLink;
+                    m_pSlot = m_pChunk->pSlots;
+                } else if (CTrigger* t = *m_pSlot++) {
+                    return t;
+                }
             }
-            live = next;
+            return nullptr;
+        }
+
+    private:
+        const SChunk* m_pChunk;
+        CTrigger* const* m_pSlot;
+        CTrigger* const* m_pEnd;
+    };
+
+    // A near or moved bucket's head: null when empty; the first of a list through
+    // the triggers, newest first; or, marked by its low bit, the end of the bucket's
+    // slots, oldest first, its chunks linking from the newest to the oldest.
+    static bool HoldsSlots(const CTrigger* head) { return (reinterpret_cast<uintptr_t>(head) & 1) != 0; }
+    static CTrigger** SlotsEnd(const CTrigger* head)
+    {
+        return reinterpret_cast<CTrigger**>(reinterpret_cast<uintptr_t>(head) & ~uintptr_t(1));
+    }
+    static CTrigger* MarkSlots(CTrigger** end) { return reinterpret_cast<CTrigger*>(reinterpret_cast<uintptr_t>(end) | 1); }
+
+    // Places t as the newest trigger of a near or moved bucket. A busy wheel turns a
+    // bucket of one trigger into slots when a second one comes; a list stays a list
+    // until its tick.
+    void Place(CTrigger* t, CTrigger*& head)
+    {
+        if (HoldsSlots(head)) {
+            t->MoveToEmpty(*NextSlot(head));
+        } else if (!head || !m_bBusy || head->m_pNext) {
+            t->MoveTo(head);
+        } else {
+            SChunk* chunk = m_Pool.Take(nullptr);
+            head->RelinkAlone(chunk->pSlots[0]);
+            t->MoveToEmpty(chunk->pSlots[1]);
+            head = MarkSlots(chunk->pSlots + 2);
         }
     }
 
-    static void UnregisterAll(CTrigger*& head)
+    // The new last slot of a bucket of slots, empty. A last slot left empty (its
+    // trigger unregistered or armed again) is taken again, so that a trigger armed
+    // again and again leaves no trail of empty slots.
+    CTrigger** NextSlot(CTrigger*& head)
     {
-        while (head) {
-            head->Unregister();
+        CTrigger** end = SlotsEnd(head);
+        if (!end[-1]) {
+            return end - 1;
+        }
+        if (SChunk::IsEnd(end)) {
+            end = m_Pool.Take(SChunk::Of(end - 1))->pSlots;
+        }
+        head = MarkSlots(end + 1);
+        return end;
+    }
+
+    // The new last slot of a queue, empty; an empty last slot is taken again (see
+    // NextSlot).
+    CTrigger** Push(SSlotQueue& queue)
+    {
+        if (queue.pEnd && !queue.pEnd[-1]) {
+            return queue.pEnd - 1;
+        }
+        if (!queue.pEnd) {
+            queue.pFirst = m_Pool.Take(nullptr);
+            queue.pEnd = queue.pFirst->pSlots;
+        } else if (SChunk::IsEnd(queue.pEnd)) {
+            SChunk* last = SChunk::Of(queue.pEnd - 1);
+            last->pLink = m_Pool.Take(nullptr);
+            queue.pEnd = last->pLink->pSlots;
+        }
+        return queue.pEnd++;
+    }
+
+    // Walks the slots of a bucket taken off its tick, from the slot before `slot` in
+    // `chunk` to the oldest, calling f on every trigger still there and giving each
+    // chunk back once walked. chunk and slot follow the walk, so that a walk cut
+    // short by an exception can be finished from where it stopped.
+    template <class F> void WalkNewestFirst(SChunk*& chunk, CTrigger**& slot, F f)
+    {
+        for (;;) {
+            while (slot != chunk->pSlots) {
+                --slot;
+                if (CTrigger* t = *slot) {
+                    f(t);
+                }
+            }
+            SChunk* older = chunk->pLink;
+            m_Pool.Give(chunk);
+            if (!older) {
+                return;
+            }
+            chunk = older;
+            slot = chunk->pSlots + SChunk::SLOTS;
         }
     }
 
-    CTrigger*& BucketFor(uint32_t due)
+    static constexpr uint32_t SOON = 8;
+
+    // Every ROUND and every WINDOW ticks, whichever comes first.
+    static constexpr uint32_t EVERY = ROUND < WINDOW ? ROUND : WINDOW;
+
+    // Out of line, as it runs seldom: UpdateTime stays small enough to be inlined.
+    __attribute__((noinline)) void StartWindow()
     {
-        if (due - m_nTick < static_cast<uint32_t>(N)) {
-            return m_pBuckets[due & (N - 1)];
+        if ((m_nTick & (ROUND - 1)) == 0) {
+            MoveNextRoundNear();
         }
-        return m_pFarBuckets[(due / SPAN) & (FAR_BUCKETS - 1)];
+        if ((m_nTick & (WINDOW - 1)) == 0) {
+            PlaceArmed();
+            // A wheel that fired fewer than one and a half triggers a tick in the
+            // last window holds few enough to be mostly cached: slots, placing
+            // together and the look-ahead would cost more than they save.
+            m_bBusy = m_nFired >= WINDOW * 3 / 2;
+            if (m_bBusy) {
+                LoadAhead(m_nTick);
+            }
+            m_nFired = 0;
+        }
+    }
+
+    void FireWithMoved(CTrigger*& near, CTrigger*& moved)
+    {
+        if (near) {
+            try {
+                Fire(near);
+            } catch (...) {
+                // Rather than left in a bucket whose tick has passed.
+                Drop(moved);
+                throw;
+            }
+        }
+        if (moved) {
+            Fire(moved);
+        }
+    }
+
+    // Fires a near or moved bucket that is not empty; should a Run throw, the
+    // triggers still waiting in it are unregistered (OnRemoved).
+    void Fire(CTrigger*& head)
+    {
+        if (HoldsSlots(head)) {
+            FireSlots(head);
+            return;
+        }
+        try {
+            // Nothing a Run does turns this list into slots.
+            while (CTrigger* t = head) {
+                ++m_nFired;
+                t->OnTimer();
+            }
+        } catch (...) {
+            Drop(head);
+            throw;
+        }
+    }
+
+    // Out of line: see StartWindow.
+    __attribute__((noinline)) void FireSlots(CTrigger*& head)
+    {
+        CTrigger** slot = SlotsEnd(head);
+        head = nullptr;
+        SChunk* chunk = SChunk::Of(slot - 1);
+        try {
+            WalkNewestFirst(chunk, slot, [this](CTrigger* t) {
+                ++m_nFired;
+                t->OnTimer();
+            });
+        } catch (...) {
+            WalkNewestFirst(chunk, slot, [](CTrigger* t) { t->Unregister(); });
+            throw;
+        }
+    }
+
+    void Drop(CTrigger*& head)
+    {
+        if (!HoldsSlots(head)) {
+            while (head) {
+                head->Unregister();
+            }
+            return;
+        }
+        CTrigger** slot = SlotsEnd(head);
+        head = nullptr;
+        SChunk* chunk = SChunk::Of(slot - 1);
+        WalkNewestFirst(chunk, slot, [](CTrigger* t) { t->Unregister(); });
+    }
+
+    void DropQueue(SSlotQueue& queue)
+    {
+        SChunk* chunk = queue.pFirst;
+        CTrigger** end = queue.pEnd;
+        queue = SSlotQueue {};
+        while (chunk) {
+            SChunk* following = chunk->pLink;
+            for (CTrigger** slot = chunk->pSlots; slot != end && slot != chunk->pSlots + SChunk::SLOTS; ++slot) {
+                if (*slot) {
+                    (*slot)->Unregister();
+                }
+            }
+            m_Pool.Give(chunk);
+            chunk = following;
+        }
+    }
+
+    // While busy, a trigger armed more than WINDOW ticks ahead within the near
+    // window waits in m_Armed, in arming order, until the window ends (or a shorter
+    // arming comes, which must go behind it). Its bucket's head and what the head
+    // leads to are misses; placed together, the window's triggers wait for them at
+    // once: each head is asked for 2 * LEAD triggers before its trigger is placed,
+    // and what it leads to LEAD triggers before. The triggers' own lines were
+    // written when armed, a few ticks ago.
+    static constexpr int LEAD = 8;
+
+    void PlaceArmed()
+    {
+        if (!m_Armed.pEnd) {
+            return;
+        }
+        const SSlotQueue armed = m_Armed;
+        m_Armed = SSlotQueue {};
+        CQueueCursor heads(armed);
+        CQueueCursor behindHeads(armed);
+        auto askHead = [&] {
+            if (const CTrigger* t = heads.Next()) {
+                Prefetch(&m_pNear[t->m_nDue & (N - 1)]);
+            }
+        };
+        auto askBehindHead = [&] {
+            if (const CTrigger* t = behindHeads.Next()) {
+                const CTrigger* head = m_pNear[t->m_nDue & (N - 1)];
+                if (HoldsSlots(head)) {
+                    Prefetch(SlotsEnd(head));
+                } else if (head) {
+                    Prefetch(head);
+                }
+            }
+        };
+        for (int i = 0; i < 2 * LEAD; ++i) {
+            askHead();
+        }
+        for (int i = 0; i < LEAD; ++i) {
+            askBehindHead();
+        }
+        SChunk* const last = SChunk::Of(armed.pEnd - 1);
+        for (SChunk* chunk = armed.pFirst;;) {
+            CTrigger** const end = chunk == last ? armed.pEnd : chunk->pSlots + SChunk::SLOTS;
+            for (CTrigger** slot = chunk->pSlots; slot != end; ++slot) {
+                if (CTrigger* t = *slot) {
+                    askHead();
+                    askBehindHead();
+                    Place(t, m_pNear[t->m_nDue & (N - 1)]);
+                }
+            }
+            // The cursors are past it.
+            SChunk* following = chunk->pLink;
+            m_Pool.Give(chunk);
+            if (chunk == last) {
+                break;
+            }
+            chunk = following;
+        }
+    }
+
+    // While busy, every WINDOW ticks, what the coming ticks will read is asked for:
+    // the heads 3 * WINDOW to 4 * WINDOW ticks ahead, what the heads 2 * WINDOW to
+    // 3 * WINDOW ahead lead to (a bucket's newest chunk, or the first trigger of its
+    // list), and the triggers in the chunks of the buckets WINDOW to 2 * WINDOW
+    // ahead, whose newest chunks were asked for a window ago. Read when their tick
+    // comes, each would be a miss the firing waits for; asked for together, they
+    // come in at once. Nothing runs during the walk, so every trigger it reaches is
+    // alive.
+    void LoadAhead(uint32_t now) const
+    {
+        constexpr uint32_t HEADS_PER_LINE = 64 / sizeof(CTrigger*);
+        for (uint32_t k = 0; k < WINDOW; k += HEADS_PER_LINE) {
+            const uint32_t tick = now + 3 * WINDOW + k;
+            Prefetch(&m_pNear[tick & (N - 1)]);
+            if (AnyMoved(tick)) {
+                Prefetch(&m_pMoved[tick & (N - 1)]);
+            }
+        }
+        for (uint32_t k = 0; k < WINDOW; ++k) {
+            const uint32_t tick = now + 2 * WINDOW + k;
+            LoadNewest(m_pNear[tick & (N - 1)]);
+            if (AnyMoved(tick)) {
+                LoadNewest(m_pMoved[tick & (N - 1)]);
+            }
+        }
+        for (uint32_t k = 0; k < WINDOW; ++k) {
+            const uint32_t tick = now + WINDOW + k;
+            LoadTriggers(m_pNear[tick & (N - 1)]);
+            if (AnyMoved(tick)) {
+                LoadTriggers(m_pMoved[tick & (N - 1)]);
+            }
+        }
+    }
+
+    // A loop of nothing but prefetches computes nothing, and the compiler would drop
+    // it: the empty asm says the address is used.
+    static void Prefetch(const void* p)
+    {
+        __builtin_prefetch(p);
+        asm volatile("" : : "r"(p));
+    }
+
+    // A trigger's first 64 bytes, whatever cache lines they straddle: the firing
+    // reads its links, Run its own fields.
+    static void LoadTrigger(const CTrigger* t)
+    {
+        const char* bytes = reinterpret_cast<const char*>(t);
+        Prefetch(bytes);
+        Prefetch(bytes + 63);
+    }
+
+    static void LoadNewest(const CTrigger* head)
+    {
+        if (HoldsSlots(head)) {
+            Prefetch(SlotsEnd(head) - 1);
+        } else if (head) {
+            LoadTrigger(head);
+        }
+    }
+
+    static void LoadTriggers(const CTrigger* head)
+    {
+        if (!HoldsSlots(head)) {
+            // A list: its first was asked for a window ago, the rest is a chain.
+            for (const CTrigger* t = head ? head->m_pNext : nullptr; t; t = t->m_pNext) {
+                LoadTrigger(t);
+            }
+            return;
+        }
+        CTrigger** slot = SlotsEnd(head);
+        for (const SChunk* chunk = SChunk::Of(slot - 1); chunk; chunk = chunk->pLink) {
+            while (slot != chunk->pSlots) {
+                --slot;
+                if (*slot) {
+                    LoadTrigger(*slot);
+                }
+            }
+            if (chunk->pLink) {
+                slot = chunk->pLink->pSlots + SChunk::SLOTS;
+            }
+        }
     }
 
     // At the start of a round: the triggers of the next round move from their far
-    // buckets to the ends of their moved buckets, in the far order (newest first);
-    // those of later laps stay. A moved bucket's triggers all come in here, in this
-    // walk, so its end is found among triggers just touched.
+    // buckets to the ends of their moved buckets, oldest first; those of later laps
+    // stay, closed up toward the front of their bucket in the same order.
     void MoveNextRoundNear()
     {
         const uint32_t next = m_nTick + ROUND;
-        // Each list's link to its next trigger to look at; the lists not yet at
-        // their end packed at the front.
-        CTrigger** links[LISTS];
-        uint32_t live = 0;
-        for (uint32_t k = 0; k < LISTS; ++k) {
-            CTrigger** link = &m_pFarBuckets[(next / SPAN + k) & (FAR_BUCKETS - 1)];
-            links[live] = link;
-            live += *link != nullptr;
+        uint32_t moved = 0;
+        for (uint32_t k = 0; k < FAR_PER_ROUND; ++k) {
+            moved += MoveNear(m_Far[(next / SPAN + k) & (FAR_BUCKETS - 1)], next);
         }
-        // A trigger's back link is set when the walk reaches it, its line loaded
-        // by then: fixing it when its predecessor moves would be a store to a line
-        // not yet loaded. Nothing runs during the walk to see it stale.
-        while (live != 0) {
-            uint32_t kept = 0;
-            for (uint32_t i = 0; i < live; ++i) {
-                CTrigger** link = links[i];
-                CTrigger* t = *link;
-                if (t->m_nDue - next < ROUND) {
-                    *link = t->m_pNext;
-                    CTrigger** end = &m_pMoved[t->m_nDue & (N - 1)];
-                    while (*end) {
-                        end = &(*end)->m_pNext;
-                    }
-                    t->m_pNext = nullptr;
-                    t->m_ppPrev = end;
-                    *end = t;
-                } else {
-                    t->m_ppPrev = link;
-                    link = &t->m_pNext;
-                }
-                links[kept] = link;
-                kept += *link != nullptr;
-            }
-            live = kept;
-        }
+        m_nMovedIn[(next / ROUND) & 1] = moved;
     }
 
+    // Whether the round of the tick had any trigger moved in: most wheels have no
+    // far triggers, and then no moved bucket needs to be read.
+    bool AnyMoved(uint32_t tick) const { return m_nMovedIn[(tick / ROUND) & 1] != 0; }
+
+    // Returns how many triggers moved.
+    uint32_t MoveNear(SSlotQueue& bucket, uint32_t next)
+    {
+        if (!bucket.pEnd) {
+            return 0;
+        }
+        uint32_t moved = 0;
+        SChunk* const last = SChunk::Of(bucket.pEnd - 1);
+        // Where the next trigger that stays goes: never past the slot being read.
+        SChunk* keptChunk = bucket.pFirst;
+        CTrigger** kept = keptChunk->pSlots;
+        bool keptAny = false;
+        for (SChunk* chunk = bucket.pFirst;; chunk = chunk->pLink) {
+            CTrigger** const end = chunk == last ? bucket.pEnd : chunk->pSlots + SChunk::SLOTS;
+            // Their lines are read below one after the other; asked for together,
+            // they come in at once.
+            for (CTrigger** slot = chunk->pSlots; slot != end; ++slot) {
+                Prefetch(*slot);
+            }
+            for (CTrigger** slot = chunk->pSlots; slot != end; ++slot) {
+                CTrigger* t = *slot;
+                if (!t) {
+                    continue;
+                }
+                *slot = nullptr;
+                if (t->m_nDue - next < ROUND) {
+                    Place(t, m_pMoved[t->m_nDue & (N - 1)]);
+                    ++moved;
+                } else {
+                    if (kept == keptChunk->pSlots + SChunk::SLOTS) {
+                        keptChunk = keptChunk->pLink;
+                        kept = keptChunk->pSlots;
+                    }
+                    t->MoveToEmpty(*kept++);
+                    keptAny = true;
+                }
+            }
+            if (chunk == last) {
+                break;
+            }
+        }
+        // The chunks after the last one kept are empty now.
+        SChunk* spare = keptAny ? keptChunk->pLink : bucket.pFirst;
+        if (keptAny) {
+            keptChunk->pLink = nullptr;
+            bucket.pEnd = kept;
+        } else {
+            bucket = SSlotQueue {};
+        }
+        while (spare) {
+            SChunk* following = spare->pLink;
+            m_Pool.Give(spare);
+            spare = following;
+        }
+        return moved;
+    }
+
+    // Declared first, so that it goes after the buckets that use its chunks.
+    CTimerSlotPool m_Pool;
     uint32_t m_nTick = 0;
-    // Fired since the window of AHEAD ticks began.
+    // Fired since the window of WINDOW ticks began.
     uint32_t m_nFired = 0;
-    CTrigger* m_pBuckets[N] = {};
+    // Whether the last window was busy (StartWindow); m_Armed is used only then, and
+    // is empty whenever this changes.
+    bool m_bBusy = false;
+    CTrigger* m_pNear[N] = {};
     CTrigger* m_pMoved[N] = {};
-    CTrigger* m_pFarBuckets[FAR_BUCKETS] = {};
+    SSlotQueue m_Far[FAR_BUCKETS] = {};
+    SSlotQueue m_Armed;
+    // Triggers moved into the rounds of even and odd number (tick / ROUND).
+    uint32_t m_nMovedIn[2] = {};
 };

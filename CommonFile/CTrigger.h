@@ -7,7 +7,7 @@
 template <int N> class CTimedTrigger;
 
 // A callback that sits in at most one intrusive list at a time: a slot of an event
-// bus or a bucket of the timing wheel. The timing wheel's link operations are
+// bus or a slot of the timing wheel. The timing wheel's link operations are
 // inline: it makes several for every timer it fires.
 class CTrigger : public CIntrusiveNode<CTrigger>
 {
@@ -56,6 +56,23 @@ private:
     {
         Unlink();
         LinkBefore(head);
+    }
+    // MoveTo for a list known to be empty, a slot of the timing wheel: the slot is
+    // written without being read, so an arming does not wait for its line.
+    void MoveToEmpty(CTrigger*& slot)
+    {
+        Unlink();
+        m_pNext = nullptr;
+        slot = this;
+        m_ppPrev = &slot;
+    }
+    // Moves a trigger alone in its list (a timing-wheel bucket's head, which the
+    // caller then rewrites) to an empty slot. Only stores: the move does not wait for
+    // the trigger's line, armed long ago.
+    void RelinkAlone(CTrigger*& slot)
+    {
+        slot = this;
+        m_ppPrev = &slot;
     }
 
     uint8_t m_bEnabled = 1;

@@ -4,6 +4,7 @@
 // work from the same delay sequence. The heap queue supports neither cancelling
 // nor moving an armed timer, which only flatters it.
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -76,19 +77,62 @@ private:
     std::priority_queue<SItem> m_Heap;
 };
 
+// What a queue fired: every firing is counted, and one on any other tick than the
+// one it was armed for is counted as wrong. The checksum adds a hash of each
+// firing's tick, so it does not depend on the order of the timers due on one tick
+// (which the heap does not keep): two queues that fired as many timers on every
+// tick agree.
+struct SFirings
+{
+    uint32_t Tick = 0;
+    int64_t Count = 0;
+    int64_t Wrong = 0;
+    uint64_t Checksum = 0;
+
+    void Fired(uint32_t due)
+    {
+        ++Count;
+        Wrong += due != Tick;
+        // splitmix64's finaliser.
+        uint64_t h = Tick + 0x9e3779b97f4a7c15u;
+        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
+        h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
+        Checksum += h ^ (h >> 31);
+    }
+};
+
+template <class Q> struct SQueueWork
+{
+    explicit SQueueWork(int longest)
+        : Delays(longest)
+    {
+    }
+
+    CDelays Delays;
+    SFirings Firings;
+    std::unique_ptr<Q> Queue = std::make_unique<Q>();
+};
+
+// One pointer to what it shares, so that it is no larger than a game's trigger.
 template <class Q> class CRearmingTimer : public CTrigger
 {
 public:
-    CRearmingTimer(Q& queue, CDelays& delays)
-        : m_Queue(queue)
-        , m_Delays(delays)
+    explicit CRearmingTimer(SQueueWork<Q>& work)
+        : m_Work(work)
     {
     }
-    void Run(void*) override { m_Queue.Register(m_Delays.Next(), this); }
+
+    void Arm() { m_nDue = static_cast<uint32_t>(m_Work.Queue->Register(m_Work.Delays.Next(), this)); }
+
+    void Run(void*) override
+    {
+        m_Work.Firings.Fired(m_nDue);
+        Arm();
+    }
 
 private:
-    Q& m_Queue;
-    CDelays& m_Delays;
+    SQueueWork<Q>& m_Work;
+    uint32_t m_nDue = 0;
 };
 
 // A fixed population of timers, each armed once; one operation is one tick.
@@ -96,30 +140,46 @@ template <class Q> class CSteadyState
 {
 public:
     CSteadyState(int count, int longest)
-        : m_Delays(longest)
-        , m_Queue(std::make_unique<Q>())
+        : m_Work(longest)
     {
         for (int i = 0; i < count; ++i) {
-            m_Timers.push_back(std::make_unique<CRearmingTimer<Q>>(*m_Queue, m_Delays));
-            m_Queue->Register(m_Delays.Next(), m_Timers.back().get());
+            m_Timers.push_back(std::make_unique<CRearmingTimer<Q>>(m_Work));
+            m_Timers.back()->Arm();
         }
         // Past the start, where every timer is still in its first delay.
         Ticks(longest);
     }
     // The queue goes first: the wheel unregisters what is still armed.
-    ~CSteadyState() { m_Queue.reset(); }
+    ~CSteadyState() { m_Work.Queue.reset(); }
 
     void Ticks(int64_t n)
     {
-        for (int64_t i = 0; i < n; ++i)
-            m_Queue->UpdateTime();
+        for (int64_t i = 0; i < n; ++i) {
+            ++m_Work.Firings.Tick;
+            m_Work.Queue->UpdateTime();
+        }
     }
 
+    const SFirings& Firings() const { return m_Work.Firings; }
+
 private:
-    CDelays m_Delays;
+    SQueueWork<Q> m_Work;
     std::vector<std::unique_ptr<CRearmingTimer<Q>>> m_Timers;
-    std::unique_ptr<Q> m_Queue;
 };
+
+// Both queues at one tick fired the same timers there, none off its tick.
+template <class A, class B> SWorkCheck SameFirings(const CSteadyState<A>& a, const CSteadyState<B>& b)
+{
+    const SFirings& x = a.Firings();
+    const SFirings& y = b.Firings();
+    const bool same = x.Tick == y.Tick && x.Count == y.Count && x.Checksum == y.Checksum && x.Wrong == 0 && y.Wrong == 0;
+    char text[200];
+    std::snprintf(text, sizeof(text), "%lld and %lld firings to tick %u and %u, checksums %016llx and %016llx, %lld and %lld off their tick",
+        static_cast<long long>(x.Count), static_cast<long long>(y.Count), x.Tick, y.Tick,
+        static_cast<unsigned long long>(x.Checksum), static_cast<unsigned long long>(y.Checksum),
+        static_cast<long long>(x.Wrong), static_cast<long long>(y.Wrong));
+    return { same, text };
+}
 
 // The series of the report: the population from 1,000 to 1,000,000 timers, with
 // delays up to 20 s (the idle game's countdowns and pacing) and up to 100 s.
@@ -128,9 +188,11 @@ SPair WheelAgainstHeap(const char* name, const char* series, int count, int long
     // The client object's wheel.
     auto wheel = std::make_shared<CSteadyState<CTimedTrigger<65536>>>(count, longest);
     auto heap = std::make_shared<CSteadyState<CHeapTimers>>(count, longest);
-    return { name, { "priority_queue tick", [heap](int64_t n) { heap->Ticks(n); } },
+    SPair pair { name, { "priority_queue tick", [heap](int64_t n) { heap->Ticks(n); } },
         { "wheel tick", [wheel](int64_t n) { wheel->Ticks(n); } }, goal, true, series,
         static_cast<double>(count) };
+    pair.SameWork = [heap, wheel] { return SameFirings(*heap, *wheel); };
+    return pair;
 }
 
 } // namespace
@@ -160,5 +222,7 @@ int main(int argc, char** argv)
     std::vector<std::function<SPair()>> pairs;
     for (const SPoint& p : points)
         pairs.push_back([&p] { return WheelAgainstHeap(p.name, p.series, p.count, p.longest, p.goal); });
-    return RunPairs(argc, argv, pairs);
+    // A round of each side refills the caches the other one emptied: longer rounds
+    // than the default keep that a small part of the time measured.
+    return RunPairs(argc, argv, pairs, 60);
 }

@@ -1,11 +1,15 @@
 #include "CommonFile/CTimedTrigger.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -60,12 +64,134 @@ struct SWheel
         }
     }
 
+    // Fires two triggers a tick from now on, which the wheel takes for busy (they
+    // log apart, re-armed 64 ticks ahead each time), and advances to the start of
+    // a window of a busy wheel.
+    void KeepBusy()
+    {
+        for (int k = 0; k < 128; ++k) {
+            fillers.push_back(std::make_unique<CRecordingTrigger>(fillerLog, "F"));
+            CRecordingTrigger* f = fillers.back().get();
+            f->m_OnRun = [this, f] {
+                wheel.Register(64, f);
+                fillerLog.clear();
+            };
+            wheel.Register(1 + k / 2, f);
+        }
+        Advance(64 - static_cast<int>(tick % 32));
+    }
+
     // Declared before the wheel, so the triggers outlive it.
     Log log;
     std::vector<std::unique_ptr<CRecordingTrigger>> triggers;
+    Log fillerLog;
+    std::vector<std::unique_ptr<CRecordingTrigger>> fillers;
     CTimedTrigger<4096> wheel;
     uint32_t tick;
 };
+
+// Whether the wheel is kept busy (SWheel::KeepBusy) while a case runs: a busy
+// wheel keeps its buckets otherwise.
+class TimedTriggerBusyOrNot : public testing::TestWithParam<bool>
+{
+protected:
+    // Twenty triggers due 40 ticks from now, T0 to T19 in the order of their arming:
+    // T0 with the delay of 40 (placed at the end of a busy window), nine 8 ticks
+    // later with a delay of 32, short enough to be placed at once, behind T0, ten
+    // more 20 ticks after the start. Returns the due tick.
+    uint32_t ArmTwentyForOneTick()
+    {
+        if (GetParam()) {
+            w.KeepBusy();
+        }
+        const uint32_t due = w.tick + 40;
+        for (int i = 0; i < 20; ++i) {
+            if (i == 1) {
+                w.Advance(8);
+            } else if (i == 10) {
+                w.Advance(12);
+            }
+            names.push_back("T" + std::to_string(i));
+            CRecordingTrigger& t = w.Make(names.back().c_str());
+            EXPECT_EQ(static_cast<uint32_t>(w.wheel.Register(static_cast<int>(due - w.tick), &t)), due);
+        }
+        return due;
+    }
+
+    SWheel w;
+    std::vector<std::string> names;
+};
+
+TEST_P(TimedTriggerBusyOrNot, ManyTriggersOfOneTickFireNewestFirst)
+{
+    const uint32_t due = ArmTwentyForOneTick();
+    // T15 unregisters T8 and re-arms T3, both still waiting.
+    w.Then(*w.triggers[15], [&] {
+        w.triggers[8]->Unregister();
+        w.wheel.Register(5, w.triggers[3].get());
+    });
+    w.Advance(static_cast<int>(due - w.tick));
+    const std::string at = "@" + std::to_string(due);
+    Log expected;
+    for (int i = 19; i >= 0; --i) {
+        if (i != 8 && i != 3) {
+            expected.push_back("T" + std::to_string(i) + at);
+        }
+    }
+    EXPECT_EQ(w.log, expected);
+    w.log.clear();
+    w.Advance(5);
+    EXPECT_EQ(w.log, (Log { "T3@" + std::to_string(due + 5) }));
+    EXPECT_FALSE(w.triggers[8]->IsRegistered());
+}
+
+TEST_P(TimedTriggerBusyOrNot, AnExceptionFromARunUnregistersTheRestOfItsTick)
+{
+    const uint32_t due = ArmTwentyForOneTick();
+    w.Then(*w.triggers[16], [] { throw "Battle Not Finished"; });
+    w.Advance(static_cast<int>(due - w.tick) - 1);
+    EXPECT_THROW(w.Advance(1), const char*);
+    const std::string at = "@" + std::to_string(due);
+    EXPECT_EQ(w.log, (Log { "T19" + at, "T18" + at, "T17" + at, "T16" + at }));
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_FALSE(w.triggers[i]->IsRegistered()) << i;
+        EXPECT_EQ(w.triggers[i]->m_nRemoved, 1) << i;
+    }
+    // The wheel keeps working.
+    w.log.clear();
+    w.wheel.Register(1, w.triggers[0].get());
+    w.Advance(1);
+    EXPECT_EQ(w.log, (Log { "T0@" + std::to_string(due + 1) }));
+}
+
+// B, armed again and again for the tick of A (each time after A), takes the same
+// place each time; C comes after it, and B once more after C. Near (at once, or
+// placed at the end of a busy window) and far.
+TEST_P(TimedTriggerBusyOrNot, ATriggerArmedAgainAndAgainFiresOnceInItsTurn)
+{
+    if (GetParam()) {
+        w.KeepBusy();
+    }
+    for (int delay : { 20, 40, 5000 }) {
+        w.log.clear();
+        const std::string at = "@" + std::to_string(w.tick + static_cast<uint32_t>(delay));
+        CRecordingTrigger& a = w.Make("A");
+        CRecordingTrigger& b = w.Make("B");
+        CRecordingTrigger& c = w.Make("C");
+        w.wheel.Register(delay, &a);
+        for (int i = 0; i < 10; ++i) {
+            w.wheel.Register(delay, &b);
+        }
+        w.wheel.Register(delay, &c);
+        w.wheel.Register(delay, &b);
+        w.Advance(delay);
+        EXPECT_EQ(w.log, (Log { "B" + at, "C" + at, "A" + at })) << delay;
+        EXPECT_EQ(b.m_nRemoved, 10) << delay;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, TimedTriggerBusyOrNot, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "Busy" : "NotBusy"; });
 
 class TimedTriggerRefusedDelay : public testing::TestWithParam<int>
 {
@@ -218,6 +344,46 @@ TEST(TimedTrigger, ATriggerLeftForALaterLapCanBeUnregisteredOnceTheOneAheadOfItC
     EXPECT_FALSE(l.IsRegistered());
     w.Advance(lap + 3000);
     EXPECT_EQ(w.log, (Log { "S@5000", "M@529288" }));
+}
+
+// One far place (32 ticks of the 4096 wheel) holding triggers of two laps, more
+// than a chunk of slots: when the round before theirs begins, the first lap's come
+// in and the second lap's close up, and are still where their links say (one is
+// unregistered, one destroyed, one moved afterwards).
+TEST(TimedTrigger, TriggersOfTwoLapsInOneFarPlaceFireOnTheirTicksInOrder)
+{
+    SWheel w;
+    const int lap = 256 * 2048;
+    std::vector<std::pair<int, int>> dues; // due tick, index
+    std::vector<std::string> names;
+    for (int i = 0; i < 24; ++i) {
+        names.push_back("T" + std::to_string(i));
+    }
+    for (int i = 0; i < 24; ++i) {
+        const int due = 5000 + (i / 3) % 4 + (i % 3 == 1 ? lap : 0);
+        w.wheel.Register(due, &w.Make(names[i].c_str()));
+        dues.push_back({ due, i });
+    }
+    // Tick 2048: the round of tick 5000 is next, and its triggers come in.
+    w.Advance(2048);
+    w.triggers[1]->Unregister();
+    w.triggers[4].reset();
+    w.wheel.Register(10, w.triggers[7].get());
+    EXPECT_EQ(w.triggers[1]->m_nRemoved, 1);
+    dues.erase(std::remove_if(dues.begin(), dues.end(), [](const std::pair<int, int>& d) {
+        return d.second == 1 || d.second == 4 || d.second == 7;
+    }), dues.end());
+    dues.push_back({ 2058, 7 });
+    // On each tick, the one armed last first.
+    std::sort(dues.begin(), dues.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    Log expected;
+    for (const auto& d : dues) {
+        expected.push_back(names[d.second] + "@" + std::to_string(d.first));
+    }
+    w.Advance(lap + 5100 - 2048);
+    EXPECT_EQ(w.log, expected);
 }
 
 TEST(TimedTrigger, TriggersGoneBeforeTheirTickAreNeverTouched)
@@ -392,70 +558,98 @@ TEST(TimedTrigger, ExceptionEscapingRunUnregistersTheRestOfItsEntry)
     EXPECT_EQ(w.log, (Log { "B@5", "A@6", "L@4101" }));
 }
 
+struct SRandomCase : SNamedCase
+{
+    int count;
+    // A delay is 1 to one of these, picked at random.
+    std::vector<unsigned> reaches;
+    int ticks;
+};
+
+class TimedTriggerRandomArming : public testing::TestWithParam<SRandomCase>
+{
+};
+
 // Random arming, re-arming and unregistering from inside the Runs, with delays that
 // reach every level of a small wheel (its near buckets, its far buckets, later laps
 // of those) and a tick that wraps; every firing is checked against the rule: on its
-// due tick, the trigger armed last among those still due fires first.
-TEST(TimedTrigger, FiresByTheRuleUnderRandomArmingOfEveryReach)
+// due tick, the trigger armed last among those still due fires first. A wheel that
+// fires many triggers a tick keeps them otherwise (slots, placed together at the
+// end of a window, read ahead) than one that fires few: both are run.
+TEST_P(TimedTriggerRandomArming, FiresByTheRule)
 {
-    constexpr int COUNT = 100;
-    struct SExpected
+    const SRandomCase& c = GetParam();
+    std::mt19937 random(7);
+    uint32_t tick = INT32_MAX - 5000;
+    // Per due tick, the armed triggers by order of arming.
+    std::map<uint32_t, std::set<std::pair<uint64_t, int>>> armed;
+    struct SArmed
     {
         bool armed = false;
         uint32_t due = 0;
         uint64_t order = 0;
     };
-    std::mt19937 random(7);
-    uint32_t tick = INT32_MAX - 5000;
-    std::vector<SExpected> expected(COUNT);
+    std::vector<SArmed> expected(c.count);
     uint64_t armings = 0;
     int wrong = 0;
     Log log;
     std::vector<std::unique_ptr<CRecordingTrigger>> triggers;
     CTimedTrigger<64> wheel(static_cast<int>(tick));
-    auto delay = [&] {
-        const unsigned reach[] = { 64, 2000, 40000 };
-        return 1 + static_cast<int>(random() % reach[random() % 3]);
+    auto delay = [&] { return 1 + static_cast<int>(random() % c.reaches[random() % c.reaches.size()]); };
+    auto forget = [&](int i) {
+        if (expected[i].armed) {
+            armed[expected[i].due].erase({ expected[i].order, i });
+            expected[i].armed = false;
+        }
     };
     auto arm = [&](int i, int d) {
         EXPECT_EQ(wheel.Register(d, triggers[i].get()), static_cast<int32_t>(tick + static_cast<uint32_t>(d)));
+        forget(i);
         expected[i] = { true, tick + static_cast<uint32_t>(d), ++armings };
+        armed[expected[i].due].insert({ expected[i].order, i });
     };
-    auto due = [&] {
-        int first = -1;
-        for (int i = 0; i < COUNT; ++i)
-            if (expected[i].armed && expected[i].due == tick && (first < 0 || expected[i].order > expected[first].order))
-                first = i;
-        return first;
-    };
-    for (int i = 0; i < COUNT; ++i) {
+    for (int i = 0; i < c.count; ++i) {
         triggers.push_back(std::make_unique<CRecordingTrigger>(log, std::to_string(i)));
         triggers[i]->m_OnRun = [&, i] {
-            wrong += due() != i;
-            expected[i].armed = false;
+            const auto due = armed.find(tick);
+            wrong += !expected[i].armed || expected[i].due != tick || due == armed.end() || due->second.empty()
+                || due->second.rbegin()->second != i;
+            forget(i);
             // Re-armed, and now and then another unregistered or armed, even this one
             // again.
             arm(i, delay());
             const unsigned what = random() % 10;
-            const int other = static_cast<int>(random() % COUNT);
+            const int other = static_cast<int>(random() % static_cast<unsigned>(c.count));
             if (what == 0) {
                 triggers[other]->Unregister();
-                expected[other].armed = false;
+                forget(other);
             } else if (what == 1) {
                 arm(other, delay());
             }
         };
     }
-    for (int i = 0; i < COUNT; ++i)
+    for (int i = 0; i < c.count; ++i)
         arm(i, delay());
-    for (int t = 0; t < 60000; ++t) {
+    for (int t = 0; t < c.ticks; ++t) {
         ++tick;
         wheel.UpdateTime();
-        ASSERT_EQ(due(), -1) << "left unfired at tick " << static_cast<int32_t>(tick);
+        const auto left = armed.find(tick);
+        ASSERT_TRUE(left == armed.end() || left->second.empty()) << "left unfired at tick " << static_cast<int32_t>(tick);
+        if (left != armed.end()) {
+            armed.erase(left);
+        }
     }
     EXPECT_EQ(wrong, 0);
-    EXPECT_GT(log.size(), 500u);
+    EXPECT_GT(log.size(), static_cast<size_t>(5 * c.count));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimedTriggerRandomArming,
+    testing::Values(SRandomCase { { "FewATick" }, 100, { 64, 2000, 40000 }, 60000 },
+        // Some three a tick, a busy wheel: buckets of many slots, delays below and
+        // above the window of placing together, far buckets of many triggers across
+        // several laps.
+        SRandomCase { { "ManyATick" }, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000 }),
+    SCaseName());
 
 TEST(TimedTrigger, DestroyingTheWheelUnregistersItsArmedTriggers)
 {
