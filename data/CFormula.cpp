@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "CommonFile/CTabFile.h"
-#include "CommonFile/XmlFile.h"
 #include "data/TableLookup.h"
 
 CFormula& CFormula::Inst()
@@ -72,16 +71,12 @@ void CFormula::Init()
 
 void CFormula::ReadTable(CTabFile& tab, const std::string& path) const
 {
-    if (m_Reads && !m_Reads(path))
-        tab = CTabFile();
-    else
-        tab.Load(path.c_str());
+    LoadFilteredTable(tab, path, m_Reads);
 }
 
 void CFormula::ReadXml(TiXmlDocument& doc, const char* path) const
 {
-    if (!m_Reads || m_Reads(path))
-        LoadXmlFile(doc, path);
+    LoadFilteredXml(doc, path, m_Reads);
 }
 
 void CFormula::Init(FileFilter reads)

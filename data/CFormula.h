@@ -3,6 +3,7 @@
 // afterwards) and of the combat formulas. Getters return null (a record) or 0
 // (a value) for a key outside their table; lookups are by level (position
 // level - 1; level 0 never matches), by index (0-based) or by a search.
+#include "CommonFile/FileFilter.h"
 #include "data/ECharAttribute.h"
 #include "data/SAchievement.h"
 #include "data/SAdvanceData.h"
@@ -33,7 +34,6 @@
 #include "data/SWorkData.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,10 +62,7 @@ public:
     // A missing or unreadable file leaves its table empty and is logged.
     // Loads every rule table; a second call starts again from empty tables.
     void Init();
-    // Init over only the files the filter takes: the others are left empty as if
-    // absent, neither opened nor logged. For tools that check one file at a time,
-    // where opening every other file for each check would cost most of the time.
-    using FileFilter = std::function<bool(const std::string& path)>;
+    // Init over only the files the filter takes (CommonFile/FileFilter.h).
     void Init(FileFilter reads);
 
     // Levels.

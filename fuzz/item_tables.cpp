@@ -1,16 +1,15 @@
 // The item tables and the gift box, drop group and treasure chest files are outside data:
-// the first byte chooses one, the rest stands in for it, alone: the other files are
-// absent, so an input loads and checks only what it holds (loading the game's whole
-// item set for every input left it a few dozen inputs a second). Loading must neither
-// crash nor read out of bounds; every template is found under its own id, and every
-// group drops without harm, with and without a bonus, whatever its references name. The
-// registry is emptied after each input.
+// the first byte chooses one, the rest stands in for it, alone: the other files are left
+// out unopened, as absent files would leave them, so an input loads and checks only what
+// it holds (loading the game's whole item set for every input left it a few dozen inputs
+// a second, and opening the 18 absent files took a third of its time). Loading must
+// neither crash nor read out of bounds; every template is found under its own id, and
+// every group drops without harm, with and without a bonus, whatever its references
+// name. The registry is emptied after each input.
 #include "CommonFile/SRand.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
-#include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
-#include "fuzz/DataFileShape.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/InputLog.h"
@@ -21,6 +20,7 @@
 #include "model/CPropTemplateGiftBox.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,21 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CLogger::Inst().SetEcho(false);
         CDictionary::Inst().Init();
         CFormula::Inst().Init();
-        // The game's texts and rules stay; its item files are no longer found.
-        CFileUtils::Inst().SetSearchRoots({ ScratchDir().Path() });
         return true;
     }();
     (void)s_Loaded;
     const char* file = FILES[data[0] % FILE_COUNT];
     WriteScratchFile(file, data + 1, size - 1, true);
-    if (HoldsData(file))
-        FuzzAccepted();
-    CPropTemplate::InitTemplates();
+    CPropTemplate::InitTemplates([file](const std::string& path) { return path == file; });
 
     SRand::Inst()->m_State = static_cast<uint32_t>(size);
     {
+        const std::vector<unsigned short> ids = CPropTemplate::GetTemplateIDs();
+        if (!ids.empty())
+            FuzzAccepted();
         std::vector<CReference<CProp>> items;
-        for (unsigned short id : CPropTemplate::GetTemplateIDs()) {
+        for (unsigned short id : ids) {
             CPropTemplate* t = CPropTemplate::GetTemplateByID(id);
             FuzzCheck(t != nullptr, "a loaded template is not found under its id");
             FuzzCheck(t->GetID() == id, "a template is found under another id");

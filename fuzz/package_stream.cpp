@@ -3,7 +3,9 @@
 // both the cutting and the stream: byte 0 picks the largest package (bit 0: the server's
 // 4,096 bytes, else the client's 65,535); then each read is a size byte followed by that
 // many stream bytes (sizes 1 to 240, or multiples of 2 KiB for size bytes from 0xF0).
-// Each read lives in a heap block of exactly its size, so a read past it is caught.
+// The stream ends at its second framing error: the reassembler then holds nothing, as
+// after the first, so what follows meets no state the input has not been through, and
+// each error logs a line, which made inputs of many errors slow.
 #include "CommonFile/CPackageReassembler.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <sanitizer/asan_interface.h>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,50 @@ struct SPackages
     }
 };
 
+// Where an input's reads lie: one after another in one heap block, each at an 8-byte
+// boundary, and only the read being fed is addressable. AddressSanitizer so catches a
+// read past either end of it and a pointer kept into an earlier read, as a fresh heap
+// block for each read did, without the allocation that cost a third of the target's time.
+class CReadArea
+{
+public:
+    // Room for every read of an input of size bytes, laid from the block's start.
+    void Start(size_t size)
+    {
+        m_Used = 0;
+        const size_t need = size * GRANULE;
+        if (need <= m_Size)
+            return;
+        ASAN_UNPOISON_MEMORY_REGION(m_Block.get(), m_Size);
+        m_Block.reset(new char[need]);
+        m_Size = need;
+        ASAN_POISON_MEMORY_REGION(m_Block.get(), m_Size);
+    }
+
+    // A block of n bytes (1 to the input's size) holding the next read's bytes.
+    char* Read(const uint8_t* bytes, size_t n)
+    {
+        FuzzCheck(n > 0 && m_Used + Rounded(n) <= m_Size, "a read outside the read area");
+        char* read = m_Block.get() + m_Used;
+        m_Used += Rounded(n);
+        ASAN_UNPOISON_MEMORY_REGION(read, n);
+        std::memcpy(read, bytes, n);
+        return read;
+    }
+
+    // The read is over: its bytes are out of reach again.
+    static void Done(char* read, size_t n) { ASAN_POISON_MEMORY_REGION(read, Rounded(n)); }
+
+private:
+    // The sanitizer's unit: a read starting on one ends exactly where its bytes do.
+    static constexpr size_t GRANULE = 8;
+    static size_t Rounded(size_t n) { return (n + GRANULE - 1) / GRANULE * GRANULE; }
+
+    std::unique_ptr<char[]> m_Block;
+    size_t m_Size = 0;
+    size_t m_Used = 0;
+};
+
 // The framing rules: a length is judged when the byte after it arrives; a bad one drops
 // what is held and the rest of the read.
 class CModel
@@ -43,7 +90,8 @@ public:
         m_Held.reserve(maxLength + 2);
     }
 
-    void Feed(const char* read, size_t n, SPackages& out)
+    // True when a bad length dropped the rest of the read.
+    bool Feed(const char* read, size_t n, SPackages& out)
     {
         size_t i = 0;
         while (i < n) {
@@ -51,7 +99,7 @@ public:
                 m_Held += read[i++];
                 if (m_Held.size() == 3 && (Length() < 2 || Length() > m_MaxLength)) {
                     m_Held.clear();
-                    return;
+                    return true;
                 }
                 continue;
             }
@@ -65,6 +113,7 @@ public:
                 m_Held.clear();
             }
         }
+        return false;
     }
 
     size_t Held() const { return m_Held.size(); }
@@ -91,20 +140,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CModel model(static_cast<unsigned int>(maxPackage) - 2);
     SPackages got;
     SPackages expected;
+    got.bytes.reserve(size);
+    expected.bytes.reserve(size);
+    static CReadArea s_Reads;
+    s_Reads.Start(size);
 
     size_t pos = 1;
-    while (pos < size) {
+    int errors = 0;
+    while (pos < size && errors < 2) {
         const uint8_t code = data[pos++];
         size_t n = code < 0xF0 ? size_t(code) + 1 : size_t(code - 0xEF) * 2048;
         if (n > size - pos)
             n = size - pos;
         if (n == 0)
             break;
-        // A fresh block each read: a pointer the reassembler kept into an earlier read's
-        // block is caught as a use after free.
-        std::unique_ptr<char[]> owned(new char[n]);
-        char* block = owned.get();
-        std::memcpy(block, data + pos, n);
+        char* block = s_Reads.Read(data + pos, n);
         pos += n;
 
         // What earlier reads produced was found equal then; only this read's packages
@@ -115,12 +165,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FuzzCheck(len >= 4, "package shorter than its header");
             got.Add(p, static_cast<size_t>(len));
         });
-        model.Feed(block, n, expected);
+        if (model.Feed(block, n, expected))
+            ++errors;
         FuzzCheck(std::equal(got.ends.begin() + fromEnd, got.ends.end(), expected.ends.begin() + fromEnd,
                       expected.ends.end())
                 && got.bytes.compare(from, std::string::npos, expected.bytes, from) == 0,
             "packages differ from the framing rules");
         FuzzCheck(static_cast<size_t>(reassembler.GetHeldCount()) == model.Held(), "held bytes differ");
+        CReadArea::Done(block, n);
     }
     if (!got.ends.empty())
         FuzzAccepted();

@@ -3,6 +3,7 @@
 // tag. Templates are loaded once at start (InitTemplates) and only read afterwards;
 // the registry owns them until the process ends.
 #include "CommonFile/CReference.h"
+#include "CommonFile/FileFilter.h"
 #include "model/SPropComposeData.h"
 
 #include <cstdint>
@@ -42,8 +43,9 @@ public:
     std::string GetPropNameWithQualityColor() const;
 
     // Reads every item table and XML file under "config/items/" into the registry,
-    // which is emptied first.
-    static void InitTemplates();
+    // which is emptied first; with a filter, only the files it takes
+    // (CommonFile/FileFilter.h).
+    static void InitTemplates(const FileFilter& reads = nullptr);
     // Drops every template; items must not outlive this.
     static void ReleaseTemplates();
 

@@ -37,10 +37,10 @@ bool HasID(const CPropTemplate* t, const char* path, unsigned int index)
     return false;
 }
 
-template <class T, class Read> void LoadTable(const char* path, Read read)
+template <class T, class Read> void LoadTable(const char* path, const FileFilter& reads, Read read)
 {
     CTabFile tab;
-    tab.Load(path);
+    LoadFilteredTable(tab, path, reads);
     for (unsigned int row = 0; row < tab.GetRowCount(); ++row) {
         auto t = std::make_unique<T>();
         read(*t, tab, row);
@@ -114,10 +114,10 @@ void AddRecipe(unsigned short product, unsigned short material, unsigned short c
     CPropTemplate::AddComposeData(recipe);
 }
 
-template <class T> void LoadXml(const char* path, const char* element)
+template <class T> void LoadXml(const char* path, const char* element, const FileFilter& reads)
 {
     TiXmlDocument doc;
-    if (!LoadXmlFile(doc, path))
+    if (!LoadFilteredXml(doc, path, reads))
         return;
     unsigned int index = 0;
     for (const TiXmlElement* e = doc.RootElement()->FirstChildElement(element); e;
@@ -142,24 +142,24 @@ void CPropTemplate::ReleaseTemplates()
     ReleaseRegistry();
 }
 
-void CPropTemplate::InitTemplates()
+void CPropTemplate::InitTemplates(const FileFilter& reads)
 {
     ReleaseTemplates();
     s_nNextSystemID = FIRST_SYSTEM_GROUP_ID;
 
     LoadTable<CPropTemplate>(
-        "config/items/material.txt", [](CPropTemplate& t, const CTabFile& tab, unsigned row) {
+        "config/items/material.txt", reads, [](CPropTemplate& t, const CTabFile& tab, unsigned row) {
             t.ReadItemRow(tab, row, PROP_TYPE_MATERIAL, "gongyong/cailiaotubiao/");
         });
     LoadTable<CPropTemplate>(
-        "config/items/pseudoitems.txt", [](CPropTemplate& t, const CTabFile& tab, unsigned row) {
+        "config/items/pseudoitems.txt", reads, [](CPropTemplate& t, const CTabFile& tab, unsigned row) {
             t.SetBase(tab.Get<unsigned short>(0u, row, 0), PROP_TYPE_PSEUDO,
                 tab.Get<const char*>(1u, row, ""),
                 PropIconPath("gongyong/cailiaotubiao/", tab.Get<const char*>(2u, row, "")),
                 tab.Get<const char*>(4u, row, ""), static_cast<uint8_t>(tab.Get<unsigned short>(3u, row, 0)),
                 0, 0);
         });
-    LoadTable<CPropTemplatePetAdvanceBook>("config/items/petadvancebook.txt",
+    LoadTable<CPropTemplatePetAdvanceBook>("config/items/petadvancebook.txt", reads,
         [](CPropTemplatePetAdvanceBook& t, const CTabFile& tab, unsigned row) {
             t.ReadRow(tab, row);
             if (t.GetID() == 0)
@@ -168,13 +168,13 @@ void CPropTemplate::InitTemplates()
             CPropTemplatePetAdvanceBook::GetAllTemplates().push_back(&t);
         });
     LoadTable<CPropTemplatePetAura>(
-        "config/items/petaura.txt", [](CPropTemplatePetAura& t, const CTabFile& tab, unsigned row) {
+        "config/items/petaura.txt", reads, [](CPropTemplatePetAura& t, const CTabFile& tab, unsigned row) {
             t.ReadRow(tab, row);
             if (t.GetID() != 0)
                 CPropTemplatePetAura::GetAllTemplates().push_back(&t);
         });
     LoadTable<CPropTemplateGem>(
-        "config/items/gems.txt", [](CPropTemplateGem& t, const CTabFile& tab, unsigned row) {
+        "config/items/gems.txt", reads, [](CPropTemplateGem& t, const CTabFile& tab, unsigned row) {
             t.ReadRow(tab, row);
             if (t.GetID() == 0)
                 return;
@@ -184,7 +184,7 @@ void CPropTemplate::InitTemplates()
     for (int i = 0; i < EQUIP_SLOT_COUNT; ++i) {
         const unsigned short type = static_cast<unsigned short>(PROP_TYPE_WEAPON + i);
         CTabFile tab;
-        tab.Load(EQUIPMENT_TABLES[i]);
+        LoadFilteredTable(tab, EQUIPMENT_TABLES[i], reads);
         for (unsigned int row = 0; row < tab.GetRowCount(); ++row) {
             auto t = std::make_unique<CPropTemplateEquipment>();
             t->ReadRow(tab, row, type);
@@ -194,9 +194,9 @@ void CPropTemplate::InitTemplates()
             JoinSystemGroups(kept);
         }
     }
-    LoadTable<CPropTemplatePet>("config/items/pet.txt",
+    LoadTable<CPropTemplatePet>("config/items/pet.txt", reads,
         [](CPropTemplatePet& t, const CTabFile& tab, unsigned row) { t.ReadRow(tab, row); });
-    LoadXml<CPropTemplateGiftBox>("config/items/giftbox.xml", "group");
-    LoadXml<CPropTemplateDropGroup>("config/items/dropgroup.xml", "group");
-    LoadXml<CPropTemplateTreasureChest>("config/items/treasurechest.xml", "treasurechest");
+    LoadXml<CPropTemplateGiftBox>("config/items/giftbox.xml", "group", reads);
+    LoadXml<CPropTemplateDropGroup>("config/items/dropgroup.xml", "group", reads);
+    LoadXml<CPropTemplateTreasureChest>("config/items/treasurechest.xml", "treasurechest", reads);
 }

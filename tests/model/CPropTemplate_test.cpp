@@ -223,6 +223,30 @@ TEST_F(TemplateTest, GemsGetRecipesAndColouredNames)
 }
 
 // The catalogue shipped in assets/.
+// A filtered load reads only the files the filter takes; the others are left out,
+// present or not, unopened and unlogged, and the next full load reads them all again.
+TEST_F(TemplateTest, FilteredLoadReadsOnlyTheFilesItTakes)
+{
+    CPropTemplate::ReleaseTemplates();
+    CLogger::Inst().Clear();
+    CPropTemplate::InitTemplates([](const std::string& path) {
+        return path == "config/items/weapon.txt" || path == "config/items/dropgroup.xml";
+    });
+    EXPECT_NE(CPropTemplate::GetTemplateByID(30), nullptr);
+    EXPECT_NE(Group("ALL_EQUIPMENT_LV_10"), nullptr);
+    for (unsigned short id : { 1, 20, 40, 50 })
+        EXPECT_EQ(CPropTemplate::GetTemplateByID(id), nullptr) << id;
+    EXPECT_TRUE(CPropTemplateGem::GetAllTemplates().empty());
+    EXPECT_TRUE(CAssetRoot::LogMentions("dropgroup.xml")) << "a file taken but missing is named";
+    for (const char* other : { "material.txt", "head.txt", "giftbox.xml", "petaura.txt" })
+        EXPECT_FALSE(CAssetRoot::LogMentions(other)) << other;
+
+    CPropTemplate::InitTemplates();
+    EXPECT_NE(CPropTemplate::GetTemplateByID(1), nullptr);
+    EXPECT_EQ(CPropTemplateGem::GetAllTemplates().size(), 4u);
+    EXPECT_TRUE(CAssetRoot::LogMentions("head.txt"));
+}
+
 class SampleTemplateTest : public CItemFixture
 {
 protected:
