@@ -15,15 +15,19 @@ void CJobCompleteQueue::Finish(IJob* job)
         return;
     const CLockGuard guard(*m_Lock);
     m_Sentinel.InsertBefore_Job(job);
+    m_bFinished.store(true, std::memory_order_release);
 }
 
 void CJobCompleteQueue::Update()
 {
     // The lock is held only to cut the whole batch off at once; the jobs run
     // without it, so they may finish jobs (themselves included) again.
+    if (!m_bFinished.load(std::memory_order_acquire))
+        return;
     IJob* batch = nullptr;
     {
         const CLockGuard guard(*m_Lock);
+        m_bFinished.store(false, std::memory_order_relaxed);
         if (m_Head != &m_Sentinel) {
             m_Sentinel.RemoveFrom_Job();
             m_Head->Transplant_Job(batch);

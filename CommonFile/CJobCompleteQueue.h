@@ -3,6 +3,7 @@
 #include "CommonFile/IJob.h"
 #include "CommonFile/ILock.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -28,4 +29,7 @@ private:
     std::unique_ptr<ILock> m_Lock;
     IJob m_Sentinel;
     IJob* m_Head;
+    // Set with the lock held by Finish, cleared when Update cuts the batch: most
+    // frames finish nothing, and then Update takes no lock.
+    std::atomic<bool> m_bFinished { false };
 };

@@ -44,6 +44,9 @@ bool CPackageConn::Send(const void* data, int len)
 
 void CPackageConn::FlushSendBuf()
 {
+    // The send buffer is the main thread's own; only the connection needs the lock.
+    if (m_SendBuf.GetBufLen() == 0)
+        return;
     const CLockGuard guard(*this);
     if (m_Conn != nullptr && m_SendBuf.GetBufLen() > 0)
         m_Conn->Send(m_SendBuf.GetBuffer(), static_cast<int>(m_SendBuf.GetBufLen()));
@@ -52,8 +55,12 @@ void CPackageConn::FlushSendBuf()
 
 void CPackageConn::Update()
 {
+    // Nothing came. What a Close left unhandled stays unhandled: the next swap drops it.
+    if (!m_bQueued.load(std::memory_order_acquire))
+        return;
     {
         const CLockGuard guard(*this);
+        m_bQueued.store(false, std::memory_order_relaxed);
         std::swap(m_Processing, m_Incoming);
         m_Incoming->Clear();
     }
@@ -107,9 +114,10 @@ void CPackageConn::OnPackage(const char* data, int len)
     if (data == nullptr) {
         const char marker[2] = { static_cast<char>(len != 0 ? MarkerConnected : MarkerClosed), 0 };
         m_Incoming->Write(marker, 2);
-        return;
+    } else {
+        m_Incoming->Write(data, static_cast<unsigned short>(len));
     }
-    m_Incoming->Write(data, static_cast<unsigned short>(len));
+    m_bQueued.store(true, std::memory_order_release);
 }
 
 void CPackageConn::OnClose()
@@ -141,6 +149,7 @@ IConnectionHandler* CPackageConn::Accept(IConnection* c)
         char report[ConnectFailedSize] = { static_cast<char>(0xFF), static_cast<char>(0xFF) };
         std::memcpy(report + 2, &m_CloseCount, sizeof m_CloseCount);
         m_Incoming->Write(report, sizeof report);
+        m_bQueued.store(true, std::memory_order_release);
         return nullptr;
     }
     m_Conn = c;

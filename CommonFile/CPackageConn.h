@@ -6,6 +6,7 @@
 #include "CommonFile/IConnectionHandler.h"
 #include "CommonFile/TPackageFuncTable.h"
 
+#include <atomic>
 #include <memory>
 
 class IConnection;
@@ -29,6 +30,8 @@ class ILock;
 //   dispatch returns at once after them, and Close() touches nothing after OnDisconnected().
 // - The lock is not recursive. Update holds it only to swap the queues, and OnDisconnected()
 //   is called after it is released: the handlers run without it and may Send and Close.
+//   Most frames nothing came and nothing is sent: then neither Update nor FlushSendBuf
+//   takes the lock.
 // - A package function gets the package's address only. A peer may send fewer bytes than
 //   the record it reads, so package functions read through a zero-filled aligned copy
 //   (TPackageCopy).
@@ -93,6 +96,8 @@ private:
     CBufFile m_RecvB;
     CBufFile* m_Processing;
     CBufFile* m_Incoming;
+    // Set with the lock held whenever the incoming queue was written, cleared by the swap.
+    std::atomic<bool> m_bQueued { false };
     TPackageFuncTable<PackageFunc> m_Funcs;
     CPackageReassembler m_Reassembler;
     CBufFile m_SendBuf;

@@ -73,6 +73,9 @@ template <typename THandle> void DrainChannel(EChannel channel, THandle handle)
 // Clears the marks the reads left, and lets go of what has been read completely.
 void ResetStream(std::stringstream& stream)
 {
+    // Most frames read nothing from it: then there is no state to clear.
+    if (stream.rdstate() == std::ios_base::goodbit)
+        return;
     const bool drained = stream.eof();
     stream.clear();
     if (drained) {

@@ -23,6 +23,7 @@ void CScheduler::Remove(TEntries::iterator entry)
 {
     auto found = m_ByNode.find(entry->pNode);
     entry->pNode = nullptr;
+    m_bEntryGaps = true;
     if (found == m_ByNode.end())
         return;
     std::vector<TEntries::iterator>& entries = found->second;
@@ -73,6 +74,7 @@ void CScheduler::UnscheduleAll(const CSceneNode* node)
         return;
     for (TEntries::iterator e : found->second)
         e->pNode = nullptr;
+    m_bEntryGaps = true;
     m_ByNode.erase(found);
 }
 
@@ -123,6 +125,9 @@ void CScheduler::StepActions(float dt)
 
 void CScheduler::Sweep()
 {
+    if (!m_bEntryGaps)
+        return;
+    m_bEntryGaps = false;
     m_Entries.remove_if([](const SEntry& e) { return e.pNode == nullptr; });
 }
 

@@ -55,6 +55,7 @@ private:
     void Add(SEntry entry);
     // Marks the entry removed and forgets it under its node.
     void Remove(TEntries::iterator entry);
+    // Drops the entries marked removed, when there are any.
     void Sweep();
 
     TEntries m_Entries;
@@ -64,4 +65,6 @@ private:
     std::vector<CSceneNode*> m_ActionNodes;
     std::unordered_map<const CSceneNode*, size_t> m_ActionSlots;
     bool m_bActionGaps = false;
+    // Whether an entry was marked removed since the last sweep: most frames none was.
+    bool m_bEntryGaps = false;
 };

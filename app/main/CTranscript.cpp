@@ -156,12 +156,18 @@ void CTranscript::ReportPage()
 
 void CTranscript::ReportDialogs()
 {
+    // Which dialogs exist and show, and the prompt's kind: the same while no node or
+    // screen changed and the prompt kept its kind.
+    const CMainPanel* main = CMainPanel::Inst();
+    const uint8_t promptKind = main && main->GetPrompt() ? main->GetPrompt()->GetKind() : 0;
+    const auto look = std::make_tuple(CSceneNode::GetTreeChanges(), CUIFrame::GetFrameChanges(), promptKind);
+    if (look == m_DialogsLook)
+        return;
+    m_DialogsLook = look;
     for (SDialog& dialog : m_Dialogs) {
         const CSceneNode* root = CScreenNames::RootAt(dialog.Index);
         const bool shown = CScreenNames::IsShown(root);
-        uint8_t kind = 0;
-        if (shown && dialog.HasKind && CMainPanel::Inst() && CMainPanel::Inst()->GetPrompt())
-            kind = CMainPanel::Inst()->GetPrompt()->GetKind();
+        const uint8_t kind = shown && dialog.HasKind ? promptKind : 0;
         if (shown && (!dialog.Shown || kind != dialog.Kind))
             Print(std::string("dialog ") + dialog.Name + ": " + CShownText::Below(root));
         dialog.Shown = shown;
@@ -195,7 +201,13 @@ void CTranscript::ReportScene()
 {
     CPlayer* player = CPlayer::GetMainPlayer();
     CWorldScene* scene = player ? player->GetWorldScene() : nullptr;
-    // Compared where it is: a copy each frame would cost more than the look.
+    // The same scene as at the last look has the same name: the scenes are made once
+    // from their table, and one made again from it has its row's id.
+    const std::pair<const CWorldScene*, unsigned short> look { scene, scene ? scene->GetID() : 0 };
+    if (look == m_SceneLook)
+        return;
+    m_SceneLook = look;
+    // Compared where it is: a copy each time would cost more than the look.
     const char* name = scene ? scene->GetName() : "";
     if (m_strScene == name)
         return;
@@ -232,8 +244,17 @@ std::string CTranscript::PrizeName(const CPropIcon* icon)
     return t ? t->GetPropName() : "item " + std::to_string(icon->GetID());
 }
 
+CTranscript::SWidgetChanges CTranscript::WidgetChanges()
+{
+    return { CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(), CUIFrame::GetFrameChanges() };
+}
+
 void CTranscript::ReportTitle()
 {
+    const SWidgetChanges look = WidgetChanges();
+    if (look == m_TitleLook)
+        return;
+    m_TitleLook = look;
     const CAchievement* titles = CAchievement::Inst();
     const CTextLabel* name = titles && titles->IsVisible() ? titles->GetTrack().GetNameLabel() : nullptr;
     if (!name || name->GetString() == m_strTitle)
@@ -244,6 +265,11 @@ void CTranscript::ReportTitle()
 
 void CTranscript::ReportFriends()
 {
+    // The rows' names are their labels.
+    const SWidgetChanges look = WidgetChanges();
+    if (look == m_FriendsLook)
+        return;
+    m_FriendsLook = look;
     const FriendsList* friends = FriendsList::Inst();
     if (!friends || !friends->IsVisible()) {
         m_strFriends.clear();
@@ -270,6 +296,12 @@ void CTranscript::ReportChat()
     const CBattlePage* page = CBattlePage::Inst();
     if (!page)
         return;
+    // Nothing new while the page gave its views no line and no screen came or went.
+    const std::pair<unsigned long long, unsigned long long> look { page->GetChatLinesGiven(),
+        CUIFrame::GetFrameChanges() };
+    if (look == m_ChatLook)
+        return;
+    m_ChatLook = look;
     for (int i = 0; i < CBattlePage::CHAT_VIEWS; ++i) {
         const CRichTextLog* log = page->GetChatLog(i);
         const size_t added = log->GetAddedCount();
@@ -290,6 +322,11 @@ void CTranscript::ReportChat()
 
 void CTranscript::ReportChatTargets()
 {
+    // The rows set the names they keep and their labels together.
+    const SWidgetChanges look = WidgetChanges();
+    if (look == m_ChatTargetsLook)
+        return;
+    m_ChatTargetsLook = look;
     const InformationBox* box = InformationBox::Inst();
     if (!box || !box->IsVisible()) {
         m_strChatTargets.clear();
@@ -308,13 +345,23 @@ void CTranscript::ReportForge()
     static const char* const PAGE_NAMES[CRonglianPanel::PAGES]
         = { "decompose", "strengthen", "append", "advance", "foster", "inherit" };
     const CRonglianPanel* forge = CRonglianPanel::Inst();
-    // A page stops waiting when its result comes, whether or not the window is open.
-    uint8_t awaiting = 0;
-    for (uint8_t i = 0; forge && i < CRonglianPanel::PAGES; ++i)
-        if (const CRonglianPage* page = forge->GetPage(i); page && page->IsAwaitingResult())
-            awaiting |= static_cast<uint8_t>(1u << i);
-    for (uint8_t i = 0; i < CRonglianPanel::PAGES; ++i) {
-        if ((m_nForgeAwaiting & ~awaiting) & (1u << i)) {
+    // A page stops waiting when its result comes, whether or not the window is open. At
+    // most one page waits; which of the window's pages it is changes only with it or
+    // with a screen made or gone.
+    const CRonglianPage* waiting = forge ? CRonglianPage::GetAwaiting() : nullptr;
+    const std::pair<const CRonglianPage*, unsigned long long> awaitingLook { waiting,
+        CUIFrame::GetFrameChanges() };
+    uint8_t awaiting = m_nForgeAwaiting;
+    if (awaitingLook != m_ForgeAwaitingLook) {
+        m_ForgeAwaitingLook = awaitingLook;
+        awaiting = 0;
+        for (uint8_t i = 0; waiting && i < CRonglianPanel::PAGES; ++i)
+            if (forge->GetPage(i) == waiting)
+                awaiting |= static_cast<uint8_t>(1u << i);
+    }
+    const unsigned answered = m_nForgeAwaiting & ~awaiting;
+    for (uint8_t i = 0; answered != 0 && i < CRonglianPanel::PAGES; ++i) {
+        if (answered & (1u << i)) {
             // The outcome, when the code that answered it came through the result event.
             const char* outcome = !m_bForgeResult ? "" : m_nForgeResult == 0 ? ", succeeded" : ", failed";
             Print(std::string("forge ") + PAGE_NAMES[i] + ": answered" + outcome);
@@ -324,8 +371,23 @@ void CTranscript::ReportForge()
     m_nForgeAwaiting = awaiting;
     if (!forge || !forge->IsVisible()) {
         m_strForge.clear();
+        m_ForgeLook = SForgeLook();
         return;
     }
+    // The line reads the pages' icons and labels, the tree, the current page and the
+    // cloak: the same while none of them changed.
+    const CPlayer* player = CPlayer::GetMainPlayer();
+    const auto* strengthen
+        = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
+    const CPropIcon* mainIcon = strengthen ? strengthen->GetMainIcon() : nullptr;
+    const auto* mainItem = dynamic_cast<const CPropEquipment*>(mainIcon ? mainIcon->GetProp() : nullptr);
+    const SForgeLook look { CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(),
+        CUIFrame::GetFrameChanges(), CPropIcon::GetPropChanges(), forge->GetCurrentPage(),
+        mainItem ? mainItem->GetStrengthenLevel() : 0u, player ? player->GetCloakLevel() : 0u,
+        player ? player->GetCloakExp() : 0u, player };
+    if (look == m_ForgeLook)
+        return;
+    m_ForgeLook = look;
     std::string line;
     if (forge->GetCurrentPage() == CRonglianPanel::PAGE_DECOMPOSE) {
         const auto* page = static_cast<const CDecomposePage*>(forge->GetPage(CRonglianPanel::PAGE_DECOMPOSE));
@@ -335,16 +397,11 @@ void CTranscript::ReportForge()
                 names += (names.empty() ? "" : ", ") + item->GetPropName();
         line = "forge decompose: " + (names.empty() ? std::string("nothing") : names);
     } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_STRENGTHEN) {
-        const auto* page
-            = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
-        const auto* item = dynamic_cast<const CPropEquipment*>(
-            page->GetMainIcon() ? page->GetMainIcon()->GetProp() : nullptr);
         line = "forge strengthen: "
-            + (item ? item->GetPropName() + " +" + std::to_string(item->GetStrengthenLevel())
-                    : std::string("nothing"));
+            + (mainItem ? mainItem->GetPropName() + " +" + std::to_string(mainItem->GetStrengthenLevel())
+                        : std::string("nothing"));
         // The cloak's page shows the character's cloak and its experience toward the next level.
-        const CPlayer* player = CPlayer::GetMainPlayer();
-        if (page->IsCloakView() && player)
+        if (strengthen->IsCloakView() && player)
             line = "forge strengthen: cloak +" + std::to_string(player->GetCloakLevel()) + ", experience "
                 + std::to_string(player->GetCloakExp());
     } else if (forge->GetCurrentPage() == CRonglianPanel::PAGE_ADVANCE) {
@@ -366,7 +423,15 @@ void CTranscript::ReportForge()
 
 void CTranscript::ReportSocialLists()
 {
-    const auto player = [](const CRankingPanelItem* row) { return row->GetPlayerName(); };
+    // The mails' titles and the board's, the arena's and the sky tower's names are their
+    // rows' labels, shown or not: the same while no label text, node or screen changed
+    // and the arena kept its tab.
+    const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
+    const auto look = std::make_tuple(CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(),
+        CUIFrame::GetFrameChanges(), arena ? arena->GetCurrentTab() : 0u);
+    if (look == m_RankListsLook)
+        return;
+    m_RankListsLook = look;
     const CEmailHomePage* mail = CEmailHomePage::Inst();
     const bool mailShown = mail && mail->IsVisible();
     PrintShown(mailShown, "mails: ",
@@ -375,15 +440,7 @@ void CTranscript::ReportSocialLists()
             : std::string(),
         m_strMails);
 
-    // The board's, the arena's and the sky tower's names are their rows' labels, shown
-    // or not: the same while no label text, node or screen changed and the arena kept
-    // its tab.
-    const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
-    const auto look = std::make_tuple(CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(),
-        CUIFrame::GetFrameChanges(), arena ? arena->GetCurrentTab() : 0u);
-    if (look == m_RankListsLook)
-        return;
-    m_RankListsLook = look;
+    const auto player = [](const CRankingPanelItem* row) { return row->GetPlayerName(); };
     const CRankingPanel* board = CRankingPanel::Inst();
     const bool boardShown = board && CScreenNames::IsShown(board->GetNode());
     PrintShown(boardShown, "rank board: ", boardShown ? RowNames(board->GetRows(), player) : std::string(),

@@ -19,8 +19,10 @@
 #include <vector>
 
 class CPlayer;
+class CRonglianPage;
 class CSceneNode;
 class CUIFrame;
+class CWorldScene;
 
 // What a player would see, as text lines:
 //   screen: NAME               the screen on top changed (names: CScreenNames)
@@ -106,6 +108,10 @@ private:
         bool shown, const char* what, const std::string& names, std::string& last, const char* none = "nobody");
     // The pieces the forge window's decompose, strengthen or advance page shows while open.
     void ReportForge();
+    // The tree's, the labels' and the frames' change counts: a look that reads only nodes,
+    // label texts and which screens exist finds the same while they stay.
+    using SWidgetChanges = std::tuple<unsigned long long, unsigned long long, unsigned long long>;
+    static SWidgetChanges WidgetChanges();
     // The mailbox's titles, the ranking board's names, the arena's opponents and the sky
     // tower's ranking while each is shown.
     void ReportSocialLists();
@@ -144,30 +150,63 @@ private:
     const char* m_pScreen = "";
     const CUIFrame* m_pPage = nullptr;
     SDialog m_Dialogs[3] = { { "reconnect", false }, { "prompt", true }, { "buy", false } };
+    // The tree's and the frames' change counts and the prompt's kind at the last look.
+    std::tuple<unsigned long long, unsigned long long, uint8_t> m_DialogsLook { ~0ull, 0, 0 };
     // The combat power last written; none before a character exists.
     long long m_nCombatPower = -1;
     int m_nFastBattles = -1;
     // The scene last written; none before the character stands in one.
     std::string m_strScene;
+    // The scene and its id at the last look; compared only, never followed.
+    std::pair<const CWorldScene*, unsigned short> m_SceneLook { nullptr, 0 };
     TRetained<CPropIcon> m_pPrize;
     TRetained<CPropIcon> m_pPrizeTen;
     std::string m_strTitle;
     std::string m_strFriends;
+    // The widgets' change counts at the last look at the title and at the friends list.
+    SWidgetChanges m_TitleLook { ~0ull, 0, 0 };
+    SWidgetChanges m_FriendsLook { ~0ull, 0, 0 };
     size_t m_nChatSeen[3] = {};
     std::string m_strChatTargets;
+    SWidgetChanges m_ChatTargetsLook { ~0ull, 0, 0 };
+    // The battle page's chat lines given and the frames' change count at the last look.
+    std::pair<unsigned long long, unsigned long long> m_ChatLook { ~0ull, 0 };
     std::string m_strForge;
     // The forge pages that waited for a result at the last look.
+    // What the forge window's line reads, at the last look while the window was shown.
+    struct SForgeLook
+    {
+        unsigned long long nTree = ~0ull;
+        unsigned long long nTexts = 0;
+        unsigned long long nFrames = 0;
+        unsigned long long nIcons = 0;
+        uint8_t nPage = 0;
+        unsigned nStrengthenLevel = 0;
+        unsigned nCloakLevel = 0;
+        uint32_t nCloakExp = 0;
+        const CPlayer* pPlayer = nullptr;
+        bool operator==(const SForgeLook& o) const
+        {
+            return nTree == o.nTree && nTexts == o.nTexts && nFrames == o.nFrames && nIcons == o.nIcons
+                && nPage == o.nPage && nStrengthenLevel == o.nStrengthenLevel && nCloakLevel == o.nCloakLevel
+                && nCloakExp == o.nCloakExp && pPlayer == o.pPlayer;
+        }
+    };
+    SForgeLook m_ForgeLook;
     uint8_t m_nForgeAwaiting = 0;
     std::string m_strMails;
+    // The waiting page and the frames' change count those pages were found with.
+    std::pair<const CRonglianPage*, unsigned long long> m_ForgeAwaitingLook { nullptr, 0 };
     std::string m_strRankBoard;
     std::string m_strOpponents;
     std::string m_strArenaRanks;
     std::string m_strTowerRanks;
     // The tree's, the labels' and the frames' change counts and the arena's tab at the
-    // last look at the board's, the arena's and the sky tower's names.
+    // last look at the mails' titles and the board's, the arena's and the sky tower's names.
     std::tuple<unsigned long long, unsigned long long, unsigned long long, unsigned> m_RankListsLook { ~0ull, 0, 0, 0 };
     std::string m_strGuilds;
     std::string m_strMembers;
+    SWidgetChanges m_GuildListsLook { ~0ull, 0, 0 };
     // The player and pet last looked at; compared only, never followed.
     const CPlayer* m_pPetOwner = nullptr;
     CReference<CPropPet> m_pPet;

@@ -43,6 +43,11 @@ bool IsPanel(const CSceneNode* node)
 
 void CTranscript::ReportGuildLists()
 {
+    // The rows set the names they keep and their labels together.
+    const SWidgetChanges look = WidgetChanges();
+    if (look == m_GuildListsLook)
+        return;
+    m_GuildListsLook = look;
     const CConsortiaList* list = CConsortiaList::Inst();
     const bool listShown = list && list->IsVisible();
     PrintShown(listShown, "guilds: ",

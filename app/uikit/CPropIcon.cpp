@@ -61,6 +61,7 @@ CPropIcon::CPropIcon(CWidget* host, Callback callback, uint32_t tag)
 
 void CPropIcon::InitByProp(CProp* prop)
 {
+    ++s_nPropChanges;
     m_prop = prop;
     m_nID = prop ? prop->GetID() : 0;
     ClearWidgets();
@@ -95,6 +96,7 @@ void CPropIcon::AddGems(CWidget* frame)
 
 void CPropIcon::InitTemplate(uint16_t id, uint16_t count, uint16_t required)
 {
+    ++s_nPropChanges;
     m_prop = nullptr;
     m_nID = id;
     ClearWidgets();

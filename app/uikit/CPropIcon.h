@@ -46,6 +46,10 @@ public:
 
     CProp* GetProp() const { return m_prop; }
     uint16_t GetID() const { return m_nID; }
+    // Counts the items and templates given to every icon, the same one again included:
+    // a look that reads icons' items, the tree and label texts finds the same while
+    // these counts stay.
+    static unsigned long long GetPropChanges() { return s_nPropChanges; }
 
     // A new clone of the quality's frame; quality 5 glows.
     static CWidget* GetQualityFrameRes(uint8_t quality);
@@ -59,4 +63,5 @@ private:
     CReference<CProp> m_prop;
     uint16_t m_nID = 0;
     const uint32_t m_nTag;
+    static inline unsigned long long s_nPropChanges = 0;
 };

@@ -257,6 +257,18 @@ TEST_F(ConnectedPackageConn, ClosingFromAPackageFunctionKeepsTheRestOfTheBatch)
     EXPECT_EQ(Conn.Events.back(), "disconnected");
 }
 
+TEST_F(ConnectedPackageConn, WhatTheClosedNoticeLeftIsNeverDispatchedAlsoWhenNothingComesAfter)
+{
+    Conn.Update();
+    Conn.PeerCloses();
+    Conn.Receive(Ping(2, 2));
+    Conn.Update();
+    Conn.Update();
+    Conn.Receive(Ping(3, 3));
+    Conn.Update();
+    EXPECT_EQ(Conn.Events, (Events { "connected", "disconnected", "ping 3 3" }));
+}
+
 TEST(PackageConn, FailedConnectIsReportedOnTheMainThread)
 {
     CRecordingConn conn;

@@ -1,8 +1,9 @@
 // The transcript's lines for what fills or opens inside a screen, which a script waits
 // for instead of game time: the guild list's guilds, the panels a screen opens, the
 // pet at the character's side, the forge's answers and what its advance and cloak pages
-// hold; and the row action, which taps
-// a list's row by what it shows.
+// hold, the chat views' lines; and the row action, which taps a list's row by what it
+// shows. The transcript looks again only after a change it can see: each line shows
+// once, and a change shows at the next look.
 #include "app/main/CScriptInput.h"
 #include "app/main/CScriptRunner.h"
 #include "app/main/CTranscript.h"
@@ -17,6 +18,7 @@
 #include "ui/character/CStrengthenPage.h"
 #include "ui/character/ForgeScreenTest.h"
 #include "ui/battle/CHeavenRoadRanking.h"
+#include "ui/battle/ChatFixture.h"
 #include "ui/battle/HeavenRoad.h"
 #include "ui/social/ArenaScreenFixture.h"
 #include "ui/social/CConsortiaPanelItem.h"
@@ -238,6 +240,92 @@ TEST_F(ForgeLines, TheCloakOnTheStrengthenPageShowsItsLevelAndExperience)
         "forge strengthen: answered, succeeded\nforge strengthen: cloak +1, experience 10\n");
     SentBytes();
     TakeNotices();
+}
+
+TEST_F(ForgeLines, AStrengthenedLevelShowsWithoutARedrawAndAnAnswerAfterTheWindowClosed)
+{
+    CPropEquipment* sword = GiveEquipment(Piece(SWORD));
+    GiveGoods(STONE, 5);
+    m_pForge->Show();
+    m_pForge->ShowPage(CRonglianPanel::PAGE_STRENGTHEN);
+    auto* page = static_cast<CStrengthenPage*>(m_pForge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
+    page->OnSelected({ sword });
+    EXPECT_EQ(m_Script.Lines("forge strengthen: "), "forge strengthen: " + sword->GetPropName() + " +0\n");
+    ASSERT_TRUE(Click(FindChild<CWidget>(page->GetNode(), "Button_7")));
+    EXPECT_EQ(m_Script.Lines("forge strengthen: "), "");
+
+    // The piece's answer changes the level before the code redraws the page.
+    Receive<CS2C_Strengthen>(
+        CMessageBody(sizeof(CS2C_Strengthen)).Put(4, sword->GetPropID()).Put<uint8_t>(11, 1));
+    EXPECT_EQ(m_Script.Lines("forge strengthen: "), "forge strengthen: " + sword->GetPropName() + " +1\n");
+    EXPECT_EQ(m_Script.Lines("forge "), "") << "shown once";
+
+    // Closed while it waits, the page still tells its answer, once.
+    m_pForge->SetVisible(false);
+    Receive<CS2C_CommonResult>(CMessageBody(sizeof(CS2C_CommonResult)).Put<uint32_t>(4, 0));
+    EXPECT_EQ(m_Script.Lines("forge "), "forge strengthen: answered, succeeded\n");
+    EXPECT_EQ(m_Script.Lines("forge "), "");
+    // Opened again, it shows what it holds again.
+    m_pForge->SetVisible(true);
+    EXPECT_EQ(m_Script.Lines("forge "), "forge strengthen: " + sword->GetPropName() + " +1\n");
+    EXPECT_EQ(m_Script.Lines("forge "), "");
+    SentBytes();
+    TakeNotices();
+}
+
+class ChatLines : public ChatTest
+{
+protected:
+    // The chat lines printed since the last call, each without the time it begins with.
+    std::string Lines()
+    {
+        std::istringstream printed(m_Script.Lines("chat: "));
+        std::string lines;
+        for (std::string line; std::getline(printed, line);)
+            lines += line.substr(line.find(']') + 1) + "\n";
+        return lines;
+    }
+
+    CScripted m_Script;
+};
+
+TEST_F(ChatLines, EveryLineAViewIsGivenShowsOnceAlsoWhenTheViewReusesItsOldest)
+{
+    EXPECT_EQ(Lines(), "");
+    ReceiveChat(7, CBattlePage::CHANNEL_WORLD, "Mira", "hello");
+    EXPECT_EQ(Lines(), "[World]- Mira: hello\n");
+    EXPECT_EQ(Lines(), "") << "shown once";
+    // Two views given a line before one look.
+    ReceiveChat(7, CBattlePage::CHANNEL_PRIVATE, "Mira", "psst");
+    ReceiveChat(7, CBattlePage::CHANNEL_WORLD, "Mira", "again");
+    EXPECT_EQ(Lines(), "[Private]- Mira: psst\n[World]- Mira: again\n");
+    // A full view takes its oldest line's place for the newest: still a new line.
+    for (size_t i = 2; i < CBattlePage::CHAT_LINES; ++i)
+        ReceiveChat(7, CBattlePage::CHANNEL_WORLD, "Mira", "line" + std::to_string(i));
+    Lines();
+    ReceiveChat(7, CBattlePage::CHANNEL_WORLD, "Mira", "newest");
+    ASSERT_EQ(Log(CBattlePage::CHANNEL_WORLD - 1).GetLines().size(), CBattlePage::CHAT_LINES);
+    EXPECT_EQ(Lines(), "[World]- Mira: newest\n");
+    EXPECT_EQ(Lines(), "");
+}
+
+TEST_F(ChatLines, TheChoosersNamesPrintAsTheyChangeAndAgainWhenItOpensAgain)
+{
+    m_pBox->Show();
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "chat targets: nobody\n");
+    ReceiveFriends({ Entry(40, "Fay"), Entry(41, "Gus") });
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "chat targets: Fay, Gus\n");
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "") << "shown once";
+    // The same rows filled with other names: no row comes or goes.
+    ReceiveFriends({ Entry(41, "Gus"), Entry(42, "Hal") });
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "chat targets: Gus, Hal\n");
+    // Closed, it forgets what it printed; opened again, it prints it again.
+    m_pBox->SetVisible(false);
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "");
+    m_pBox->Show();
+    EXPECT_EQ(m_Script.Lines("chat targets: "), "chat targets: Gus, Hal\n");
+    SentBytes();
+    TakeSounds();
 }
 
 class TowerLines : public ScreenFixture

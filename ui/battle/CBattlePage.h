@@ -116,6 +116,9 @@ public:
     CWidget* GetChatButton() const { return m_pChatButton; }
     CWidget* GetExpressionFrame() const { return m_pExpressionFrame.Get(); }
     const CRichTextLog* GetChatLog(int viewIndex) const;
+    // Counts the lines given to the chat views: a look at the views finds nothing new
+    // while it stays.
+    unsigned long long GetChatLinesGiven() const { return m_nChatLinesGiven; }
     CWidget* GetChatMarker(int viewIndex) const;
 
     CBattleRecord* GetBattleRecord() const { return m_pBattleRecord; }
@@ -164,6 +167,7 @@ private:
     CTextField* m_pChatInput = nullptr;
     CRichTextLog m_ChatLogs[CHAT_VIEWS] = { CRichTextLog(CHAT_LINES), CRichTextLog(CHAT_LINES),
         CRichTextLog(CHAT_LINES) };
+    unsigned long long m_nChatLinesGiven = 0;
     TRetained<CWidget> m_pExpressionFrame;
     CWidget* m_pChatMarkers[CHAT_VIEWS] = {};
     CWidget* m_pChatPage = nullptr;

@@ -239,8 +239,10 @@ void CBattlePage::Send(CWidget*)
 
 void CBattlePage::ShowContext(const std::string& line, int channel)
 {
-    if (channel >= CHANNEL_PRIVATE && channel <= CHANNEL_WORLD)
-        m_ChatLogs[channel - 1].Add(line.c_str());
+    if (channel < CHANNEL_PRIVATE || channel > CHANNEL_WORLD)
+        return;
+    ++m_nChatLinesGiven;
+    m_ChatLogs[channel - 1].Add(line.c_str());
 }
 
 void CBattlePage::NewMsgFx(int viewIndex)

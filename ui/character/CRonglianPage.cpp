@@ -36,11 +36,6 @@ void CRonglianPage::ReleaseResult()
         m_pResult->Unregister();
 }
 
-bool CRonglianPage::IsAwaitingResult() const
-{
-    return m_pResult && m_pResult->IsRegistered();
-}
-
 void CRonglianPage::Wait(CPlayer* player)
 {
     if (!m_pResult)

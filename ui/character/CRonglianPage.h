@@ -7,6 +7,7 @@
 // go when the code arrives. The page keeps waiting when the player turns to another
 // page or closes the window, so the result still shows; but only the page of the
 // latest request waits, since the code carries no sign of whose request it answers.
+#include "CommonFile/CTrigger.h"
 #include "app/uikit/CUIFrame.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -19,7 +20,6 @@ class CPropEquipment;
 class CPropIcon;
 class CSceneNode;
 class CTextLabel;
-class CTrigger;
 
 class CRonglianPage : public CUIFrame
 {
@@ -32,7 +32,12 @@ public:
     // Lets go of the result trigger when it waits.
     void ReleaseResult();
     // Whether the page has sent a request and waits for its result code.
-    bool IsAwaitingResult() const;
+    bool IsAwaitingResult() const { return m_pResult && m_pResult->IsRegistered(); }
+    // The page that waits for a result code, null when none does: at most one waits.
+    static const CRonglianPage* GetAwaiting()
+    {
+        return s_pWaiting && s_pWaiting->IsAwaitingResult() ? s_pWaiting : nullptr;
+    }
 
     // A material with the count the main player owns in the goods bag and the count
     // required; an id of 0 leaves the icon empty.
