@@ -381,8 +381,7 @@ void CTranscript::ReportForge()
         = static_cast<const CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
     const CPropIcon* mainIcon = strengthen ? strengthen->GetMainIcon() : nullptr;
     const auto* mainItem = dynamic_cast<const CPropEquipment*>(mainIcon ? mainIcon->GetProp() : nullptr);
-    const SForgeLook look { CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(),
-        CUIFrame::GetFrameChanges(), CPropIcon::GetPropChanges(), forge->GetCurrentPage(),
+    const SForgeLook look { WidgetChanges(), CPropIcon::GetPropChanges(), forge->GetCurrentPage(),
         mainItem ? mainItem->GetStrengthenLevel() : 0u, player ? player->GetCloakLevel() : 0u,
         player ? player->GetCloakExp() : 0u, player };
     if (look == m_ForgeLook)
@@ -427,8 +426,7 @@ void CTranscript::ReportSocialLists()
     // rows' labels, shown or not: the same while no label text, node or screen changed
     // and the arena kept its tab.
     const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
-    const auto look = std::make_tuple(CSceneNode::GetTreeChanges(), CTextLabel::GetTextChanges(),
-        CUIFrame::GetFrameChanges(), arena ? arena->GetCurrentTab() : 0u);
+    const std::pair<SWidgetChanges, unsigned> look { WidgetChanges(), arena ? arena->GetCurrentTab() : 0u };
     if (look == m_RankListsLook)
         return;
     m_RankListsLook = look;

@@ -172,13 +172,10 @@ private:
     // The battle page's chat lines given and the frames' change count at the last look.
     std::pair<unsigned long long, unsigned long long> m_ChatLook { ~0ull, 0 };
     std::string m_strForge;
-    // The forge pages that waited for a result at the last look.
     // What the forge window's line reads, at the last look while the window was shown.
     struct SForgeLook
     {
-        unsigned long long nTree = ~0ull;
-        unsigned long long nTexts = 0;
-        unsigned long long nFrames = 0;
+        SWidgetChanges Widgets { ~0ull, 0, 0 };
         unsigned long long nIcons = 0;
         uint8_t nPage = 0;
         unsigned nStrengthenLevel = 0;
@@ -187,12 +184,13 @@ private:
         const CPlayer* pPlayer = nullptr;
         bool operator==(const SForgeLook& o) const
         {
-            return nTree == o.nTree && nTexts == o.nTexts && nFrames == o.nFrames && nIcons == o.nIcons
-                && nPage == o.nPage && nStrengthenLevel == o.nStrengthenLevel && nCloakLevel == o.nCloakLevel
+            return Widgets == o.Widgets && nIcons == o.nIcons && nPage == o.nPage
+                && nStrengthenLevel == o.nStrengthenLevel && nCloakLevel == o.nCloakLevel
                 && nCloakExp == o.nCloakExp && pPlayer == o.pPlayer;
         }
     };
     SForgeLook m_ForgeLook;
+    // The forge pages that waited for a result at the last look.
     uint8_t m_nForgeAwaiting = 0;
     std::string m_strMails;
     // The waiting page and the frames' change count those pages were found with.
@@ -201,9 +199,9 @@ private:
     std::string m_strOpponents;
     std::string m_strArenaRanks;
     std::string m_strTowerRanks;
-    // The tree's, the labels' and the frames' change counts and the arena's tab at the
-    // last look at the mails' titles and the board's, the arena's and the sky tower's names.
-    std::tuple<unsigned long long, unsigned long long, unsigned long long, unsigned> m_RankListsLook { ~0ull, 0, 0, 0 };
+    // The widgets' change counts and the arena's tab at the last look at the mails'
+    // titles and the board's, the arena's and the sky tower's names.
+    std::pair<SWidgetChanges, unsigned> m_RankListsLook { { ~0ull, 0, 0 }, 0 };
     std::string m_strGuilds;
     std::string m_strMembers;
     SWidgetChanges m_GuildListsLook { ~0ull, 0, 0 };

@@ -37,12 +37,6 @@ protected:
         return path;
     }
 
-    static void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            CFrameDriver::Inst().Frame(1.0f / 60.0f);
-    }
-
     CAssetRoot m_Assets;
     std::string m_Prefix;
     CWidget* m_pParent = nullptr;

@@ -17,6 +17,13 @@ protected:
     }
     void TearDown() override { CFrameDriver::Inst().Reset(); }
 
+    // n frames of the frame interval.
+    static void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            CFrameDriver::Inst().Frame();
+    }
+
     // A widget of the given kind at (x, y) with its bottom-left corner there.
     template <typename T> T* Place(CSceneNode* parent, float x, float y, float w, float h)
     {

@@ -2,6 +2,7 @@
 #include "engine/CMoveByAction.h"
 #include "engine/CSceneNode.h"
 #include "engine/CTimeline.h"
+#include "engine/SceneFixture.h"
 #include "engine/TRetained.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,9 @@
 
 namespace {
 
-class TimelineTest : public ::testing::Test
+class TimelineTest : public SceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_Scene = TRetained<CSceneNode>(new CSceneNode());
-        CFrameDriver::Inst().RunScene(m_Scene.Get());
-    }
-    void TearDown() override { CFrameDriver::Inst().Reset(); }
-
     CSceneNode* AddNode(CSceneNode* parent = nullptr)
     {
         auto* n = new CSceneNode();
@@ -35,13 +29,6 @@ protected:
         timeline->Play(0, true);
         return timeline;
     }
-    static void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            CFrameDriver::Inst().Frame();
-    }
-
-    TRetained<CSceneNode> m_Scene;
 };
 
 TEST_F(TimelineTest, AHiddenAnimationIsWhereAShownOneIsWhenShownAgain)
