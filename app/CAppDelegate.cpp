@@ -2,7 +2,7 @@
 
 #include "app/CGameClient.h"
 #include "app/HelloWorld.h"
-#include "app/uikit/CLoadManager.h"
+#include "uikit/CLoadManager.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CSettingsStore.h"
 

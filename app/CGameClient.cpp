@@ -6,7 +6,7 @@
 #include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
 #include "model/CPlayer.h"
-#include "protocol/connection/CServerConnection.h"
+#include "connection/CServerConnection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "app/CLoading.h"
 
 #include "app/CGame.h"
-#include "app/uikit/CFxManager.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/CFxManager.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 class CSceneNode;
 class CTextField;

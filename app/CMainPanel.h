@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/IMainScreen.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/IMainScreen.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 
 #include <cstdint>

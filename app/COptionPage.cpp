@@ -2,9 +2,9 @@
 
 #include "app/CGame.h"
 #include "app/CMainPanel.h"
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/ClickSound.h"
+#include "uikit/FindChild.h"
 #include "engine/CCheckBox.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CSettingsStore.h"

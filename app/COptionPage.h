@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/PlayerSetting.h"
 
 class CSceneNode;

@@ -1,8 +1,8 @@
 #include "app/CReLoginPanel.h"
 
 #include "app/HelloWorld.h"
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 

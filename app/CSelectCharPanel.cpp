@@ -1,21 +1,21 @@
 #include "app/CSelectCharPanel.h"
 
-#include "app/uikit/SetLabelText.h"
-#include "app/uikit/SetShown.h"
+#include "uikit/SetLabelText.h"
+#include "uikit/SetShown.h"
 #include "CommonFile/CStringHelper.h"
 #include "app/CGame.h"
 #include "app/CGameClient.h"
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CFxManager.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/KeyboardMove.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CFxManager.h"
+#include "uikit/FindChild.h"
+#include "uikit/KeyboardMove.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CPageView.h"
 #include "engine/CPanel.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
-#include "protocol/connection/CServerConnection.h"
+#include "connection/CServerConnection.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 class CPageView;
 class CSceneNode;

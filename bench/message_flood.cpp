@@ -11,7 +11,7 @@
 #include "model/CPlayer.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/LoginMessages.h"
-#include "protocol/connection/CServerConnection.h"
+#include "connection/CServerConnection.h"
 
 #include <benchmark/benchmark.h>
 

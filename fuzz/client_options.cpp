@@ -1,7 +1,7 @@
 // The program's command line is outside input. Input: the arguments, separated by NUL
 // bytes (at most 32). Parsing must neither crash nor read out of bounds; a refusal says
 // why, and what is accepted lies within the options' ranges.
-#include "app/main/CClientOptions.h"
+#include "program/CClientOptions.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/InputLog.h"

@@ -2,8 +2,8 @@
 // carry them: every element must come out within bounds, and the formatter must
 // show it and tick its countdowns without fault.
 #include "app/CGame.h"
-#include "app/uikit/CRichTextFormatter.h"
-#include "app/uikit/RichTextMarkup.h"
+#include "uikit/CRichTextFormatter.h"
+#include "uikit/RichTextMarkup.h"
 #include "engine/CRichText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

@@ -4,7 +4,7 @@
 // warning showing a token. For that last check every token value is rewritten into one
 // marker byte found nowhere else (lengths and line shapes kept), so a warning holding the
 // marker shows a token, whatever fixed words a token happens to spell.
-#include "app/main/CSdkLoginFile.h"
+#include "program/CSdkLoginFile.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/InputLog.h"

@@ -11,7 +11,7 @@
 #include "model/CPlayer.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/FixedText.h"
-#include "protocol/connection/CServerConnection.h"
+#include "connection/CServerConnection.h"
 
 #include <algorithm>
 #include <cstdint>

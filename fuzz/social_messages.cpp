@@ -14,7 +14,7 @@
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/SPlayerPackData.h"
-#include "model/handlers/CPlayerMessageHandlers.h"
+#include "handlers/CPlayerMessageHandlers.h"
 #include "protocol/ActivityMessages.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/ChatMessages.h"

@@ -1,9 +1,9 @@
 // The program's UI script is outside input. Whatever its text, running it must neither
 // crash nor read out of bounds nor run without end: here no screen exists, each frame is
 // counted and the program ends after a few hundred, so every wait is cut short.
-#include "app/main/CScriptInput.h"
-#include "app/main/CScriptRunner.h"
-#include "app/main/CTranscript.h"
+#include "program/CScriptInput.h"
+#include "program/CScriptRunner.h"
+#include "program/CTranscript.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/InputLog.h"

@@ -3,7 +3,7 @@
 #include "CommonFile/CPackageConnHandler.h"
 #include "CommonFile/CReference.h"
 #include "model/CProp.h"
-#include "model/handlers/CPlayerMessageHandlers.h"
+#include "handlers/CPlayerMessageHandlers.h"
 #include "protocol/CPackageCopy.h"
 #include "testserver/CLoopbackGameServer.h"
 #include "testserver/ServerMessage.h"

@@ -14,7 +14,7 @@
 #include "model/CPropTemplate.h"
 #include "model/CPropTemplateDropGroup.h"
 #include "model/PlayerOnceProperty.h"
-#include "model/handlers/CPlayerMessageHandlers.h"
+#include "handlers/CPlayerMessageHandlers.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"

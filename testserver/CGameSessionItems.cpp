@@ -14,7 +14,7 @@
 #include "model/CPropTemplateGiftBox.h"
 #include "model/EPlayerInventory.h"
 #include "model/EPropType.h"
-#include "model/handlers/CPlayerMessageHandlers.h"
+#include "handlers/CPlayerMessageHandlers.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ForgeMessages.h"

@@ -1,6 +1,6 @@
 #include "testserver/CStartGrants.h"
 
-#include "app/main/CArgumentValue.h"
+#include "program/CArgumentValue.h"
 #include "data/CFormula.h"
 #include "model/CPropTemplate.h"
 

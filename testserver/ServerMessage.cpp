@@ -1,7 +1,7 @@
 #include "testserver/ServerMessage.h"
 
 #include "app/CGame.h"
-#include "app/main/CTranscript.h"
+#include "program/CTranscript.h"
 #include "model/CPropTemplate.h"
 
 std::string OfferNames(const std::vector<Commodity>& offers)

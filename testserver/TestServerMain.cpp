@@ -1,8 +1,8 @@
 // The loopback game server: listens on 127.0.0.1, plays the game's server side for one
 // or more clients, and runs its clock at a speed factor. Ends on SIGINT or SIGTERM.
 #include "app/CGame.h"
-#include "app/main/CArgumentValue.h"
-#include "app/main/CStartupCheck.h"
+#include "program/CArgumentValue.h"
+#include "program/CStartupCheck.h"
 #include "data/CFormula.h"
 #include "data/SLevelData.h"
 #include "engine/CFileUtils.h"

@@ -5,7 +5,7 @@
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "model/CPlayer.h"
-#include "protocol/connection/CServerConnection.h"
+#include "connection/CServerConnection.h"
 #include "support/FullLoopbackPeer.h"
 #include "support/LoopbackPeer.h"
 #include "support/ScopedSettingsStore.h"

@@ -1,7 +1,7 @@
 #include "GameFrames.h"
 #include "engine/SceneFixture.h"
 
-#include "app/uikit/CInfoMgr.h"
+#include "uikit/CInfoMgr.h"
 #include "engine/CLogger.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"

@@ -3,7 +3,7 @@
 
 #include "CommonFile/CPackageConn.h"
 #include "app/CGame.h"
-#include "app/uikit/CRichTextFormatter.h"
+#include "uikit/CRichTextFormatter.h"
 #include "engine/CButton.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"

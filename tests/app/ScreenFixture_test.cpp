@@ -3,7 +3,7 @@
 // player's handlers, and the dictionary holds the texts the test added.
 #include "support/ScreenFixture.h"
 
-#include "app/uikit/ClickSound.h"
+#include "uikit/ClickSound.h"
 #include "data/CDictionary.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/OptionMessages.h"

@@ -1,7 +1,7 @@
 // The SDK stand-in answers from a thread of its own, and that thread is over once the
 // stand-in goes: the program's end never destroys its statics under a running answer.
 #include "app/JniUtil.h"
-#include "app/main/CSdkLoginFile.h"
+#include "program/CSdkLoginFile.h"
 #include "engine/CMainThreadQueue.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "app/uikit/CLoadManager.h"
+#include "uikit/CLoadManager.h"
 #include "engine/CButton.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CJavaEnv.h"

@@ -3,7 +3,7 @@
 // a player's handler through the same aligned copy the connection makes.
 #include "CommonFile/CBufFile.h"
 #include "model/CPlayer.h"
-#include "model/handlers/CPlayerMessageHandlers.h"
+#include "handlers/CPlayerMessageHandlers.h"
 #include "protocol/CPackageCopy.h"
 #include "support/PackageBytes.h"
 

@@ -3,8 +3,8 @@
 // the dimming overlay's timeouts, the settings page and the shared buy dialog (its
 // text, and its confirm kept for the test to press). Pages are switched as the main
 // screen switches them, so a page's visibility hook runs.
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/IMainScreen.h"
+#include "uikit/CUIFrame.h"
+#include "uikit/IMainScreen.h"
 #include "engine/CPanel.h"
 
 #include <string>

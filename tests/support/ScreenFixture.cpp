@@ -1,7 +1,7 @@
 #include "support/ScreenFixture.h"
 
 #include "app/CGame.h"
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "data/CDictionary.h"
 #include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"

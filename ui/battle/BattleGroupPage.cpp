@@ -1,7 +1,7 @@
 #include "ui/battle/BattleGroupPage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
 #include "ui/battle/HeavenRoad.h"

@@ -2,8 +2,8 @@
 // The group battle page: the seven group-battle modes, of which only the first, the
 // sky tower, can be entered. Shown as the main screen's full-screen page from the
 // battle page's group-battle button.
-#include "app/uikit/HubEntryList.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/HubEntryList.h"
+#include "uikit/TScreenFrame.h"
 
 class CScrollView;
 class CSceneNode;

@@ -7,9 +7,9 @@
 // rebound to the main player on every login; the chat keeps its lines across logins.
 #include "CommonFile/TClassTrigger.h"
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/CRichTextLog.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/CRichTextLog.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "battle/IBattleView.h"
 #include "engine/CCheckBox.h"
 #include "engine/TRetained.h"

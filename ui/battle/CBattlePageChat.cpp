@@ -1,14 +1,14 @@
 // The battle page's chat bar: collapsed a strip with the chat button, opened a page
 // with the private, guild and world views, the input bar, the expression picker and
 // the channel buttons.
-#include "app/uikit/SetShown.h"
+#include "uikit/SetShown.h"
 #include "ui/battle/CBattlePage.h"
 
 #include "CommonFile/CBufFile.h"
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CFxManager.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/KeyboardMove.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CFxManager.h"
+#include "uikit/FindChild.h"
+#include "uikit/KeyboardMove.h"
 #include "data/CDictionary.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"

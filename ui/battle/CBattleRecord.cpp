@@ -1,6 +1,6 @@
 #include "ui/battle/CBattleRecord.h"
 
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "model/CPlayer.h"

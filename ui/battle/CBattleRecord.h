@@ -3,9 +3,9 @@
 // oldest first, at most MAX_LINES; beyond that the oldest line's widget and its
 // formatter are reused for the newest line.
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/CRichTextLog.h"
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/MainPlayerWatch.h"
+#include "uikit/CRichTextLog.h"
+#include "uikit/CUIFrame.h"
+#include "uikit/MainPlayerWatch.h"
 
 #include <deque>
 

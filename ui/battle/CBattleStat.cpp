@@ -1,7 +1,7 @@
 #include "ui/battle/CBattleStat.h"
 
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"

@@ -2,8 +2,8 @@
 // The statistics tab of the battle page: five rates of the player's idle battles
 // (money and battles per hour, seconds per battle, win and equipment rates).
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/MainPlayerWatch.h"
+#include "uikit/CUIFrame.h"
+#include "uikit/MainPlayerWatch.h"
 
 class CPlayer;
 class CSceneNode;

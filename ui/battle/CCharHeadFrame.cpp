@@ -1,9 +1,9 @@
 #include "ui/battle/CCharHeadFrame.h"
 
-#include "app/uikit/CFxManager.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
-#include "app/uikit/SetShown.h"
+#include "uikit/CFxManager.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
+#include "uikit/SetShown.h"
 #include "battle/ECharEvent.h"
 #include "battle/SMagicEffectContext.h"
 #include "data/ECharAttribute.h"

@@ -7,7 +7,7 @@
 #include "CommonFile/CReference.h"
 #include "CommonFile/TClassTrigger.h"
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "battle/CCharacter.h"
 #include "engine/TRetained.h"
 

@@ -1,8 +1,8 @@
 #include "ui/battle/CDailyBattleBuyPanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
 #include "data/CDictionary.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

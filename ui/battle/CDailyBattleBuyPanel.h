@@ -1,7 +1,7 @@
 #pragma once
 // The daily dungeons' buy dialog: one purchase adds an attempt to each dungeon.
 // Belongs to the daily dungeon panel, on whose root it lies.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 class CSceneNode;
 class CWidget;

@@ -3,7 +3,7 @@
 // today out of those the VIP level allows and a button to enter it, and a button to
 // buy one more attempt of each. The panel decides nothing: it sends and closes, and the
 // answers refresh its counts. Built once, hidden, by the main screen.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 class CDailyBattleBuyPanel;
 class CSceneNode;

@@ -1,6 +1,6 @@
 #include "ui/battle/CDropStat.h"
 
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "engine/CTextLabel.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"

@@ -2,8 +2,8 @@
 // The drops tab of the battle page: equipment by quality, other items, money and
 // experience received in the player's idle battles.
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/MainPlayerWatch.h"
+#include "uikit/CUIFrame.h"
+#include "uikit/MainPlayerWatch.h"
 
 class CPlayer;
 class CSceneNode;

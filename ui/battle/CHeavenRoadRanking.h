@@ -2,7 +2,7 @@
 // The sky-tower ranking over the sky tower: the server's best climbers, asked for each
 // time it is shown, one row per entry of the last answer. Rows are made when first
 // needed and reused; rows beyond the answer are hidden.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "protocol/PlayerGroupBattleRanking.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "ui/battle/CHeavenRoadRankingItem.h"
 
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "protocol/PlayerGroupBattleRanking.h"

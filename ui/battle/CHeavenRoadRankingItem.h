@@ -1,6 +1,6 @@
 #pragma once
 // One row of the sky-tower ranking: position, name, combat power and floor.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "ui/battle/COfflineBattleInfo.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CRichTextFormatter.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CRichTextFormatter.h"
+#include "uikit/FindChild.h"
 #include "battle/CWorldScene.h"
 #include "data/BoundedText.h"
 #include "data/CDictionary.h"

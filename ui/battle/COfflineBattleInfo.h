@@ -4,7 +4,7 @@
 // the time, the scene, the battles fought, won and lost, the experience and money, the
 // equipment by quality and the treasure chests found and opened. Built once, hidden, by
 // the main screen; it only reads the record it is given.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "protocol/SBattleStat.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "ui/battle/CSceneChange.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/IMainScreen.h"
+#include "uikit/BindWidget.h"
+#include "uikit/ClickSound.h"
+#include "uikit/FindChild.h"
+#include "uikit/IMainScreen.h"
 #include "battle/CWorldScene.h"
 #include "data/CDictionary.h"
 #include "engine/CLayoutLoader.h"

@@ -3,7 +3,7 @@
 // battle there or to challenge its boss, the boss challenges left today, a button to
 // buy one more, and the new-player guide's step that points at the boss. Built once,
 // hidden, on the battle page's root; refreshed by the scene, VIP and boss answers.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "ui/battle/CSceneChangeItem.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetShown.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetShown.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "protocol/SceneBattleMessages.h"

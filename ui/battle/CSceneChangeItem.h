@@ -2,7 +2,7 @@
 // One row of the stage selection: a world scene with its enter and boss buttons and
 // the lock shown while the scene is out of reach. Adopts the row widget of the scene's
 // picture layout.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 #include <cstdint>
 

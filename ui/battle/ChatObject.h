@@ -1,7 +1,7 @@
 #pragma once
 // One player in the chat target chooser: a copy of the player's profession head with
 // the name and level. Tapping it picks the player as the private chat partner.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 #include <cstdint>
 #include <string>

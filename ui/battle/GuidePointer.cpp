@@ -1,8 +1,8 @@
 #include "ui/battle/GuidePointer.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CFxManager.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CFxManager.h"
+#include "uikit/FindChild.h"
 #include "engine/CLayoutLoader.h"
 
 namespace {

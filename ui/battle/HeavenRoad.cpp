@@ -1,9 +1,9 @@
 #include "ui/battle/HeavenRoad.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"

@@ -4,7 +4,7 @@
 // challenge the next floor, sweep the passed ones and open the ranking. The server
 // decides everything: the panel sends and the answers refresh it. Built once, hidden,
 // by the main screen.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstdint>
 

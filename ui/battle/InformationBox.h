@@ -3,7 +3,7 @@
 // privately, then the friends) and the world tab (players who wrote in the world
 // channel), each a grid of profession heads. A tap picks the private chat partner.
 // Built once by the main screen; its lists and rows live for the process.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "protocol/SPlayerInfoData.h"
 

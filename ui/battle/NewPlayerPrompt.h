@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "ui/character/ArtifactDevourPanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelNumber.h"
 #include "data/CFormula.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CTextLabel.h"

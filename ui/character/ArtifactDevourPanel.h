@@ -9,7 +9,7 @@
 // The materials are held by counted reference: one that leaves the equipment bag
 // meanwhile (sold, devoured, put on) empties its slot.
 #include "CommonFile/CReference.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/CPropEquipment.h"
 #include "ui/character/CItemOperationPanel.h"
 

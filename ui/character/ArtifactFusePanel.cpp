@@ -1,9 +1,9 @@
 #include "ui/character/ArtifactFusePanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CFxManager.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CFxManager.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"

@@ -9,7 +9,7 @@
 // The material is held by counted reference: one that leaves the equipment bag
 // meanwhile (sold, devoured, put on) empties its slot, as the fuse itself does.
 #include "CommonFile/CReference.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "ui/character/CItemOperationPanel.h"
 
 #include <vector>

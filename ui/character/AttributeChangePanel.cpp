@@ -1,9 +1,9 @@
 #include "ui/character/AttributeChangePanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelNumber.h"
 #include "data/CDictionary.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

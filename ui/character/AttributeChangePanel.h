@@ -5,7 +5,7 @@
 // diamonds and the two prices, checks what the player model would refuse, sends the
 // re-roll and shows the new values when the piece's change event comes. Built once,
 // hidden, by the main screen.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "model/CPropEquipment.h"
 #include "ui/character/CItemOperationPanel.h"

@@ -1,8 +1,8 @@
 #include "ui/character/CAdvancePage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/EPlayerInventory.h"

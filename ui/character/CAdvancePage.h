@@ -3,7 +3,7 @@
 // lying in the equipment bag with nothing done to them, into one piece of the next
 // quality, for the quality's money. It waits for no result code: the advance answer's
 // handler shows the new piece through ShowResult.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/CPropEquipment.h"
 #include "ui/character/CRonglianPage.h"
 

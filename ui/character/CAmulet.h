@@ -6,7 +6,7 @@
 // page while the next level is affordable. The server decides every exchange; its
 // answer's handler applies a bought level through AddAmuletData.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/AmuletBonus.h"
 
 #include <cstdint>

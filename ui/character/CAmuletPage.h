@@ -3,8 +3,8 @@
 // bonuses and the main player's combat power. It is a character sheet by kind only: it
 // uses neither the sheet's widgets nor its binding.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "ui/character/CPlayerInfo.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "ui/character/CAppendPage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetShown.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SAppendData.h"
 #include "engine/CTextLabel.h"

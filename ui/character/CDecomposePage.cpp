@@ -1,7 +1,7 @@
 #include "ui/character/CDecomposePage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"
 #include "model/CPropEquipment.h"

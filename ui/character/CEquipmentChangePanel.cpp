@@ -1,9 +1,9 @@
 #include "ui/character/CEquipmentChangePanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetShown.h"
+#include "uikit/BindWidget.h"
+#include "uikit/ClickSound.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetShown.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"

@@ -10,7 +10,7 @@
 //       [](CProp* item) { return item->GetQuality() < 3; });
 //
 // Built once by the main screen.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 // select button (single choice) or a check box (multiple choice, at most the
 // maximum count ticked among its sibling rows). Display rows show neither. Every
 // row is a clone of one template widget, loaded once.
-#include "app/uikit/CPropInfo.h"
+#include "uikit/CPropInfo.h"
 #include "engine/CCheckBox.h"
 
 #include <cstdint>

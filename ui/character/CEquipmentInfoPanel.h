@@ -6,8 +6,8 @@
 // of the research institute: Refresh(end, item) shows the researched item with a
 // countdown that keeps running while the panel is hidden. Built once by the main
 // screen.
-#include "app/uikit/CPropInfo.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/CPropInfo.h"
+#include "uikit/TScreenFrame.h"
 #include "CommonFile/CReference.h"
 #include "CommonFile/TClassTrigger.h"
 #include "CommonFile/TClassTrigger1.h"

@@ -7,8 +7,8 @@
 // to the forge) and the achievement title's art. Built once by the main screen as a tab
 // page; it binds on its first show, and again on the first show after ReInit.
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 #include "ui/character/CPlayerInfo.h"
 

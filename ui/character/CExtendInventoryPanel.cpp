@@ -1,6 +1,6 @@
 #include "ui/character/CExtendInventoryPanel.h"
 
-#include "app/uikit/BindWidget.h"
+#include "uikit/BindWidget.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "protocol/ItemMessages.h"

@@ -2,7 +2,7 @@
 // The dialog that buys more equipment-bag slots. The price and the limit are the
 // server's; the dialog's texts about them are its layout's. Built by the inventory page
 // on its root, hidden until the page shows it.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 class CSceneNode;
 class CWidget;

@@ -1,7 +1,7 @@
 #include "ui/character/CForgeCosts.h"
 
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
 #include "engine/CTextLabel.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerInventory.h"

@@ -1,9 +1,9 @@
 #include "ui/character/CGemComposePanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
 #include "engine/CLogger.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

@@ -2,7 +2,7 @@
 // The gem upgrade dialog, opened for a gem of the goods: it makes one gem of the next
 // template id out of that gem's materials and money, once the bag and the purse hold
 // them. Built once by the main screen, hidden until ShowProp.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstdint>
 

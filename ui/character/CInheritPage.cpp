@@ -1,8 +1,8 @@
 #include "ui/character/CInheritPage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
 #include "data/CFormula.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

@@ -2,7 +2,7 @@
 // The inventory page's batch sale: one button per quality 0 to 4 that sells every piece
 // of that quality in the equipment bag at once, with how many pieces of each quality
 // there are. Built by the page on its root; the page shows it.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "engine/CWidget.h"
 
 class CInventoryPage;

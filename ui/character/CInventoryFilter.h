@@ -2,7 +2,7 @@
 // The inventory page's filter: what the equipment tab shows (everything, one equipment
 // type or one quality), each choice with how many pieces of the equipment bag it holds.
 // Built by the page on its root; the page shows it.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "engine/CWidget.h"
 
 class CInventoryPage;

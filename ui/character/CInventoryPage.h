@@ -6,8 +6,8 @@
 // the view that fits its kind. From the moment a batch sale goes out until its answer,
 // item changes do not redraw the grid. Built once by the main screen as a tab page.
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "engine/CWidget.h"
 #include "ui/character/CShowPropPanel.h"

@@ -1,6 +1,6 @@
 #include "ui/character/CItemOperationPanel.h"
 
-#include "app/uikit/SetLabelText.h"
+#include "uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"

@@ -4,8 +4,8 @@
 // player's item events while the panel is shown, each handed to OnPropChanged.
 #include "CommonFile/CReference.h"
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/MainPlayerWatch.h"
+#include "uikit/CUIFrame.h"
+#include "uikit/MainPlayerWatch.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // sheet's widgets and calls OnCreated. Binding again drops the old triggers first.
 #include "CommonFile/TClassTrigger.h"
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "data/ECharAttribute.h"
 
 #include <cstdint>

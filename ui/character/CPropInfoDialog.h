@@ -3,8 +3,8 @@
 // and either OK or, for a gift box and for artifact fragments, a use button that
 // opens the box or composes ten fragments on the server. Built once by the main
 // screen, hidden until ShowProp.
-#include "app/uikit/CPropInfo.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/CPropInfo.h"
+#include "uikit/TScreenFrame.h"
 #include "model/CProp.h"
 
 class CProp;

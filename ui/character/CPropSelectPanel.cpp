@@ -1,9 +1,9 @@
 #include "ui/character/CPropSelectPanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/ClickSound.h"
+#include "uikit/FindChild.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
 #include "model/CInventory.h"

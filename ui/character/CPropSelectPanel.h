@@ -8,7 +8,7 @@
 //
 // Each SelectProp replaces the callback of the one before. Built once by the main screen,
 // hidden until SelectProp.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "ui/character/CShowPropPanel.h"
 
 #include <functional>

@@ -8,7 +8,7 @@
 // page or closes the window, so the result still shows; but only the page of the
 // latest request waits, since the code carries no sign of whose request it answers.
 #include "CommonFile/CTrigger.h"
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 

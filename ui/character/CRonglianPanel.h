@@ -3,7 +3,7 @@
 // pages (decompose, strengthen, append, advance, foster, inherit) and a row of six
 // tab buttons that switches between them. Built once, hidden, by the main screen;
 // the current page survives hiding, so the window reopens on the page last used.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstdint>
 

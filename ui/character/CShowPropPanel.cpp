@@ -1,7 +1,7 @@
 #include "ui/character/CShowPropPanel.h"
 
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/GridPlacer.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/GridPlacer.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
 

@@ -13,7 +13,7 @@
 // a longer one creates icons only beyond the longest list shown so far; no icon goes
 // while the screen lives. Every grid of the process shares one cell width: a fifth of
 // the width of the first grid ever shown.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // icon and full description. It sends nothing and changes nothing. Built once, hidden,
 // by the main screen.
 #include "CommonFile/CReference.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "ui/character/InlayPanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/ClickSound.h"
+#include "uikit/FindChild.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/CProp.h"

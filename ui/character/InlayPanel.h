@@ -7,8 +7,8 @@
 // the main screen, hidden until ShowPropEquipment.
 #include "CommonFile/CReference.h"
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "model/CPropEquipment.h"
 
 #include <cstdint>

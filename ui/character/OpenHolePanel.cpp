@@ -1,8 +1,8 @@
 #include "ui/character/OpenHolePanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/SOpenHoleData.h"
 #include "engine/CLogger.h"

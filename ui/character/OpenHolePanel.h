@@ -3,7 +3,7 @@
 // number and price and asks the server to open it when the player has the money.
 // Opened by the inlay panel; built once by the main screen, hidden until then.
 #include "CommonFile/CReference.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/CPropEquipment.h"
 
 #include <cstdint>

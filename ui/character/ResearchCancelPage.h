@@ -2,7 +2,7 @@
 // The confirmation that cancels a running research: OK sends the cancel and waits for the
 // answer, whose handler closes it; the close buttons only hide it. Built once by the main
 // screen, opened by the equipment detail panel's cancel button.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 class CSceneNode;
 class CWidget;

@@ -4,7 +4,7 @@
 // resulting piece's description), then up to five gems and their levels; Next on the
 // last step sends the commission. Every entry into a step resets that step's choice.
 // Built once by the main screen, hidden until the home hub opens it.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/InstituteData.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // with its emblem (tier 0 included). Built once by the main screen and hidden; the
 // home page opens it full screen. Its check marks the home page's achievement entry
 // and side-panel toggle while the next title can be claimed.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "ui/home/CTitleTrack.h"
 
 class CSceneNode;

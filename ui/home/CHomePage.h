@@ -6,8 +6,8 @@
 // and the scrolling notice line that other screens and the server's answers drive.
 // Built once by the main screen, rebound to the main player on every login.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 #include "model/IMailPromptView.h"
 

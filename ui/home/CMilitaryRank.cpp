@@ -1,7 +1,7 @@
 #include "ui/home/CMilitaryRank.h"
 
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelNumber.h"
 #include "data/CFormula.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

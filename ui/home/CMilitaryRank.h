@@ -5,8 +5,8 @@
 // the home page's military entry and side-panel toggle while the next rank can be
 // claimed.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "ui/home/CTitleTrack.h"
 
 class CSceneNode;

@@ -5,8 +5,8 @@
 // shown or not, and marks this page and the home page while the free draw is due.
 // Built once by the main screen and hidden; the home page opens it full screen.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "model/PrayerPrices.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // the page and the home page while the next tier can be claimed. Each page owns one
 // and describes its widgets, tables and request in an SDesc.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
+#include "uikit/MainPlayerWatch.h"
 #include "model/CPlayer.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "ui/home/CVIPpage.h"
 
 #include "CommonFile/FileContent.h"
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CPageView.h"
 #include "engine/CPanel.h"

@@ -3,7 +3,7 @@
 // by swipes or the previous and next buttons, each filled from its text file when it
 // becomes the current page; a button leads to the store. Built by the VIP page; shown
 // and hidden by its root directly, so it runs no visibility hook.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 class CPageView;
 class CSceneNode;

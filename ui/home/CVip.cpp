@@ -1,8 +1,8 @@
 #include "ui/home/CVip.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/SVip.h"
 #include "data/SWorkData.h"

@@ -4,7 +4,7 @@
 // the privileges pager it builds. Built once by the main screen and hidden; the home
 // page and the store open it full screen. Its check marks the home page's VIP entry
 // while the next level can be claimed.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "ui/home/CTitleTrack.h"
 
 class CSceneNode;

@@ -5,7 +5,7 @@
 // books chosen. The pet page builds it and opens it for its current pet.
 #include "CommonFile/CReference.h"
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "data/ECharAttribute.h"
 #include "model/CPropPet.h"
 

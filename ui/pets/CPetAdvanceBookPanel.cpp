@@ -1,7 +1,7 @@
 #include "ui/pets/CPetAdvanceBookPanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
 #include "data/CDictionary.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"

@@ -4,7 +4,7 @@
 // the first five kinds as check boxes with the stock of each and the money the next
 // kind costs. Opened from the inventory page and from the pet advance panel.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // builds it and opens it for its current pet; the server's answer redraws it.
 #include "CommonFile/CReference.h"
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "model/CPropPet.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // layout; confirming asks the server, which removes the pet from the bag when it
 // agrees. The pet page builds it and opens it for its current pet.
 #include "CommonFile/CReference.h"
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "model/CPropPet.h"
 
 class CSceneNode;

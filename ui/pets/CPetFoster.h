@@ -5,7 +5,7 @@
 // pet page builds it and opens it for its current pet.
 #include "CommonFile/CReference.h"
 #include "CommonFile/TClassTrigger1.h"
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "model/CPropPet.h"
 
 class CPropIcon;

@@ -1,7 +1,7 @@
 #include "ui/pets/CPetSkillView.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
 #include "engine/CWidget.h"
 #include "model/CPropPet.h"
 #include "model/EPlayerEvent.h"

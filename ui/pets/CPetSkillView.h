@@ -3,8 +3,8 @@
 // skill slots, a button that opens the skill choice panel for the pet and a close
 // button. It follows the pets' skill answers while it is open.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "ui/pets/CSkillView.h"
 
 class CPropPet;

@@ -1,9 +1,9 @@
 #include "ui/pets/CSkillItem.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
-#include "app/uikit/SetShown.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
+#include "uikit/SetShown.h"
 #include "battle/CAction.h"
 #include "battle/CSkill.h"
 #include "data/CDictionary.h"

@@ -4,7 +4,7 @@
 // row of the skill choice panel (with a check box). The row shows the main player's
 // skills, or a pet's when it has one.
 #include "CommonFile/CReference.h"
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 #include <cstdint>
 #include <string>

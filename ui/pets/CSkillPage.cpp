@@ -1,8 +1,8 @@
 #include "ui/pets/CSkillPage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/ClickSound.h"
+#include "uikit/FindChild.h"
 #include "engine/CCheckBox.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"

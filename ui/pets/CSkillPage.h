@@ -3,8 +3,8 @@
 // player's three skill pages, chosen by three check boxes, with the button that opens
 // the skill choice panel for the page shown.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "ui/pets/CSkillView.h"
 
 class CCheckBox;

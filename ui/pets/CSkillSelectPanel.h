@@ -3,7 +3,7 @@
 // a row with a check box, no more ticked than the owner's limit; confirming sends the
 // ticked skills, in list order, as the new slots.
 #include "CommonFile/CReference.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstdint>
 #include <vector>

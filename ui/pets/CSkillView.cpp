@@ -1,6 +1,6 @@
 #include "ui/pets/CSkillView.h"
 
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "battle/CSkill.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"

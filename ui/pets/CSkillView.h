@@ -3,7 +3,7 @@
 // one pet, in a vertical list, and moving a slot one place up. The views never change
 // the model: a move sends the whole new order and the answer's event refreshes them.
 #include "CommonFile/CReference.h"
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 #include <cstdint>
 #include <vector>

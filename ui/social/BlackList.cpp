@@ -1,6 +1,6 @@
 #include "ui/social/BlackList.h"
 
-#include "app/uikit/BindWidget.h"
+#include "uikit/BindWidget.h"
 #include "ui/social/DeletePanel.h"
 
 BlackList::BlackList(ILoadContext* ctx, CSceneNode* parent)

@@ -1,6 +1,6 @@
 #pragma once
 // The blacklist: removes the picked player through the removal dialog. Built once by the main screen, hidden; the home page's social pop-up opens it.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/CSocial.h"
 #include "ui/social/CRelationList.h"
 

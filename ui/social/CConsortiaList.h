@@ -3,8 +3,8 @@
 // order, one picked with its name and minimum combat power shown, and a confirmation
 // before the request to join it. Leads to the guild creation and the guild search.
 // Built once by the main screen, hidden; the home hub opens it.
-#include "app/uikit/TPickedRows.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TPickedRows.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 #include "protocol/ConsortiaRankingData.h"
 #include "ui/social/CConsortiaPanelItem.h"

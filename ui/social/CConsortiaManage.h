@@ -6,8 +6,8 @@
 // in a settings popup. The quit button leads to the quit or the dissolve confirmation.
 // Built once, hidden, by the guild home; the guild is read from the main player on
 // every use.
-#include "app/uikit/TPickedRows.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TPickedRows.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 #include "model/ConsortiaPlayerData.h"
 #include "ui/social/CMemberItem.h"

@@ -6,7 +6,7 @@
 // guild is read from the main player on every use: the player, and its guild model,
 // are rebuilt at each login and dropped on leaving.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 class CButton;
 class CConsortia;

@@ -1,8 +1,8 @@
 #include "ui/social/CConsortiaPanelItem.h"
 
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelNumber.h"
+#include "uikit/SetLabelText.h"
 #include "engine/CCheckBox.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

@@ -2,7 +2,7 @@
 // One guild of the guild list: rank, name, level, id and population against the
 // level's member limit, and a check box that picks the guild in the list. Built on a
 // clone of the shared guild row layout; its widgets are found by tag.
-#include "app/uikit/TPickedRow.h"
+#include "uikit/TPickedRow.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "ui/social/CConsortiaRanking.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelNumber.h"
+#include "uikit/SetLabelText.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

@@ -2,8 +2,8 @@
 // The guild ranking over the guild home: the best 30 guilds as the server ranks them,
 // the first in a banner, the others as pooled rows from place 2 on. Built once, hidden,
 // by the guild home; every opening asks the server again.
-#include "app/uikit/TRowPool.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TRowPool.h"
+#include "uikit/TScreenFrame.h"
 #include "protocol/ConsortiaRankingData.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "ui/social/CConsortiaRankingItem.h"
 
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelNumber.h"
+#include "uikit/SetLabelText.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
 #include "protocol/ConsortiaRankingData.h"

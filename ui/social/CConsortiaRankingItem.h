@@ -1,7 +1,7 @@
 #pragma once
 // One guild of the guild ranking: place, the guild's second text, name, id and level.
 // Built on a clone of the shared guild row layout; its widgets are found by tag.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 class CTextLabel;
 class CWidget;

@@ -5,8 +5,8 @@
 // first show with an empty offer asks the server for it, and every shop answer redraws
 // the grid. Built once, hidden, by the guild home.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/Geometry.h"
 #include "model/Commodity.h"
 #include "model/ShopRules.h"

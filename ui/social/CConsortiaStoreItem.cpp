@@ -1,6 +1,6 @@
 #include "ui/social/CConsortiaStoreItem.h"
 
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "model/CPlayer.h"
 #include "model/Notice.h"
 #include "protocol/GuildMessages.h"

@@ -1,6 +1,6 @@
 #pragma once
 // One good of the guild shop's grid, sold for guild contribution.
-#include "app/uikit/CShopGoodsBox.h"
+#include "uikit/CShopGoodsBox.h"
 #include "model/Commodity.h"
 
 #include <cstdint>

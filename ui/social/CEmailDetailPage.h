@@ -2,7 +2,7 @@
 // One mail read in full: its title, its text and up to five attachments as item
 // icons, with a button that receives it. Built hidden by the mailbox under its root;
 // opened by a tap on a mail row. Keeps copies of what it shows, never the mail.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstdint>
 #include <string>

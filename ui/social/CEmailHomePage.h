@@ -4,8 +4,8 @@
 // request, or taps one to read it. The server decides; the answer's handler applies it
 // to the mail model and the page lists the mailbox again. Built once, hidden, by the
 // main screen; opened from the home page.
-#include "app/uikit/TRowPool.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TRowPool.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "protocol/PlayerEmail.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One mail's row in the mailbox: its title and two list texts, and the tick that adds
 // it to the page's selection. A tap on the row opens the mail.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "engine/CCheckBox.h"
 #include "protocol/PlayerEmail.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The chairman's dissolving of the guild, inside the member management page: a first
 // warning, then a second one laid over it, whose confirmation alone sends the request.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 
 class CSceneNode;

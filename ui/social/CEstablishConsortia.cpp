@@ -1,8 +1,8 @@
 #include "ui/social/CEstablishConsortia.h"
 
 #include "CommonFile/CStringHelper.h"
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
 #include "engine/CTextField.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The guild creation dialog inside the guild list: a name typed by the player and a
 // guild founded for 10000 money. The server's answer closes it and opens the guild home.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstddef>
 

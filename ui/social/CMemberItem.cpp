@@ -1,8 +1,8 @@
 #include "ui/social/CMemberItem.h"
 
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelNumber.h"
+#include "uikit/SetLabelText.h"
 #include "data/CDictionary.h"
 #include "engine/CCheckBox.h"
 #include "engine/CTextLabel.h"

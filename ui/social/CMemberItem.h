@@ -2,7 +2,7 @@
 // One member of the guild's member list: level, name, combat power, contribution and
 // position, and a check box that picks the member on the management page. Built on a
 // clone of the shared guild row layout; its widgets are found by tag.
-#include "app/uikit/TPickedRow.h"
+#include "uikit/TPickedRow.h"
 
 #include <cstdint>
 #include <string>

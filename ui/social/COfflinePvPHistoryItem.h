@@ -1,7 +1,7 @@
 #pragma once
 // One line of the arena history: the other player's name, level and profession, the
 // time of the battle, its outcome, and a button asking for the other player's details.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "protocol/SOfflinePvPRecord.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // The arena history over the arena page: the player's last ten arena battles, newest
 // first, each with the other player, the time, who challenged whom and who won. Built
 // hidden by the arena page on its root; shown and rebuilt by the arena's history button.
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/TRowPool.h"
+#include "uikit/CUIFrame.h"
+#include "uikit/TRowPool.h"
 
 class COfflinePvPHistoryItem;
 class CScrollView;

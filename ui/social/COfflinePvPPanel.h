@@ -6,9 +6,9 @@
 // decides every list, challenge and purchase. Built once, hidden, by the main screen;
 // opened from the home page.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TRowPool.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TRowPool.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "engine/Geometry.h"
 #include "model/Commodity.h"

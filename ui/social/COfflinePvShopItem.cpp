@@ -1,6 +1,6 @@
 #include "ui/social/COfflinePvShopItem.h"
 
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerInventory.h"

@@ -1,6 +1,6 @@
 #pragma once
 // One good of the arena shop's grid, sold for reputation.
-#include "app/uikit/CShopGoodsBox.h"
+#include "uikit/CShopGoodsBox.h"
 #include "model/Commodity.h"
 
 #include <cstdint>

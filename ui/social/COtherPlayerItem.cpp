@@ -1,9 +1,9 @@
 #include "ui/social/COtherPlayerItem.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelNumber.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelNumber.h"
+#include "uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CCheckBox.h"

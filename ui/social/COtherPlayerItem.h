@@ -2,7 +2,7 @@
 // One row of a relation list: the player's name, level and profession icon, a check
 // box that selects the row in its list, and a button that asks the server for the
 // player's details. Built on a clone of the row layout; its widgets are found by tag.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "protocol/SPlayerInfoData.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The guild search inside the guild list: a guild looked up by the name typed, its
 // details shown on the information page this dialog holds.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The confirmation of a member or vice chairman leaving the guild, inside the member
 // management page. Its buttons are silent: the page's quit button has sounded already.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 class CSceneNode;
 class CWidget;

@@ -1,7 +1,7 @@
 #include "ui/social/CRankingPanel.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "data/CInfoFormatter.h"

@@ -3,8 +3,8 @@
 // one profession), the player's own line, and the worship of the selected player. The
 // server decides the lists and every worship; the board asks and shows. Built once,
 // hidden, by the main screen; opened from the home page.
-#include "app/uikit/TRowPool.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TRowPool.h"
+#include "uikit/TScreenFrame.h"
 #include "protocol/PlayerRankingData.h"
 
 #include <cstdint>

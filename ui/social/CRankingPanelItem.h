@@ -3,8 +3,8 @@
 // profession's two pictures, a selection box and either a medal for the first three
 // places or, in arena mode, a challenge button. The ranking board and every list of
 // the arena use it, so a tick on any row becomes the selection of both screens.
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/TRowPool.h"
+#include "uikit/CUIFrame.h"
+#include "uikit/TRowPool.h"
 #include "engine/CCheckBox.h"
 #include "protocol/PlayerRankingData.h"
 

@@ -1,6 +1,6 @@
 #include "ui/social/CRelationList.h"
 
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"

@@ -2,8 +2,8 @@
 // What the three relation lists (friends, blacklist, vengeance) share: a vertical
 // scroll area of pooled player rows filled from the server's list, the one selected
 // player, and the list request sent on every opening. Each list adds its buttons.
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/TRowPool.h"
+#include "uikit/CUIFrame.h"
+#include "uikit/TRowPool.h"
 #include "protocol/SPlayerInfoData.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // latest answer; its join button acts on that guild only, and only when the guild could
 // take the player when it was shown.
 #include "CommonFile/CReference.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/CConsortia.h"
 
 class CSceneNode;

@@ -1,6 +1,6 @@
 #include "ui/social/DeletePanel.h"
 
-#include "app/uikit/BindWidget.h"
+#include "uikit/BindWidget.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "protocol/SocialMessages.h"

@@ -2,7 +2,7 @@
 // Confirms the removal of the player picked in the friends list or the blacklist and
 // sends it; the answer's handler closes the dialog on success. Built once by the
 // main screen, hidden.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "ui/social/FriendsList.h"
 
-#include "app/uikit/BindWidget.h"
+#include "uikit/BindWidget.h"
 #include "ui/social/DeletePanel.h"
 #include "ui/social/QueryPanel.h"
 

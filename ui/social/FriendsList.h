@@ -1,6 +1,6 @@
 #pragma once
 // The friends list: removes the picked friend through the removal dialog and opens the search for a player by name. Built once by the main screen, hidden; the home page's social pop-up opens it.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/CSocial.h"
 #include "ui/social/CRelationList.h"
 

@@ -4,7 +4,7 @@
 // and cloak, with a pop-up describing the amulet and one describing the cloak. From
 // here the player befriends, blacklists or challenges the one shown. Built once by
 // the main screen, hidden until the first details answer.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/TRetained.h"
 
 #include <cstdint>

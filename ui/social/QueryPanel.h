@@ -2,7 +2,7 @@
 // The search for a player by name: sends the typed name to the server, whose answer
 // opens the player's details. Built once by the main screen, hidden; the friends
 // list opens it. The field keeps the name typed last.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <cstddef>
 

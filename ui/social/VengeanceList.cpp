@@ -1,6 +1,6 @@
 #include "ui/social/VengeanceList.h"
 
-#include "app/uikit/BindWidget.h"
+#include "uikit/BindWidget.h"
 #include "model/CPlayer.h"
 #include "ui/social/ArenaChallenge.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The vengeance list: the players who beat this one, each of whom may be challenged in the arena. Built once by the main screen, hidden; the home page's social pop-up opens it.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "model/CSocial.h"
 #include "ui/social/CRelationList.h"
 

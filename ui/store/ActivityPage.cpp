@@ -1,7 +1,7 @@
 #include "ui/store/ActivityPage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"
 #include "engine/CListView.h"

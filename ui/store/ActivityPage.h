@@ -4,8 +4,8 @@
 // "more to come" entry. An entry whose activity is absent or over leaves the list for
 // the rest of the run; the first four carry a red dot while they have something new.
 // Built once by the main screen.
-#include "app/uikit/TScreenFrame.h"
-#include "app/uikit/HubEntryList.h"
+#include "uikit/TScreenFrame.h"
+#include "uikit/HubEntryList.h"
 
 #include <cstdint>
 

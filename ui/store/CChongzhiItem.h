@@ -1,7 +1,7 @@
 #pragma once
 // One recharge tier of the store's recharge tab: icon, diamonds (or the tier's text),
 // price, the bonus marker and the buy button (kept only on tier 2).
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "ui/store/CStoreItem.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
 #include "CommonFile/SRand.h"
 #include "data/CFormula.h"
 #include "engine/CWidget.h"

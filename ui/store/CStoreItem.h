@@ -2,7 +2,7 @@
 // One offer of the store's item, equipment or material grid: a shop goods box with the
 // discount mark and the buy button of its tab. Made on demand by the grids (each on a
 // new clone, CShopGoodsBox::GetRes) and reused for every fill.
-#include "app/uikit/CShopGoodsBox.h"
+#include "uikit/CShopGoodsBox.h"
 #include "model/Commodity.h"
 #include "model/ShopRules.h"
 

@@ -4,8 +4,8 @@
 // an item-details popup, the paid shop refresh and the purchase dialogs. Built once by
 // the main screen and hidden; every showing lands on the materials tab.
 #include "CommonFile/TClassTrigger.h"
-#include "app/uikit/MainPlayerWatch.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/MainPlayerWatch.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/CCheckBox.h"
 #include "model/Commodity.h"
 #include "model/ShopRules.h"

@@ -1,9 +1,9 @@
 #include "ui/store/FullServiceChargePage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/SetLabelText.h"
+#include "uikit/BindWidget.h"
+#include "uikit/ClickSound.h"
+#include "uikit/FindChild.h"
+#include "uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CLogger.h"

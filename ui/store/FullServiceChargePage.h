@@ -3,7 +3,7 @@
 // threshold of the next stage, a bar with a marker, seven stage labels (the current
 // stage's in green), and a button that asks for the recharge ranking. Built once by the
 // main screen, over the activity hub.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 class CLoadingBar;
 class CSceneNode;

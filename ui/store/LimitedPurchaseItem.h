@@ -3,7 +3,7 @@
 // the price, how many more times the player may buy it and how many are left on the
 // whole server. Buying goes to the server, which decides; the icon opens the box's
 // contents.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 #include "model/LimitSaleCommodity.h"
 
 #include <cstdint>

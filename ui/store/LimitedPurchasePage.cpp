@@ -1,6 +1,6 @@
 #include "ui/store/LimitedPurchasePage.h"
 
-#include "app/uikit/SetLabelText.h"
+#include "uikit/SetLabelText.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"

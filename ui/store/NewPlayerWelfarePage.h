@@ -1,7 +1,7 @@
 #pragma once
 // The new-player gift page: the gift drawn by its layout and one button that collects
 // it, once per character. Built once by the main screen, over the welfare hub.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 class CSceneNode;
 class CWidget;

@@ -1,9 +1,9 @@
 #include "ui/store/PackageContentsPage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/ItemDescriptionPopup.h"
+#include "uikit/BindWidget.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
+#include "uikit/ItemDescriptionPopup.h"
 #include "CommonFile/CReference.h"
 #include "data/SWelfareData.h"
 #include "engine/CLogger.h"

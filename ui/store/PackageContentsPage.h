@@ -2,7 +2,7 @@
 // The contents of a sale row's gift box: up to twelve items of the box's drop group,
 // each with its largest amount, and a description pop-up for each. Built once by the
 // main screen, above the sale page; shown by a sale row's icon.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/Geometry.h"
 
 class CProp;

@@ -1,7 +1,7 @@
 #include "ui/store/RechargePage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/FindChild.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The VIP recharge page: built hidden at start with the six recharge tiers; nothing
 // opens it, and its close button hides it.
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TScreenFrame.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // The recharge ranking pop-up: the server's list of the players who recharged most,
 // one row each in the server's order. Built once by the main screen, above the other
 // activity pages; filled and shown by the ranking answer.
-#include "app/uikit/TRowPool.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/TRowPool.h"
+#include "uikit/TScreenFrame.h"
 #include "ui/store/RichListItem.h"
 
 class CListView;

@@ -1,9 +1,9 @@
 #include "ui/store/RichListItem.h"
 
-#include "app/uikit/FindChild.h"
-#include "app/uikit/PlaceClone.h"
-#include "app/uikit/SetLabelText.h"
-#include "app/uikit/SetShown.h"
+#include "uikit/FindChild.h"
+#include "uikit/PlaceClone.h"
+#include "uikit/SetLabelText.h"
+#include "uikit/SetShown.h"
 #include "data/CFormula.h"
 #include "data/SWorkData.h"
 #include "engine/CLogger.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A row of the recharge ranking: the player's name, level and amount recharged, the
 // rank (a medal for the first three) and the profession's icon.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 class CTextLabel;
 class CWidget;

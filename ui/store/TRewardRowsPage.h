@@ -4,12 +4,12 @@
 // rows, each bound to one table row in order, an optional description pop-up beside
 // the list, and a close button. Rows are frames of type Row, made on their layout
 // (Row::LAYOUT) as the list needs them.
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/ItemDescriptionPopup.h"
-#include "app/uikit/TRowPool.h"
-#include "app/uikit/TScreenFrame.h"
+#include "uikit/BindWidget.h"
+#include "uikit/ClickSound.h"
+#include "uikit/FindChild.h"
+#include "uikit/ItemDescriptionPopup.h"
+#include "uikit/TRowPool.h"
+#include "uikit/TScreenFrame.h"
 #include "engine/CListView.h"
 #include "engine/Geometry.h"
 

@@ -1,7 +1,7 @@
 #include "ui/store/VIPWelfareItem.h"
 
-#include "app/uikit/FindChild.h"
-#include "app/uikit/ItemDescriptionPopup.h"
+#include "uikit/FindChild.h"
+#include "uikit/ItemDescriptionPopup.h"
 #include "data/SWelfareData.h"
 #include "engine/CWidget.h"
 #include "ui/store/VIPWelfarePage.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A row of the daily VIP rewards page: the icon of its VIP level, up to four rewards
 // and the collected mark, which the page sets. The page's own button collects.
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 class CPropIcon;
 class CWidget;

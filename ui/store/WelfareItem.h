@@ -3,7 +3,7 @@
 // pages: up to three rewards of one welfare row, its text, and the button that
 // collects it once the row's page has made it receivable. A click on a reward shows
 // the owning page's description pop-up beside it (not on the recharge page).
-#include "app/uikit/CUIFrame.h"
+#include "uikit/CUIFrame.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "ui/store/WelfarePage.h"
 
-#include "app/uikit/BindWidget.h"
-#include "app/uikit/ClickSound.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/BindWidget.h"
+#include "uikit/ClickSound.h"
+#include "uikit/FindChild.h"
 #include "data/SWelfareData.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"

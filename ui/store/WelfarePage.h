@@ -4,8 +4,8 @@
 // page, with a red dot while that kind has something to collect. It also answers,
 // without being built, whether a kind (or any) has something to collect: the home
 // hub asks while the main screen is still being built. Built once by the main screen.
-#include "app/uikit/TScreenFrame.h"
-#include "app/uikit/HubEntryList.h"
+#include "uikit/TScreenFrame.h"
+#include "uikit/HubEntryList.h"
 
 class CScrollView;
 class CSceneNode;

@@ -3,7 +3,7 @@
 // item template with the count as its stack; an id above 1000 is a condition that
 // picks one equipment for the main player (no count shown). Id 0, and a reward whose
 // template is missing, hide the button.
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 
 #include <cstdint>
 

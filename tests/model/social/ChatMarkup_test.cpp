@@ -1,4 +1,4 @@
-#include "app/uikit/RichTextMarkup.h"
+#include "uikit/RichTextMarkup.h"
 #include "model/ChatMarkup.h"
 
 #include "SocialWorld.h"

@@ -2,7 +2,7 @@
 // start the battle, the turn loop runs on the client's timing wheel, and the
 // result message ends it.
 #include "app/CGame.h"
-#include "app/uikit/CRichTextFormatter.h"
+#include "uikit/CRichTextFormatter.h"
 #include "battle/CBattle.h"
 #include "engine/CRichText.h"
 #include "engine/CTextLabel.h"

@@ -1,6 +1,6 @@
 #include "ui/battle/BattlePageFixture.h"
 
-#include "app/uikit/CRichTextFormatter.h"
+#include "uikit/CRichTextFormatter.h"
 #include "engine/CRichText.h"
 #include "engine/CScrollView.h"
 #include "ui/battle/CBattleRecord.h"

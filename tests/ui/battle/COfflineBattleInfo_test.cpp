@@ -1,7 +1,7 @@
 // The offline battle summary: the pieces of a statistics record in their order, the
 // chests' lines, the dictionary's quality lines taken as templates of places, the
 // dialog shown by the fast battle's answer and closed by its button.
-#include "app/uikit/CRichTextFormatter.h"
+#include "uikit/CRichTextFormatter.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"
 #include "protocol/SceneBattleMessages.h"

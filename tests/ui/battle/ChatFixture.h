@@ -2,8 +2,8 @@
 // The battle page with its chat bar and the chat target chooser beside it, for Ann
 // (id 5, profession 2, level 30, guild 4660), with the chat's texts and the expression
 // icons loaded.
-#include "app/uikit/CRichTextFormatter.h"
-#include "app/uikit/CRichTextLog.h"
+#include "uikit/CRichTextFormatter.h"
+#include "uikit/CRichTextLog.h"
 #include "engine/CButton.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"

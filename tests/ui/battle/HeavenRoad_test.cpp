@@ -2,7 +2,7 @@
 // tower's floors, value, rewards, ladder and sweeps; its requests without a click
 // sound; the answers of a challenge, a won floor and a sweep through the real handlers.
 #include "CommonFile/CBufFile.h"
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "engine/CTouchInput.h"

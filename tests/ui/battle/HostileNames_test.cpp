@@ -4,7 +4,7 @@
 // driven through the real handler, and its label is read element by element.
 #include "ui/battle/BattlePageFixture.h"
 
-#include "app/uikit/CRichTextFormatter.h"
+#include "uikit/CRichTextFormatter.h"
 #include "engine/CButton.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"

@@ -3,7 +3,7 @@
 #include "engine/CTouchInput.h"
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "engine/CLoadingBar.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"

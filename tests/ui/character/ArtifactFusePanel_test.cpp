@@ -2,7 +2,7 @@
 // the fused piece the answer shows.
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
 #include "ui/character/ArtifactFusePanel.h"

@@ -2,7 +2,7 @@
 // answer's new split.
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "engine/CCheckBox.h"
 #include "engine/CTextLabel.h"
 #include "model/SPropChangeEvent.h"

@@ -1,7 +1,7 @@
 // The equipment picker in equip mode and in choose mode.
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "engine/CScrollView.h"
 #include "model/CPropPet.h"
 #include "protocol/ItemMessages.h"

@@ -2,7 +2,7 @@
 // and its two kinds.
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "engine/CScrollView.h"
 #include "ui/character/CEquipmentChangePanel.h"
 #include "ui/character/CEquipmentInfoItem.h"

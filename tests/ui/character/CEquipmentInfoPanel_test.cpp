@@ -2,8 +2,8 @@
 // research countdown.
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
 #include "data/CDictionary.h"
 #include "data/LocalTime.h"
 #include "engine/CTextLabel.h"

@@ -3,7 +3,7 @@
 // popup, the title, and binding again after a re-login.
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "battle/CPlayerCharacter.h"
 #include "engine/CTextLabel.h"
 #include "model/EPlayerEvent.h"

@@ -1,8 +1,8 @@
 // The item detail dialog: what it offers per kind of item, and the use requests.
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
 #include "protocol/ItemMessages.h"
 #include "ui/character/CPropInfoDialog.h"
 

@@ -1,8 +1,8 @@
 // The item description writers on the shipped sample dictionary and items.
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/CPropInfo.h"
-#include "app/uikit/FormatEquipmentDescAttr.h"
+#include "uikit/CPropInfo.h"
+#include "uikit/FormatEquipmentDescAttr.h"
 #include "data/CInfoFormatter.h"
 #include "model/CPropTemplateEquipment.h"
 

@@ -3,7 +3,7 @@
 // the server's answers applied through the real handlers.
 #include "ui/character/ForgeScreenTest.h"
 
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "engine/CCheckBox.h"
 #include "engine/CTextLabel.h"
 #include "engine/CTouchInput.h"

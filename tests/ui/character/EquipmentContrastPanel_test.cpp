@@ -2,7 +2,7 @@
 // offers for the right-hand side.
 #include "ui/character/ItemScreenTest.h"
 
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "engine/CScrollView.h"
 #include "ui/character/EquipmentContrastPanel.h"
 

@@ -2,7 +2,7 @@
 // The inventory screens on the screen fixture: pieces and goods made from the shipped
 // sample catalogue, the grids' icons read and tapped as the player sees them, and every
 // grid starting with no shared cell width.
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "engine/CBitmapText.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"

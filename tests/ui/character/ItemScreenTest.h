@@ -5,8 +5,8 @@
 // the same order: the description writers keep their templates for the process, and
 // the attribute and type names are found by consecutive ids.
 #include "CommonFile/CReference.h"
-#include "app/uikit/CRichTextFormatter.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/CRichTextFormatter.h"
+#include "uikit/FindChild.h"
 #include "data/CDictionary.h"
 #include "engine/CRichText.h"
 #include "model/CInventory.h"

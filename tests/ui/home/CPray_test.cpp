@@ -2,8 +2,8 @@
 
 #include "HomeFixture.h"
 
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
 #include "data/CFormula.h"
 #include "data/LocalTime.h"
 #include "engine/CTextLabel.h"

@@ -2,7 +2,7 @@
 
 #include "HomeFixture.h"
 
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "battle/CPlayerCharacter.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"

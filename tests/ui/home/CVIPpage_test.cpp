@@ -3,7 +3,7 @@
 #include "HomeFixture.h"
 
 #include "CommonFile/FileContent.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "engine/CFileUtils.h"
 #include "engine/CPageView.h"
 #include "engine/CTextLabel.h"

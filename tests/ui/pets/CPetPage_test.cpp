@@ -2,8 +2,8 @@
 // panel's fold and following the pets that come and go.
 #include "PetsFixture.h"
 
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/FindChild.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/FindChild.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

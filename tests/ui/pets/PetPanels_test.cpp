@@ -1,7 +1,7 @@
 // The pet page's panels: training with its proposal kept or dropped, and release.
 #include "PetsFixture.h"
 
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "engine/CCheckBox.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"

@@ -2,7 +2,7 @@
 // what each slot shows, reordering, the page boxes and choosing within the limit.
 #include "PetsFixture.h"
 
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "engine/CCheckBox.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"

@@ -1,8 +1,8 @@
 // The ranking board, its rows, the arena with its history and shop, driven through the
 // hit test with the server's answers applied by the real handlers.
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/ItemDescriptionPopup.h"
-#include "app/uikit/ShopGoodsGrid.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/ItemDescriptionPopup.h"
+#include "uikit/ShopGoodsGrid.h"
 #include "CommonFile/CBufFile.h"
 #include "data/LocalTime.h"
 #include "engine/CCheckBox.h"

@@ -3,9 +3,9 @@
 // and the shop answers applied by the real handlers.
 #include "GuildScreenFixture.h"
 
-#include "app/uikit/CPropIcon.h"
-#include "app/uikit/ItemDescriptionPopup.h"
-#include "app/uikit/ShopGoodsGrid.h"
+#include "uikit/CPropIcon.h"
+#include "uikit/ItemDescriptionPopup.h"
+#include "uikit/ShopGoodsGrid.h"
 #include "data/LocalTime.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"

@@ -2,7 +2,7 @@
 // answers applied by the real handlers.
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/SRand.h"
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "engine/CBitmapText.h"
 #include "engine/CCheckBox.h"
 #include "model/CInventory.h"

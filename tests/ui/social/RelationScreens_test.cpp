@@ -13,7 +13,7 @@
 #include "support/PlayerBlock.h"
 #include "support/RecordBytes.h"
 #include "support/ScreenFixture.h"
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "model/CProp.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"

@@ -1,6 +1,6 @@
 #include "ui/store/WelfareScreenFixture.h"
 
-#include "app/uikit/ItemDescriptionPopup.h"
+#include "uikit/ItemDescriptionPopup.h"
 #include "engine/CListView.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CTextLabel.h"

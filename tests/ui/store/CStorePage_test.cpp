@@ -4,7 +4,7 @@
 #include "ui/store/StoreFixture.h"
 
 #include "CommonFile/CBufFile.h"
-#include "app/uikit/ShopGoodsGrid.h"
+#include "uikit/ShopGoodsGrid.h"
 #include "CommonFile/SRand.h"
 #include "data/LocalTime.h"
 #include "engine/CCheckBox.h"

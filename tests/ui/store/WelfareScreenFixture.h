@@ -3,9 +3,9 @@
 // on the running scene), for a main player whose reward and activity parts a test sets
 // (SWelfareState). Every item the sample templates name has a picture, so reward icons
 // are drawn and can be clicked. A recording main screen takes the full-screen pages.
-#include "app/uikit/CRichTextFormatter.h"
-#include "app/uikit/CUIFrame.h"
-#include "app/uikit/ItemDescriptionPopup.h"
+#include "uikit/CRichTextFormatter.h"
+#include "uikit/CUIFrame.h"
+#include "uikit/ItemDescriptionPopup.h"
 #include "CommonFile/CBufFile.h"
 #include "data/LocalTime.h"
 #include "data/SWelfareData.h"

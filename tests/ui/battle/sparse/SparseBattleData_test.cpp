@@ -2,7 +2,7 @@
 // empty sky tower, a dungeon kind without data, a chest whose key has no template, a
 // gap in the scene ids and no first quality text. Each shows what it can; none breaks.
 // A program of its own: it reloads the tables with these files in front.
-#include "app/uikit/CPropIcon.h"
+#include "uikit/CPropIcon.h"
 #include "battle/CEnemyCharacter.h"
 #include "battle/CWorldScene.h"
 #include "data/CFormula.h"

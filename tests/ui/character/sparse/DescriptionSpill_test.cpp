@@ -1,9 +1,9 @@
 // Item descriptions on a dictionary that lacks most of their templates and names: a
 // missing template is not started, so its values follow what is left of the one
 // before; a missing name is left empty.
-#include "app/uikit/CPropInfo.h"
-#include "app/uikit/FindChild.h"
-#include "app/uikit/FormatEquipmentDescAttr.h"
+#include "uikit/CPropInfo.h"
+#include "uikit/FindChild.h"
+#include "uikit/FormatEquipmentDescAttr.h"
 #include "data/CInfoFormatter.h"
 #include "engine/CTextLabel.h"
 #include "support/PropRecordBytes.h"

@@ -2,7 +2,7 @@
 // that ten of them pass 65,535 diamonds, and chest and dot effects that cannot be built.
 #include "ui/home/CPray.h"
 
-#include "app/uikit/FindChild.h"
+#include "uikit/FindChild.h"
 #include "engine/CWidget.h"
 #include "ui/home/CHomePage.h"
 

@@ -1,0 +1,116 @@
+// The client as a Linux program on the headless engine: it runs the frame loop at real
+// time or faster, prints what a player would see and takes its UI actions from a script
+// file or standard input.
+#include "CommonFile/LargeAllocations.h"
+#include "app/CAppDelegate.h"
+#include "app/CGameClient.h"
+#include "app/HelloWorld.h"
+#include "program/CClientOptions.h"
+#include "program/CFramePacer.h"
+#include "program/CScriptInput.h"
+#include "program/CScriptRunner.h"
+#include "program/CSdkLoginFile.h"
+#include "program/CServerSetting.h"
+#include "program/CStartupCheck.h"
+#include "program/CTranscript.h"
+#include "engine/CFileUtils.h"
+#include "engine/CFrameDriver.h"
+#include "engine/CSettingsStore.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <thread>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    KeepLargeAllocationsOnHeap();
+    CClientOptions options;
+    std::string error;
+    switch (options.Parse(argc, argv, error)) {
+    case CClientOptions::PARSE_HELP:
+        std::cout << CClientOptions::Usage() << '\n';
+        return 0;
+    case CClientOptions::PARSE_ERROR:
+        std::cerr << "quorvale: " << error << " (quorvale --help lists the options)\n";
+        return 2;
+    case CClientOptions::PARSE_OK:
+        break;
+    }
+    // Absolute: relative names are looked up among the asset roots.
+    std::error_code ec;
+    const std::string dataDir = std::filesystem::absolute(options.DataDir, ec).string();
+    if (!CStartupCheck::CheckAssets(options.Assets, error) || !CStartupCheck::CheckDataDir(dataDir, error)) {
+        std::cerr << "quorvale: " << error << '\n';
+        return 2;
+    }
+    CFileUtils::Inst().SetSearchRoots({ options.Assets });
+    CFileUtils::Inst().SetWritablePath(dataDir);
+    if (!CStartupCheck::CheckSettings(error)) {
+        std::cerr << "quorvale: " << error << '\n';
+        return 2;
+    }
+    std::unique_ptr<CScriptInput> input;
+    if (options.Script.empty() || options.Script == "-") {
+        input = std::make_unique<CScriptInput>(0, false, "standard input");
+    } else {
+        const int fd = ::open(options.Script.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            std::cerr << "quorvale: cannot read the script \"" << options.Script
+                      << "\": " << std::strerror(errno) << '\n';
+            return 2;
+        }
+        input = std::make_unique<CScriptInput>(fd, true, options.Script);
+    }
+
+    std::vector<std::string> settingWarnings;
+    const CServerSetting server = CServerSetting::Choose(options, settingWarnings);
+    CGameClient* client = CGameClient::Inst();
+    client->SetServerAdress(server.Address.c_str());
+    client->SetServerPort(server.Port);
+
+    CSettingsStore& store = CSettingsStore::Inst();
+    CTranscript transcript(std::cout);
+    for (const std::string& warning : settingWarnings)
+        transcript.Print("warning: " + warning);
+    CSdkLoginFile sdk(CFileUtils::Inst().GetWritablePath() + "sdk_login.txt",
+        [&transcript](const std::string& warning) { transcript.Print("warning: " + warning); });
+    HelloWorld::SetChannelWatcher(
+        [&transcript](EChannel channel, const char* line) { transcript.OnLine(channel, line); });
+    store.SetWriteFailureWatcher([&transcript](const std::string& problem) { transcript.Print("warning: " + problem); });
+    client->SetConnectWatcher(
+        [&transcript](CGameClient::EConnectEvent event, const std::string& where, const std::string& reason) {
+            transcript.OnConnectEvent(event, where, reason);
+        });
+    CAppDelegate::ApplicationDidFinishLaunching();
+    // From here every way out of main ends the threads before the statics go.
+    struct SOrderlyEnd
+    {
+        ~SOrderlyEnd() { CAppDelegate::ApplicationWillTerminate(); }
+    } orderlyEnd;
+
+    CFrameDriver& driver = CFrameDriver::Inst();
+    CFramePacer pacer(options.Speed, CFrameDriver::DEFAULT_FRAME_INTERVAL, CFramePacer::Clock::now());
+    CScriptRunner runner(transcript, [&] {
+        driver.Frame();
+        transcript.Observe();
+        const CFramePacer::Clock::duration sleep = pacer.AfterFrame(CFramePacer::Clock::now());
+        if (sleep != CFramePacer::Clock::duration::zero())
+            std::this_thread::sleep_for(sleep);
+        return !driver.HasEnded();
+    });
+
+    const bool ok = runner.Run(*input);
+    client->Stop();
+    transcript.Print(ok ? "end" : "end with errors");
+    client->SetConnectWatcher(nullptr);
+    HelloWorld::SetChannelWatcher(nullptr);
+    // The values of the last frames, written while the transcript can still warn.
+    store.WriteNow();
+    store.SetWriteFailureWatcher(nullptr);
+    return ok ? 0 : 1;
+}

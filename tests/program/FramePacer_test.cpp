@@ -1,0 +1,76 @@
+// The program's frame pacing on a clock the test moves: frames run back to back while
+// behind, the loop sleeps only when a millisecond or more ahead, and a long stall is
+// not raced through afterwards.
+#include "program/CFramePacer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Clock = CFramePacer::Clock;
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+constexpr double FRAME = 1.0 / 60.0;
+
+TEST(FramePacer, AtSpeedOneEachFrameSleepsTillItsTimeAndAStepBehindSleepsNot)
+{
+    const Clock::time_point start;
+    CFramePacer pacer(1.0, FRAME, start);
+    // A frame that took 2 ms waits for the rest of its 16.67 ms.
+    const Clock::duration first = pacer.AfterFrame(start + milliseconds(2));
+    EXPECT_GE(first, microseconds(14600));
+    EXPECT_LE(first, microseconds(14700));
+    // The second frame ends 30 ms in, behind its 33.3 ms by less: it sleeps 3.3 ms.
+    EXPECT_GE(pacer.AfterFrame(start + milliseconds(30)), microseconds(3300));
+    // The third is due at 50 ms; ending at 60 ms it is behind and goes on at once.
+    EXPECT_EQ(pacer.AfterFrame(start + milliseconds(60)), Clock::duration::zero());
+}
+
+TEST(FramePacer, AtAHighSpeedFramesShareOneSleepPerMillisecondAhead)
+{
+    const Clock::time_point start;
+    // 1000 game seconds a second: a frame is due every 16.67 microseconds.
+    CFramePacer pacer(1000.0, FRAME, start);
+    int sleeps = 0;
+    Clock::time_point now = start;
+    for (int frame = 0; frame < 6000; ++frame) {
+        // Each frame costs one microsecond.
+        now += microseconds(1);
+        const Clock::duration sleep = pacer.AfterFrame(now);
+        if (sleep != Clock::duration::zero()) {
+            EXPECT_GE(sleep, CFramePacer::MIN_SLEEP);
+            ++sleeps;
+            now += sleep;
+        }
+    }
+    // 6000 frames are 100 ms of real time: about one sleep per millisecond, not 6000.
+    EXPECT_GE(sleeps, 90);
+    EXPECT_LE(sleeps, 100);
+    EXPECT_GE(now - start, milliseconds(99));
+    EXPECT_LE(now - start, milliseconds(101));
+}
+
+TEST(FramePacer, AfterAStallOfMoreThanTheLagItCountsFromNow)
+{
+    const Clock::time_point start;
+    CFramePacer pacer(1.0, FRAME, start);
+    // A frame that took five seconds: no race through the 300 frames missed.
+    EXPECT_EQ(pacer.AfterFrame(start + std::chrono::seconds(5)), Clock::duration::zero());
+    const Clock::duration next = pacer.AfterFrame(start + std::chrono::seconds(5) + milliseconds(1));
+    EXPECT_GE(next, microseconds(15600));
+    EXPECT_LE(next, microseconds(15700));
+}
+
+TEST(FramePacer, TheSlowestAndFastestSpeedsGiveFiniteSleeps)
+{
+    const Clock::time_point start;
+    CFramePacer slow(0.01, FRAME, start);
+    const Clock::duration sleep = slow.AfterFrame(start);
+    EXPECT_GE(sleep, milliseconds(1666));
+    EXPECT_LE(sleep, milliseconds(1667));
+    CFramePacer fast(10000.0, FRAME, start);
+    EXPECT_EQ(fast.AfterFrame(start + microseconds(2)), Clock::duration::zero());
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+// The server the program connects to: a stored address or port that is not one is not
+// used, and a warning names the key, the value and the default taken instead; the
+// command line's option wins over the setting, which then goes unread.
+#include "program/CClientOptions.h"
+#include "program/CServerSetting.h"
+#include "engine/CSettingsStore.h"
+#include "support/ScopedSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SCase
+{
+    const char* Key;
+    const char* Value;
+    const char* Address;
+    unsigned Port;
+    const char* Warning;
+};
+
+TEST(ServerSetting, AStoredValueOutOfRangeIsReplacedByTheDefaultWithAWarning)
+{
+    const SCase cases[] = {
+        { "ServerPort", "4000", "127.0.0.1", 4000, "" },
+        { "ServerAddress", "10.0.0.7", "10.0.0.7", 3333, "" },
+        { "ServerPort", "99999", "127.0.0.1", 3333,
+            "the setting ServerPort takes a whole number from 1 to 65535, not \"99999\": using 3333" },
+        { "ServerPort", "abc", "127.0.0.1", 3333,
+            "the setting ServerPort takes a whole number from 1 to 65535, not \"abc\": using 3333" },
+        { "ServerPort", "0", "127.0.0.1", 3333,
+            "the setting ServerPort takes a whole number from 1 to 65535, not \"0\": using 3333" },
+        { "ServerPort", "", "127.0.0.1", 3333,
+            "the setting ServerPort takes a whole number from 1 to 65535, not \"\": using 3333" },
+        { "ServerAddress", "game.example", "127.0.0.1", 3333,
+            "the setting ServerAddress takes a dotted IPv4 address such as 127.0.0.1, not \"game.example\": "
+            "using 127.0.0.1" },
+    };
+    for (const SCase& c : cases) {
+        CScopedSettingsStore settings;
+        CSettingsStore::Inst().SetString(c.Key, c.Value);
+        std::vector<std::string> warnings;
+        const CServerSetting chosen = CServerSetting::Choose(CClientOptions(), warnings);
+        EXPECT_EQ(chosen.Address, c.Address) << c.Key << "=" << c.Value;
+        EXPECT_EQ(chosen.Port, c.Port) << c.Key << "=" << c.Value;
+        EXPECT_EQ(warnings, *c.Warning ? std::vector<std::string> { c.Warning } : std::vector<std::string>())
+            << c.Key << "=" << c.Value;
+    }
+}
+
+TEST(ServerSetting, NoSettingGivesTheDefaultsSilentlyAndTheOptionsWinOverBadSettings)
+{
+    CScopedSettingsStore settings;
+    std::vector<std::string> warnings;
+    CServerSetting chosen = CServerSetting::Choose(CClientOptions(), warnings);
+    EXPECT_EQ(chosen.Address, "127.0.0.1");
+    EXPECT_EQ(chosen.Port, 3333u);
+    EXPECT_TRUE(warnings.empty());
+
+    CSettingsStore::Inst().SetString("ServerPort", "99999");
+    CSettingsStore::Inst().SetString("ServerAddress", "nowhere");
+    CClientOptions options;
+    options.ServerAddress = "10.1.2.3";
+    options.ServerPort = 4444;
+    chosen = CServerSetting::Choose(options, warnings);
+    EXPECT_EQ(chosen.Address, "10.1.2.3");
+    EXPECT_EQ(chosen.Port, 4444u);
+    EXPECT_TRUE(warnings.empty());
+}
+
+} // namespace
