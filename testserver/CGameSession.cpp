@@ -111,6 +111,12 @@ CGameSession::~CGameSession()
     m_pServer->RemoveSession(this);
 }
 
+bool CGameSession::Send(const void* data, int len)
+{
+    m_pServer->NoteSent(static_cast<const char*>(data), len);
+    return CPackageConnHandler::Send(data, len);
+}
+
 void CGameSession::OnLogin(const void* package)
 {
     TPackageCopy<CC2S_Login> copy(package);

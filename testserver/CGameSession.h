@@ -30,6 +30,8 @@ class CGameSession : public CPackageConnHandler
 public:
     CGameSession(CLoopbackGameServer* server, IConnection* c);
     ~CGameSession() override;
+    // Noted in the server's wire log, then sent.
+    bool Send(const void* data, int len) override;
 
     void OnLogin(const void* package);
     void OnCreateCharacter(const void* package);
