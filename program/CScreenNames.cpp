@@ -29,12 +29,15 @@
 #include "ui/character/CPropSelectPanel.h"
 #include "ui/character/CRonglianPanel.h"
 #include "ui/character/InlayPanel.h"
+#include "ui/character/OpenHolePanel.h"
 #include "ui/character/EquipmentContrastPanel.h"
 #include "ui/character/ResearchCancelPage.h"
 #include "ui/character/ResearchInstitutePage.h"
 #include "ui/home/CAchievement.h"
+#include "ui/home/CMilitaryRank.h"
 #include "ui/home/CHomePage.h"
 #include "ui/home/CPray.h"
+#include "ui/home/CVip.h"
 #include "ui/pets/CPetAdvanceBookPanel.h"
 #include "ui/pets/CPetSkillView.h"
 #include "ui/pets/CSkillPage.h"
@@ -47,6 +50,7 @@
 #include "ui/social/CConsortiaList.h"
 #include "ui/social/CConsortiaPage.h"
 #include "ui/social/CConsortiaStore.h"
+#include "ui/social/DeletePanel.h"
 #include "ui/social/FriendsList.h"
 #include "ui/social/OtherPlayerInfoPanel.h"
 #include "ui/social/QueryPanel.h"
@@ -98,6 +102,7 @@ enum EScreen
     INVENTORY,
     BATCH_SALE,
     INLAY,
+    OPEN_SOCKET,
     ITEM_PICKER,
     DEVOUR,
     REROLL,
@@ -108,6 +113,8 @@ enum EScreen
     HOME,
     PRAY,
     ACHIEVEMENT,
+    VIP,
+    MILITARY,
     ACTIVITY,
     WELFARE,
     WELFARE_NEW,
@@ -121,6 +128,7 @@ enum EScreen
     GIFTBOX,
     RANKING,
     FRIENDS,
+    RELATION_DELETE,
     SEARCH,
     DETAILS,
     PROMPT,
@@ -174,6 +182,7 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "inventory", [] { return RootOf(CInventoryPage::Inst()); } },
     { "batch-sale", [] { return CInventoryPage::Inst() ? RootOf(CInventoryPage::Inst()->GetBatchSell()) : nullptr; } },
     { "inlay", [] { return RootOf(InlayPanel::Inst()); } },
+    { "open-socket", [] { return RootOf(OpenHolePanel::Inst()); } },
     { "item-picker", [] { return RootOf(CPropSelectPanel::Inst()); } },
     { "devour", [] { return RootOf(ArtifactDevourPanel::Inst()); } },
     { "reroll", [] { return RootOf(AttributeChangePanel::Inst()); } },
@@ -184,6 +193,8 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "home", [] { return RootOf(CHomePage::Inst()); } },
     { "pray", [] { return RootOf(CPray::Inst()); } },
     { "achievement", [] { return RootOf(CAchievement::Inst()); } },
+    { "vip", [] { return RootOf(CVip::Inst()); } },
+    { "military", [] { return RootOf(CMilitaryRank::Inst()); } },
     { "activity", [] { return RootOf(ActivityPage::Inst()); } },
     { "welfare", [] { return RootOf(WelfarePage::Inst()); } },
     { "welfare-new", [] { return RootOf(NewPlayerWelfarePage::Inst()); } },
@@ -197,6 +208,7 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "giftbox", [] { return RootOf(PackageContentsPage::Inst()); } },
     { "ranking", [] { return RootOf(RichList::Inst()); } },
     { "friends", [] { return RootOf(FriendsList::Inst()); } },
+    { "relation-delete", [] { return RootOf(DeletePanel::Inst()); } },
     { "search", [] { return RootOf(QueryPanel::Inst()); } },
     { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
@@ -304,6 +316,7 @@ const char* FindOnTop()
             { NewPlayerWelfarePage::Inst(), WELFARE_NEW },
             { WelfarePage::Inst(), WELFARE },
             { CPropSelectPanel::Inst(), ITEM_PICKER },
+            { OpenHolePanel::Inst(), OPEN_SOCKET },
             { InlayPanel::Inst(), INLAY },
             { CEquipmentChangePanel::Inst(), PICKER },
             { EquipmentContrastPanel::Inst(), COMPARE },
@@ -314,6 +327,7 @@ const char* FindOnTop()
             { CEquipmentInfoPanel::Inst(), EQUIPMENT },
             { OtherPlayerInfoPanel::Inst(), DETAILS },
             { QueryPanel::Inst(), SEARCH },
+            { DeletePanel::Inst(), RELATION_DELETE },
             { FriendsList::Inst(), FRIENDS },
             { RechargePage::Inst(), RECHARGE },
             { InformationBox::Inst(), CHAT_TARGET },
@@ -333,6 +347,8 @@ const char* FindOnTop()
             { BattleGroupPage::Inst(), BATTLE_GROUPS },
             { CPray::Inst(), PRAY },
             { CAchievement::Inst(), ACHIEVEMENT },
+            { CVip::Inst(), VIP },
+            { CMilitaryRank::Inst(), MILITARY },
             { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
             { CStorePage::Inst(), STORE },

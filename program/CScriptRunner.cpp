@@ -481,6 +481,15 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
             [this](const std::string& line) { m_Transcript.Print("  " + line); });
         return true;
     }
+    if (verb == "show") {
+        if (args.size() != 2)
+            return Fail("usage: show SCREEN PATH");
+        CSceneNode* node = Node(args[0], args[1]);
+        if (!node)
+            return false;
+        node->SetVisible(true);
+        return true;
+    }
     if (verb == "item") {
         if (args.size() < 2)
             return Fail("usage: item SCREEN N | item SCREEN NAME...");

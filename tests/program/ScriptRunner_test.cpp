@@ -124,9 +124,10 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
 {
     const std::string ALL_SCREENS
         = "splash, loading, login, reconnect, create, main, battle, stage, daily, equipment, inventory, "
-          "batch-sale, inlay, item-picker, devour, reroll, fuse, compare, picker, settings, home, pray, "
-          "achievement, activity, welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
-          "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
+          "batch-sale, inlay, open-socket, item-picker, devour, reroll, fuse, compare, picker, settings, home, "
+          "pray, achievement, vip, military, activity, welfare, welfare-new, welfare-login, welfare-recharge, "
+          "welfare-level, welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, "
+          "relation-delete, search, "
           "details, prompt, buy, store, recharge, chat, chat-target, forge, pet, pet-skill, skills, "
           "skill-select, "
           "character, amulet, amulet-view, research, research-cancel, mail, mail-read, rank-board, arena, "
@@ -160,6 +161,8 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "tab two", "tab takes a whole number from 0 to 5, not \"two\"" },
         { "tab 1", "tab 1: the main screen is not there yet" },
         { "tree", "usage: tree SCREEN [PATH]" },
+        { "show store", "usage: show SCREEN PATH" },
+        { "show store Image_3:CheckBox_3", "the store screen is not there yet (on top: nothing)" },
         { "item inventory", "usage: item SCREEN N | item SCREEN NAME..." },
         { "item inventory 3 4", "usage: item SCREEN N | item SCREEN NAME..." },
         { "item inventory -1", "item takes a whole number from 0 to 65535, not \"-1\"" },
