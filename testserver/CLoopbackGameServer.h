@@ -118,6 +118,11 @@ public:
     // What every new character is given (nothing unless set).
     void SetGrants(const CStartGrants& grants) { m_Grants = grants; }
     const CStartGrants& GetGrants() const { return m_Grants; }
+    // A character that has not played the new-player battles logs in without a scene and
+    // is not sent into one: its battle page asks for the battles (off unless set; a test
+    // run's way to that request, which a character the server begins them for never needs).
+    void SetSceneless(bool sceneless) { m_bSceneless = sceneless; }
+    bool IsSceneless() const { return m_bSceneless; }
 
     // Every package received and sent is noted there (none unless set); the log must
     // outlive the server.
@@ -147,5 +152,6 @@ private:
     // The day of the previous Advance.
     uint64_t m_nLastDay = 0;
     CStartGrants m_Grants;
+    bool m_bSceneless = false;
     CWireLog* m_pWireLog = nullptr;
 };

@@ -41,6 +41,7 @@ constexpr int TICK_MS = 10;
 
 const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--assets DIR] [--level N] [--day-length S]\n"
                           "                           [--grant ITEM_ID:COUNT | --grant NAME:COUNT]... [--wire-log FILE]\n"
+                          "                           [--sceneless]\n"
                           "  --port N       the port on 127.0.0.1, 0 to 65535; 0 picks a free one (default 3333)\n"
                           "  --speed F      game seconds per real second, 0.01 to 10000 (default 1)\n"
                           "  --assets DIR   the game data (default assets/)\n"
@@ -56,6 +57,8 @@ const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--
                           "                 and that much reputation, or the cloak at that level of the\n"
                           "                 cloak table, which the client reads from the character's\n"
                           "                 next login\n"
+                          "  --sceneless    a character that has not played the new-player battles logs in\n"
+                          "                 without a scene, and its battle page asks for them\n"
                           "  --wire-log FILE\n"
                           "                 log the name of every message sent and received (default: none)\n"
                           "  --help         this text\n"
@@ -76,12 +79,18 @@ int main(int argc, char** argv)
     // Checked once the item table is loaded.
     std::vector<std::string> grantTexts;
     std::string wireLogPath;
+    bool sceneless = false;
     std::string error;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
             std::cout << USAGE << '\n';
             return 0;
+        }
+        if (option == "--sceneless") {
+            sceneless = true;
+            --i;
+            continue;
         }
         bool ok = false;
         if (option != "--port" && option != "--speed" && option != "--assets" && option != "--level"
@@ -144,6 +153,7 @@ int main(int argc, char** argv)
     if (!wireLogPath.empty())
         server.SetWireLog(&wireLog);
     server.SetGrants(grants);
+    server.SetSceneless(sceneless);
     server.SetStartLevel(static_cast<uint16_t>(level));
     server.SetDayLength(static_cast<uint64_t>(dayLength) * 1000u);
     CLoopbackAcceptor acceptor(&server);
