@@ -13,7 +13,6 @@ class CSceneNode;
 class CTextLabel;
 class CWidget;
 class ILoadContext;
-struct SPropChangeEvent;
 
 class CPetFoster : public CUIFrame
 {
@@ -29,14 +28,13 @@ public:
     void OnHide();
     // The training's result code.
     void OnResult(unsigned int code);
-    // The kept proposal reaches the pet: the labels follow the model.
-    void OnPetChanged(SPropChangeEvent* event);
 
     CPropPet* GetPet() const;
 
 private:
-    // Both columns show the pet's values as they are, in white, with no mark.
-    void ShowCurrentValues();
+    // Both columns show the pet's values, with its proposal added when withProposal, in
+    // white, with no mark.
+    void ShowCurrentValues(bool withProposal);
 
     CPropIcon* m_pIcon = nullptr;
     CTextLabel* m_pLevel = nullptr;
@@ -48,5 +46,4 @@ private:
     CWidget* m_pConfirm = nullptr;
     CWidget* m_pKinds = nullptr;
     TClassTrigger1<CPetFoster, unsigned int> m_trgResult;
-    TClassTrigger1<CPetFoster, SPropChangeEvent*> m_trgConfirmed;
 };
