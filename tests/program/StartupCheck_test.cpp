@@ -17,15 +17,16 @@ namespace {
 
 TEST(StartupCheck, TheAssetFolderMustHoldTheFirstFilesTheClientReads)
 {
+    const std::string hint = " (--assets DIR names the folder of the client's assets)";
     CTempDir dir;
     std::string error;
     EXPECT_FALSE(CStartupCheck::CheckAssets(dir.Path() + "nowhere", error));
-    EXPECT_EQ(error, "asset folder \"" + dir.Path() + "nowhere\": no such folder");
+    EXPECT_EQ(error, "asset folder \"" + dir.Path() + "nowhere\": no such folder" + hint);
     const std::string file = dir.Write("file", "x");
     EXPECT_FALSE(CStartupCheck::CheckAssets(file, error));
-    EXPECT_EQ(error, "asset folder \"" + file + "\": not a folder");
+    EXPECT_EQ(error, "asset folder \"" + file + "\": not a folder" + hint);
     EXPECT_FALSE(CStartupCheck::CheckAssets(dir.Path(), error));
-    EXPECT_EQ(error, "asset folder \"" + dir.Path() + "\" holds no config/dictionary.txt: not the client's assets");
+    EXPECT_EQ(error, "asset folder \"" + dir.Path() + "\" holds no config/dictionary.txt: not the client's assets" + hint);
 
     EXPECT_TRUE(CStartupCheck::CheckAssets(std::string(QV_SOURCE_DIR) + "/assets", error)) << error;
 }
