@@ -31,6 +31,39 @@ TEST(StartupCheck, TheAssetFolderMustHoldTheFirstFilesTheClientReads)
     EXPECT_TRUE(CStartupCheck::CheckAssets(std::string(QV_SOURCE_DIR) + "/assets", error)) << error;
 }
 
+TEST(StartupCheck, AScriptThatCannotBeReadIsRefusedWithWhy)
+{
+    CTempDir dir;
+    const struct
+    {
+        std::string Path;
+        const char* Why;
+    } cases[] = {
+        { dir.Path() + "none.actions", "No such file or directory" },
+        { dir.Path(), "it is a folder" },
+    };
+    for (const auto& c : cases) {
+        int fd = 7;
+        std::string error;
+        EXPECT_FALSE(CStartupCheck::OpenScript(c.Path, fd, error));
+        EXPECT_EQ(fd, -1);
+        EXPECT_EQ(error, "cannot read the script \"" + c.Path + "\": " + c.Why);
+    }
+    // Not allowed: only where the test does not run as root, whom nothing stops.
+    const std::string locked = dir.Write("locked.actions", "quit\n");
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    int fd = -1;
+    std::string error;
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(CStartupCheck::OpenScript(locked, fd, error));
+        EXPECT_EQ(error, "cannot read the script \"" + locked + "\": Permission denied");
+    }
+    ASSERT_EQ(::chmod(locked.c_str(), 0600), 0);
+    EXPECT_TRUE(CStartupCheck::OpenScript(locked, fd, error)) << error;
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+}
+
 TEST(StartupCheck, TheDataFolderIsMadeWhenMissingAndMustBeAWritableFolder)
 {
     CTempDir dir;
