@@ -18,7 +18,9 @@ void OnSignal(int signal)
 
 void CStopSignals::Install()
 {
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     // Calls under way on other threads go on; the default comes back for a second signal.

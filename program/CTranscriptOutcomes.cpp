@@ -3,9 +3,8 @@
 // refusal and keeping, the store's quantity dialog and the skill slots after a choice.
 #include "program/CTranscript.h"
 
-#include "app/CSelectCharPanel.h"
-#include "program/CScreenNames.h"
 #include "CommonFile/ParseCount.h"
+#include "app/CSelectCharPanel.h"
 #include "battle/CSkill.h"
 #include "data/CFormula.h"
 #include "data/SSkillTemplate.h"
@@ -16,6 +15,7 @@
 #include "model/CPlayer.h"
 #include "model/CPropPet.h"
 #include "model/CPropTemplate.h"
+#include "program/CScreenNames.h"
 #include "ui/pets/CPetFoster.h"
 #include "ui/store/CStorePage.h"
 
@@ -60,7 +60,8 @@ void CTranscript::ReportProfession()
     if (!pages)
         return;
     const SWorkData* work = CFormula::Inst().GetWorkDataByID(static_cast<unsigned short>(profession));
-    Print("profession: " + std::to_string(profession) + " " + (work ? work->Texts[0] : std::string("unknown")));
+    Print(
+        "profession: " + std::to_string(profession) + " " + (work ? work->Texts[0] : std::string("unknown")));
 }
 
 void CTranscript::ReportPetTraining()
@@ -109,12 +110,13 @@ void CTranscript::ReportStoreDialog()
     const CPropTemplate* item = CPropTemplate::GetTemplateByID(offer.TemplateId);
     const CTextField* field = store->GetQuantityField();
     const std::string typed = field ? field->GetString() : std::string();
-    std::string line = "store dialog: " + (item ? item->GetPropName() : "item " + std::to_string(offer.TemplateId))
-        + ", quantity " + typed;
+    std::string line = "store dialog: "
+        + (item ? item->GetPropName() : "item " + std::to_string(offer.TemplateId)) + ", quantity " + typed;
     // The price of a quantity the purchase would send; another is refused before any.
     const unsigned long long quantity = ParseCount(typed, 1, UINT32_MAX).value_or(0);
     if (CStorePage::boBetweenOne_Hundred(static_cast<int>(std::min<unsigned long long>(quantity, INT_MAX))))
-        line += ", price " + std::to_string(store->QuantityDiamonds(static_cast<uint32_t>(quantity))) + " diamonds";
+        line += ", price " + std::to_string(store->QuantityDiamonds(static_cast<uint32_t>(quantity)))
+            + " diamonds";
     if (line == m_strStoreDialog)
         return;
     m_strStoreDialog = line;

@@ -19,8 +19,7 @@ std::set<std::string> TableNames(std::istream& in, const std::string& marker)
 {
     std::set<std::string> names;
     std::string line;
-    while (std::getline(in, line) && line.find(marker) == std::string::npos) {
-    }
+    while (std::getline(in, line) && line.find(marker) == std::string::npos) { }
     bool inTable = false;
     while (std::getline(in, line)) {
         if (line.rfind("| ", 0) != 0) {
@@ -57,7 +56,8 @@ TEST(ReadmeTables, TheReadmeNamesEveryScreenTheProgramTakesAndNoOther)
     for (const std::string& name : known)
         EXPECT_EQ(listed.count(name), 1u) << "the README does not list " << name;
     for (const std::string& name : listed)
-        EXPECT_EQ(known.count(name), 1u) << "the README lists " << name << ", which the program does not take";
+        EXPECT_EQ(known.count(name), 1u)
+            << "the README lists " << name << ", which the program does not take";
     EXPECT_EQ(CScreenNames::NameAt(CScreenNames::Count()), nullptr);
 }
 
@@ -73,7 +73,8 @@ TEST(ReadmeTables, TheReadmeDescribesEveryActionTheRunnerKnowsAndNoOther)
     for (const std::string& verb : known)
         EXPECT_EQ(listed.count(verb), 1u) << "the README does not describe the action " << verb;
     for (const std::string& verb : listed)
-        EXPECT_EQ(known.count(verb), 1u) << "the README describes " << verb << ", which the runner does not know";
+        EXPECT_EQ(known.count(verb), 1u)
+            << "the README describes " << verb << ", which the runner does not know";
 }
 
 TEST(ReadmeTables, TheReadmeDescribesEveryKindOfLineTheTranscriptPrints)
@@ -83,7 +84,8 @@ TEST(ReadmeTables, TheReadmeDescribesEveryKindOfLineTheTranscriptPrints)
         return entry.compare(0, kind.size(), kind) == 0;
     };
     for (const std::string& kind : CTranscript::LineKinds())
-        EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const std::string& entry) { return begins(entry, kind); }))
+        EXPECT_TRUE(std::any_of(
+            listed.begin(), listed.end(), [&](const std::string& entry) { return begins(entry, kind); }))
             << "the README does not describe the lines beginning \"" << kind << "\"";
     // And nothing the transcript never prints.
     for (const std::string& entry : listed)

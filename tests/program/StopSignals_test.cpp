@@ -60,8 +60,8 @@ TEST(StopSignals, ASignalEndsTheRunAsAQuitDoesWithTheStatusThatNamesIt)
             ::dup2(pipeFds[1], STDOUT_FILENO);
             ::dup2(pipeFds[1], STDERR_FILENO);
             ::close(pipeFds[0]);
-            ::execl(QV_CLIENT, QV_CLIENT, "--assets", QV_SOURCE_DIR "/assets", "--data", data.c_str(), "--script",
-                script.c_str(), static_cast<char*>(nullptr));
+            ::execl(QV_CLIENT, QV_CLIENT, "--assets", QV_SOURCE_DIR "/assets", "--data", data.c_str(),
+                "--script", script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(pipeFds[1]);
@@ -73,7 +73,9 @@ TEST(StopSignals, ASignalEndsTheRunAsAQuitDoesWithTheStatusThatNamesIt)
         ::close(pipeFds[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "died of signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << out;
+        ASSERT_TRUE(WIFEXITED(status))
+            << "died of signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n"
+            << out;
         EXPECT_EQ(WEXITSTATUS(status), c.Status) << out;
         ASSERT_GE(out.size(), std::string(c.Line).size());
         EXPECT_EQ(out.substr(out.size() - std::string(c.Line).size()), c.Line) << out;

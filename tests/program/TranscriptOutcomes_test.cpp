@@ -4,15 +4,17 @@
 // training's proposal, refusal and keeping; the skill slots after a choice; the guild's
 // ranks; the store's quantity dialog; the profession the creation shows; an item icon's
 // name in the widget tree.
-#include "program/CScriptInput.h"
-#include "program/CScriptRunner.h"
-#include "program/CTranscript.h"
-#include "program/CWidgetTree.h"
 #include "app/CSelectCharPanel.h"
+#include "battle/CSkill.h"
+#include "data/SSkillTemplate.h"
 #include "engine/CPageView.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
+#include "program/CScriptInput.h"
+#include "program/CScriptRunner.h"
+#include "program/CTranscript.h"
+#include "program/CWidgetTree.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/PetMessages.h"
 #include "protocol/SBattleStat.h"
@@ -77,7 +79,8 @@ protected:
         ScreenFixture::SetUp();
         AddTexts({ { "offline_battle_info", "Away %d h %d min %d s in %s: %d fought, %d won, %d lost. " },
             { "offline_battle_info_exp", "Experience: +%d " }, { "offline_battle_info_money", "Gold: +%d " },
-            { "offline_battle_info_drop", "Equipment found: " }, { "offline_battle_info_drop_white", "white %d " },
+            { "offline_battle_info_drop", "Equipment found: " },
+            { "offline_battle_info_drop_white", "white %d " },
             { "offline_battle_info_drop_green", "green %d " }, { "new_player_scene", "Training" } });
         m_pInfo = new COfflineBattleInfo(nullptr, m_Scene.Get());
         m_Script.Lines();
@@ -108,13 +111,15 @@ TEST_F(AwayLines, EachSummaryShownIsADialogLineAndClickifClosesThePanelOnlyWhenI
 
     m_pInfo->ShowStat(Stat(80, 500));
     EXPECT_EQ(m_Script.Lines("dialog "),
-        "dialog away: \"While you were away\" \"Away 2 h 0 min 0 s in Training: 80 fought, 80 won, 0 lost. Experience: +500 Gold: +300 "
+        "dialog away: \"While you were away\" \"Away 2 h 0 min 0 s in Training: 80 fought, 80 won, 0 lost. "
+        "Experience: +500 Gold: +300 "
         "Equipment found: white 3 green 1  \" [OK]\n");
     EXPECT_EQ(m_Script.Lines(), "");
     // A second summary while it is open replaces the first: a line again.
     m_pInfo->ShowStat(Stat(40, 0));
     EXPECT_EQ(m_Script.Lines("dialog "),
-        "dialog away: \"While you were away\" \"Away 2 h 0 min 0 s in Training: 40 fought, 40 won, 0 lost. Gold: +300 Equipment found: "
+        "dialog away: \"While you were away\" \"Away 2 h 0 min 0 s in Training: 40 fought, 40 won, 0 lost. "
+        "Gold: +300 Equipment found: "
         "white 3 green 1  \" [OK]\n");
 
     EXPECT_TRUE(m_Script.Run("waitfor away 1\nclickif away Image_1:Image_14:Button_5\n"));
@@ -142,9 +147,12 @@ TEST_F(AwayLines, ClickifSaysWhyItDidNotClickAndAMistakenScreenNameIsStillAnErro
         const char* Line;
     } cases[] = {
         { "clickif away Image_1:Image_14:Button_5",
-            "> clickif away Image_1:Image_14:Button_5: not clicked, a widget of no screen (Widget) covers it" },
-        { "clickif away Image_1:Nothing", "> clickif away Image_1:Nothing: not clicked, no such widget is there" },
-        { "clickif forge prompt:Button_1", "> clickif forge prompt:Button_1: not clicked, the forge screen is not there" },
+            "> clickif away Image_1:Image_14:Button_5: not clicked, a widget of no screen (Widget) covers "
+            "it" },
+        { "clickif away Image_1:Nothing",
+            "> clickif away Image_1:Nothing: not clicked, no such widget is there" },
+        { "clickif forge prompt:Button_1",
+            "> clickif forge prompt:Button_1: not clicked, the forge screen is not there" },
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(m_Script.Run(std::string(c.Action) + "\n")) << c.Action;
@@ -152,7 +160,9 @@ TEST_F(AwayLines, ClickifSaysWhyItDidNotClickAndAMistakenScreenNameIsStillAnErro
     }
     EXPECT_TRUE(m_pInfo->IsVisible());
     EXPECT_FALSE(m_Script.Run("clickif awya Image_1:Image_14:Button_5\n"));
-    EXPECT_EQ(m_Script.Lines("error: ").rfind("error: actions:1: \"clickif awya Image_1:Image_14:Button_5\": unknown screen \"awya\"", 0), 0u);
+    EXPECT_EQ(m_Script.Lines("error: ").rfind(
+                  "error: actions:1: \"clickif awya Image_1:Image_14:Button_5\": unknown screen \"awya\"", 0),
+        0u);
     EXPECT_FALSE(m_Script.Run("clickif away\n"));
     EXPECT_EQ(m_Script.Lines(), "error: actions:1: \"clickif away\": usage: clickif SCREEN PATH\n");
 }
@@ -173,14 +183,17 @@ TEST_F(GuideLines, AGuideInAScreenIsADialogLineAndARerunPassesOverItOnceSeen)
     const std::string script = "click home Panel_1:Button_1\nclickif arena prompt:Button_1\n";
     ASSERT_TRUE(m_Script.Run(script));
     const std::string first = m_Script.Lines();
-    EXPECT_NE(first.find("dialog arena prompt: \"Guide\" \"Arena\" [OK] \"arena guide\"\n"), std::string::npos) << first;
+    EXPECT_NE(
+        first.find("dialog arena prompt: \"Guide\" \"Arena\" [OK] \"arena guide\"\n"), std::string::npos)
+        << first;
     EXPECT_NE(first.find("> click arena prompt:Button_1\n"), std::string::npos) << first;
     EXPECT_FALSE(arena->GetNode()->GetChildren().back()->IsVisible());
 
     ASSERT_TRUE(m_Script.Run(script));
     const std::string again = m_Script.Lines();
     EXPECT_EQ(again.find("dialog "), std::string::npos) << again;
-    EXPECT_NE(again.find("> clickif arena prompt:Button_1: not clicked, it is hidden\n"), std::string::npos) << again;
+    EXPECT_NE(again.find("> clickif arena prompt:Button_1: not clicked, it is hidden\n"), std::string::npos)
+        << again;
 }
 
 class PetTrainingLines : public PetsFixture
@@ -233,7 +246,8 @@ TEST_F(PetTrainingLines, TheProposalTheRefusalWithItsCodeAndTheKeepingEachPrintO
     for (const uint32_t code : { 3u, 9u }) {
         ASSERT_TRUE(Click(m_pFoster, "Image_1:Image_24:Image_19:Panel_2:peiyang_1"));
         Receive<CS2C_CommonResult>(Bytes<uint32_t>(code));
-        EXPECT_EQ(m_Script.Lines("pet training: "), "pet training: Ember Fox refused, code " + std::to_string(code) + "\n");
+        EXPECT_EQ(m_Script.Lines("pet training: "),
+            "pet training: Ember Fox refused, code " + std::to_string(code) + "\n");
     }
     // A code while no training waits is no refusal.
     Receive<CS2C_CommonResult>(Bytes<uint32_t>(2));
@@ -254,6 +268,17 @@ TEST_F(SkillSlotLines, TheAnswerToASkillChoicePrintsEveryPagesSlots)
     EXPECT_EQ(m_Script.Lines("skill slots: "),
         "skill slots: page 0: none; page 1: Meteor, Fire Bolt, Blink Strike; page 2: none\n");
     EXPECT_EQ(m_Script.Lines(), "");
+
+    // A pet's choice names the pet and its slots.
+    CPropPet* pet = GivePet(4);
+    m_Script.Lines();
+    const auto position = static_cast<char>(pet->GetPosIndex());
+    Receive<CS2C_SelectSkill>(
+        std::string { position, '\x00', '\x00', '\x01', '\x00', '\xff', '\xff', '\x00' });
+    ASSERT_NE(pet->GetSelectedSkill(1), nullptr);
+    EXPECT_EQ(m_Script.Lines("pet skill slots, "),
+        "pet skill slots, Ember Fox: " + pet->GetSelectedSkill(0)->GetTemplate()->Name + ", "
+            + pet->GetSelectedSkill(1)->GetTemplate()->Name + "\n");
 }
 
 class GuildRankLines : public GuildScreenFixture
@@ -277,12 +302,15 @@ TEST_F(GuildRankLines, TheMemberManagementPrintsEachMembersRankAsItChanges)
     const std::vector<SMember> members = { { 11, "Boss", 70 }, { 22, "Aide", 50 }, { 33, "Pal", 20 } };
     Answer(75, 1, 0, GuildBlock(&members, 0));
     ASSERT_TRUE(Click(m_pHome, "Button_1_2"));
-    EXPECT_EQ(m_Script.Lines("guild "), "guild members: Boss, Aide, Pal\nguild ranks: Boss Chairman, Aide Member, Pal Member\n");
+    EXPECT_EQ(m_Script.Lines("guild "),
+        "guild members: Boss, Aide, Pal\nguild ranks: Boss Chairman, Aide Member, Pal Member\n");
     // The vice chairman appointed from the member popup, then the chairmanship handed over.
     CConsortiaManage* manage = CConsortiaManage::Inst();
-    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(manage->GetRows()[2]->GetNode()->GetChildByTag(CMemberItem::TAG_SELECT))));
+    ASSERT_TRUE(Click(
+        dynamic_cast<CWidget*>(manage->GetRows()[2]->GetNode()->GetChildByTag(CMemberItem::TAG_SELECT))));
     ASSERT_TRUE(Click(manage, "Image_1:Image_21:Image_16:Button_1_0"));
-    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(manage->GetMemberNode(), "Image_10:Image_5:Button_1_2"))));
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(
+        CUIFrame::GetChildByPath(manage->GetMemberNode(), "Image_10:Image_5:Button_1_2"))));
     Answer(70, 1, 0);
     EXPECT_EQ(m_Script.Lines("guild "), "guild ranks: Boss Chairman, Aide Member, Pal Vice chairman\n");
     Answer(73, 1, 0, GuildBlock(&members, 0, false, 33));
@@ -316,7 +344,8 @@ TEST_F(StoreDialogLines, TheQuantityDialogPrintsItsQuantityAndTheDiamondsItWould
     // Typed, as the type action does: no count changes, the field is read all the same.
     store->GetQuantityField()->SetString("");
     store->GetQuantityField()->TypeText("100");
-    EXPECT_EQ(m_Script.Lines("store dialog: "), "store dialog: " + name + ", quantity 100, price 250 diamonds\n");
+    EXPECT_EQ(
+        m_Script.Lines("store dialog: "), "store dialog: " + name + ", quantity 100, price 250 diamonds\n");
     store->GetQuantityField()->SetString("101");
     EXPECT_EQ(m_Script.Lines("store dialog: "), "store dialog: " + name + ", quantity 101\n");
     EXPECT_EQ(m_Script.Lines(), "");
