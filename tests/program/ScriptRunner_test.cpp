@@ -185,7 +185,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "waittouch login", "usage: waittouch SCREEN PATH [in SECONDS]" },
         { "frobnicate 3",
             "unknown action \"frobnicate\" (expected wait, waitfor, waitline, waitshown, waithidden, "
-            "waittext, waitchange, waittouch, click, clickif, scroll, type, tab, tree, item, row, inspect or quit)" },
+            "waittext, waitchange, waittouch, click, clickif, scroll, type, tab, tree, show, item, row, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");
