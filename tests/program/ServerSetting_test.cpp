@@ -37,6 +37,12 @@ TEST(ServerSetting, AStoredValueOutOfRangeIsReplacedByTheDefaultWithAWarning)
             "the setting ServerPort takes a whole number from 1 to 65535, not \"0\": using 3333" },
         { "ServerPort", "", "127.0.0.1", 3333,
             "the setting ServerPort takes a whole number from 1 to 65535, not \"\": using 3333" },
+        // A control character shows as its escape, never as a space or a break.
+        { "ServerPort", "3334\t", "127.0.0.1", 3333,
+            "the setting ServerPort takes a whole number from 1 to 65535, not \"3334\\t\": using 3333" },
+        { "ServerAddress", "10.0.0.7\x01", "127.0.0.1", 3333,
+            "the setting ServerAddress takes a dotted IPv4 address such as 127.0.0.1, not \"10.0.0.7\\x01\": "
+            "using 127.0.0.1" },
         { "ServerAddress", "game.example", "127.0.0.1", 3333,
             "the setting ServerAddress takes a dotted IPv4 address such as 127.0.0.1, not \"game.example\": "
             "using 127.0.0.1" },

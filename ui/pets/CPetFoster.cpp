@@ -30,6 +30,12 @@ CPetFoster::CPetFoster(ILoadContext* ctx, CSceneNode* parent)
     CreateFromRes(ctx, "chongwuxitong/chongwuxunlian.csb", parent, false);
 }
 
+CPetFoster::~CPetFoster()
+{
+    if (s_pLatestOutcome == this)
+        s_pLatestOutcome = nullptr;
+}
+
 void CPetFoster::OnCreated()
 {
     CWidget* root = GetNode();
@@ -118,6 +124,7 @@ void CPetFoster::OnResult(unsigned int code)
     static const char* const REFUSALS[]
         = { "general_info_lack_coin", "general_info_lack_dimond", "general_info_lack_VIP" };
     if (code != CPropPet::FOSTER_DONE) {
+        SetOutcome(OUTCOME_REFUSED, code);
         if (code >= 1 && code <= 3)
             IGameHost::Get().Log(CHANNEL_NOTICE)
                 << CDictionary::Inst().GetValueByKey(REFUSALS[code - 1]) << '\n';
@@ -146,6 +153,15 @@ void CPetFoster::OnResult(unsigned int code)
     }
     SetShown(m_pConfirm, true);
     SetShown(m_pKinds, false);
+    SetOutcome(OUTCOME_PROPOSED, code);
+}
+
+void CPetFoster::SetOutcome(EOutcome outcome, unsigned int code)
+{
+    m_eOutcome = outcome;
+    m_nOutcomeCode = code;
+    ++s_nOutcomeChanges;
+    s_pLatestOutcome = this;
 }
 
 void CPetFoster::OnOk()
@@ -161,6 +177,7 @@ void CPetFoster::OnOk()
     SetShown(m_pConfirm, false);
     SetShown(m_pKinds, true);
     ShowCurrentValues(true);
+    SetOutcome(OUTCOME_KEPT, 0);
 }
 
 void CPetFoster::OnCancel()
