@@ -118,8 +118,8 @@ void CTranscript::Observe()
 
 void CTranscript::ReportBattleEnd()
 {
-    // A later start ends the battle before it, so they are decided in order; one given
-    // up before its first turn ends without a winner and has no line.
+    // A later start ends the battle before it, so they are decided in order; one it
+    // replaced before its end ends without a winner and has no line.
     while (!m_Battles.empty()) {
         const CBattle& battle = *m_Battles.front();
         if (battle.GetWinCamp() != CBattle::WINNER_UNDECIDED)

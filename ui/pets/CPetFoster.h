@@ -13,7 +13,6 @@ class CSceneNode;
 class CTextLabel;
 class CWidget;
 class ILoadContext;
-struct SPropChangeEvent;
 
 class CPetFoster : public CUIFrame
 {
@@ -30,8 +29,6 @@ public:
     void OnHide();
     // The training's result code.
     void OnResult(unsigned int code);
-    // The kept proposal reaches the pet: the labels follow the model.
-    void OnPetChanged(SPropChangeEvent* event);
 
     CPropPet* GetPet() const;
 
@@ -54,8 +51,9 @@ public:
     CTextLabel* GetProposedLabel(int i) const { return i >= 0 && i < CPropPet::FOSTER_ATTR_COUNT ? m_pNew[i] : nullptr; }
 
 private:
-    // Both columns show the pet's values as they are, in white, with no mark.
-    void ShowCurrentValues();
+    // Both columns show the pet's values, with its proposal added when withProposal, in
+    // white, with no mark.
+    void ShowCurrentValues(bool withProposal);
     void SetOutcome(EOutcome outcome, unsigned int code);
 
     CPropIcon* m_pIcon = nullptr;
@@ -68,7 +66,6 @@ private:
     CWidget* m_pConfirm = nullptr;
     CWidget* m_pKinds = nullptr;
     TClassTrigger1<CPetFoster, unsigned int> m_trgResult;
-    TClassTrigger1<CPetFoster, SPropChangeEvent*> m_trgConfirmed;
     EOutcome m_eOutcome = OUTCOME_NONE;
     unsigned int m_nOutcomeCode = 0;
     static inline unsigned long long s_nOutcomeChanges = 0;
