@@ -20,6 +20,7 @@
 namespace {
 
 const char* const BUTTONS = "Image_9:Image_17:caitu";
+const char* const NEW_MAIL_KEY = "new mail";
 const char* const TAB_PATHS[2]
     = { "Image_9:Image_17:caitu:Image_13:CheckBox_1_1", "Image_9:Image_17:caitu:Image_13:CheckBox_1_1_0" };
 
@@ -114,6 +115,17 @@ void CEmailHomePage::Bind(const std::vector<PlayerEmail>& mails, unsigned char m
         const SSize& view = m_pList->GetContentSize();
         m_pList->SetInnerContainerSize({ view.width, std::max(view.height, height) });
     }
+}
+
+void CEmailHomePage::OnNewMail()
+{
+    CWidget* root = GetNode();
+    if (!root || !IsVisible() || root->IsScheduled(NEW_MAIL_KEY))
+        return;
+    root->ScheduleOnce(NEW_MAIL_KEY, 0.0f, [this] {
+        if (IsVisible())
+            Refresh(MY_MAILBOX);
+    });
 }
 
 void CEmailHomePage::DeleteSuccess(unsigned char mailbox)
