@@ -12,6 +12,7 @@
 #include "fuzz/InputLog.h"
 #include "fuzz/PlayerInvariants.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/FixedText.h"
 #include "connection/CServerConnection.h"
@@ -56,6 +57,8 @@ struct SFixture
     {
         CDictionary::Inst().Init();
         CFormula::Inst().Init();
+        // Item messages make items of the sample's templates, so the bags have items.
+        CPropTemplate::InitTemplates();
     }
     CServerConnection Conn;
 };
