@@ -4,6 +4,7 @@
 #include "uikit/BindWidget.h"
 #include "uikit/ClickSound.h"
 #include "uikit/FindChild.h"
+#include "engine/CPanel.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -100,16 +101,20 @@ void CEmailHomePage::Bind(const std::vector<PlayerEmail>& mails, unsigned char m
         return;
     float height = 0.0f;
     size_t shown = 0;
-    for (const PlayerEmail& mail : mails) {
-        if (mail.m_nMailbox != mailbox)
-            continue;
-        CEmailItem* row = m_Rows.At(shown, m_pList, CEmailItem::LAYOUT, m_pLoadContext);
-        if (!row)
-            break;
-        height += row->GetNode()->GetContentSize().height;
-        row->Bind(mail);
-        row->SetVisible(true);
-        ++shown;
+    {
+        // The rows a refresh adds are stacked once, however many they are.
+        const CHeldLayout held(m_pList ? m_pList->GetInnerContainer() : nullptr);
+        for (const PlayerEmail& mail : mails) {
+            if (mail.m_nMailbox != mailbox)
+                continue;
+            CEmailItem* row = m_Rows.At(shown, m_pList, CEmailItem::LAYOUT, m_pLoadContext);
+            if (!row)
+                break;
+            height += row->GetNode()->GetContentSize().height;
+            row->Bind(mail);
+            row->SetVisible(true);
+            ++shown;
+        }
     }
     if (m_pList) {
         const SSize& view = m_pList->GetContentSize();

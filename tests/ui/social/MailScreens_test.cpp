@@ -199,6 +199,11 @@ TEST_F(MailScreensTest, ABurstOfMailsIsListedOnceAFrameAndNeverWhileHidden)
     EXPECT_EQ(ShownRows().size(), 1800u);
     EXPECT_TRUE(m_pPage->GetSelection().empty());
     EXPECT_EQ(LabelText(ShownRows().back(), "Text_1_0"), "mail 2399");
+    // Stacked from the top, the rows added in the burst too.
+    const std::vector<CEmailItem*> rows = ShownRows();
+    const CSceneNode* first = rows.front()->GetNode()->GetParent();
+    const CSceneNode* last = rows.back()->GetNode()->GetParent();
+    EXPECT_FLOAT_EQ(first->GetPositionY() - last->GetPositionY(), 1799 * first->GetContentSize().height);
     // A listing a mail would change every row's visibility twice for each: millions.
     EXPECT_LT(changes, 20 * mails) << changes << " tree changes";
     EXPECT_EQ(Player()->GetRewardData()->GetEmailList().size(), 2400u);
