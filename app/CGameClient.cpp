@@ -56,6 +56,7 @@ CGameClient::CGameClient()
     // Made before this object, the manager is destroyed after it, so the destructor below
     // may still use it.
     IConnectionMgr::Inst();
+    IConnectionHost::Install(this);
 }
 
 CGameClient::~CGameClient()
@@ -65,6 +66,7 @@ CGameClient::~CGameClient()
         m_pConnMgr->Join();
         delete m_pConn;
     }
+    IConnectionHost::Uninstall(this);
 }
 
 void CGameClient::SetAccount(const char* account)
