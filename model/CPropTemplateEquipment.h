@@ -1,7 +1,7 @@
 #pragma once
 // One piece of equipment of one slot, level and quality. Also the registry of
 // equipment by level and quality, from which random equipment is drawn.
-#include "data/SDropPlayer.h"
+#include "model/SDropPlayer.h"
 #include "model/CPropTemplate.h"
 
 #include <map>
