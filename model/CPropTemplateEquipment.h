@@ -36,9 +36,6 @@ public:
     unsigned char GetSuperAttrType() const { return m_nSuperAttrType; }
     unsigned int GetMainAttrValue() const { return m_nMainAttrValue; }
     unsigned int GetAppendAttrValue() const { return m_nAppendAttrValue; }
-    unsigned int GetAddAttrMin() const { return m_nAddAttrMin; }
-    unsigned int GetAddAttrMax() const { return m_nAddAttrMax; }
-    unsigned int GetExtraValue() const { return m_nExtraValue; }
     // The flag new items of this template start with.
     bool IsSpecial() const { return m_bSpecial != 0; }
     void SetSpecial(bool special) { m_bSpecial = special ? 1 : 0; }
