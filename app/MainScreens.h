@@ -8,6 +8,8 @@
 //     and no later pop-up is;
 //   SCREEN(Class, "name", PAGE): a full-screen page, on top while it is the main
 //     screen's current page and no pop-up is shown;
+//   SCREEN(Class, "name", PART): a part of the main screen, up while shown whatever is
+//     over it;
 //   UNNAMED(Class): built, but not named to scripts.
 #include "app/COptionPage.h"
 #include "ui/battle/BattleGroupPage.h"
@@ -98,7 +100,7 @@
     SCREEN(CStorePage, "store", PAGE) \
     SCREEN(CPropSelectPanel, "item-picker", POPUP) \
     SCREEN(InformationBox, "chat-target", POPUP) \
-    UNNAMED(COfflineBattleInfo) \
+    SCREEN(COfflineBattleInfo, "away", PART) \
     SCREEN(CDailyBattlePanel, "daily", POPUP) \
     SCREEN(WelfarePage, "welfare", POPUP) \
     SCREEN(NewPlayerWelfarePage, "welfare-new", POPUP) \

@@ -122,19 +122,34 @@ struct SListed
 #define QV_LISTED_FRAME(T) { [] { return static_cast<const CUIFrame*>(T::Inst()); }, LISTED_##T },
 #define QV_POPUP_POPUP(T) QV_LISTED_FRAME(T)
 #define QV_POPUP_PAGE(T)
+#define QV_POPUP_PART(T)
 #define QV_PAGE_POPUP(T)
 #define QV_PAGE_PAGE(T) QV_LISTED_FRAME(T)
+#define QV_PAGE_PART(T)
 #define QV_LISTED_POPUP(T, name, kind) QV_POPUP_##kind(T)
 #define QV_LISTED_PAGE(T, name, kind) QV_PAGE_##kind(T)
 const SListed POPUPS[] = { QV_MAIN_SCREENS(QV_LISTED_POPUP, QV_UNLISTED) };
 const SListed PAGES[] = { QV_MAIN_SCREENS(QV_LISTED_PAGE, QV_UNLISTED) };
 #undef QV_LISTED_PAGE
 #undef QV_LISTED_POPUP
+#undef QV_PAGE_PART
 #undef QV_PAGE_PAGE
 #undef QV_PAGE_POPUP
+#undef QV_POPUP_PART
 #undef QV_POPUP_PAGE
 #undef QV_POPUP_POPUP
 #undef QV_LISTED_FRAME
+
+// Whether each of the list's named screens is a part of the main screen.
+#define QV_IS_PART_POPUP false
+#define QV_IS_PART_PAGE false
+#define QV_IS_PART_PART true
+#define QV_LISTED_IS_PART(T, name, kind) QV_IS_PART_##kind,
+const bool LISTED_PART[] = { QV_MAIN_SCREENS(QV_LISTED_IS_PART, QV_UNLISTED) };
+#undef QV_LISTED_IS_PART
+#undef QV_IS_PART_PART
+#undef QV_IS_PART_PAGE
+#undef QV_IS_PART_POPUP
 #undef QV_UNLISTED
 
 constexpr int COUNT = SCREEN_COUNT;
@@ -273,8 +288,9 @@ const char* CScreenNames::OnTop()
 bool CScreenNames::IsUp(const std::string& name)
 {
     // Parts of the main screen: shown, whatever is over them.
-    if (name == "home" || name == "prompt" || name == "buy")
-        return IsShown(Root(name));
+    const int index = IndexOf(name);
+    if (index == HOME || index == PROMPT || index == BUY || (index >= LISTED && LISTED_PART[index - LISTED]))
+        return IsShown(RootAt(index));
     return name == OnTop();
 }
 

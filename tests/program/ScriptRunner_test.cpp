@@ -128,7 +128,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
           "guild-shop, forge, item-dialog, pet-skill, skill-select, pet-books, pray, achievement, "
           "amulet, guild, guild-list, mail, rank-board, arena, research, friends, search, details, "
           "equipment, devour, reroll, fuse, compare, picker, inlay, store, item-picker, "
-          "chat-target, daily, welfare, welfare-new, welfare-login, welfare-recharge, "
+          "chat-target, away, daily, welfare, welfare-new, welfare-login, welfare-recharge, "
           "welfare-level, welfare-vip, settings, activity, open-server, server-recharge, sale, "
           "giftbox, ranking, research-cancel, recharge, battle-groups, tower";
     struct SCase
@@ -182,7 +182,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "waittouch login", "usage: waittouch SCREEN PATH [in SECONDS]" },
         { "frobnicate 3",
             "unknown action \"frobnicate\" (expected wait, waitfor, waitline, waitshown, waithidden, "
-            "waittext, waitchange, waittouch, click, scroll, type, tab, tree, item, row, inspect or quit)" },
+            "waittext, waitchange, waittouch, click, clickif, scroll, type, tab, tree, item, row, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");
