@@ -126,8 +126,9 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         = "splash, loading, login, reconnect, create, main, battle, stage, inventory, batch-sale, "
           "home, prompt, buy, chat, pet, skills, character, amulet-view, mail-read, arena-history, "
           "guild-shop, forge, item-dialog, pet-skill, skill-select, pet-books, pray, achievement, "
-          "amulet, guild, guild-list, mail, rank-board, arena, research, friends, search, details, "
-          "equipment, devour, reroll, fuse, compare, picker, inlay, store, item-picker, "
+          "military, vip, amulet, guild, guild-list, mail, rank-board, arena, research, friends, "
+          "relation-delete, search, details, equipment, devour, reroll, fuse, compare, picker, inlay, "
+          "open-socket, store, item-picker, "
           "chat-target, away, daily, welfare, welfare-new, welfare-login, welfare-recharge, "
           "welfare-level, welfare-vip, settings, activity, open-server, server-recharge, sale, "
           "giftbox, ranking, research-cancel, recharge, battle-groups, tower";
