@@ -316,23 +316,6 @@ CSceneNode* Build(const SNode& e, ILoadContext* ctx, const std::string& name)
     return node;
 }
 
-CSceneNode* Instantiate(const CLayoutTemplate& layout, const std::string& name, ILoadContext* ctx)
-{
-    for (const std::string& sheet : layout.GetSheets())
-        CSpriteFrameCache::Inst().AddSheet(sheet, ctx);
-    if (layout.IsRefused()) {
-        CLogger::Inst().Print("layout %s: more than %zu nodes or %d levels, file refused", name.c_str(),
-            CLayoutLoader::MAX_NODES, CLayoutLoader::MAX_DEPTH);
-        return nullptr;
-    }
-    const CLayoutTemplate::SNode* root = layout.GetRoot();
-    if (!root) {
-        CLogger::Inst().Print("layout %s: no root node", name.c_str());
-        return nullptr;
-    }
-    return Build(*root, ctx, name);
-}
-
 } // namespace
 
 CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
@@ -368,6 +351,23 @@ CSceneNode* CLayoutLoader::LoadFromBytes(
     if (!layout)
         return nullptr;
     return Instantiate(*layout, name, ctx);
+}
+
+CSceneNode* CLayoutLoader::Instantiate(const CLayoutTemplate& layout, const std::string& name, ILoadContext* ctx)
+{
+    for (const std::string& sheet : layout.GetSheets())
+        CSpriteFrameCache::Inst().AddSheet(sheet, ctx);
+    if (layout.IsRefused()) {
+        CLogger::Inst().Print("layout %s: more than %zu nodes or %d levels, file refused", name.c_str(),
+            CLayoutLoader::MAX_NODES, CLayoutLoader::MAX_DEPTH);
+        return nullptr;
+    }
+    const CLayoutTemplate::SNode* root = layout.GetRoot();
+    if (!root) {
+        CLogger::Inst().Print("layout %s: no root node", name.c_str());
+        return nullptr;
+    }
+    return Build(*root, ctx, name);
 }
 
 bool CLayoutLoader::ReadTimelineFrames(const char* data, size_t size, const std::string& name, int& frames)

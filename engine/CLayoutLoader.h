@@ -47,6 +47,7 @@
 
 class CSceneNode;
 class ILoadContext;
+class CLayoutTemplate;
 
 class CLayoutLoader
 {
@@ -68,9 +69,12 @@ public:
     // nobody's yet (count 0); null, with a log line, when the file is missing or
     // not a layout.
     static CSceneNode* Load(const std::string& path, ILoadContext* ctx);
-    // A layout already in memory (effects): the sheets and nodes, with ctx.
+    // A layout already in memory: the sheets and nodes, with ctx.
     static CSceneNode* LoadFromBytes(
         const char* data, size_t size, const std::string& name, ILoadContext* ctx);
+    // A layout already parsed (an effect keeps its own, CFxManager): the sheets and
+    // nodes, with ctx; name is for the log.
+    static CSceneNode* Instantiate(const CLayoutTemplate& layout, const std::string& name, ILoadContext* ctx);
     // The layout's timeline length in frames (0 without a timeline); false when
     // the text is not a layout.
     static bool ReadTimelineFrames(const char* data, size_t size, const std::string& name, int& frames);
