@@ -16,7 +16,6 @@
 #include "engine/CTextLabel.h"
 #include "engine/ILoadContext.h"
 #include "engine/LayoutNumbers.h"
-#include "engine/WorkerFileRead.h"
 #include "engine/XmlText.h"
 
 #include <algorithm>
@@ -324,23 +323,21 @@ CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
     // leaves the entry to be checked again.
     const uint64_t generation = CFileUtils::Inst().GetAssetGeneration();
     std::shared_ptr<const CLayoutTemplate> layout = CLayoutCache::Inst().GetRead(path, generation);
-    if (layout) {
-        // No read, but the load takes the same steps as one that reads.
-        if (ctx) {
-            ctx->ToAsync();
-            ctx->ToSync();
-        }
-    } else {
+    // A layout not parsed yet is read and parsed on the load worker, so that the
+    // main thread only builds it; one already parsed takes the same steps.
+    if (ctx)
+        ctx->ToAsync();
+    if (!layout) {
         std::vector<unsigned char> bytes;
-        if (!ReadFileOnWorker(path, bytes, ctx)) {
+        if (CFileUtils::Inst().ReadBytes(path, bytes))
+            layout = CLayoutCache::Inst().Get(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), generation);
+        else
             CLogger::Inst().Print("layout %s: cannot be read", path.c_str());
-            return nullptr;
-        }
-        layout = CLayoutCache::Inst().Get(
-            path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), generation);
-        if (!layout)
-            return nullptr;
     }
+    if (ctx)
+        ctx->ToSync();
+    if (!layout)
+        return nullptr;
     return Instantiate(*layout, path, ctx);
 }
 
