@@ -147,12 +147,16 @@ SPairSide Splitter(std::shared_ptr<const std::string> stream)
 
 SPairSide PlainCopy(std::shared_ptr<const std::string> stream)
 {
-    auto out = std::make_shared<std::vector<char>>(stream->size());
-    return { "memcpy", [stream, out](int64_t n) {
+    auto out = std::make_shared<std::vector<char>>(stream->size() + 4096);
+    // Half a page apart from the source: a destination a whole number of pages
+    // away would make every load wait on the store before it (4 KiB aliasing).
+    const uintptr_t base = reinterpret_cast<uintptr_t>(out->data());
+    char* const to = out->data() + ((reinterpret_cast<uintptr_t>(stream->data()) + 2048 - base) & 4095);
+    return { "memcpy", [stream, out, to](int64_t n) {
                 for (int64_t i = 0; i < n; ++i) {
                     for (size_t pos = 0; pos < stream->size(); pos += READ_SIZE)
-                        std::memcpy(out->data() + pos, stream->data() + pos, std::min(READ_SIZE, stream->size() - pos));
-                    asm volatile("" : : "r"(out->data()) : "memory");
+                        std::memcpy(to + pos, stream->data() + pos, std::min(READ_SIZE, stream->size() - pos));
+                    asm volatile("" : : "r"(to) : "memory");
                 }
             } };
 }

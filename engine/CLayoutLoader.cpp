@@ -293,6 +293,8 @@ CSceneNode* Build(const SNode& e, ILoadContext* ctx, const std::string& name)
             e.kind == ELayoutKind::Text || e.kind == ELayoutKind::BitmapText);
     ApplyKind(node, e);
     auto* pages = e.kind == ELayoutKind::PageView ? static_cast<CPageView*>(node) : nullptr;
+    if (!pages)
+        node->ReserveChildren(e.children.size());
     for (const SNode& c : e.children) {
         CSceneNode* child = Build(c, ctx, name);
         if (!child)
