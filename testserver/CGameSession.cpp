@@ -111,11 +111,10 @@ CGameSession::~CGameSession()
     m_pServer->RemoveSession(this);
 }
 
-void CGameSession::OnLogin(const void* package)
+void CGameSession::Answer(const CC2S_Login& request)
 {
-    TPackageCopy<CC2S_Login> copy(package);
     // The password is not checked here and never written anywhere.
-    const std::string name = GetFixedText(copy.Get().m_szAccount);
+    const std::string name = GetFixedText(request.m_szAccount);
     CLoopbackGameServer::SAccount& account = m_pServer->AccountFor(name);
     auto answer = Zeroed<CS2C_AnswerLogin>();
     if (!account.HasCharacter) {
@@ -141,10 +140,8 @@ void CGameSession::OnLogin(const void* package)
     SendWaitingMails();
 }
 
-void CGameSession::OnCreateCharacter(const void* package)
+void CGameSession::Answer(const CC2S_CreateCharacter& request)
 {
-    TPackageCopy<CC2S_CreateCharacter> copy(package);
-    const CC2S_CreateCharacter& request = copy.Get();
     CLoopbackGameServer::SAccount* account = m_pServer->AccountByKey(request.m_nAccountKey);
     const std::string name = GetFixedText(request.m_szName);
     auto answer = Zeroed<CS2C_AnswerCreateCharacter>();
@@ -196,10 +193,9 @@ void CGameSession::OnOtherRequest(unsigned short type)
     m_pServer->Say("request " + std::to_string(type));
 }
 
-void CGameSession::OnEquip(const void* package)
+// Puts a piece from the equipment bag on the character or one of its pets.
+void CGameSession::Answer(const CC2S_Equip& request)
 {
-    TPackageCopy<CC2S_Equip> copy(package);
-    const CC2S_Equip& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
@@ -236,23 +232,22 @@ void CGameSession::SendAnswer(const std::string& bytes, const std::string& line)
     Send(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-void CGameSession::OnReceiveWelfare(const void* package)
+void CGameSession::Answer(const CC2S_ReceiveWelfare& request)
 {
     if (!m_pAccount || !m_pAccount->Player)
         return;
-    TPackageCopy<CC2S_ReceiveWelfare> copy(package);
     std::string line;
-    const unsigned char kind = copy.Get().m_nType;
+    const unsigned char kind = request.m_nType;
     const auto day = m_pAccount->WelfareDays.find(kind);
     const bool collectedToday = day != m_pAccount->WelfareDays.end() && day->second == m_pServer->Today();
     const std::string bytes
-        = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, copy.Get(), collectedToday, line);
+        = CWelfareDesk::ReceiveWelfare(*m_pAccount->Player, request, collectedToday, line);
     if (TPackageCopy<CS2C_ReceiveWelfare>(bytes.data()).Get().m_nOk == 1)
         m_pAccount->WelfareDays[kind] = m_pServer->Today();
     SendAnswer(bytes, line);
 }
 
-void CGameSession::OnRefreshLimitSale(const void*)
+void CGameSession::Answer(const CC2S_RefreshLimitSale&)
 {
     if (!m_pAccount || !m_pAccount->Player)
         return;
@@ -261,17 +256,16 @@ void CGameSession::OnRefreshLimitSale(const void*)
     SendAnswer(bytes, line);
 }
 
-void CGameSession::OnBuyLimitSale(const void* package)
+void CGameSession::Answer(const CC2S_BuyLimitSale& request)
 {
     if (!m_pAccount || !m_pAccount->Player)
         return;
-    TPackageCopy<CC2S_BuyLimitSale> copy(package);
     std::string line;
-    const std::string bytes = CWelfareDesk::BuyLimitSale(*m_pAccount->Player, copy.Get(), line);
+    const std::string bytes = CWelfareDesk::BuyLimitSale(*m_pAccount->Player, request, line);
     SendAnswer(bytes, line);
 }
 
-void CGameSession::OnGetRechargePlayerRanking(const void*)
+void CGameSession::Answer(const CC2S_GetRechargePlayerRanking&)
 {
     if (!m_pAccount)
         return;
@@ -280,15 +274,15 @@ void CGameSession::OnGetRechargePlayerRanking(const void*)
     SendAnswer(bytes, line);
 }
 
-void CGameSession::OnIdleOptions(const void* package)
+// Which qualities of dropped equipment the character sells at once.
+void CGameSession::Answer(const CC2S_GuajiOption& request)
 {
-    TPackageCopy<CC2S_GuajiOption> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
     PlayerSetting setting = m_pAccount->Player->GetPlayerSetting();
     std::string sold;
     for (int q = 0; q < 5; ++q) {
-        setting.m_bAutoSell[q] = copy.Get().m_nQuality[q] != 0;
+        setting.m_bAutoSell[q] = request.m_nQuality[q] != 0;
         sold += setting.m_bAutoSell[q] ? '1' : '0';
     }
     m_pAccount->Player->SetPlayerSetting(setting);

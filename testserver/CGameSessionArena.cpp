@@ -17,7 +17,6 @@
 #include "protocol/ShopMessages.h"
 #include "protocol/SceneBattleMessages.h"
 #include "protocol/ArenaMessages.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/SOfflinePvPRecord.h"
@@ -106,24 +105,23 @@ void CGameSession::SendRankedList(unsigned short request, uint16_t work, bool pv
     SendRecord(answer, Bytes(body));
 }
 
-void CGameSession::OnGetPlayerRankingList(const void* package)
+void CGameSession::Answer(const CC2S_GetPlayerRankingList& request)
 {
-    TPackageCopy<CC2S_GetPlayerRankingList> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
     // 0 overall, 1 to 6 one profession.
-    const uint8_t type = copy.Get().m_nRankType;
+    const uint8_t type = request.m_nRankType;
     SendRankedList(CC2S_GetPlayerRankingList::GetTypeID(), type <= 6 ? type : 0, false);
 }
 
-void CGameSession::OnOfflinePvPRankingList(const void*)
+void CGameSession::Answer(const CC2S_OfflinePvPRankingList&)
 {
     if (!m_pAccount || !m_pAccount->Player)
         return;
     SendRankedList(CC2S_OfflinePvPRankingList::GetTypeID(), 0, true);
 }
 
-void CGameSession::OnRefreshPvPPlayer(const void*)
+void CGameSession::Answer(const CC2S_RefreshPvPPlayer&)
 {
     if (!m_pAccount || !m_pAccount->Player)
         return;
@@ -148,17 +146,16 @@ void CGameSession::OnRefreshPvPPlayer(const void*)
     SendAndApply(answer, Bytes(body));
 }
 
-void CGameSession::OnStartOfflinePvP(const void* package)
+void CGameSession::Answer(const CC2S_StartOfflinePvP& request)
 {
-    TPackageCopy<CC2S_StartOfflinePvP> copy(package);
     auto answer = Zeroed<CS2C_ResponseMsg>();
     answer.m_nRequestType = CC2S_StartOfflinePvP::GetTypeID();
     CPlayer* player = Character();
-    CLoopbackGameServer::SAccount* target = m_pServer->AccountByPlayerID(copy.Get().m_nPlayerID);
+    CLoopbackGameServer::SAccount* target = m_pServer->AccountByPlayerID(request.m_nPlayerID);
     const bool ok
         = player && target && target != m_pAccount && target->Player && ArenaChallengesLeft(*player) > 0;
     if (!ok) {
-        m_pServer->Say("arena challenge of " + std::to_string(copy.Get().m_nPlayerID) + " refused");
+        m_pServer->Say("arena challenge of " + std::to_string(request.m_nPlayerID) + " refused");
         SendRecord(answer);
         return;
     }
@@ -206,7 +203,9 @@ void CGameSession::EndArenaBattle(bool won)
         + (won ? "won" : "lost") + " by " + m_pAccount->Character.Name);
 }
 
-void CGameSession::OnBuyArenaChallenge(const void*)
+// An arena challenge bought, the arena shop refreshed and bought from for
+// reputation, and the worship of a ranked player.
+void CGameSession::Answer(const CC2S_BuyPvPChallengeCount&)
 {
     CPlayer* player = Character();
     if (!player)
@@ -222,9 +221,8 @@ void CGameSession::OnBuyArenaChallenge(const void*)
         + ", diamonds " + std::to_string(player->GetDiamond()));
 }
 
-void CGameSession::OnRefreshArenaShop(const void* package)
+void CGameSession::Answer(const CC2S_RefreshOfflinePvPShop& request)
 {
-    TPackageCopy<CC2S_RefreshOfflinePvPShop> copy(package);
     CPlayer* player = Character();
     COfflinePvPShop* shop = player ? player->GetPvPStoreData() : nullptr;
     auto answer = Zeroed<CS2C_RefreshOfflinePvPShop>();
@@ -234,7 +232,7 @@ void CGameSession::OnRefreshArenaShop(const void* package)
     }
     const bool empty = shop->GetOffers().empty();
     // A request without a price only asks for the offers: a stocked shop is sent as it is.
-    if (copy.Get().m_nPrice == 0 && !empty) {
+    if (request.m_nPrice == 0 && !empty) {
         answer.m_nOk = 1;
         SendAndApply(answer, ArenaShopBlock(*shop));
         m_pServer->Say("arena shop offer sent: " + OfferNames(shop->GetOffers()));
@@ -243,8 +241,8 @@ void CGameSession::OnRefreshArenaShop(const void* package)
     const unsigned int today = ShopRules::RefreshesToday(
         shop->GetRefreshTimes(), shop->GetLastRefreshTime(), [shop](unsigned short n) { shop->ModifyRefreshTime(n); });
     const uint32_t cost = empty ? 0 : ShopRules::ARENA_REFRESH_PRICE + ShopRules::ARENA_REFRESH_PRICE_STEP * today;
-    if (copy.Get().m_nPrice != cost || player->GetReputation() < cost) {
-        m_pServer->Say("arena shop refresh refused: offered " + std::to_string(copy.Get().m_nPrice) + " for a cost of "
+    if (request.m_nPrice != cost || player->GetReputation() < cost) {
+        m_pServer->Say("arena shop refresh refused: offered " + std::to_string(request.m_nPrice) + " for a cost of "
             + std::to_string(cost) + " with " + std::to_string(player->GetReputation()) + " reputation");
         SendRecord(answer);
         return;
@@ -264,10 +262,8 @@ void CGameSession::OnRefreshArenaShop(const void* package)
         + " reputation: " + OfferNames(shop->GetOffers()));
 }
 
-void CGameSession::OnArenaShopBuy(const void* package)
+void CGameSession::Answer(const CC2S_OfflinePvPShopBuySingle& request)
 {
-    TPackageCopy<CC2S_OfflinePvPShopBuySingle> copy(package);
-    const CC2S_OfflinePvPShopBuySingle& request = copy.Get();
     CPlayer* player = Character();
     COfflinePvPShop* shop = player ? player->GetPvPStoreData() : nullptr;
     const std::string what = "arena shop purchase of item " + std::to_string(request.m_nTemplateID);
@@ -300,13 +296,12 @@ void CGameSession::OnArenaShopBuy(const void* package)
         + std::to_string(player->GetReputation()) + " left");
 }
 
-void CGameSession::OnWorship(const void* package)
+void CGameSession::Answer(const CC2S_Chongbai& request)
 {
-    TPackageCopy<CC2S_Chongbai> copy(package);
     CPlayer* player = Character();
     if (!player)
         return;
-    const uint32_t id = copy.Get().m_nPlayerID;
+    const uint32_t id = request.m_nPlayerID;
     CLoopbackGameServer::SAccount* target = m_pServer->AccountByPlayerID(id);
     // A few a day, each of another ranked player once.
     bool again = false;
@@ -324,16 +319,15 @@ void CGameSession::OnWorship(const void* package)
         + std::to_string(player->GetChongbaiCount()));
 }
 
-void CGameSession::OnTowerRanking(const void* package)
+void CGameSession::Answer(const CC2S_PlayerTiankongtaRanking& request)
 {
-    TPackageCopy<CC2S_PlayerTiankongtaRanking> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
     std::vector<CLoopbackGameServer::SAccount*> ranked = m_pServer->Characters();
     std::stable_sort(ranked.begin(), ranked.end(), [](auto* a, auto* b) {
         return a->Player->GetTiankongtaMaxLevel() > b->Player->GetTiankongtaMaxLevel();
     });
-    const size_t n = std::min<size_t>(ranked.size(), std::min<size_t>(copy.Get().m_nCount, MAX_LIST));
+    const size_t n = std::min<size_t>(ranked.size(), std::min<size_t>(request.m_nCount, MAX_LIST));
     CBufFile body;
     body.Write(static_cast<uint16_t>(n));
     std::string names;

@@ -11,18 +11,21 @@
 #include "data/SVip.h"
 #include "model/CPlayer.h"
 #include "protocol/ArenaMessages.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/SceneBattleMessages.h"
 
 #include <string>
 
-void CGameSession::OnEnterScene(const void* package)
+// The battle screens' requests: moving to a scene, a boss fight after the running
+// battle (or at once a VIP's sweep of a boss beaten before), a boss challenge
+// bought, the sky tower's next floor wave by wave and its sweep, a daily dungeon's
+// run and its attempts bought. Decided on this server's copy of the character, to
+// which each answer is applied by the client's own handler.
+void CGameSession::Answer(const CC2S_EnterScene& request)
 {
-    TPackageCopy<CC2S_EnterScene> copy(package);
     CPlayer* player = Character();
     if (!player)
         return;
-    const unsigned short id = copy.Get().m_nSceneID;
+    const unsigned short id = request.m_nSceneID;
     if (id == 0 || id > player->GetMaxWorldSceneID() || !CWorldScene::GetWorldSceneByID(id)) {
         m_pServer->Say("scene " + std::to_string(id) + " refused: not reached");
         return;
@@ -33,13 +36,12 @@ void CGameSession::OnEnterScene(const void* package)
     m_pServer->Say("scene " + std::to_string(id) + " for " + player->GetPlayerName());
 }
 
-void CGameSession::OnBossChallenge(const void* package)
+void CGameSession::Answer(const CC2S_StartBossChallenge& request)
 {
-    TPackageCopy<CC2S_StartBossChallenge> copy(package);
     CPlayer* player = Character();
     if (!player)
         return;
-    const unsigned short id = copy.Get().m_nSceneID;
+    const unsigned short id = request.m_nSceneID;
     const std::string what = "boss challenge of scene " + std::to_string(id);
     if (id == 0 || id > player->GetMaxWorldSceneID() || !CWorldScene::GetWorldSceneByID(id)) {
         m_pServer->Say(what + " refused: scene not reached");
@@ -63,7 +65,7 @@ void CGameSession::OnBossChallenge(const void* package)
     Queue(BATTLE_TYPE_BOSS, id);
 }
 
-void CGameSession::OnBuyBossChallenge(const void*)
+void CGameSession::Answer(const CC2S_BuyBossChallengeCount&)
 {
     CPlayer* player = Character();
     if (!player)
@@ -79,7 +81,7 @@ void CGameSession::OnBuyBossChallenge(const void*)
         "boss challenge bought: challenges used " + std::to_string(player->GetBossChallengeCount()));
 }
 
-void CGameSession::OnTowerBattle(const void*)
+void CGameSession::Answer(const CC2S_StartTiankongtaBattle&)
 {
     CPlayer* player = Character();
     if (!player)
@@ -94,7 +96,7 @@ void CGameSession::OnTowerBattle(const void*)
     Queue(BATTLE_TYPE_TOWER, 0);
 }
 
-void CGameSession::OnTowerSweep(const void*)
+void CGameSession::Answer(const CC2S_StartTiankongtaSaodang&)
 {
     CPlayer* player = Character();
     if (!player)
@@ -108,13 +110,12 @@ void CGameSession::OnTowerSweep(const void*)
     m_pServer->Say("sky tower swept: floors 1 to " + std::to_string(player->GetTiankongtaMaxLevel()));
 }
 
-void CGameSession::OnDailyBattle(const void* package)
+void CGameSession::Answer(const CC2S_StartDailyBattle& request)
 {
-    TPackageCopy<CC2S_StartDailyBattle> copy(package);
     CPlayer* player = Character();
     if (!player)
         return;
-    const unsigned char kind = copy.Get().m_nKind;
+    const unsigned char kind = request.m_nKind;
     const std::string what = "daily dungeon " + std::to_string(kind);
     const SDailyBattleData* data = CFormula::Inst().GetDailyBattleDataByType(kind);
     if (!data || kind >= CPlayer::DAILY_TYPES) {
@@ -133,7 +134,7 @@ void CGameSession::OnDailyBattle(const void* package)
     Queue(BATTLE_TYPE_DAILY, kind);
 }
 
-void CGameSession::OnBuyDailyBattle(const void*)
+void CGameSession::Answer(const CC2S_BuyDailyBattleCount&)
 {
     CPlayer* player = Character();
     if (!player)
@@ -147,7 +148,11 @@ void CGameSession::OnBuyDailyBattle(const void*)
     m_pServer->Say("daily attempts bought");
 }
 
-void CGameSession::OnFastBattle(const void*)
+// A fast battle (two hours of the scene rolled from a fresh seed), the sky tower's
+// ranking, and the new-player battles a new character fights before its idle
+// battles: begun by the server (or when the battle page asks), the next after each,
+// the first scene when the client says they are over.
+void CGameSession::Answer(const CC2S_FastBattle&)
 {
     CPlayer* player = Character();
     if (!player)
@@ -198,7 +203,7 @@ void CGameSession::StartNewPlayerBattles(bool now)
     m_Next.Param = 0;
 }
 
-void CGameSession::OnStartNewPlayerBattle(const void*)
+void CGameSession::Answer(const CC2S_StartNewPlayerBattle&)
 {
     // The battle page asks whenever it shows a character without a scene.
     if (!m_pAccount || !m_pAccount->Player || m_pAccount->NewPlayerBattlesDone || m_bNewPlayerBattles) {
@@ -208,7 +213,7 @@ void CGameSession::OnStartNewPlayerBattle(const void*)
     StartNewPlayerBattles(true);
 }
 
-void CGameSession::OnEndNewPlayerBattle(const void*)
+void CGameSession::Answer(const CC2S_EndNewPlayerBattle&)
 {
     if (!m_pAccount || !m_pAccount->Player || !m_bNewPlayerBattles || m_pBattle
         || m_Next.Type == BATTLE_TYPE_NEW_PLAYER) {

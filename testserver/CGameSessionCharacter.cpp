@@ -14,7 +14,6 @@
 #include "model/CPlayer.h"
 #include "model/CPropTemplateEquipment.h"
 #include "model/InstituteData.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/ResearchMessages.h"
@@ -49,7 +48,10 @@ void CGameSession::GiveStartingSmelting()
     m_pServer->Say("gave " + player.GetPlayerName() + " " + std::to_string(START_SMELTING) + " smelting value");
 }
 
-void CGameSession::OnAmuletExchange(const void*)
+// The character screens' requests: the amulet's next level bought for smelting
+// value, a research commissioned from level 50, and a research finished,
+// accelerated or cancelled. Decided on this server's copy of the character.
+void CGameSession::Answer(const CC2S_Hufuduihuan&)
 {
     if (!m_pAccount)
         return;
@@ -78,11 +80,10 @@ void CGameSession::OnAmuletExchange(const void*)
         + player.GetPlayerName() + ", " + std::to_string(player.GetRonglianzhi()) + " smelting value left");
 }
 
-void CGameSession::OnNewResearch(const void* package)
+void CGameSession::Answer(const CC2S_NewResearch& request)
 {
     if (!m_pAccount)
         return;
-    const CC2S_NewResearch request = TPackageCopy<CC2S_NewResearch>(package).Get();
     CPlayer& player = *m_pAccount->Player;
     const auto* equipment
         = dynamic_cast<const CPropTemplateEquipment*>(CPropTemplate::GetTemplateByID(request.m_nTemplateID));
@@ -111,11 +112,10 @@ void CGameSession::OnNewResearch(const void* package)
         + player.GetPlayerName());
 }
 
-void CGameSession::OnResearchOperation(const void* package)
+void CGameSession::Answer(const CC2S_ResearchOperation& request)
 {
     if (!m_pAccount)
         return;
-    const CC2S_ResearchOperation request = TPackageCopy<CC2S_ResearchOperation>(package).Get();
     if (request.m_nOperation == FINISH) {
         FinishResearch();
         return;

@@ -5,8 +5,8 @@
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
 #include "model/CPlayer.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/ChatMessages.h"
+#include "protocol/MessageTail.h"
 
 #include <string>
 #include <vector>
@@ -34,15 +34,17 @@ std::string ChatMessage(const CPlayer& from, unsigned char channel, const std::s
 
 } // namespace
 
-void CGameSession::OnSendTextMsg(const void* package)
+// A chat line: a world line goes back to its sender as the server's chat message,
+// with the sender's fields from this server's copy of the character, and the
+// resident player answers it; so does a private line to the resident. Guild lines
+// are named, not delivered.
+void CGameSession::Answer(const CC2S_SendTextMsg& request)
 {
-    TPackageCopy<CC2S_SendTextMsg> copy(package);
-    const CC2S_SendTextMsg& request = copy.Get();
     CPlayer* self = Character();
     std::string said;
-    if (copy.GetTailLen() > 0) {
+    CBufReader tail = GetMessageTail(request);
+    if (tail.GetBytesLeft() > 0) {
         // Up to the NUL; the text the client claims for the name is not trusted.
-        CBufReader tail = copy.GetTailReader();
         tail.Read(said);
     }
     if (!self || said.size() < request.m_nNameLength

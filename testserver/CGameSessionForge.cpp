@@ -8,7 +8,6 @@
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ForgeMessages.h"
 
@@ -34,10 +33,8 @@ void CGameSession::SendForgeResult(unsigned int code)
 }
 
 template <class TRequest, class TAnswer>
-void CGameSession::RaiseLevel(const void* package, const char* what, const SLevelRule& rule)
+void CGameSession::RaiseLevel(const TRequest& request, const char* what, const SLevelRule& rule)
 {
-    TPackageCopy<TRequest> copy(package);
-    const TRequest& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
@@ -64,23 +61,26 @@ void CGameSession::RaiseLevel(const void* package, const char* what, const SLeve
         + std::to_string(player.GetMoney()));
 }
 
-void CGameSession::OnStrengthen(const void* package)
+// The forge's requests: a strengthening decided on this server's copy of the
+// character, whose outcome the answer carries; a decompose and a foster answered
+// with fresh seeds, each applied to our copy by the client's own handler. Each ends
+// with the result code the waiting page reads: 0 done, 1 a strengthening that
+// failed; a refused request is not carried out.
+void CGameSession::Answer(const CC2S_Strengthen& request)
 {
-    RaiseLevel<CC2S_Strengthen, CS2C_Strengthen>(package, "strengthen",
+    RaiseLevel<CC2S_Strengthen, CS2C_Strengthen>(request, "strengthen",
         { &CPropEquipment::CheckStrengthen, &CPropEquipment::Strengthen, &CPropEquipment::GetStrengthenLevel,
             "strengthened " });
 }
 
-void CGameSession::OnAppend(const void* package)
+void CGameSession::Answer(const CC2S_Append& request)
 {
-    RaiseLevel<CC2S_Append, CS2C_Append>(package, "append",
+    RaiseLevel<CC2S_Append, CS2C_Append>(request, "append",
         { &CPropEquipment::CheckAppend, &CPropEquipment::Append, &CPropEquipment::GetAppendLevel, "appended " });
 }
 
-void CGameSession::OnDecompose(const void* package)
+void CGameSession::Answer(const CC2S_Decompose& request)
 {
-    TPackageCopy<CC2S_Decompose> copy(package);
-    const CC2S_Decompose& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
@@ -117,10 +117,8 @@ void CGameSession::OnDecompose(const void* package)
         + std::to_string(player.GetRonglianzhi()));
 }
 
-void CGameSession::OnFoster(const void* package)
+void CGameSession::Answer(const CC2S_Foster& request)
 {
-    TPackageCopy<CC2S_Foster> copy(package);
-    const CC2S_Foster& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
@@ -137,10 +135,10 @@ void CGameSession::OnFoster(const void* package)
     m_pServer->Say("fostered " + item->GetPropName() + ": added values " + AddedValues(*item));
 }
 
-void CGameSession::OnAdvance(const void* package)
+// An advance from a fresh seed, an inheritance and the cloak's next strengthening,
+// each checked with the model's rule first.
+void CGameSession::Answer(const CC2S_Advance& request)
 {
-    TPackageCopy<CC2S_Advance> copy(package);
-    const CC2S_Advance& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
@@ -167,10 +165,8 @@ void CGameSession::OnAdvance(const void* package)
         + std::to_string(player.GetMoney()) + "; " + shown);
 }
 
-void CGameSession::OnInherit(const void* package)
+void CGameSession::Answer(const CC2S_Inherit& request)
 {
-    TPackageCopy<CC2S_Inherit> copy(package);
-    const CC2S_Inherit& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
@@ -192,7 +188,7 @@ void CGameSession::OnInherit(const void* package)
         + ", money now " + std::to_string(player.GetMoney()));
 }
 
-void CGameSession::OnStrengthenCloak(const void*)
+void CGameSession::Answer(const CC2S_StrengthenCloak&)
 {
     CPlayer* player = Character();
     if (!player)

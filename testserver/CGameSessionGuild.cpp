@@ -13,7 +13,6 @@
 #include "model/CSeededDraws.h"
 #include "model/ConsortiaPlayerData.h"
 #include "model/ShopBlock.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
@@ -64,23 +63,34 @@ void CGameSession::GiveStartLevel()
     m_pServer->Say("started " + player->GetPlayerName() + " at level " + std::to_string(player->GetLevel()));
 }
 
-void CGameSession::OnGuildList(const void* package)
+// The guild screens' requests: the guild list, joining from the list or from a
+// search, the character's guild by id, a guild by name, the daily sign-in, founding a
+// guild, leaving it and the chairman's dissolving it. Decided on the server's guild hall and this server's copy of the
+// character, to which each answer is applied by the client's own handler.
+void CGameSession::Answer(const CC2S_RankingConsortia& request)
 {
-    TPackageCopy<CC2S_RankingConsortia> copy(package);
-    const size_t count = std::min<size_t>(copy.Get().m_nCount, MAX_LISTED);
+    const size_t count = std::min<size_t>(request.m_nCount, MAX_LISTED);
     CBufFile tail;
     m_pServer->Guilds().WriteList(tail, count);
     m_pServer->Say("guild list: " + m_pServer->Guilds().ListNames(count));
     SendRecord(Response(CC2S_RankingConsortia::GetTypeID(), true), Bytes(tail));
 }
 
-void CGameSession::OnJoinGuild(const void* package)
+// Both joins carry the guild id alone: from the list, or from a guild found by name.
+void CGameSession::Answer(const CC2S_JoinConsortia& request)
 {
-    // Both joins carry the guild id alone: from the list, or from a guild found by name.
-    TPackageCopy<CC2S_JoinConsortia> copy(package);
-    const unsigned short request = copy.Get().m_Header.m_nTypeID;
+    JoinGuild(CC2S_JoinConsortia::GetTypeID(), request.m_nConsortiaID);
+}
+
+void CGameSession::Answer(const CC2S_JoinConsortia2& request)
+{
+    JoinGuild(CC2S_JoinConsortia2::GetTypeID(), request.m_nConsortiaID);
+}
+
+void CGameSession::JoinGuild(unsigned short request, unsigned int guildID)
+{
     CPlayer* player = Character();
-    CGuildHall::SGuild* guild = m_pServer->Guilds().ByID(copy.Get().m_nConsortiaID);
+    CGuildHall::SGuild* guild = m_pServer->Guilds().ByID(guildID);
     std::string why;
     if (!player || !guild)
         why = "no such guild";
@@ -106,12 +116,11 @@ void CGameSession::OnJoinGuild(const void* package)
     SendAndApply(Response(request, true), Bytes(block));
 }
 
-void CGameSession::OnGuildByID(const void* package)
+void CGameSession::Answer(const CC2S_QueryConsortiaByID& request)
 {
-    TPackageCopy<CC2S_QueryConsortiaByID> copy(package);
     CGuildHall::SGuild* guild = CharacterGuild();
     // Only the character's own guild is handed out whole.
-    if (!guild || guild->ID != copy.Get().m_nConsortiaID) {
+    if (!guild || guild->ID != request.m_nConsortiaID) {
         m_pServer->Say("guild by id: not the character's guild");
         SendRecord(Response(CC2S_QueryConsortiaByID::GetTypeID(), false));
         return;
@@ -122,11 +131,10 @@ void CGameSession::OnGuildByID(const void* package)
     SendAndApply(Response(CC2S_QueryConsortiaByID::GetTypeID(), true), Bytes(block));
 }
 
-void CGameSession::OnGuildSearch(const void* package)
+void CGameSession::Answer(const CC2S_QueryConsortia& request)
 {
-    TPackageCopy<CC2S_QueryConsortia> copy(package);
     // The name is a key to look up, nothing more.
-    const std::string name = GetFixedText(copy.Get().m_szName);
+    const std::string name = GetFixedText(request.m_szName);
     const CGuildHall::SGuild* guild = m_pServer->Guilds().ByName(name);
     m_pServer->Say("guild search: " + name + (guild ? "" : ": none"));
     if (!guild) {
@@ -138,14 +146,13 @@ void CGameSession::OnGuildSearch(const void* package)
     SendRecord(Response(CC2S_QueryConsortia::GetTypeID(), true), Bytes(block));
 }
 
-void CGameSession::OnGuildSign(const void* package)
+void CGameSession::Answer(const CC2S_ConsortiaSign& request)
 {
-    TPackageCopy<CC2S_ConsortiaSign> copy(package);
     CPlayer* player = Character();
     CGuildHall::SGuild* guild = CharacterGuild();
     auto answer = Zeroed<CS2C_ConsortiaSign>();
     const SConsortia* row = guild ? CFormula::Inst().GetConsortiaData(guild->Level) : nullptr;
-    if (!guild || guild->ID != copy.Get().m_nConsortiaID || !row) {
+    if (!guild || guild->ID != request.m_nConsortiaID || !row) {
         m_pServer->Say("guild sign-in refused: not in that guild");
         SendRecord(answer);
         return;
@@ -189,11 +196,10 @@ void CGameSession::OnGuildSign(const void* package)
     SendAndApply(change);
 }
 
-void CGameSession::OnFoundGuild(const void* package)
+void CGameSession::Answer(const CC2S_CreateConsortia& request)
 {
-    TPackageCopy<CC2S_CreateConsortia> copy(package);
     CPlayer* player = Character();
-    const std::string name = GetFixedText(copy.Get().m_szName);
+    const std::string name = GetFixedText(request.m_szName);
     auto answer = Zeroed<CS2C_CreateConsortia>();
     std::string why;
     if (!player)
@@ -225,13 +231,12 @@ void CGameSession::OnFoundGuild(const void* package)
     SendAndApply(answer, Bytes(block));
 }
 
-void CGameSession::OnQuitGuild(const void* package)
+void CGameSession::Answer(const CC2S_QuitConsortia& request)
 {
-    TPackageCopy<CC2S_QuitConsortia> copy(package);
     CPlayer* player = Character();
     CGuildHall::SGuild* guild = CharacterGuild();
     // A chairman with members hands the guild over first; alone, leaving dissolves it.
-    if (!guild || guild->ID != copy.Get().m_nConsortiaID
+    if (!guild || guild->ID != request.m_nConsortiaID
         || (guild->ChairmanID == player->GetPlayerID() && guild->Members.size() > 1)) {
         m_pServer->Say("guild quit refused");
         SendRecord(Response(CC2S_QuitConsortia::GetTypeID(), false));
@@ -252,13 +257,12 @@ void CGameSession::OnQuitGuild(const void* package)
     SendAndApply(Response(CC2S_QuitConsortia::GetTypeID(), true));
 }
 
-void CGameSession::OnDissolveGuild(const void* package)
+void CGameSession::Answer(const CC2S_DissolutionConsortia& request)
 {
-    TPackageCopy<CC2S_DissolutionConsortia> copy(package);
     CPlayer* player = Character();
     CGuildHall::SGuild* guild = CharacterGuild();
     // Only the chairman dissolves, and only the guild the character is in.
-    if (!guild || guild->ID != copy.Get().m_nConsortiaID || guild->ChairmanID != player->GetPlayerID()) {
+    if (!guild || guild->ID != request.m_nConsortiaID || guild->ChairmanID != player->GetPlayerID()) {
         m_pServer->Say("guild dissolution refused");
         SendRecord(Response(CC2S_DissolutionConsortia::GetTypeID(), false));
         return;
@@ -278,9 +282,10 @@ bool CGameSession::ForgetGuildShopRefreshes(CPlayer& player)
     return true;
 }
 
-void CGameSession::OnGuildShopRefresh(const void* package)
+// The guild shop: the offer (stocked for free when empty), a paid refresh at this
+// server's price for the day and a purchase at the offer's price, for contribution.
+void CGameSession::Answer(const CC2S_RefreshConsortiaShop& request)
 {
-    TPackageCopy<CC2S_RefreshConsortiaShop> copy(package);
     CPlayer* player = Character();
     CConsortia* guild = player ? player->GetConsortia() : nullptr;
     auto answer = Zeroed<CS2C_RefreshConsortiaShop>();
@@ -292,7 +297,7 @@ void CGameSession::OnGuildShopRefresh(const void* package)
     const std::string who = " for " + player->GetPlayerName();
     const bool empty = guild->GetShopOffers().empty();
     // A request without a cost only asks for the offer: a stocked shop is sent as it is.
-    if (copy.Get().m_nPrice == 0 && !empty) {
+    if (request.m_nPrice == 0 && !empty) {
         answer.m_nOk = 1;
         SendAndApply(answer, GuildShopBlock(*guild));
         m_pServer->Say("guild shop offer sent" + who + ": " + OfferNames(guild->GetShopOffers()));
@@ -305,8 +310,8 @@ void CGameSession::OnGuildShopRefresh(const void* package)
     const uint32_t cost
         = empty ? 0 : ShopRules::CONSORTIA_REFRESH_COST + ShopRules::CONSORTIA_REFRESH_COST_STEP * today;
     std::string refusal;
-    if (copy.Get().m_nPrice != cost)
-        refusal = "offered " + std::to_string(copy.Get().m_nPrice) + " for a cost of " + std::to_string(cost);
+    if (request.m_nPrice != cost)
+        refusal = "offered " + std::to_string(request.m_nPrice) + " for a cost of " + std::to_string(cost);
     else if (player->GetContribution() < cost)
         refusal = std::to_string(player->GetContribution()) + " contribution for a cost of " + std::to_string(cost);
     if (!refusal.empty()) {
@@ -330,10 +335,8 @@ void CGameSession::OnGuildShopRefresh(const void* package)
         + " contribution: " + OfferNames(guild->GetShopOffers()));
 }
 
-void CGameSession::OnGuildShopBuy(const void* package)
+void CGameSession::Answer(const CC2S_ConsortiaBuySingle& request)
 {
-    TPackageCopy<CC2S_ConsortiaBuySingle> copy(package);
-    const CC2S_ConsortiaBuySingle& request = copy.Get();
     CPlayer* player = Character();
     CConsortia* guild = player ? player->GetConsortia() : nullptr;
     const std::string what = "guild shop purchase of item " + std::to_string(request.m_nTemplateID)
@@ -391,10 +394,11 @@ CGuildHall::SGuild* CGameSession::OfficerGuild(uint32_t guildID, bool chairmanOn
     return guild;
 }
 
-void CGameSession::OnAppointViceChairman(const void* package)
+// The officers' requests, checked against the member's rank: a vice-chairman
+// appointed and fired, the chairmanship handed over, the minimum combat power set;
+// and the guild ranking.
+void CGameSession::Answer(const CC2S_AppointmentViceChairman& request)
 {
-    TPackageCopy<CC2S_AppointmentViceChairman> copy(package);
-    const CC2S_AppointmentViceChairman& request = copy.Get();
     CGuildHall::SGuild* guild = OfficerGuild(request.m_nConsortiaID, true, "vice-chairman appointment");
     ConsortiaPlayerData* member = guild ? CGuildHall::Member(*guild, request.m_nPlayerID) : nullptr;
     if (!member || request.m_nPlayerID == guild->ChairmanID) {
@@ -410,10 +414,9 @@ void CGameSession::OnAppointViceChairman(const void* package)
     m_pServer->Say("vice chairman of " + guild->Name + ": " + member->m_Info.m_strName);
 }
 
-void CGameSession::OnFireViceChairman(const void* package)
+void CGameSession::Answer(const CC2S_FiredViceChairman& request)
 {
-    TPackageCopy<CC2S_FiredViceChairman> copy(package);
-    CGuildHall::SGuild* guild = OfficerGuild(copy.Get().m_nConsortiaID, true, "vice-chairman dismissal");
+    CGuildHall::SGuild* guild = OfficerGuild(request.m_nConsortiaID, true, "vice-chairman dismissal");
     if (!guild || guild->ViceChairmanID == 0) {
         if (guild)
             m_pServer->Say("vice-chairman dismissal refused: " + guild->Name + " has none");
@@ -425,10 +428,8 @@ void CGameSession::OnFireViceChairman(const void* package)
     m_pServer->Say("vice chairman of " + guild->Name + " dismissed");
 }
 
-void CGameSession::OnTransferGuild(const void* package)
+void CGameSession::Answer(const CC2S_TransferConsortia& request)
 {
-    TPackageCopy<CC2S_TransferConsortia> copy(package);
-    const CC2S_TransferConsortia& request = copy.Get();
     CGuildHall::SGuild* guild = OfficerGuild(request.m_nConsortiaID, true, "guild transfer");
     ConsortiaPlayerData* member = guild ? CGuildHall::Member(*guild, request.m_nPlayerID) : nullptr;
     if (!member || request.m_nPlayerID == guild->ChairmanID) {
@@ -444,10 +445,8 @@ void CGameSession::OnTransferGuild(const void* package)
     m_pServer->Say("guild " + guild->Name + " handed over to " + member->m_Info.m_strName);
 }
 
-void CGameSession::OnSetMinCombatPower(const void* package)
+void CGameSession::Answer(const CC2S_SetMinFightingForce& request)
 {
-    TPackageCopy<CC2S_SetMinFightingForce> copy(package);
-    const CC2S_SetMinFightingForce& request = copy.Get();
     CGuildHall::SGuild* guild = OfficerGuild(request.m_nConsortiaID, false, "minimum combat power");
     auto answer = Zeroed<CS2C_SetMinFightingForce>();
     answer.m_nMinFightingForce = request.m_nMinFightingForce;
@@ -461,10 +460,9 @@ void CGameSession::OnSetMinCombatPower(const void* package)
     m_pServer->Say("minimum combat power of " + guild->Name + ": " + std::to_string(guild->MinFightingForce));
 }
 
-void CGameSession::OnGuildRanking(const void* package)
+void CGameSession::Answer(const CC2S_RankingConsortiaList& request)
 {
-    TPackageCopy<CC2S_RankingConsortiaList> copy(package);
-    const size_t count = std::min<size_t>(copy.Get().m_nCount, MAX_LISTED);
+    const size_t count = std::min<size_t>(request.m_nCount, MAX_LISTED);
     CBufFile tail;
     m_pServer->Guilds().WriteList(tail, count);
     m_pServer->Say("guild ranking: " + m_pServer->Guilds().ListNames(count));

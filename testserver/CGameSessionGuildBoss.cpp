@@ -80,7 +80,9 @@ void CGameSession::SyncGuildBattle(const CGuildHall::SGuild& guild)
     });
 }
 
-void CGameSession::OnCreateGuildBattle(const void*)
+// The guild boss: opened by an officer, joined by a member (a battle the client
+// replays, fought when the running one ends), and its buff bought.
+void CGameSession::Answer(const CC2S_CreateConsortiaBattle&)
 {
     CGuildHall::SGuild* own = CharacterGuild();
     CGuildHall::SGuild* guild = OfficerGuild(own ? own->ID : 0, false, "guild boss");
@@ -101,7 +103,7 @@ void CGameSession::OnCreateGuildBattle(const void*)
     SyncGuildBattle(*guild);
 }
 
-void CGameSession::OnJoinGuildBattle(const void*)
+void CGameSession::Answer(const CC2S_JoinConsortiaBattle&)
 {
     CPlayer* player = Character();
     CGuildHall::SGuild* guild = CharacterGuild();
@@ -173,7 +175,7 @@ void CGameSession::EndGuildBossBattle(const CBattle& battle)
     SyncGuildBattle(*guild);
 }
 
-void CGameSession::OnBuyGuildBattleBuff(const void*)
+void CGameSession::Answer(const CC2S_BuyConsortiaBuff&)
 {
     CPlayer* player = Character();
     CGuildHall::SGuild* guild = CharacterGuild();

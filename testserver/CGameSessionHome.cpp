@@ -15,7 +15,6 @@
 #include "model/CPropTemplateDropGroup.h"
 #include "model/PlayerOnceProperty.h"
 #include "handlers/CPlayerMessageHandlers.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/FixedText.h"
@@ -102,7 +101,11 @@ bool CGameSession::DrawPrizes(int draws, std::vector<CReference<CProp>>& prizes)
     return static_cast<int>(prizes.size()) == draws;
 }
 
-void CGameSession::OnPrayOne(const void*)
+// The home screens' requests: the prayer draws, the three promotions and the
+// first-visit flags. Each is decided on this server's copy of the character, to
+// which the answer is applied as the client applies it; what the client claims in
+// a request is not trusted.
+void CGameSession::Answer(const CC2S_QifuLuckyDrawOne&)
 {
     if (!m_pAccount)
         return;
@@ -139,7 +142,7 @@ void CGameSession::OnPrayOne(const void*)
     m_pServer->Say(std::string(free ? "free" : "paid") + " prayer for " + player.GetPlayerName());
 }
 
-void CGameSession::OnPrayTen(const void*)
+void CGameSession::Answer(const CC2S_QifuLuckyDrawTen&)
 {
     if (!m_pAccount)
         return;
@@ -190,7 +193,7 @@ void CGameSession::Promote(const char* track, uint8_t tier, uint32_t amount,
     SendRecord(answer);
 }
 
-void CGameSession::OnPromoteAchievement(const void*)
+void CGameSession::Answer(const CC2S_Achievementduihuan&)
 {
     if (!m_pAccount)
         return;
@@ -199,7 +202,7 @@ void CGameSession::OnPromoteAchievement(const void*)
         "achievement title", player.GetAchievementLevel(), player.GetAchievement(), &AchievementReached);
 }
 
-void CGameSession::OnPromoteMilitary(const void*)
+void CGameSession::Answer(const CC2S_Militaryduihuan&)
 {
     if (!m_pAccount)
         return;
@@ -208,7 +211,7 @@ void CGameSession::OnPromoteMilitary(const void*)
         "military rank", player.GetMilitaryRankLeve(), player.GetMilitary(), &MilitaryReached);
 }
 
-void CGameSession::OnPromoteVip(const void*)
+void CGameSession::Answer(const CC2S_VIPduihuan&)
 {
     if (!m_pAccount)
         return;
@@ -217,12 +220,11 @@ void CGameSession::OnPromoteVip(const void*)
         "VIP level", static_cast<uint8_t>(player.GetVIPLevel() & 0xff), player.GetVipExp(), &VipReached);
 }
 
-void CGameSession::OnFirstVisit(const void* package)
+void CGameSession::Answer(const CC2S_ChangeOnceProperty& request)
 {
     if (!m_pAccount)
         return;
-    TPackageCopy<CC2S_ChangeOnceProperty> copy(package);
-    const std::string flag = GetFixedText(copy.Get().m_szName);
+    const std::string flag = GetFixedText(request.m_szName);
     // Only the eleven names are flags; any other text changes nothing.
     if (!m_pAccount->Player->GetPlayerOnceProperty().ChangePropertyValue(flag.c_str(), true)) {
         m_pServer->Say("first visit refused: unknown flag");

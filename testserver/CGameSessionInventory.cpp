@@ -9,7 +9,6 @@
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"
 #include "model/CSeededDraws.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/ItemMessages.h"
@@ -35,13 +34,14 @@ CPropEquipment* CGameSession::EquipmentAt(const SPropID& id, const char* request
     return piece;
 }
 
-void CGameSession::OnBatchSell(const void* package)
+// The inventory's and the gem panels' requests, each applied with the model's rule
+// and answered as the game server answers it; a refused one is not answered.
+void CGameSession::Answer(const CC2S_BatchSellProp& request)
 {
-    TPackageCopy<CC2S_BatchSellProp> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
-    const unsigned char quality = copy.Get().m_nQuality;
+    const unsigned char quality = request.m_nQuality;
     // The client's tables price equipment at nothing; this server pays its own price.
     std::vector<uint16_t> sold;
     int64_t paid = 0;
@@ -72,7 +72,7 @@ void CGameSession::OnBatchSell(const void* package)
         + " pieces for " + std::to_string(money.m_nDelta) + " money");
 }
 
-void CGameSession::OnExtendInventory(const void*)
+void CGameSession::Answer(const CC2S_ExtendEquipmentInventory&)
 {
     if (!m_pAccount || !m_pAccount->Player)
         return;
@@ -88,12 +88,10 @@ void CGameSession::OnExtendInventory(const void*)
         + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetSize()) + " slots");
 }
 
-void CGameSession::OnCompose(const void* package)
+void CGameSession::Answer(const CC2S_Compose& request)
 {
-    TPackageCopy<CC2S_Compose> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
-    const CC2S_Compose& request = copy.Get();
     const uint32_t seed = m_pServer->NextSeed();
     unsigned short made = 0;
     {
@@ -114,12 +112,10 @@ void CGameSession::OnCompose(const void* package)
     m_pServer->Say(what + ": " + std::to_string(made) + " made");
 }
 
-void CGameSession::OnSelectGem(const void* package)
+void CGameSession::Answer(const CC2S_SelectGem& request)
 {
-    TPackageCopy<CC2S_SelectGem> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
-    const CC2S_SelectGem& request = copy.Get();
     CPropEquipment* piece = EquipmentAt(request.m_PropID, "inlay");
     if (!piece)
         return;
@@ -143,28 +139,25 @@ void CGameSession::OnSelectGem(const void* package)
         + ": combat power " + std::to_string(before) + " -> " + std::to_string(player.GetZhanli()));
 }
 
-void CGameSession::OnTakeOffGem(const void* package)
+void CGameSession::Answer(const CC2S_TakeOffGem& request)
 {
-    TPackageCopy<CC2S_TakeOffGem> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
-    CPropEquipment* piece = EquipmentAt(copy.Get().m_PropID, "gem removal");
+    CPropEquipment* piece = EquipmentAt(request.m_PropID, "gem removal");
     if (!piece)
         return;
     piece->TakeOffGem(m_pAccount->Player.get());
     DropModelLines();
     auto answer = Zeroed<CS2C_TakeOffGem>();
-    answer.m_PropID = copy.Get().m_PropID;
+    answer.m_PropID = request.m_PropID;
     SendRecord(answer);
     m_pServer->Say("gems taken off " + piece->GetPropName());
 }
 
-void CGameSession::OnOpenHole(const void* package)
+void CGameSession::Answer(const CC2S_OpenHole& request)
 {
-    TPackageCopy<CC2S_OpenHole> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
-    const CC2S_OpenHole& request = copy.Get();
     CPropEquipment* piece = EquipmentAt(request.m_PropID, "socket opening");
     if (!piece)
         return;

@@ -15,7 +15,6 @@
 #include "model/EPlayerInventory.h"
 #include "model/EPropType.h"
 #include "handlers/CPlayerMessageHandlers.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "protocol/GenericMessages.h"
@@ -114,10 +113,11 @@ void CGameSession::Refuse(unsigned short requestType)
     m_pServer->Say("request " + std::to_string(requestType) + " refused: it would change nothing");
 }
 
-void CGameSession::OnArtifactDevour(const void* package)
+// The item operations, checked and applied to the character by the player model as
+// the game server does, and answered with the request's own fields when they change
+// something; otherwise refused.
+void CGameSession::Answer(const CC2S_ArtifactDevour& request)
 {
-    TPackageCopy<CC2S_ArtifactDevour> copy(package);
-    const CC2S_ArtifactDevour& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
@@ -155,10 +155,8 @@ void CGameSession::OnArtifactDevour(const void* package)
         + std::to_string(player.GetMoney()));
 }
 
-void CGameSession::OnArtifactFuse(const void* package)
+void CGameSession::Answer(const CC2S_ArtifactFuse& request)
 {
-    TPackageCopy<CC2S_ArtifactFuse> copy(package);
-    const CC2S_ArtifactFuse& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
@@ -187,10 +185,8 @@ void CGameSession::OnArtifactFuse(const void* package)
         + std::to_string(player.GetMoney()));
 }
 
-void CGameSession::OnAttributeChange(const void* package)
+void CGameSession::Answer(const CC2S_AttributeChange& request)
 {
-    TPackageCopy<CC2S_AttributeChange> copy(package);
-    const CC2S_AttributeChange& request = copy.Get();
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
@@ -229,13 +225,13 @@ bool CGameSession::HasBagRoom(const char* what)
     return false;
 }
 
-void CGameSession::OnOpenGiftBox(const void* package)
+// A gift box opened and artifact fragments composed, each from a fresh seed.
+void CGameSession::Answer(const CC2S_OpenGiftBox& request)
 {
-    TPackageCopy<CC2S_OpenGiftBox> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
-    const unsigned short position = copy.Get().m_nPos;
+    const unsigned short position = request.m_nPos;
     CProp* box = player.GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(position);
     if (!box || !dynamic_cast<CPropTemplateGiftBox*>(box->GetTemplate()) || !HasBagRoom("gift box")) {
         Refuse(CC2S_OpenGiftBox::GetTypeID());
@@ -255,13 +251,12 @@ void CGameSession::OnOpenGiftBox(const void* package)
         + std::to_string(player.GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize()) + "; " + shown);
 }
 
-void CGameSession::OnComposeArtifact(const void* package)
+void CGameSession::Answer(const CC2S_ComposeArtifact& request)
 {
-    TPackageCopy<CC2S_ComposeArtifact> copy(package);
     if (!m_pAccount || !m_pAccount->Player)
         return;
     CPlayer& player = *m_pAccount->Player;
-    const unsigned short position = copy.Get().m_nPos;
+    const unsigned short position = request.m_nPos;
     CProp* fragments = player.GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(position);
     // Only the artifact fragments compose, ten at a time.
     if (!fragments || fragments->GetID() != CProp::ARTIFACT_FRAGMENT_ID

@@ -8,8 +8,8 @@
 #include "CommonFile/SRand.h"
 #include "model/CPlayer.h"
 #include "model/CRewardData.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/MailMessages.h"
+#include "protocol/MessageTail.h"
 
 #include <algorithm>
 #include <string>
@@ -67,10 +67,11 @@ void CGameSession::SendWaitingMails()
     }
 }
 
-void CGameSession::OnReceiveOrDeleteEmail(const void* package)
+// The mail, ranking and arena screens' requests: a mail's receipt (seeded) or
+// deletion, the player ranking, the arena's opponents and ranking, and a challenge,
+// fought as an arena battle against the opponent's stored character.
+void CGameSession::Answer(const CC2S_ReceiveOrDeleteEmail& request)
 {
-    TPackageCopy<CC2S_ReceiveOrDeleteEmail> copy(package);
-    const CC2S_ReceiveOrDeleteEmail& request = copy.Get();
     auto answer = Zeroed<CS2C_ReceiveOrDeleteEmail>();
     answer.m_nMailID = request.m_nMailID;
     answer.m_nMailbox = request.m_nMailbox;
@@ -86,7 +87,7 @@ void CGameSession::OnReceiveOrDeleteEmail(const void* package)
     if (request.m_nOperation <= DELETE_ONE) {
         ids.push_back(request.m_nMailID);
     } else {
-        CBufReader tail = copy.GetTailReader();
+        CBufReader tail = GetMessageTail(request);
         const uint16_t n = tail.Read<uint16_t>();
         for (uint16_t i = 0; i < n && i < MAX_IDS && tail.GetBytesLeft() >= sizeof(uint64_t); ++i)
             ids.push_back(tail.Read<uint64_t>());

@@ -16,7 +16,6 @@
 #include "model/EPlayerInventory.h"
 #include "model/EPropType.h"
 #include "model/CSeededDraws.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/PetMessages.h"
@@ -48,13 +47,14 @@ void CGameSession::GiveStartingPet()
         GiveItems({ CReference<CProp>(t->CreateProp()) }, "starting pet");
 }
 
-void CGameSession::OnSummonPet(const void* package)
+// The pet and skill screens' requests: summoning and recalling a pet, the skills of
+// a skill page or of a pet, and a pet's training and its confirmation.
+void CGameSession::Answer(const CC2S_SummonPet& request)
 {
-    TPackageCopy<CC2S_SummonPet> copy(package);
     CPlayer* player = Character();
     if (!player)
         return;
-    const unsigned short position = copy.Get().m_nPetPos;
+    const unsigned short position = request.m_nPetPos;
     CPropPet* pet = player->GetPet(position);
     if (!pet || pet == player->GetCurPet()) {
         m_pServer->Say("summon of pet slot " + std::to_string(position) + " refused");
@@ -66,7 +66,7 @@ void CGameSession::OnSummonPet(const void* package)
     m_pServer->Say("summoned " + pet->GetPropName() + " from pet slot " + std::to_string(position));
 }
 
-void CGameSession::OnUnSummonPet(const void*)
+void CGameSession::Answer(const CC2S_UnSummonPet&)
 {
     CPlayer* player = Character();
     if (!player || !player->GetCurPet()) {
@@ -78,10 +78,8 @@ void CGameSession::OnUnSummonPet(const void*)
     m_pServer->Say("recalled " + name);
 }
 
-void CGameSession::OnSelectSkill(const void* package)
+void CGameSession::Answer(const CC2S_SelectSkill& request)
 {
-    TPackageCopy<CC2S_SelectSkill> copy(package);
-    const CC2S_SelectSkill& request = copy.Get();
     CPlayer* player = Character();
     if (!player)
         return;
@@ -116,10 +114,8 @@ void CGameSession::OnSelectSkill(const void* package)
         + ": " + SkillList(answer.m_nSkill));
 }
 
-void CGameSession::OnFosterPet(const void* package)
+void CGameSession::Answer(const CC2S_FosterPet& request)
 {
-    TPackageCopy<CC2S_FosterPet> copy(package);
-    const CC2S_FosterPet& request = copy.Get();
     CPlayer* player = Character();
     if (!player)
         return;
@@ -156,24 +152,23 @@ void CGameSession::OnFosterPet(const void* package)
         + (outcome == CPropPet::FOSTER_DONE ? ", proposal " + proposal : ""));
 }
 
-void CGameSession::OnFosterPetConfirm(const void* package)
+void CGameSession::Answer(const CC2S_FosterPetConfirm& request)
 {
-    TPackageCopy<CC2S_FosterPetConfirm> copy(package);
     CPlayer* player = Character();
-    if (!player || !player->GetPet(copy.Get().m_nPetPos)) {
+    if (!player || !player->GetPet(request.m_nPetPos)) {
         m_pServer->Say("training confirmation of no pet refused");
         return;
     }
     auto answer = Zeroed<CS2C_FosterPetConfirm>();
-    answer.m_nPetPos = copy.Get().m_nPetPos;
+    answer.m_nPetPos = request.m_nPetPos;
     SendAndApply(answer);
     m_pServer->Say("training of " + player->GetPet(answer.m_nPetPos)->GetPropName() + " kept");
 }
 
-void CGameSession::OnAdvancePet(const void* package)
+// A pet's star advance with its books, the advance books composed from all the
+// fragments held, an aura chosen for a pet and a pet released.
+void CGameSession::Answer(const CC2S_AdvancePet& request)
 {
-    TPackageCopy<CC2S_AdvancePet> copy(package);
-    const CC2S_AdvancePet& request = copy.Get();
     CPlayer* player = Character();
     if (!player)
         return;
@@ -209,7 +204,7 @@ void CGameSession::OnAdvancePet(const void* package)
         + ", advances today " + std::to_string(player->GetPetAdvanceCount()));
 }
 
-void CGameSession::OnComposeAllPetBooks(const void*)
+void CGameSession::Answer(const CC2S_ComposeAllPetAdvanceBooks&)
 {
     CPlayer* player = Character();
     if (!player)
@@ -243,10 +238,8 @@ void CGameSession::OnComposeAllPetBooks(const void*)
     m_pServer->Say("advance books composed: " + (made.empty() ? std::string("none") : made));
 }
 
-void CGameSession::OnSelectPetAura(const void* package)
+void CGameSession::Answer(const CC2S_SelectPetAura& request)
 {
-    TPackageCopy<CC2S_SelectPetAura> copy(package);
-    const CC2S_SelectPetAura& request = copy.Get();
     CPlayer* player = Character();
     if (!player)
         return;
@@ -273,13 +266,12 @@ void CGameSession::OnSelectPetAura(const void* package)
         + std::to_string(request.m_nSlot));
 }
 
-void CGameSession::OnReleasePet(const void* package)
+void CGameSession::Answer(const CC2S_PetSendFangSheng& request)
 {
-    TPackageCopy<CC2S_PetSendFangSheng> copy(package);
     CPlayer* player = Character();
     if (!player)
         return;
-    const uint32_t position = copy.Get().m_nPetPos;
+    const uint32_t position = request.m_nPetPos;
     CPropPet* pet = position <= 0xFFFF ? player->GetPet(static_cast<unsigned short>(position)) : nullptr;
     // The pet that fights is recalled before it can go.
     if (!pet || pet == player->GetCurPet()) {

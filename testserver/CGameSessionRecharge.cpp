@@ -13,7 +13,6 @@
 #include "model/CPlayer.h"
 #include "model/RechargeBonus.h"
 #include "protocol/ActivityMessages.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 
 #include <string>
@@ -49,10 +48,10 @@ unsigned short VipLevelReached(uint32_t exp)
 
 } // namespace
 
-void CGameSession::OnRecharge(const void* package)
+// A recharge of one of this server's tiers, at its price: diamonds with the bonus
+// step, VIP score and experience, the recharge welfare and the server-wide stages.
+void CGameSession::Answer(const CC2S_PlayerRecharge& request)
 {
-    TPackageCopy<CC2S_PlayerRecharge> copy(package);
-    const CC2S_PlayerRecharge& request = copy.Get();
     CPlayer* player = Character();
     if (!player)
         return;

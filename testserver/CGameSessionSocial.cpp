@@ -7,7 +7,6 @@
 #include "model/CPlayer.h"
 #include "model/CSocial.h"
 #include "model/SPlayerPackData.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/FixedText.h"
 #include "protocol/GenericMessages.h"
 #include "protocol/SocialMessages.h"
@@ -45,10 +44,11 @@ std::string Names(const std::vector<SPlayerInfoData>& list)
 
 } // namespace
 
-void CGameSession::OnGetRelationPlayers(const void* package)
+// The relation screens' requests: the three lists, adding and removing a player,
+// and another player's details by id or by name, kept on this server's copy of
+// the character.
+void CGameSession::Answer(const CC2S_GetRelationPlayers& request)
 {
-    TPackageCopy<CC2S_GetRelationPlayers> copy(package);
-    const CC2S_GetRelationPlayers& request = copy.Get();
     auto answer = Zeroed<CS2C_GetRelationPlayers>();
     answer.m_nRelation = request.m_nRelation;
     answer.m_nRequester = request.m_nRequester;
@@ -65,10 +65,8 @@ void CGameSession::OnGetRelationPlayers(const void* package)
     SendRecord(answer, Bytes(tail));
 }
 
-void CGameSession::OnAddRelationPlayer(const void* package)
+void CGameSession::Answer(const CC2S_AddRelationPlayer& request)
 {
-    TPackageCopy<CC2S_AddRelationPlayer> copy(package);
-    const CC2S_AddRelationPlayer& request = copy.Get();
     auto answer = Zeroed<CS2C_AddRelationPlayer>();
     answer.m_nRelation = request.m_nRelation;
     CLoopbackGameServer::SAccount* target = m_pServer->AccountByPlayerID(request.m_nPlayerID);
@@ -91,10 +89,8 @@ void CGameSession::OnAddRelationPlayer(const void* package)
     SendRecord(answer);
 }
 
-void CGameSession::OnDeleteRelationPlayer(const void* package)
+void CGameSession::Answer(const CC2S_DeleteRelationPlayer& request)
 {
-    TPackageCopy<CC2S_DeleteRelationPlayer> copy(package);
-    const CC2S_DeleteRelationPlayer& request = copy.Get();
     auto answer = Zeroed<CS2C_DeleteRelationPlayer>();
     answer.m_nPlayerID = request.m_nPlayerID;
     answer.m_nRelation = request.m_nRelation;
@@ -110,17 +106,15 @@ void CGameSession::OnDeleteRelationPlayer(const void* package)
     SendRecord(answer);
 }
 
-void CGameSession::OnPlayerInfoByID(const void* package)
+void CGameSession::Answer(const CC2S_GetPlayerInfoByID& request)
 {
-    TPackageCopy<CC2S_GetPlayerInfoByID> copy(package);
-    SendPlayerInfo(CC2S_GetPlayerInfoByID::GetTypeID(), m_pServer->AccountByPlayerID(copy.Get().m_nPlayerID));
+    SendPlayerInfo(CC2S_GetPlayerInfoByID::GetTypeID(), m_pServer->AccountByPlayerID(request.m_nPlayerID));
 }
 
-void CGameSession::OnPlayerInfoByName(const void* package)
+void CGameSession::Answer(const CC2S_GetPlayerInfoByName& request)
 {
-    TPackageCopy<CC2S_GetPlayerInfoByName> copy(package);
     // The name is a key to look up, nothing more.
-    const std::string name = GetFixedText(copy.Get().m_szName);
+    const std::string name = GetFixedText(request.m_szName);
     m_pServer->Say("player search: " + name);
     SendPlayerInfo(CC2S_GetPlayerInfoByName::GetTypeID(), m_pServer->AccountByCharacterName(name));
 }

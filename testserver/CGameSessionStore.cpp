@@ -18,7 +18,6 @@
 #include "model/ShopBlock.h"
 #include "model/ShopRules.h"
 #include "model/StorePrices.h"
-#include "protocol/CPackageCopy.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/FullServiceChargeBuff.h"
 #include "protocol/ShopMessages.h"
@@ -62,12 +61,15 @@ void CGameSession::Charge(uint32_t money, uint32_t diamonds)
     }
 }
 
-void CGameSession::OnRefreshShop(const void* package)
+// The store's requests: the shop refresh (free for an empty shop, else at the page's
+// price; a request without a price only asks for the offers) and the purchases of
+// one offer, of a quantity of a material and of everything on a tab, priced from
+// this server's copy of the store; a claimed amount that differs is refused.
+void CGameSession::Answer(const CC2S_RefreshShop& request)
 {
     CStore* store = Store();
     if (!store)
         return;
-    TPackageCopy<CC2S_RefreshShop> copy(package);
     CPlayer& player = *Character();
     const std::string who = " for " + player.GetPlayerName();
     auto answer = Zeroed<CS2C_RefreshShop>();
@@ -75,7 +77,7 @@ void CGameSession::OnRefreshShop(const void* package)
     // A request without a price only asks for the offers: a shop already stocked is sent
     // as it is. An empty shop is stocked for free; a paid refresh costs the page's price,
     // whatever the request says.
-    if (copy.Get().m_nPrice == 0 && !empty) {
+    if (request.m_nPrice == 0 && !empty) {
         answer.m_nOk = 1;
         SendRecord(answer, StoreBlock());
         m_pServer->Say("shop offers sent" + who);
@@ -105,13 +107,11 @@ void CGameSession::OnRefreshShop(const void* package)
         + std::to_string(store->GetMaterialOffers().size()) + " materials");
 }
 
-void CGameSession::OnStoreBuySingle(const void* package)
+void CGameSession::Answer(const CC2S_StoreBuySingleproduct& request)
 {
     CStore* store = Store();
     if (!store)
         return;
-    TPackageCopy<CC2S_StoreBuySingleproduct> copy(package);
-    const CC2S_StoreBuySingleproduct& request = copy.Get();
     CPlayer& player = *Character();
     const float ratio = player.GetFullServiceChargeBuff().m_fStoreRatio;
     const unsigned int page = request.m_nKind;
@@ -174,13 +174,11 @@ void CGameSession::OnStoreBuySingle(const void* package)
         + " diamonds");
 }
 
-void CGameSession::OnStoreBuyCailiao(const void* package)
+void CGameSession::Answer(const CC2S_StoreBuyCailiao& request)
 {
     CStore* store = Store();
     if (!store)
         return;
-    TPackageCopy<CC2S_StoreBuyCailiao> copy(package);
-    const CC2S_StoreBuyCailiao& request = copy.Get();
     CPlayer& player = *Character();
     const Commodity* offer = FindFirstOffer(store->GetMaterialOffers(), request.m_nTemplateID);
     const unsigned int count = request.m_nCount;
@@ -222,13 +220,11 @@ void CGameSession::OnStoreBuyCailiao(const void* package)
         + std::to_string(diamonds) + " diamonds");
 }
 
-void CGameSession::OnStoreBuyAll(const void* package)
+void CGameSession::Answer(const CC2S_StoreBuyAll& request)
 {
     CStore* store = Store();
     if (!store)
         return;
-    TPackageCopy<CC2S_StoreBuyAll> copy(package);
-    const CC2S_StoreBuyAll& request = copy.Get();
     CPlayer& player = *Character();
     const unsigned char page = request.m_nPage;
     auto answer = Zeroed<CS2C_StoreBuyAll>();

@@ -3,113 +3,28 @@
 #include "protocol/MessageCatalogue.h"
 #include "testserver/CGameSession.h"
 
+template <class T> void CGameSession::AnswerPackage(const void* package)
+{
+    TPackageCopy<T> copy(package);
+    // Exactly T's answer: no conversion picks another request's.
+    void (CGameSession::*answer)(const T&) = &CGameSession::Answer;
+    (this->*answer)(copy.Get());
+}
+
 namespace {
 
-// The session's member answering requests of type T.
-template <class T> SRequestAnswer Answer(void (CGameSession::*answer)(const void*))
+// The session's answer to requests of type T.
+template <class T> SRequestAnswer Answer()
 {
-    return { T::GetTypeID(), static_cast<CPackageConnListener::PackageFunc>(answer) };
+    return { T::GetTypeID(), static_cast<CPackageConnListener::PackageFunc>(&CGameSession::AnswerPackage<T>) };
 }
 
 } // namespace
 
 const std::vector<SRequestAnswer>& RequestAnswers()
 {
-    static const std::vector<SRequestAnswer> answers {
-        Answer<CC2S_Login>(&CGameSession::OnLogin),
-        Answer<CC2S_CreateCharacter>(&CGameSession::OnCreateCharacter),
-        Answer<CC2S_StartNewPlayerBattle>(&CGameSession::OnStartNewPlayerBattle),
-        Answer<CC2S_EndNewPlayerBattle>(&CGameSession::OnEndNewPlayerBattle),
-        Answer<CC2S_EnterScene>(&CGameSession::OnEnterScene),
-        Answer<CC2S_FastBattle>(&CGameSession::OnFastBattle),
-        Answer<CC2S_StartBossChallenge>(&CGameSession::OnBossChallenge),
-        Answer<CC2S_BuyBossChallengeCount>(&CGameSession::OnBuyBossChallenge),
-        Answer<CC2S_BatchSellProp>(&CGameSession::OnBatchSell),
-        Answer<CC2S_Equip>(&CGameSession::OnEquip),
-        Answer<CC2S_Compose>(&CGameSession::OnCompose),
-        Answer<CC2S_ComposeArtifact>(&CGameSession::OnComposeArtifact),
-        Answer<CC2S_ComposeAllPetAdvanceBooks>(&CGameSession::OnComposeAllPetBooks),
-        Answer<CC2S_ExtendEquipmentInventory>(&CGameSession::OnExtendInventory),
-        Answer<CC2S_Strengthen>(&CGameSession::OnStrengthen),
-        Answer<CC2S_Append>(&CGameSession::OnAppend),
-        Answer<CC2S_Foster>(&CGameSession::OnFoster),
-        Answer<CC2S_Advance>(&CGameSession::OnAdvance),
-        Answer<CC2S_Inherit>(&CGameSession::OnInherit),
-        Answer<CC2S_Decompose>(&CGameSession::OnDecompose),
-        Answer<CC2S_StrengthenCloak>(&CGameSession::OnStrengthenCloak),
-        Answer<CC2S_SummonPet>(&CGameSession::OnSummonPet),
-        Answer<CC2S_UnSummonPet>(&CGameSession::OnUnSummonPet),
-        Answer<CC2S_FosterPet>(&CGameSession::OnFosterPet),
-        Answer<CC2S_FosterPetConfirm>(&CGameSession::OnFosterPetConfirm),
-        Answer<CC2S_AdvancePet>(&CGameSession::OnAdvancePet),
-        Answer<CC2S_SelectPetAura>(&CGameSession::OnSelectPetAura),
-        Answer<CC2S_SelectGem>(&CGameSession::OnSelectGem),
-        Answer<CC2S_TakeOffGem>(&CGameSession::OnTakeOffGem),
-        Answer<CC2S_OpenHole>(&CGameSession::OnOpenHole),
-        Answer<CC2S_ArtifactDevour>(&CGameSession::OnArtifactDevour),
-        Answer<CC2S_ArtifactFuse>(&CGameSession::OnArtifactFuse),
-        Answer<CC2S_AttributeChange>(&CGameSession::OnAttributeChange),
-        Answer<CC2S_OpenGiftBox>(&CGameSession::OnOpenGiftBox),
-        Answer<CC2S_SelectSkill>(&CGameSession::OnSelectSkill),
-        Answer<CC2S_PetSendFangSheng>(&CGameSession::OnReleasePet),
-        Answer<CC2S_QifuLuckyDrawOne>(&CGameSession::OnPrayOne),
-        Answer<CC2S_QifuLuckyDrawTen>(&CGameSession::OnPrayTen),
-        Answer<CC2S_VIPduihuan>(&CGameSession::OnPromoteVip),
-        Answer<CC2S_Achievementduihuan>(&CGameSession::OnPromoteAchievement),
-        Answer<CC2S_Militaryduihuan>(&CGameSession::OnPromoteMilitary),
-        Answer<CC2S_Hufuduihuan>(&CGameSession::OnAmuletExchange),
-        Answer<CC2S_Chongbai>(&CGameSession::OnWorship),
-        Answer<CC2S_StartOfflinePvP>(&CGameSession::OnStartOfflinePvP),
-        Answer<CC2S_RefreshPvPPlayer>(&CGameSession::OnRefreshPvPPlayer),
-        Answer<CC2S_OfflinePvPRankingList>(&CGameSession::OnOfflinePvPRankingList),
-        Answer<CC2S_BuyPvPChallengeCount>(&CGameSession::OnBuyArenaChallenge),
-        Answer<CC2S_RefreshOfflinePvPShop>(&CGameSession::OnRefreshArenaShop),
-        Answer<CC2S_OfflinePvPShopBuySingle>(&CGameSession::OnArenaShopBuy),
-        Answer<CC2S_StartDailyBattle>(&CGameSession::OnDailyBattle),
-        Answer<CC2S_BuyDailyBattleCount>(&CGameSession::OnBuyDailyBattle),
-        Answer<CC2S_StartTiankongtaBattle>(&CGameSession::OnTowerBattle),
-        Answer<CC2S_StartTiankongtaSaodang>(&CGameSession::OnTowerSweep),
-        Answer<CC2S_RefreshShop>(&CGameSession::OnRefreshShop),
-        Answer<CC2S_RefreshConsortiaShop>(&CGameSession::OnGuildShopRefresh),
-        Answer<CC2S_ConsortiaBuySingle>(&CGameSession::OnGuildShopBuy),
-        Answer<CC2S_GetPlayerRankingList>(&CGameSession::OnGetPlayerRankingList),
-        Answer<CC2S_GetRelationPlayers>(&CGameSession::OnGetRelationPlayers),
-        Answer<CC2S_AddRelationPlayer>(&CGameSession::OnAddRelationPlayer),
-        Answer<CC2S_DeleteRelationPlayer>(&CGameSession::OnDeleteRelationPlayer),
-        Answer<CC2S_GetPlayerInfoByID>(&CGameSession::OnPlayerInfoByID),
-        Answer<CC2S_GetPlayerInfoByName>(&CGameSession::OnPlayerInfoByName),
-        Answer<CC2S_CreateConsortia>(&CGameSession::OnFoundGuild),
-        Answer<CC2S_JoinConsortia>(&CGameSession::OnJoinGuild),
-        Answer<CC2S_JoinConsortia2>(&CGameSession::OnJoinGuild),
-        Answer<CC2S_QuitConsortia>(&CGameSession::OnQuitGuild),
-        Answer<CC2S_AppointmentViceChairman>(&CGameSession::OnAppointViceChairman),
-        Answer<CC2S_FiredViceChairman>(&CGameSession::OnFireViceChairman),
-        Answer<CC2S_DissolutionConsortia>(&CGameSession::OnDissolveGuild),
-        Answer<CC2S_TransferConsortia>(&CGameSession::OnTransferGuild),
-        Answer<CC2S_QueryConsortia>(&CGameSession::OnGuildSearch),
-        Answer<CC2S_QueryConsortiaByID>(&CGameSession::OnGuildByID),
-        Answer<CC2S_RankingConsortia>(&CGameSession::OnGuildList),
-        Answer<CC2S_RankingConsortiaList>(&CGameSession::OnGuildRanking),
-        Answer<CC2S_ConsortiaSign>(&CGameSession::OnGuildSign),
-        Answer<CC2S_SetMinFightingForce>(&CGameSession::OnSetMinCombatPower),
-        Answer<CC2S_CreateConsortiaBattle>(&CGameSession::OnCreateGuildBattle),
-        Answer<CC2S_JoinConsortiaBattle>(&CGameSession::OnJoinGuildBattle),
-        Answer<CC2S_BuyConsortiaBuff>(&CGameSession::OnBuyGuildBattleBuff),
-        Answer<CC2S_ReceiveOrDeleteEmail>(&CGameSession::OnReceiveOrDeleteEmail),
-        Answer<CC2S_SendTextMsg>(&CGameSession::OnSendTextMsg),
-        Answer<CC2S_StoreBuyAll>(&CGameSession::OnStoreBuyAll),
-        Answer<CC2S_StoreBuySingleproduct>(&CGameSession::OnStoreBuySingle),
-        Answer<CC2S_StoreBuyCailiao>(&CGameSession::OnStoreBuyCailiao),
-        Answer<CC2S_ReceiveWelfare>(&CGameSession::OnReceiveWelfare),
-        Answer<CC2S_GuajiOption>(&CGameSession::OnIdleOptions),
-        Answer<CC2S_ResearchOperation>(&CGameSession::OnResearchOperation),
-        Answer<CC2S_NewResearch>(&CGameSession::OnNewResearch),
-        Answer<CC2S_PlayerRecharge>(&CGameSession::OnRecharge),
-        Answer<CC2S_RefreshLimitSale>(&CGameSession::OnRefreshLimitSale),
-        Answer<CC2S_BuyLimitSale>(&CGameSession::OnBuyLimitSale),
-        Answer<CC2S_GetRechargePlayerRanking>(&CGameSession::OnGetRechargePlayerRanking),
-        Answer<CC2S_ChangeOnceProperty>(&CGameSession::OnFirstVisit),
-        Answer<CC2S_PlayerTiankongtaRanking>(&CGameSession::OnTowerRanking),
-    };
+#define QV_REQUEST_ANSWER(T) Answer<T>(),
+    static const std::vector<SRequestAnswer> answers { QV_REQUESTS(QV_REQUEST_ANSWER) };
+#undef QV_REQUEST_ANSWER
     return answers;
 }

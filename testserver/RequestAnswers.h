@@ -1,6 +1,7 @@
 #pragma once
-// The loopback server's answer to each request: one entry per request type, so a
-// request added to the protocol without an answer shows in one place.
+// The loopback server's answer to each request: one entry per request of the message
+// catalogue, made from its list, each reading the record and calling the session's
+// Answer to it.
 #include "CommonFile/CPackageConnListener.h"
 
 #include <vector>
