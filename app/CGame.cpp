@@ -11,15 +11,11 @@
 
 CGame::CGame()
     : m_Discard(nullptr)
+    , m_Host(*this)
 {
-    IGameHost::Set(this);
 }
 
-CGame::~CGame()
-{
-    if (&IGameHost::Get() == this)
-        IGameHost::Set(nullptr);
-}
+CGame::~CGame() = default;
 
 void CGame::InitGlobal()
 {

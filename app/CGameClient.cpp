@@ -53,6 +53,7 @@ CGameClient::CGameClient()
     // Numbers look the same whatever locale the process runs in.
     for (std::stringstream& stream : g_logStream)
         stream.imbue(std::locale::classic());
+    SetSettingReader(&InitPlayerSetting);
     // Made before this object, the manager is destroyed after it, so the destructor below
     // may still use it.
     IConnectionMgr::Inst();
@@ -170,10 +171,28 @@ void CGameClient::Tell(EConnectEvent event, const std::string& reason) const
 void CGameClient::OnConnected()
 {
     Tell(CONNECT_DONE);
-    const double stored = CSettingsStore::Inst().GetDouble(LoginTimeoutKey, DefaultLoginTimeout);
-    // A stored value that is no time at all would close every connection at once.
-    m_fLoginTimeout = std::isfinite(stored) && stored > 0.0 ? std::min(stored, 86400.0) : DefaultLoginTimeout;
+    m_fLoginTimeout = StoredLoginTimeout();
     AwaitLoginAnswer();
+}
+
+double CGameClient::StoredLoginTimeout(std::string* problem)
+{
+    const CSettingsStore& store = CSettingsStore::Inst();
+    if (!store.HasKey(LoginTimeoutKey))
+        return DefaultLoginTimeout;
+    // A value that is no time at all would close every connection at once.
+    const double stored = store.GetDouble(LoginTimeoutKey, std::nan(""));
+    if (std::isfinite(stored) && stored > 0.0 && stored <= MaxLoginTimeout)
+        return stored;
+    if (problem) {
+        std::ostringstream text;
+        text.imbue(std::locale::classic());
+        text << "the setting " << LoginTimeoutKey << " takes a number of seconds above 0 up to "
+             << MaxLoginTimeout << ", not \"" << store.GetString(LoginTimeoutKey, "") << "\": using "
+             << DefaultLoginTimeout;
+        *problem = text.str();
+    }
+    return DefaultLoginTimeout;
 }
 
 void CGameClient::AwaitLoginAnswer()

@@ -32,6 +32,11 @@ public:
     // to answer the login before the connection is closed; read at every connect.
     static constexpr const char* LoginTimeoutKey = "LoginAnswerTimeout";
     static constexpr double DefaultLoginTimeout = 30.0;
+    static constexpr double MaxLoginTimeout = 86400.0;
+    // The stored login answer timeout: a number of seconds above 0, up to a day. Any
+    // other value gives the default, and problem (when not null) says so, naming the
+    // value and the default; a setting not stored is no problem.
+    static double StoredLoginTimeout(std::string* problem = nullptr);
 
     // The process-wide client object, as its own type.
     static CGameClient* Inst();
@@ -46,7 +51,6 @@ public:
     // Orderly shutdown of the connection; nothing without one.
     void Stop() override;
     std::ostream& Log(EChannel channel) override;
-    void ReadPlayerSetting(PlayerSetting& setting) override { InitPlayerSetting(setting); }
 
     void SetAccount(const char* account);
     void SetPassword(const char* password);

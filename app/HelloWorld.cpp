@@ -12,6 +12,7 @@
 #include "uikit/CInfoMgr.h"
 #include "uikit/CLoadManager.h"
 #include "uikit/CRichTextFormatter.h"
+#include "data/CDictionary.h"
 #include "engine/CLogger.h"
 #include "engine/TRetained.h"
 #include "model/CPlayer.h"
@@ -323,7 +324,7 @@ void HelloWorld::OnLoginTimeout()
 {
     HideLoading();
     if (CReLoginPanel* dialog = CReLoginPanel::Inst())
-        dialog->ShowWithReason(LOGIN_TIMEOUT_TEXT);
+        dialog->ShowWithReason(CDictionary::Inst().GetValueByKey(LOGIN_TIMEOUT_KEY));
 }
 
 void HelloWorld::OnEnterBackground()

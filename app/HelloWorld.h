@@ -22,8 +22,9 @@ class ILoadContext;
 class HelloWorld : public CSceneNode
 {
 public:
-    // The reconnect dialog's text when the server never answered the login.
-    static constexpr const char* LOGIN_TIMEOUT_TEXT = "The server did not answer the login.";
+    // The dictionary key of the reconnect dialog's text when the server never answered
+    // the login.
+    static constexpr const char* LOGIN_TIMEOUT_KEY = "login_answer_timeout";
 
     // The one layer, made on first use; the scene holds it.
     static HelloWorld* Inst();

@@ -38,7 +38,7 @@ CBattle::~CBattle()
     }
 }
 
-void CBattle::BeginBattle(bool firstTurnsNow)
+void CBattle::BeginBattle()
 {
     if (m_bRunning)
         return;
@@ -52,18 +52,8 @@ void CBattle::BeginBattle(bool firstTurnsNow)
     }
     if (CPlayer* player = CPlayer::GetMainPlayer())
         player->Trigger(PLAYER_EVENT_BATTLE_BEGIN, this);
-    if (!firstTurnsNow) {
-        IGameHost::Get().Register(1, &m_TickTrigger);
-        return;
-    }
-    StartLoop();
-    RunTurns();
-}
-
-void CBattle::StartLoop()
-{
-    m_bLoopStarted = true;
     m_pCoroutine->Create(&CBattle::ProcessFunc, this);
+    RunTurns();
 }
 
 void CBattle::OnTick()
@@ -71,9 +61,6 @@ void CBattle::OnTick()
     // A trigger kept armed past the end finds the battle over.
     if (!m_bRunning)
         return;
-    m_bTicked = true;
-    if (!m_bLoopStarted)
-        StartLoop();
     RunTurns();
 }
 
@@ -107,13 +94,12 @@ unsigned CBattle::ProcessFunc(void* battle)
 
 void CBattle::ProcessBattle()
 {
-    while (m_nWinner == WINNER_UNDECIDED && !m_bDiscarded) {
+    while (m_nWinner == WINNER_UNDECIDED) {
         OnTurn();
         // A turn's end, no time: the tick counts the turns that took none.
         m_pCoroutine->Yield(0);
     }
-    if (!m_bDiscarded)
-        Pause(FINAL_PAUSE);
+    Pause(FINAL_PAUSE);
 }
 
 CCharacter* CBattle::GetNextCharacter()
@@ -201,11 +187,6 @@ bool CBattle::RunToEnd()
         CLogger::Inst().Print("Battle ended from inside its own turn");
         return false;
     }
-    // A battle given up before its first turn has nothing to compute.
-    if (!m_bLoopStarted && m_bDiscarded)
-        return true;
-    if (!m_bLoopStarted)
-        StartLoop();
     while (m_pCoroutine->GetState() == ICoroutine::STATE_SUSPENDED)
         m_pCoroutine->Resume();
     return true;
@@ -222,8 +203,18 @@ void CBattle::ForceEndBattle()
 
 void CBattle::Discard()
 {
-    m_bDiscarded = true;
-    ForceEndBattle();
+    if (!m_bRunning)
+        return;
+    if (m_pCoroutine->GetState() == ICoroutine::STATE_RUNNING) {
+        CLogger::Inst().Print("Battle given up from inside its own turn");
+        return;
+    }
+    CReference<CBattle> hold(this);
+    // The suspended loop is destroyed, which unwinds its frames (the fighter each turn
+    // holds); what takes its place is idle, so the pauses and ends that follow find no
+    // loop to run.
+    m_pCoroutine = std::make_unique<CCoroutine>(STACK_SIZE);
+    EndBattle();
 }
 
 void CBattle::Pause(unsigned int ms)

@@ -42,22 +42,19 @@ public:
     static constexpr unsigned int TURNS_PER_TICK = SLOT_COUNT;
 
     // Enters the fighters, announces the battle to the main player and runs the
-    // first turns at once, up to the first pause; or, unless firstTurnsNow, at the
-    // timing wheel's next tick (in the same frame: the wheel ticks after the messages
-    // are dispatched), so a battle replaced before then never runs a turn. Nothing when
-    // already running.
-    void BeginBattle(bool firstTurnsNow = true);
+    // first turns at once, up to the first pause. Nothing when already running.
+    void BeginBattle();
     // Computes the rest of the battle at once, ignoring its pauses, and ends it:
     // the same end state, draw for draw, as letting it run. Refused from inside the
     // turn loop itself.
     void ForceEndBattle();
-    // For a battle replaced before the timing wheel ever moved it, so before anything of
-    // it could be shown: the turn under way, if any, is finished (the loop only stops
-    // between turns), the rest is never computed, and the battle ends without a winner.
-    // A flood of starts then costs no turns instead of whole battles nobody sees.
+    // For a running battle a new start replaces, whose result will never come: the turn
+    // loop is given up where it waits (its stack unwound and freed), nothing more of it
+    // is computed or shown, and the battle ends without a winner (one already in its
+    // last second keeps the winner its turns gave). A flood of starts then costs the
+    // first turns of each, not whole battles nobody sees. Nothing unless running;
+    // refused from inside the turn loop.
     void Discard();
-    // The timing wheel has resumed the battle at least once since it began.
-    bool HasTicked() const { return m_bTicked; }
     // The rewards of the enemies, after a won battle (drawn on the shared generator).
     void Drop(CPlayer* player);
 
@@ -91,10 +88,8 @@ public:
     void PlayBoltFx(CCharacter* from, CCharacter* to, const char* file, unsigned int ms);
 
 private:
-    // The tick trigger's action: notes the tick and runs the turns.
+    // The tick trigger's action: runs the turns.
     void OnTick();
-    // The turn loop's coroutine, made (with its stack) when the first turns run.
-    void StartLoop();
     // Resumes the turn loop until it asks for a pause, arms the wheel for that pause,
     // and ends the battle once the loop is over.
     void RunTurns();
@@ -123,9 +118,6 @@ private:
     unsigned char m_nKeepTrigger = 0;
     uint32_t m_nSeed = 0;
     uint32_t m_nRoundCount = 1;
-    bool m_bTicked = false;
-    bool m_bLoopStarted = false;
-    bool m_bDiscarded = false;
     TClassTrigger<CBattle> m_TickTrigger;
     std::unique_ptr<CCoroutine> m_pCoroutine;
 };

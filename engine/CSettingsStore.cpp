@@ -122,7 +122,10 @@ void CSettingsStore::EnsureLoaded() const
         size_t eol = text.find('\n', pos);
         if (eol == std::string::npos)
             eol = text.size();
-        std::string line = text.substr(pos, eol - pos);
+        // A line ending in CR LF (edited on another system) is its line: a stored CR is
+        // always written escaped, never raw.
+        const size_t end = eol > pos && text[eol - 1] == '\r' ? eol - 1 : eol;
+        std::string line = text.substr(pos, end - pos);
         pos = eol + 1;
         ++lineNo;
         if (line.empty())

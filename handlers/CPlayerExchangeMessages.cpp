@@ -118,13 +118,8 @@ template <> void CPlayer::OnPackage(const CS2C_Hufuduihuan* msg)
     const SAmulet* row = CFormula::Inst().GetAmuletData(level);
     if (row == nullptr || level == m_nAmuletLevel || msg->m_nPlayerLevel < row->LevelRequired) {
         const CDictionary& dict = CDictionary::Inst();
-        // The level the amulet asks, when the player's level is what falls short.
-        const std::string need = row && msg->m_nPlayerLevel < row->LevelRequired
-            ? GateNeed("gate_level_needed", row->LevelRequired)
-            : std::string();
         CGame::Inst()->Log(CHANNEL_NOTICE) << dict.GetValueByKey("general_info_lack_fusion") << " OR "
-                                           << dict.GetValueByKey("general_info_lack_Level")
-                                           << (need.empty() ? "" : " ") << need << '\n';
+                                           << dict.GetValueByKey("general_info_lack_Level") << '\n';
         return;
     }
     m_nAmuletLevel = level;

@@ -180,18 +180,16 @@ template <> void CPlayer::OnPackage(const CS2C_StartBattle* msg)
     }
 
     CReference<CBattle> battle(new CBattle(ctx, 0));
-    // A battle whose result never came is ended before it goes: computed to its end
-    // when it was playing, given up when it never got past its first turns (a burst of
-    // starts in one frame shows only the last).
+    // A battle whose result never came is ended before it goes, without a winner and so
+    // without rewards: its result will not come now, and computing the rest of it would
+    // make a flood of starts cost whole battles nobody sees.
     CReference<CBattle> replaced = m_pBattle;
     m_pBattle = nullptr;
-    if (replaced && replaced->HasTicked())
-        replaced->ForceEndBattle();
-    else if (replaced)
+    if (replaced)
         replaced->Discard();
     m_pBattle = battle;
     m_pPvPTarget = nullptr;
-    battle->BeginBattle(false);
+    battle->BeginBattle();
     CBattlePage::SetNextBattleTime(GetLocalTime() + NEXT_BATTLE_AFTER_START);
 }
 

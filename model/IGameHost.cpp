@@ -36,7 +36,9 @@ IGameHost& IGameHost::Get()
     return s_pHost ? *s_pHost : none;
 }
 
-void IGameHost::Set(IGameHost* host)
+IGameHost* IGameHost::Set(IGameHost* host)
 {
+    IGameHost* replaced = s_pHost;
     s_pHost = host;
+    return replaced;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the client object hands the rules and the screens: its timing wheel (one tick
 // a millisecond), its message channels, the arrival of the main player and the stored
-// idle settings. The client object installs itself when it is built and takes itself
-// back when it goes; without one, a timer is not armed and a line goes nowhere (both
+// idle settings. The client object installs its host when it is built and takes it back
+// when it goes, giving the place back to the host it replaced (hosts come and go in
+// nested order); without one, a timer is not armed and a line goes nowhere (both
 // logged), and the settings are left as they are.
 #include "model/EChannel.h"
 
@@ -29,5 +30,6 @@ public:
 protected:
     IGameHost() = default;
     ~IGameHost() = default;
-    static void Set(IGameHost* host);
+    // Installs host (null: none) and returns the one it replaced, null for none.
+    static IGameHost* Set(IGameHost* host);
 };

@@ -17,6 +17,9 @@ public:
     // A dotted IPv4 address such as 127.0.0.1.
     static bool ReadAddress(const std::string& what, const std::string& text, std::string& value,
         std::string& error);
+    // The text in double quotes as messages show it, control characters escaped
+    // ("\r", "\t", "\x01").
+    static std::string Quoted(const std::string& text);
     // A number as the messages show it: "0.01", "60", "86400".
     static std::string Shown(double number);
 };

@@ -11,6 +11,7 @@
 #include "ui/battle/BattleGroupPage.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CDailyBattlePanel.h"
+#include "ui/battle/COfflineBattleInfo.h"
 #include "ui/battle/CSceneChange.h"
 #include "ui/battle/HeavenRoad.h"
 #include "ui/battle/InformationBox.h"
@@ -151,6 +152,7 @@ enum EScreen
     PET_BOOKS,
     BATTLE_GROUPS,
     TOWER,
+    AWAY,
     SCREEN_COUNT,
 };
 
@@ -228,6 +230,7 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "pet-books", [] { return RootOf(CPetAdvanceBookPanel::Inst()); } },
     { "battle-groups", [] { return RootOf(BattleGroupPage::Inst()); } },
     { "tower", [] { return RootOf(HeavenRoad::Inst()); } },
+    { "away", [] { return RootOf(COfflineBattleInfo::Inst()); } },
 };
 constexpr int COUNT = SCREEN_COUNT;
 
@@ -406,7 +409,7 @@ const char* CScreenNames::OnTop()
 bool CScreenNames::IsUp(const std::string& name)
 {
     // Parts of the main screen: shown, whatever is over them.
-    if (name == "home" || name == "prompt" || name == "buy")
+    if (name == "home" || name == "prompt" || name == "buy" || name == "away")
         return IsShown(Root(name));
     return name == OnTop();
 }

@@ -37,7 +37,8 @@ class CSceneNode;
 //   guild-shop (the guild shop over the guild home): a screen;
 //   item-dialog (an item's dialog over the goods bag), pet-books (the advance book
 //   composition), battle-groups (the battle page's group battles), tower (the sky
-//   tower, with its ranking): screens, one of which is on top.
+//   tower, with its ranking): screens, one of which is on top;
+//   away (the summary of battles not watched, over the main screen): up while shown.
 class CScreenNames
 {
 public:

@@ -6,6 +6,7 @@
 #include "program/CScreenNames.h"
 #include "program/CScriptInput.h"
 #include "program/CShownText.h"
+#include "program/CStopSignals.h"
 #include "program/CTranscript.h"
 #include "program/CWidgetPath.h"
 #include "program/CWidgetTree.h"
@@ -31,11 +32,6 @@
 namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
-
-const char* const ACTIONS = "wait, waitfor, waitline, waitshown, waithidden, waittext, waitchange, "
-                            "waittouch, click, scroll, type, tab, tree, "
-                            "item, "
-                            "row, inspect or quit";
 
 // "SCREEN PATH (Kind)" of a node, for messages about what a touch reaches.
 std::string Describe(const CSceneNode* node)
@@ -121,6 +117,56 @@ std::string Joined(const std::vector<std::string>& words, size_t from, size_t to
 
 } // namespace
 
+const std::vector<CScriptRunner::SAction>& CScriptRunner::Actions()
+{
+    static const std::vector<SAction> actions = {
+        { "wait", "wait SECONDS", "game time passes (0 to 86400 s): never for a server's answer" },
+        { "waitfor", "waitfor SCREEN [SECONDS]", "until the screen is on top (home, prompt, away, buy: shown)" },
+        { "waitline", "waitline TEXT... [in SECONDS]", "until a transcript line holds TEXT" },
+        { "waitshown", "waitshown SCREEN PATH [in SECONDS]", "until the widget is there and shown" },
+        { "waithidden", "waithidden SCREEN PATH [in SECONDS]", "until the widget is there and hidden" },
+        { "waittext", "waittext SCREEN PATH TEXT... [in SECONDS]", "until the widget's texts hold TEXT" },
+        { "waitchange", "waitchange SCREEN PATH [in SECONDS]", "until what the widget shows changes" },
+        { "waittouch", "waittouch SCREEN PATH [in SECONDS]", "until a touch at the widget's centre reaches it" },
+        { "click", "click SCREEN PATH", "touch the widget's centre" },
+        { "clickif", "clickif SCREEN PATH", "the same when a touch reaches the widget, else nothing: both said" },
+        { "scroll", "scroll SCREEN PATH DISTANCE", "turn the wheel over a scroll view (-10000 to 10000)" },
+        { "type", "type SCREEN PATH TEXT...", "type into a text field" },
+        { "tab", "tab N", "click bottom tab N (0 home to 5 inventory)" },
+        { "tree", "tree SCREEN [PATH]", "print the widget tree below the screen or the widget" },
+        { "item", "item SCREEN N | item SCREEN NAME...", "tap an item of an item grid (inventory, item-picker)" },
+        { "row", "row SCREEN TEXT...", "tap the first row of the screen's lists showing TEXT" },
+        { "inspect", "inspect SLOT", "open an equipment-bag piece in the equipment detail panel" },
+        { "quit", "quit", "end the run" },
+    };
+    return actions;
+}
+
+std::string CScriptRunner::Help()
+{
+    std::string help = "script actions, one a line ('#' starts a comment; SCREEN names and PATH steps: the "
+                       "README's \"The quorvale program\"):";
+    for (const SAction& action : Actions()) {
+        std::string usage = action.Usage;
+        usage.resize(std::max<size_t>(usage.size() + 1, 44), ' ');
+        help += std::string("\n  ") + usage + action.What;
+    }
+    return help;
+}
+
+const CScriptRunner::SAction* CScriptRunner::FindAction(const std::string& verb)
+{
+    for (const SAction& action : Actions())
+        if (verb == action.Verb)
+            return &action;
+    return nullptr;
+}
+
+bool CScriptRunner::Usage()
+{
+    return Fail(std::string("usage: ") + (m_pAction ? m_pAction->Usage : ""));
+}
+
 CScriptRunner::CScriptRunner(CTranscript& transcript, std::function<bool()> frame)
     : m_Transcript(transcript)
     , m_Frame(std::move(frame))
@@ -133,12 +179,18 @@ bool CScriptRunner::Fail(const std::string& why)
     return false;
 }
 
+bool CScriptRunner::Ended()
+{
+    // A stop signal is no mistake of the script's: the program says how the run ended.
+    return CStopSignals::Caught() != 0 ? false : Fail("the program ended");
+}
+
 bool CScriptRunner::Frames(double seconds)
 {
     const auto frames = static_cast<long>(std::lround(seconds / FRAME_SECONDS));
     for (long i = 0; i < frames; ++i)
         if (!m_Frame())
-            return Fail("the program ended");
+            return Ended();
     return true;
 }
 
@@ -153,7 +205,7 @@ bool CScriptRunner::Until(double seconds, const std::function<bool()>& done, boo
         if (reached || (i >= frames && std::chrono::steady_clock::now() >= deadline))
             return true;
         if (!m_Frame())
-            return Fail("the program ended");
+            return Ended();
     }
 }
 
@@ -172,7 +224,7 @@ bool CScriptRunner::Run(CScriptInput& in)
             break;
         case CScriptInput::NOTHING_YET:
             if (!m_Frame())
-                return Fail("the program ended");
+                return Ended();
             break;
         case CScriptInput::END:
             return true;
@@ -298,10 +350,31 @@ bool CScriptRunner::Click(const std::string& what, CWidget* widget)
         || Fail("the click on " + what + " cannot reach it: nothing there takes the touch");
 }
 
+bool CScriptRunner::ClickIf(const std::string& screen, const std::string& path)
+{
+    // A mistake in the name is the script's, not an optional panel's absence.
+    if (!CScreenNames::IsKnown(screen))
+        return Fail("unknown screen \"" + screen + "\" (expected one of: " + CScreenNames::List() + ")");
+    const std::string what = screen + " " + path;
+    CSceneNode* root = CScreenNames::Root(screen);
+    auto* widget = dynamic_cast<CWidget*>(root ? CWidgetPath::Find(root, path) : nullptr);
+    std::string why = !root ? "the " + screen + " screen is not there"
+        : !widget           ? "no such widget is there"
+                            : Unreachable(widget);
+    if (why.empty()) {
+        m_Transcript.Print("> click " + what);
+        if (CTouchInput::Inst().Click(widget))
+            return true;
+        why = "nothing there takes the touch";
+    }
+    m_Transcript.Print("> clickif " + what + ": not clicked, " + why);
+    return true;
+}
+
 bool CScriptRunner::Row(const std::vector<std::string>& args)
 {
     if (args.size() < 2)
-        return Fail("usage: row SCREEN TEXT...");
+        return Usage();
     CSceneNode* root = Screen(args[0]);
     if (!root)
         return false;
@@ -319,6 +392,13 @@ bool CScriptRunner::Row(const std::vector<std::string>& args)
 
 bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>& args)
 {
+    m_pAction = FindAction(verb);
+    if (!m_pAction) {
+        std::string verbs;
+        for (const SAction& action : Actions())
+            verbs += std::string(verbs.empty() ? "" : &action == &Actions().back() ? " or " : ", ") + action.Verb;
+        return Fail("unknown action \"" + verb + "\" (expected " + verbs + ")");
+    }
     if (verb == "quit") {
         m_bQuit = true;
         return true;
@@ -326,13 +406,13 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
     if (verb == "wait") {
         double seconds = 0.0;
         if (args.size() != 1)
-            return Fail("usage: wait SECONDS");
+            return Usage();
         return Seconds("wait", args[0], seconds) && Frames(seconds);
     }
     if (verb == "waitfor") {
         double seconds = DEFAULT_WAIT;
         if (args.empty() || args.size() > 2)
-            return Fail("usage: waitfor SCREEN [SECONDS]");
+            return Usage();
         const std::string& screen = args[0];
         if (!CScreenNames::IsKnown(screen))
             return Fail("unknown screen \"" + screen + "\" (expected one of: " + CScreenNames::List() + ")");
@@ -354,7 +434,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         if (!TakeSeconds("waitline", args, seconds))
             return false;
         if (args.empty())
-            return Fail("usage: waitline TEXT... [in SECONDS]");
+            return Usage();
         const std::string text = Joined(args, 0, args.size());
         // From the previous action's output: what the click before printed counts.
         size_t from = m_nOutputFrom;
@@ -373,7 +453,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         if (!TakeSeconds(verb, args, seconds))
             return false;
         if (args.size() != 2)
-            return Fail("usage: " + verb + " SCREEN PATH [in SECONDS]");
+            return Usage();
         if (verb == "waitshown")
             return UntilWidget("not shown", args[0], args[1], seconds,
                 [](const CSceneNode* node) { return CScreenNames::IsShown(node); });
@@ -396,15 +476,20 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         if (!TakeSeconds("waittext", args, seconds))
             return false;
         if (args.size() < 3)
-            return Fail("usage: waittext SCREEN PATH TEXT... [in SECONDS]");
+            return Usage();
         const std::string text = Joined(args, 2, args.size());
         return UntilWidget("no \"" + text + "\"", args[0], args[1], seconds, [&text](const CSceneNode* node) {
             return CScreenNames::IsShown(node) && CShownText::Below(node).find(text) != std::string::npos;
         });
     }
+    if (verb == "clickif") {
+        if (args.size() != 2)
+            return Usage();
+        return ClickIf(args[0], args[1]);
+    }
     if (verb == "click") {
         if (args.size() != 2)
-            return Fail("usage: click SCREEN PATH");
+            return Usage();
         CSceneNode* node = Node(args[0], args[1]);
         if (!node)
             return false;
@@ -418,7 +503,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         double distance = 0.0;
         std::string error;
         if (args.size() != 3)
-            return Fail("usage: scroll SCREEN PATH DISTANCE");
+            return Usage();
         if (!CArgumentValue::ReadNumber("scroll's distance", args[2], -MAX_SCROLL, MAX_SCROLL, distance, error))
             return Fail(error);
         CSceneNode* node = Node(args[0], args[1]);
@@ -436,7 +521,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
     }
     if (verb == "type") {
         if (args.size() < 3)
-            return Fail("usage: type SCREEN PATH TEXT...");
+            return Usage();
         CSceneNode* node = Node(args[0], args[1]);
         if (!node)
             return false;
@@ -459,7 +544,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         long tab = 0;
         std::string error;
         if (args.size() != 1)
-            return Fail("usage: tab N");
+            return Usage();
         if (!CArgumentValue::ReadWhole("tab", args[0], 0, CMainPanel::TABS - 1, tab, error))
             return Fail(error);
         CMainPanel* main = CMainPanel::Inst();
@@ -473,7 +558,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
     }
     if (verb == "tree") {
         if (args.empty() || args.size() > 2)
-            return Fail("usage: tree SCREEN [PATH]");
+            return Usage();
         CSceneNode* node = Node(args[0], args.size() == 2 ? args[1] : std::string());
         if (!node)
             return false;
@@ -483,7 +568,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
     }
     if (verb == "item") {
         if (args.size() < 2)
-            return Fail("usage: item SCREEN N | item SCREEN NAME...");
+            return Usage();
         // A position when it reads as a number, else an item's name: a name finds its
         // item wherever later drops have sorted it.
         const bool byName = std::isalpha(static_cast<unsigned char>(args[1][0])) != 0;
@@ -493,7 +578,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         long index = 0;
         std::string error;
         if (!byName && args.size() != 2)
-            return Fail("usage: item SCREEN N | item SCREEN NAME...");
+            return Usage();
         if (!byName && !CArgumentValue::ReadWhole("item", args[1], 0, UINT16_MAX, index, error))
             return Fail(error);
         if (!Screen(args[0]))
@@ -536,7 +621,7 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         long slot = 0;
         std::string error;
         if (args.size() != 1)
-            return Fail("usage: inspect SLOT");
+            return Usage();
         if (!CArgumentValue::ReadWhole("inspect", args[0], 0, UINT16_MAX, slot, error))
             return Fail(error);
         CEquipmentInfoPanel* panel = CEquipmentInfoPanel::Inst();
@@ -556,5 +641,6 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
         panel->ShowPropEquipment(item, CEquipmentInfoPanel::OWNER_PLAYER);
         return true;
     }
-    return Fail("unknown action \"" + verb + "\" (expected " + ACTIONS + ")");
+    // Every action of the table is one of the above.
+    return Fail("the action \"" + verb + "\" is not built");
 }

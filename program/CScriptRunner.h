@@ -32,6 +32,9 @@ class CWidget;
 //                                  only in frames, and none ran since
 //   click SCREEN PATH              touch the widget's centre (fails, saying what is in
 //                                  the way, when the touch would reach another widget)
+//   clickif SCREEN PATH            the same when a touch would reach the widget; else
+//                                  "not clicked" and why, and the run goes on (a panel
+//                                  that shows only sometimes, a guide seen once)
 //   scroll SCREEN PATH DISTANCE    turn the wheel over the scroll view's centre: DISTANCE
 //                                  design pixels (-10000 to 10000) toward its bottom (or
 //                                  right) end, negative toward its top; refused, as a
@@ -66,6 +69,19 @@ public:
     // frame runs one frame of the program and returns false once it must end.
     CScriptRunner(CTranscript& transcript, std::function<bool()> frame);
 
+    // An action the runner takes: its word, its usage, what it does (for --help).
+    struct SAction
+    {
+        const char* Verb;
+        const char* Usage;
+        const char* What;
+    };
+    // Every action the runner knows, in the order --help lists them.
+    static const std::vector<SAction>& Actions();
+    static const SAction* FindAction(const std::string& verb);
+    // The actions, one a line, for --help.
+    static std::string Help();
+
     // Runs every action of in, running frames while none is there yet; false at the first
     // that fails (with an "error:" line).
     bool Run(CScriptInput& in);
@@ -74,12 +90,17 @@ private:
     // where: "INPUT:LINE".
     bool RunLine(const std::string& line, const std::string& where);
     bool RunAction(const std::string& verb, std::vector<std::string>& args);
+    // The program's frames ended: false, with an error line unless a stop signal did it.
+    bool Ended();
     bool Frames(double seconds);
     // Frames until done() holds, for at most seconds of game and of real time; false when
     // the program ended.
     bool Until(double seconds, const std::function<bool()>& done, bool& reached);
     bool Click(const std::string& what, CWidget* widget);
+    bool ClickIf(const std::string& screen, const std::string& path);
     bool Row(const std::vector<std::string>& args);
+    // The running action's usage as its error.
+    bool Usage();
     // Whether a touch at the widget's centre reaches it; else an error line saying why.
     bool Reachable(const std::string& what, const CWidget* widget);
     // The optional "in SECONDS" at the end of args: taken off, into seconds.
@@ -97,6 +118,8 @@ private:
     CTranscript& m_Transcript;
     std::function<bool()> m_Frame;
     bool m_bQuit = false;
+    // The action being run, from the table.
+    const SAction* m_pAction = nullptr;
     // "INPUT:LINE: \"ACTION\": ", before every error of the line being run.
     std::string m_strWhere;
     // Where the previous action's output began: a waitline looks from there.

@@ -30,5 +30,9 @@ CServerSetting CServerSetting::Choose(const CClientOptions& options, std::vector
                 warnings.push_back(error + ": using " + std::to_string(CGameClient::DefaultServerPort));
         }
     }
+    std::string timeoutProblem;
+    CGameClient::StoredLoginTimeout(&timeoutProblem);
+    if (!timeoutProblem.empty())
+        warnings.push_back(timeoutProblem);
     return chosen;
 }

@@ -15,4 +15,7 @@ public:
     // The settings file of the writable folder, when there is one, can be read whole,
     // and the values read only at the moment of use are sound.
     static bool CheckSettings(std::string& error);
+    // The script file opened for reading (fd), or false with why it cannot be read: not
+    // there, not allowed, or a folder (which would open, then fail at its first read).
+    static bool OpenScript(const std::string& path, int& fd, std::string& error);
 };

@@ -3,6 +3,7 @@
 #include "app/CMainPanel.h"
 #include "program/CShownText.h"
 #include "program/CWidgetPath.h"
+#include "program/CWidgetTree.h"
 #include "program/RowNames.h"
 #include "uikit/CRichTextFormatter.h"
 #include "uikit/CUIFrame.h"
@@ -18,11 +19,11 @@
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
-#include "model/CPropTemplate.h"
 #include "model/EPlayerEvent.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CHeavenRoadRanking.h"
 #include "ui/battle/CHeavenRoadRankingItem.h"
+#include "ui/battle/COfflineBattleInfo.h"
 #include "ui/battle/ChatObject.h"
 #include "ui/battle/HeavenRoad.h"
 #include "ui/battle/InformationBox.h"
@@ -43,6 +44,7 @@
 #include "ui/social/FriendsList.h"
 
 #include <algorithm>
+#include <cassert>
 #include <tuple>
 
 namespace {
@@ -107,14 +109,17 @@ void CTranscript::Observe()
     ReportSocialLists();
     ReportGuildLists();
     ReportPet();
-    WatchForgeResult();
+    WatchPlayer();
+    ReportProfession();
+    ReportPetTraining();
+    ReportStoreDialog();
     ReportPanels();
 }
 
 void CTranscript::ReportBattleEnd()
 {
-    // A later start ends the battle before it, so they are decided in order; one given
-    // up before its first turn ends without a winner and has no line.
+    // A later start ends the battle before it, so they are decided in order; one it
+    // replaced before its end ends without a winner and has no line.
     while (!m_Battles.empty()) {
         const CBattle& battle = *m_Battles.front();
         if (battle.GetWinCamp() != CBattle::WINNER_UNDECIDED)
@@ -156,22 +161,28 @@ void CTranscript::ReportPage()
 
 void CTranscript::ReportDialogs()
 {
-    // Which dialogs exist and show, and the prompt's kind: the same while no node or
-    // screen changed and the prompt kept its kind.
+    // Which dialogs exist and show, the prompt's kind and the away panel's summaries: the
+    // same while no node or screen changed and neither dialog was filled again.
     const CMainPanel* main = CMainPanel::Inst();
     const uint8_t promptKind = main && main->GetPrompt() ? main->GetPrompt()->GetKind() : 0;
-    const auto look = std::make_tuple(CSceneNode::GetTreeChanges(), CUIFrame::GetFrameChanges(), promptKind);
+    const COfflineBattleInfo* away = COfflineBattleInfo::Inst();
+    const unsigned long long summaries = away ? away->GetShownCount() : 0;
+    const auto look
+        = std::make_tuple(CSceneNode::GetTreeChanges(), CUIFrame::GetFrameChanges(), promptKind, summaries);
     if (look == m_DialogsLook)
         return;
     m_DialogsLook = look;
     for (SDialog& dialog : m_Dialogs) {
         const CSceneNode* root = CScreenNames::RootAt(dialog.Index);
         const bool shown = CScreenNames::IsShown(root);
-        const uint8_t kind = shown && dialog.HasKind ? promptKind : 0;
-        if (shown && (!dialog.Shown || kind != dialog.Kind))
+        const unsigned long long fill = !shown ? 0
+            : dialog.Refill == REFILL_PROMPT_KIND ? promptKind
+            : dialog.Refill == REFILL_AWAY_SHOWN  ? summaries
+                                                  : 0;
+        if (shown && (!dialog.Shown || fill != dialog.Fill))
             Print(std::string("dialog ") + dialog.Name + ": " + CShownText::Below(root));
         dialog.Shown = shown;
-        dialog.Kind = kind;
+        dialog.Fill = fill;
     }
 }
 
@@ -225,7 +236,7 @@ void CTranscript::ReportPrizes()
     CPropIcon* one = pray->GetPrizeIcon();
     if (one && one != m_pPrize.Get()) {
         m_pPrize = one;
-        Print("prize: " + PrizeName(one));
+        Print("prize: " + CWidgetTree::ItemName(one));
     }
     CPropIcon* first = pray->GetPrizeTenIcon(0);
     if (first && first != m_pPrizeTen.Get()) {
@@ -233,15 +244,9 @@ void CTranscript::ReportPrizes()
         std::string names;
         for (int i = 0; i < CPray::TEN; ++i)
             if (CPropIcon* icon = pray->GetPrizeTenIcon(i))
-                names += (names.empty() ? "" : ", ") + PrizeName(icon);
+                names += (names.empty() ? "" : ", ") + CWidgetTree::ItemName(icon);
         Print("prizes: " + names);
     }
-}
-
-std::string CTranscript::PrizeName(const CPropIcon* icon)
-{
-    const CPropTemplate* t = CPropTemplate::GetTemplateByID(icon->GetID());
-    return t ? t->GetPropName() : "item " + std::to_string(icon->GetID());
 }
 
 CTranscript::SWidgetChanges CTranscript::WidgetChanges()
@@ -501,8 +506,22 @@ void CTranscript::OnConnectEvent(
     }
 }
 
+const std::vector<std::string>& CTranscript::LineKinds()
+{
+    static const std::vector<std::string> kinds = { "screen: ", "tab: ", "page: ", "dialog ", "notice: ",
+        "battle: ", "battle end: ", "fast battles today: ", "combat power: ", "scene: ", "pet summoned: ",
+        "pet recalled: ", "prize: ", "prizes: ", "achievement title: ", "friends: ", "chat: ", "chat targets: ",
+        "mails: ", "rank board: ", "arena opponents: ", "arena ranking: ", "tower ranking: ", "guilds: ",
+        "guild members: ", "guild ranks: ", "forge ", "profession: ", "pet training: ", "skill slots: ",
+        "pet skill slots, ", "store dialog: ", "connecting to ", "connected to ", "connect to ", "connection to ",
+        "warning: ", "> ", "  ", "error: ", "end" };
+    return kinds;
+}
+
 void CTranscript::Print(const std::string& line)
 {
+    assert(std::any_of(LineKinds().begin(), LineKinds().end(),
+        [&line](const std::string& kind) { return line.compare(0, kind.size(), kind) == 0; }));
     std::string shown = line;
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)

@@ -28,7 +28,10 @@ class CWorldScene;
 //   screen: NAME               the screen on top changed (names: CScreenNames)
 //   tab: N NAME                the main screen's page changed ("page: PATH" for a page
 //                              without a tab)
-//   dialog NAME: TEXTS         a dialog opened (reconnect, prompt, buy) with its texts
+//   dialog NAME: TEXTS         a dialog opened (reconnect, prompt, buy, away: the summary
+//                              of battles not watched) with its texts, again when filled
+//                              anew; "dialog SCREEN PATH: TEXTS" for a new-player guide
+//                              inside a screen
 //   notice: / battle: TEXT     every notice and battle-log line, markup stripped
 //   battle end: winner camp N  the winner of each battle the client replayed, so a run
 //                              can be compared with the server's own replays
@@ -57,6 +60,14 @@ class CWorldScene;
 //   pet summoned: NAME / pet recalled: NAME  the pet at the character's side changed
 //   page: SCREEN NAME          a panel or dialog opened on a shown screen (NAME is its
 //                              step below the screen's root)
+//   profession: N NAME         the profession the character creation shows
+//   pet training: PET proposed VALUES / refused, code N / kept VALUES
+//                              the training panel's proposal, the server's refusal and
+//                              the proposal kept
+//   skill slots: page 0: NAMES; page 1: ...; page 2: ...   after a skill choice
+//   pet skill slots, PET: NAMES  after a pet's skill choice
+//   guild ranks: NAME RANK, ...  the positions the member management shows
+//   store dialog: ITEM, quantity N, price P diamonds  the store's quantity dialog
 //   connecting to / connected to / connect to ... failed: REASON / connection to ... lost
 // The latest lines are also kept, so the script can wait for one. Control characters
 // of outside texts are printed as spaces.
@@ -76,7 +87,10 @@ public:
     void OnLine(EChannel channel, const char* markup);
     void OnConnectEvent(
         CGameClient::EConnectEvent event, const std::string& where, const std::string& reason);
+    // Every line begins with one of LineKinds (checked in debug builds).
     void Print(const std::string& line);
+    // How each kind of line begins ("screen: ", "> ", "end"), for the README's check.
+    static const std::vector<std::string>& LineKinds();
 
     // Whether a line from number `from` on contains text; from moves past the lines
     // looked at. Line numbers count every line printed.
@@ -115,27 +129,43 @@ private:
     // The mailbox's titles, the ranking board's names, the arena's opponents and the sky
     // tower's ranking while each is shown.
     void ReportSocialLists();
-    static std::string PrizeName(const CPropIcon* icon);
     // The guild list's guilds and the member management's members while each is shown.
     void ReportGuildLists();
     // The summoned pet, when it changed for the same player.
     void ReportPet();
-    // Keeps the result trigger on the current player; the code it takes while a forge
-    // page waits is the outcome ReportForge adds to that page's answer.
-    void WatchForgeResult();
+    // Keeps the result and skill triggers on the current player; the code the result
+    // trigger takes while a forge page waits is the outcome ReportForge adds to that
+    // page's answer.
+    void WatchPlayer();
     void OnResult(unsigned int code);
     // The panels of each shown screen that were hidden at the last look.
     void ReportPanels();
 
+    // What fills a dialog again while it stays open: the prompt's kind, the away panel's
+    // count of summaries shown.
+    enum ERefill : uint8_t
+    {
+        REFILL_NONE,
+        REFILL_PROMPT_KIND,
+        REFILL_AWAY_SHOWN,
+    };
     struct SDialog
     {
         const char* Name;
-        // The prompt: filled again for another kind while it stays open.
-        bool HasKind;
+        ERefill Refill;
         int Index = CScreenNames::IndexOf(Name);
         bool Shown = false;
-        uint8_t Kind = 0;
+        unsigned long long Fill = 0;
     };
+    // The profession the character creation shows.
+    void ReportProfession();
+    // The pet training panel's proposal, its refusal and the proposal kept, each once.
+    void ReportPetTraining();
+    // The store's quantity dialog: the material, the quantity and the diamonds it costs.
+    void ReportStoreDialog();
+    // The slots of the skill pages, or of a pet, after a skill choice.
+    void OnSkillPages(CPlayer* player);
+    void OnPetSkills(CPropPet* pet);
 
     std::ostream& m_Out;
     // A battle the player began: kept from its start, so one that begins and ends
@@ -149,9 +179,23 @@ private:
     // One of the set's names, compared as a pointer.
     const char* m_pScreen = "";
     const CUIFrame* m_pPage = nullptr;
-    SDialog m_Dialogs[3] = { { "reconnect", false }, { "prompt", true }, { "buy", false } };
-    // The tree's and the frames' change counts and the prompt's kind at the last look.
-    std::tuple<unsigned long long, unsigned long long, uint8_t> m_DialogsLook { ~0ull, 0, 0 };
+    SDialog m_Dialogs[4] = { { "reconnect", REFILL_NONE }, { "prompt", REFILL_PROMPT_KIND },
+        { "buy", REFILL_NONE }, { "away", REFILL_AWAY_SHOWN } };
+    // The tree's and the frames' change counts, the prompt's kind and the away panel's
+    // summaries at the last look.
+    std::tuple<unsigned long long, unsigned long long, uint8_t, unsigned long long> m_DialogsLook { ~0ull, 0, 0,
+        0 };
+    // The profession last printed while the creation showed; -1 while it does not.
+    long m_nProfession = -1;
+    // The training outcomes seen.
+    unsigned long long m_nPetTrainingSeen = 0;
+    std::string m_strStoreDialog;
+    // Whether the quantity dialog showed at the last look of the widgets' change counts:
+    // while it does, its field is read each look (typing changes no count).
+    SWidgetChanges m_StoreDialogLook { ~0ull, 0, 0 };
+    bool m_bStoreDialogShown = false;
+    TClassTrigger1<CTranscript, CPlayer*> m_trgSkillPages { this, &CTranscript::OnSkillPages };
+    TClassTrigger1<CTranscript, CPropPet*> m_trgPetSkills { this, &CTranscript::OnPetSkills };
     // The combat power last written; none before a character exists.
     long long m_nCombatPower = -1;
     int m_nFastBattles = -1;
@@ -204,6 +248,7 @@ private:
     std::pair<SWidgetChanges, unsigned> m_RankListsLook { { ~0ull, 0, 0 }, 0 };
     std::string m_strGuilds;
     std::string m_strMembers;
+    std::string m_strRanks;
     SWidgetChanges m_GuildListsLook { ~0ull, 0, 0 };
     // The player and pet last looked at; compared only, never followed.
     const CPlayer* m_pPetOwner = nullptr;

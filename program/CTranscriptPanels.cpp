@@ -4,8 +4,10 @@
 #include "program/CTranscript.h"
 
 #include "program/CScreenNames.h"
+#include "program/CShownText.h"
 #include "program/CWidgetPath.h"
 #include "program/RowNames.h"
+#include "data/CDictionary.h"
 #include "engine/CButton.h"
 #include "engine/CCheckBox.h"
 #include "engine/CSceneNode.h"
@@ -39,6 +41,13 @@ bool IsPanel(const CSceneNode* node)
     return root != node;
 }
 
+// A new-player guide a screen holds: a clone of the guide's layout, whose root is named
+// so, put into the screen it guides.
+bool IsGuide(const CSceneNode* node)
+{
+    return node->GetName() == "prompt" && dynamic_cast<const CWidget*>(node);
+}
+
 } // namespace
 
 void CTranscript::ReportGuildLists()
@@ -61,6 +70,17 @@ void CTranscript::ReportGuildLists()
         manageShown ? RowNames(manage->GetRows(), [](const CMemberItem* row) { return row->GetMemberName(); })
                     : std::string(),
         m_strMembers);
+    // Each member's position as its row shows it: an appointment, a dismissal and the
+    // chairmanship handed over each change it.
+    PrintShown(manageShown, "guild ranks: ",
+        manageShown ? RowNames(manage->GetRows(),
+                          [](const CMemberItem* row) {
+                              const char* key = CMemberItem::PositionKey(row->GetMenberPos());
+                              return row->GetMemberName() + " "
+                                  + (key ? CDictionary::Inst().GetValueByKey(key) : std::string("-"));
+                          })
+                    : std::string(),
+        m_strRanks);
 }
 
 void CTranscript::ReportPet()
@@ -78,18 +98,23 @@ void CTranscript::ReportPet()
     m_pPet = pet;
 }
 
-void CTranscript::WatchForgeResult()
+void CTranscript::WatchPlayer()
 {
     CPlayer* player = CPlayer::GetMainPlayer();
-    // A player destroyed lets the trigger go; a new one may take the old one's address.
+    // A player destroyed lets the triggers go; a new one may take the old one's address.
     if (player == m_pResultOwner && (!player || m_trgResult.IsRegistered()))
         return;
     m_pResultOwner = player;
     m_bForgeResult = false;
-    if (player)
+    if (player) {
         player->Register(PLAYER_EVENT_RESULT, &m_trgResult);
-    else
+        player->Register(PLAYER_EVENT_SKILL_PAGES, &m_trgSkillPages);
+        player->Register(PLAYER_EVENT_PET_SKILLS, &m_trgPetSkills);
+    } else {
         m_trgResult.Unregister();
+        m_trgSkillPages.Unregister();
+        m_trgPetSkills.Unregister();
+    }
 }
 
 void CTranscript::OnResult(unsigned int code)
@@ -107,7 +132,7 @@ void CTranscript::ReportPanels()
     // dialogs print their texts whole.
     static const std::vector<char> unwatched = [] {
         std::vector<char> places(static_cast<size_t>(CScreenNames::Count()), false);
-        for (const char* name : { "splash", "loading", "main", "reconnect", "prompt", "buy" })
+        for (const char* name : { "splash", "loading", "main", "reconnect", "prompt", "buy", "away" })
             places[static_cast<size_t>(CScreenNames::IndexOf(name))] = true;
         return places;
     }();
@@ -133,23 +158,27 @@ void CTranscript::ReportPanels()
             same = seen[k].first == children[k] && seen[k].second == children[k]->IsVisible();
         if (same)
             continue;
-        // What a screen holds when it shows is part of its look, not a panel opening.
-        // Only a child shown now and not at the last look can be one.
-        if (!seen.empty()) {
-            for (size_t k = 0; k < children.size(); ++k) {
-                const CSceneNode* child = children[k];
-                if (!child->IsVisible())
-                    continue;
-                // Children mostly keep their places; one that moved is looked for.
-                const auto before = k < seen.size() && seen[k].first == child
-                    ? seen.begin() + static_cast<std::ptrdiff_t>(k)
-                    : std::find_if(seen.begin(), seen.end(),
-                        [child](const std::pair<const CSceneNode*, bool>& old) { return old.first == child; });
-                // A panel added since is new to the player as well.
-                if ((before == seen.end() || !before->second) && IsPanel(child))
-                    Print(std::string("page: ") + CScreenNames::NameAt(static_cast<int>(i)) + " "
-                        + CWidgetPath::From(root, child));
-            }
+        // What a screen holds when it shows is part of its look, not a panel opening;
+        // a guide is new to the player whenever it shows. Only a child shown now and not
+        // at the last look can be either.
+        for (size_t k = 0; k < children.size(); ++k) {
+            const CSceneNode* child = children[k];
+            if (!child->IsVisible())
+                continue;
+            // Children mostly keep their places; one that moved is looked for.
+            const auto before = k < seen.size() && seen[k].first == child
+                ? seen.begin() + static_cast<std::ptrdiff_t>(k)
+                : std::find_if(seen.begin(), seen.end(),
+                    [child](const std::pair<const CSceneNode*, bool>& old) { return old.first == child; });
+            if (before != seen.end() && before->second)
+                continue;
+            const bool guide = IsGuide(child);
+            // A panel added since is new to the player as well.
+            if (!guide && (seen.empty() || !IsPanel(child)))
+                continue;
+            const std::string where = std::string(CScreenNames::NameAt(static_cast<int>(i))) + " "
+                + CWidgetPath::From(root, child);
+            Print(guide ? "dialog " + where + ": " + CShownText::Below(child) : "page: " + where);
         }
         seen.clear();
         for (const CSceneNode* child : children)

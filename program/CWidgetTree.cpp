@@ -14,6 +14,8 @@
 #include "engine/CScrollView.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
+#include "model/CPropTemplate.h"
+#include "uikit/CPropIcon.h"
 
 namespace {
 
@@ -44,6 +46,11 @@ void PrintNode(
     const std::string text = CShownText::Of(node);
     if (!text.empty())
         line += " " + text;
+    // An icon's picture is its host's first child of tag 0; the host is the icon's root.
+    const CSceneNode* host = node->GetParent();
+    const auto* icon = host ? dynamic_cast<const CPropIcon*>(host->GetUserObject()) : nullptr;
+    if (icon && icon->GetID() != 0 && host->GetChildByTag(0) == node)
+        line += " item \"" + CWidgetTree::ItemName(icon) + "\"";
     out(line);
     if (!node->IsVisible())
         return;
@@ -89,4 +96,10 @@ const char* CWidgetTree::KindOf(const CSceneNode* node)
     if (dynamic_cast<const CWidget*>(node))
         return "Widget";
     return "Node";
+}
+
+std::string CWidgetTree::ItemName(const CPropIcon* icon)
+{
+    const CPropTemplate* t = CPropTemplate::GetTemplateByID(icon->GetID());
+    return t ? t->GetPropName() : "item " + std::to_string(icon->GetID());
 }

@@ -12,14 +12,12 @@
 #include "program/CSdkLoginFile.h"
 #include "program/CServerSetting.h"
 #include "program/CStartupCheck.h"
+#include "program/CStopSignals.h"
 #include "program/CTranscript.h"
 #include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CSettingsStore.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -33,7 +31,7 @@ int main(int argc, char** argv)
     std::string error;
     switch (options.Parse(argc, argv, error)) {
     case CClientOptions::PARSE_HELP:
-        std::cout << CClientOptions::Usage() << '\n';
+        std::cout << CClientOptions::Usage() << "\n\n" << CScriptRunner::Help() << '\n';
         return 0;
     case CClientOptions::PARSE_ERROR:
         std::cerr << "quorvale: " << error << " (quorvale --help lists the options)\n";
@@ -58,10 +56,9 @@ int main(int argc, char** argv)
     if (options.Script.empty() || options.Script == "-") {
         input = std::make_unique<CScriptInput>(0, false, "standard input");
     } else {
-        const int fd = ::open(options.Script.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            std::cerr << "quorvale: cannot read the script \"" << options.Script
-                      << "\": " << std::strerror(errno) << '\n';
+        int fd = -1;
+        if (!CStartupCheck::OpenScript(options.Script, fd, error)) {
+            std::cerr << "quorvale: " << error << '\n';
             return 2;
         }
         input = std::make_unique<CScriptInput>(fd, true, options.Script);
@@ -86,6 +83,7 @@ int main(int argc, char** argv)
         [&transcript](CGameClient::EConnectEvent event, const std::string& where, const std::string& reason) {
             transcript.OnConnectEvent(event, where, reason);
         });
+    CStopSignals::Install();
     CAppDelegate::ApplicationDidFinishLaunching();
     // From here every way out of main ends the threads before the statics go.
     struct SOrderlyEnd
@@ -96,6 +94,8 @@ int main(int argc, char** argv)
     CFrameDriver& driver = CFrameDriver::Inst();
     CFramePacer pacer(options.Speed, CFrameDriver::DEFAULT_FRAME_INTERVAL, CFramePacer::Clock::now());
     CScriptRunner runner(transcript, [&] {
+        if (CStopSignals::Caught() != 0)
+            return false;
         driver.Frame();
         transcript.Observe();
         const CFramePacer::Clock::duration sleep = pacer.AfterFrame(CFramePacer::Clock::now());
@@ -106,11 +106,18 @@ int main(int argc, char** argv)
 
     const bool ok = runner.Run(*input);
     client->Stop();
-    transcript.Print(ok ? "end" : "end with errors");
+    const int stopSignal = CStopSignals::Caught();
+    if (stopSignal != 0)
+        transcript.Print(std::string("end, interrupted by ") + CStopSignals::Name(stopSignal));
+    else
+        transcript.Print(ok ? "end" : "end with errors");
     client->SetConnectWatcher(nullptr);
     HelloWorld::SetChannelWatcher(nullptr);
     // The values of the last frames, written while the transcript can still warn.
     store.WriteNow();
     store.SetWriteFailureWatcher(nullptr);
+    // As a shell tells a program a signal ended: 130 for SIGINT, 143 for SIGTERM.
+    if (stopSignal != 0)
+        return 128 + stopSignal;
     return ok ? 0 : 1;
 }

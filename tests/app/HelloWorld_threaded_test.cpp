@@ -461,6 +461,7 @@ TEST_F(ClientFlow, ARefusedLoginShowsItsNoticeAndLeavesTheLoginPanel)
 TEST_F(ClientFlow, AServerThatNeverAnswersTheLoginIsLeftForTheReconnectDialogAfterTheTimeout)
 {
     CSettingsStore::Inst().SetDouble(CGameClient::LoginTimeoutKey, 0.4);
+    AddTexts({ { HelloWorld::LOGIN_TIMEOUT_KEY, "no login answer" } });
     std::vector<std::string> heard;
     m_Client->SetConnectWatcher(
         [&heard](CGameClient::EConnectEvent event, const std::string&, const std::string& reason) {
@@ -481,7 +482,8 @@ TEST_F(ClientFlow, AServerThatNeverAnswersTheLoginIsLeftForTheReconnectDialogAft
     EXPECT_FALSE(CLoading::Inst()->IsVisible());
     auto* text = FindChild<CTextLabel>(CReLoginPanel::Inst()->GetNode(), "Panel_1:Image_9:Text_1");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetString(), HelloWorld::LOGIN_TIMEOUT_TEXT);
+    // The dialog's text is the dictionary's.
+    EXPECT_EQ(text->GetString(), "no login answer");
     EXPECT_EQ(heard, (std::vector<std::string> { "the server did not answer the login in 0.4 s" }));
 
     ASSERT_TRUE(Click(CReLoginPanel::Inst(), "Panel_1:Image_9:Button_3"));

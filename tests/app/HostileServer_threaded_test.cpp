@@ -127,6 +127,31 @@ std::string NeverEndingBattle()
     return MessageBytes(start, IdleFighter(0, "Still") + IdleFighter(3, "Stone"));
 }
 
+// 1,000 idle battles against the sample's enemies 1 and 2, each replacing the one before:
+// the player's character against two enemies, the last start's parameter 1 being 1000.
+std::string BattleStarts()
+{
+    std::string bytes;
+    for (unsigned short i = 1; i <= 1000; ++i) {
+        CS2C_StartBattle start;
+        std::memset(static_cast<void*>(&start), 0, sizeof start);
+        start.m_nFighterCount = 3;
+        start.m_nParam[1] = i;
+        start.m_nSeed = i;
+        // Create type 1, the player's character, in slot 0; create type 3, an enemy by
+        // its id, in slots 3 and 4.
+        const unsigned char fighters[] = { 1, 0, 3, 3, 1, 0, 3, 4, 2, 0 };
+        bytes += MessageBytes(start, std::string(reinterpret_cast<const char*>(fighters), sizeof fighters));
+    }
+    return bytes;
+}
+
+bool LastBattleStarted()
+{
+    const CPlayer* player = CPlayer::GetMainPlayer();
+    return player != nullptr && player->GetBattle() != nullptr && player->GetBattle()->GetParam16(1) == 1000;
+}
+
 // What a scenario's server sends on its accepted connection, from its own thread.
 using Sender = std::function<void(CLoopbackPeer&)>;
 
@@ -357,6 +382,8 @@ std::vector<SScenario> Scenarios()
 
     // Two fighters who cannot act: the battle would never end, and takes no time.
     all.push_back({ "ANeverEndingBattle", Bytes(NeverEndingBattle()), BattleCapLogged });
+    // A flood of battle starts, most of them in one frame.
+    all.push_back({ "AThousandBattleStarts", Bytes(BattleStarts()), LastBattleStarted });
     return all;
 }
 

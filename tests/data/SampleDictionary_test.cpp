@@ -138,8 +138,6 @@ const SKeyCase RESULT_LINES[] = {
     { "consumed_prop", 1 },
     { "start_tiankongta", 1 },
     { "tiankongta_level_passed", 1 },
-    { "gate_level_needed", 1 },
-    { "gate_zhanli_needed", 1 },
 };
 
 // Notices and prompts take no value.
@@ -208,6 +206,7 @@ const SKeyCase NOTICES[] = {
     { "You_have_Received", 0 },
     { "huodong_zhineng_mai", 0 },
     { "huodong_zhineng_mai_cishu", 0 },
+    { "login_answer_timeout", 0 },
 };
 
 // The item description templates: each place the description writers fill. The head

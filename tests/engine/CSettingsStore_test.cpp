@@ -183,6 +183,18 @@ TEST_F(SettingsStoreTest, MalformedLinesAreSkippedAndTheRestIsKept)
     EXPECT_EQ(reported, 3u);
 }
 
+TEST_F(SettingsStoreTest, ALineEndingInCrLfIsItsLineWithoutTheCr)
+{
+    // As an editor of another system saves it; a stored CR is written escaped.
+    m_Dir.Write(CSettingsStore::FILE_NAME, "ServerPort=3334\r\nName=a\\rb\r\n\r\nlast=x\r");
+    CSettingsStore& store = CSettingsStore::Inst();
+    EXPECT_EQ(store.GetFileProblem(), "");
+    EXPECT_EQ(store.GetString("ServerPort", ""), "3334");
+    EXPECT_EQ(store.GetInt("ServerPort", 0), 3334);
+    EXPECT_EQ(store.GetString("Name", ""), "a\rb");
+    EXPECT_EQ(store.GetString("last", ""), "x");
+}
+
 TEST_F(SettingsStoreTest, ResetForgetsValuesAndDeletesTheFile)
 {
     CSettingsStore::Inst().SetInt("n", 1);

@@ -104,11 +104,12 @@ TEST_F(ExchangeMessagesTest, AnAmuletNeedsItsRowANewLevelAndThePlayerLevel)
         unsigned char held; // after the answer
         const char* notice;
     };
-    // The sample's level 2 asks for player level 10; a refusal for the level names it.
+    // The sample's level 2 asks for player level 10. Every refusal is the one line of the
+    // two texts, though the dictionary has a text that would say the level needed.
     const SCase cases[] = {
         { "level held", 50, 0, 0, "no smelting OR level too low\n" },
         { "no row", 50, 200, 0, "no smelting OR level too low\n" },
-        { "player too low", 9, 2, 0, "no smelting OR level too low (level 10)\n" },
+        { "player too low", 9, 2, 0, "no smelting OR level too low\n" },
         { "granted", 10, 2, 2, "" },
         { "again", 50, 2, 2, "no smelting OR level too low\n" },
     };

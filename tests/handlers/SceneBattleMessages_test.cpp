@@ -204,23 +204,50 @@ TEST_F(SceneBattleMessagesTest, ShortOrEmptyFighterListsLeaveSlotsEmpty)
     }
 }
 
-// A battle that played is computed to its end when a new start replaces it; one replaced
-// before the wheel ever ran it (in the same frame) ends without a turn or a winner.
-TEST_F(SceneBattleMessagesTest, ANewStartEndsABattleStillRunning)
+// A start runs the battle's first turns inside its own message, before the wheel moves,
+// up to the first pause: the hero's attack, whose bolt flies 400 ms before the hit's
+// line, so that line comes after 400 ticks, not a tick later.
+TEST_F(SceneBattleMessagesTest, AStartRunsItsFirstTurnsAtOnce)
 {
-    for (const bool played : { true, false }) {
+    Send<CS2C_StartBattle>(StartBattleBody(0, 0, 1, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
+    CReference<CBattle> battle(LastBattle());
+    ASSERT_TRUE(battle);
+    EXPECT_TRUE(battle->IsRunning());
+    EXPECT_EQ(battle->GetBattleTime(), 400u);
+    EXPECT_EQ(BattleLog(), "found enemies\nenemy [red]Slime Lv1\n");
+    CGame::Inst()->Update(399);
+    EXPECT_EQ(BattleLog(), "");
+    CGame::Inst()->Update(1);
+    const std::string log = BattleLog();
+    EXPECT_EQ(log.rfind("[1] ", 0), 0u) << log;
+    battle->ForceEndBattle();
+}
+
+// A running battle a new start replaces is ended there without a winner, and so without
+// the rewards of a won battle, whether it had run only its first turns or had played on
+// the wheel; nothing more of it reaches the log.
+TEST_F(SceneBattleMessagesTest, ANewStartEndsTheBattleItReplacesWithoutAWinner)
+{
+    // Replaced at its first pause, and in the middle of a later one.
+    for (const unsigned played : { 0u, 700u }) {
         Send<CS2C_StartBattle>(StartBattleBody(0, 0, 1, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
         CReference<CBattle> first(LastBattle());
         ASSERT_TRUE(first);
-        EXPECT_EQ(first->GetRoundCount(), 1u);
-        if (played)
-            CGame::Inst()->Update(1);
-        EXPECT_EQ(first->HasTicked(), played);
+        CGame::Inst()->Update(played);
+        ASSERT_TRUE(first->IsRunning()) << played;
+        BattleLog();
+        const uint32_t money = m_pPlayer->GetMoney();
+        const uint32_t exp = m_pPlayer->GetExp();
         Send<CS2C_StartBattle>(StartBattleBody(0, 0, 2, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 2 } }));
         EXPECT_FALSE(first->IsRunning()) << played;
-        EXPECT_EQ(first->GetWinCamp() != CBattle::WINNER_UNDECIDED, played) << played;
-        EXPECT_EQ(first->GetBattleTime() != 0, played) << played;
+        EXPECT_EQ(first->GetWinCamp(), CBattle::WINNER_UNDECIDED) << played;
+        EXPECT_EQ(m_pPlayer->GetMoney(), money) << played;
+        EXPECT_EQ(m_pPlayer->GetExp(), exp) << played;
+        // The log holds the new battle's lines only.
+        EXPECT_EQ(BattleLog(), "found enemies\nenemy [red]Goblin Lv1\n") << played;
+        EXPECT_TRUE(LastBattle()->IsRunning()) << played;
     }
+    LastBattle()->ForceEndBattle();
 }
 
 TEST_F(SceneBattleMessagesTest, AResultWithoutABattleOnlyWritesItsLine)

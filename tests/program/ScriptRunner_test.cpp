@@ -130,7 +130,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
           "details, prompt, buy, store, recharge, chat, chat-target, forge, pet, pet-skill, skills, "
           "skill-select, "
           "character, amulet, amulet-view, research, research-cancel, mail, mail-read, rank-board, arena, "
-          "arena-history, guild-list, guild, guild-shop, item-dialog, pet-books, battle-groups, tower";
+          "arena-history, guild-list, guild, guild-shop, item-dialog, pet-books, battle-groups, tower, away";
     struct SCase
     {
         const char* Line;
@@ -182,7 +182,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "waittouch login", "usage: waittouch SCREEN PATH [in SECONDS]" },
         { "frobnicate 3",
             "unknown action \"frobnicate\" (expected wait, waitfor, waitline, waitshown, waithidden, "
-            "waittext, waitchange, waittouch, click, scroll, type, tab, tree, item, row, inspect or quit)" },
+            "waittext, waitchange, waittouch, click, clickif, scroll, type, tab, tree, item, row, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");

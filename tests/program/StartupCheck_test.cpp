@@ -17,17 +17,51 @@ namespace {
 
 TEST(StartupCheck, TheAssetFolderMustHoldTheFirstFilesTheClientReads)
 {
+    const std::string hint = " (--assets DIR names the folder of the client's assets)";
     CTempDir dir;
     std::string error;
     EXPECT_FALSE(CStartupCheck::CheckAssets(dir.Path() + "nowhere", error));
-    EXPECT_EQ(error, "asset folder \"" + dir.Path() + "nowhere\": no such folder");
+    EXPECT_EQ(error, "asset folder \"" + dir.Path() + "nowhere\": no such folder" + hint);
     const std::string file = dir.Write("file", "x");
     EXPECT_FALSE(CStartupCheck::CheckAssets(file, error));
-    EXPECT_EQ(error, "asset folder \"" + file + "\": not a folder");
+    EXPECT_EQ(error, "asset folder \"" + file + "\": not a folder" + hint);
     EXPECT_FALSE(CStartupCheck::CheckAssets(dir.Path(), error));
-    EXPECT_EQ(error, "asset folder \"" + dir.Path() + "\" holds no config/dictionary.txt: not the client's assets");
+    EXPECT_EQ(error, "asset folder \"" + dir.Path() + "\" holds no config/dictionary.txt: not the client's assets" + hint);
 
     EXPECT_TRUE(CStartupCheck::CheckAssets(std::string(QV_SOURCE_DIR) + "/assets", error)) << error;
+}
+
+TEST(StartupCheck, AScriptThatCannotBeReadIsRefusedWithWhy)
+{
+    CTempDir dir;
+    const struct
+    {
+        std::string Path;
+        const char* Why;
+    } cases[] = {
+        { dir.Path() + "none.actions", "No such file or directory" },
+        { dir.Path(), "it is a folder" },
+    };
+    for (const auto& c : cases) {
+        int fd = 7;
+        std::string error;
+        EXPECT_FALSE(CStartupCheck::OpenScript(c.Path, fd, error));
+        EXPECT_EQ(fd, -1);
+        EXPECT_EQ(error, "cannot read the script \"" + c.Path + "\": " + c.Why);
+    }
+    // Not allowed: only where the test does not run as root, whom nothing stops.
+    const std::string locked = dir.Write("locked.actions", "quit\n");
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    int fd = -1;
+    std::string error;
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(CStartupCheck::OpenScript(locked, fd, error));
+        EXPECT_EQ(error, "cannot read the script \"" + locked + "\": Permission denied");
+    }
+    ASSERT_EQ(::chmod(locked.c_str(), 0600), 0);
+    EXPECT_TRUE(CStartupCheck::OpenScript(locked, fd, error)) << error;
+    EXPECT_GE(fd, 0);
+    ::close(fd);
 }
 
 TEST(StartupCheck, TheDataFolderIsMadeWhenMissingAndMustBeAWritableFolder)

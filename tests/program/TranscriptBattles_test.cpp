@@ -1,7 +1,7 @@
 // The transcript's battle lines: each battle the server starts is reported once its
 // winner is known, in the order they began, even when several answers are read in one
 // frame and a battle begins, ends and is let go before the transcript looks again; a
-// battle given up before its first turn has none.
+// battle a new start replaced before its end has none.
 #include "program/CTranscript.h"
 #include "battle/CBattle.h"
 #include "protocol/SceneBattleMessages.h"
@@ -87,10 +87,10 @@ TEST_F(TranscriptBattles, BattlesBegunAndEndedBetweenTwoLooksAreEachReportedInOr
     EXPECT_EQ(BattleLines(), EndLine(2));
 }
 
-TEST_F(TranscriptBattles, ABattleGivenUpBeforeItsFirstTurnHasNoLineAndHoldsNoneBack)
+TEST_F(TranscriptBattles, ABattleReplacedBeforeItsEndHasNoLineAndHoldsNoneBack)
 {
-    // The second start comes before the first battle's first turn: the first is given
-    // up without a winner; the second, ended by its result, is reported.
+    // The second start comes while the first battle runs: the first is ended without a
+    // winner; the second, ended by its result, is reported.
     StartIdleBattle(11);
     StartIdleBattle(22);
     Receive<CS2C_BattleResult>(BattleResultBody(true));

@@ -126,6 +126,7 @@ void COfflineBattleInfo::ShowStat(const SBattleStat& stat)
     GetNode()->SetVisible(true);
     if (m_pText)
         m_pText->SetString(FormatStat(stat).c_str());
+    ++m_nShown;
 }
 
 void COfflineBattleInfo::OnHide(CWidget*)

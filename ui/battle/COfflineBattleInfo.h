@@ -31,8 +31,11 @@ public:
     static std::string FormatStat(const SBattleStat& stat);
 
     CRichTextFormatter* GetText() const { return m_pText; }
+    // How many summaries it has shown: a second one replaces the first while shown.
+    unsigned long long GetShownCount() const { return m_nShown; }
 
 private:
+    unsigned long long m_nShown = 0;
     // Held by its widget, which the root holds.
     CRichTextFormatter* m_pText = nullptr;
 };

@@ -379,7 +379,7 @@ void CHomePage::OnArena(CWidget*)
     if (!player)
         return;
     if (player->GetZhanli() < ARENA_ZHANLI) {
-        WriteGateNotice("zhanli_not_enough", "gate_zhanli_needed", ARENA_ZHANLI);
+        WriteNotice("zhanli_not_enough");
         return;
     }
     PlayClickSound();
@@ -413,7 +413,7 @@ void CHomePage::OnShowConsortia(CWidget* sender)
     if (!player)
         return;
     if (player->GetLevel() < GUILD_LEVEL) {
-        WriteGateNotice("level_not_enough", "gate_level_needed", GUILD_LEVEL);
+        WriteNotice("level_not_enough");
         return;
     }
     const uint32_t id = player->GetConsortiaID();
@@ -487,7 +487,7 @@ void CHomePage::OnShowResearchInstitutePage(CWidget*)
     if (!player)
         return;
     if (player->GetLevel() < INSTITUTE_LEVEL) {
-        WriteGateNotice("level_not_enough", "gate_level_needed", INSTITUTE_LEVEL);
+        WriteNotice("level_not_enough");
         return;
     }
     RefreshInstitutePrompt(false);

@@ -11,7 +11,6 @@
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
 #include "model/IGameHost.h"
-#include "model/SPropChangeEvent.h"
 #include "protocol/PetMessages.h"
 
 #include <string>
@@ -27,9 +26,14 @@ const SColor RED { 255, 0, 0 };
 
 CPetFoster::CPetFoster(ILoadContext* ctx, CSceneNode* parent)
     : m_trgResult(this, &CPetFoster::OnResult)
-    , m_trgConfirmed(this, &CPetFoster::OnPetChanged)
 {
     CreateFromRes(ctx, "chongwuxitong/chongwuxunlian.csb", parent, false);
+}
+
+CPetFoster::~CPetFoster()
+{
+    if (s_pLatestOutcome == this)
+        s_pLatestOutcome = nullptr;
 }
 
 void CPetFoster::OnCreated()
@@ -80,16 +84,18 @@ void CPetFoster::ShowPet(CPropPet* pet)
     SetLabelText(m_pLevel, std::to_string(pet->GetLevel()));
     SetLabelText(m_pZhanli, std::to_string(pet->GetZhanli()));
     SetLabelText(m_pName, pet->GetPropName());
-    ShowCurrentValues();
+    ShowCurrentValues(false);
     SetShown(m_pKinds, true);
     SetShown(m_pConfirm, false);
 }
 
-void CPetFoster::ShowCurrentValues()
+void CPetFoster::ShowCurrentValues(bool withProposal)
 {
     CPropPet* pet = GetPet();
     for (int i = 0; i < CPropPet::FOSTER_ATTR_COUNT; ++i) {
-        const std::string value = pet ? std::to_string(pet->GetAttrBase(i)) : std::string();
+        const std::string value = pet
+            ? std::to_string(pet->GetAttrBase(i) + (withProposal ? pet->GetPendingFoster(i) : 0))
+            : std::string();
         SetLabelText(m_pCurrent[i], value);
         if (m_pNew[i]) {
             m_pNew[i]->SetString(value);
@@ -118,6 +124,7 @@ void CPetFoster::OnResult(unsigned int code)
     static const char* const REFUSALS[]
         = { "general_info_lack_coin", "general_info_lack_dimond", "general_info_lack_VIP" };
     if (code != CPropPet::FOSTER_DONE) {
+        SetOutcome(OUTCOME_REFUSED, code);
         if (code >= 1 && code <= 3)
             IGameHost::Get().Log(CHANNEL_NOTICE)
                 << CDictionary::Inst().GetValueByKey(REFUSALS[code - 1]) << '\n';
@@ -146,6 +153,15 @@ void CPetFoster::OnResult(unsigned int code)
     }
     SetShown(m_pConfirm, true);
     SetShown(m_pKinds, false);
+    SetOutcome(OUTCOME_PROPOSED, code);
+}
+
+void CPetFoster::SetOutcome(EOutcome outcome, unsigned int code)
+{
+    m_eOutcome = outcome;
+    m_nOutcomeCode = code;
+    ++s_nOutcomeChanges;
+    s_pLatestOutcome = this;
 }
 
 void CPetFoster::OnOk()
@@ -156,20 +172,12 @@ void CPetFoster::OnOk()
         return;
     CC2S_FosterPetConfirm request;
     request.m_nPetPos = static_cast<unsigned short>(pet->GetPosIndex());
-    // The values change when the server has kept them, not before: a refused
-    // confirmation leaves the proposal shown until the next training.
-    player->Register(PLAYER_EVENT_PROP_CHANGED, &m_trgConfirmed);
     player->Send(request);
+    // Shown as kept at once; the pet takes the values when the server's answer comes.
     SetShown(m_pConfirm, false);
     SetShown(m_pKinds, true);
-}
-
-void CPetFoster::OnPetChanged(SPropChangeEvent* event)
-{
-    if (!event || event->m_pProp != GetPet())
-        return;
-    m_trgConfirmed.Unregister();
-    ShowCurrentValues();
+    ShowCurrentValues(true);
+    SetOutcome(OUTCOME_KEPT, 0);
 }
 
 void CPetFoster::OnCancel()

@@ -13,12 +13,12 @@ class CSceneNode;
 class CTextLabel;
 class CWidget;
 class ILoadContext;
-struct SPropChangeEvent;
 
 class CPetFoster : public CUIFrame
 {
 public:
     CPetFoster(ILoadContext* ctx, CSceneNode* parent);
+    ~CPetFoster() override;
 
     void OnCreated() override;
 
@@ -29,14 +29,32 @@ public:
     void OnHide();
     // The training's result code.
     void OnResult(unsigned int code);
-    // The kept proposal reaches the pet: the labels follow the model.
-    void OnPetChanged(SPropChangeEvent* event);
 
     CPropPet* GetPet() const;
 
+    // What the panel showed last of a training: the server's proposal, its refusal (with
+    // the code) or the proposal kept. Counted over every panel, so a follower sees each.
+    enum EOutcome : uint8_t
+    {
+        OUTCOME_NONE,
+        OUTCOME_PROPOSED,
+        OUTCOME_REFUSED,
+        OUTCOME_KEPT,
+    };
+    EOutcome GetOutcome() const { return m_eOutcome; }
+    unsigned int GetOutcomeCode() const { return m_nOutcomeCode; }
+    static unsigned long long GetOutcomeChanges() { return s_nOutcomeChanges; }
+    // The panel that showed the latest outcome, while it lives.
+    static const CPetFoster* GetLatestOutcome() { return s_pLatestOutcome; }
+    // Attribute i's current and proposed values as shown.
+    CTextLabel* GetCurrentLabel(int i) const { return i >= 0 && i < CPropPet::FOSTER_ATTR_COUNT ? m_pCurrent[i] : nullptr; }
+    CTextLabel* GetProposedLabel(int i) const { return i >= 0 && i < CPropPet::FOSTER_ATTR_COUNT ? m_pNew[i] : nullptr; }
+
 private:
-    // Both columns show the pet's values as they are, in white, with no mark.
-    void ShowCurrentValues();
+    // Both columns show the pet's values, with its proposal added when withProposal, in
+    // white, with no mark.
+    void ShowCurrentValues(bool withProposal);
+    void SetOutcome(EOutcome outcome, unsigned int code);
 
     CPropIcon* m_pIcon = nullptr;
     CTextLabel* m_pLevel = nullptr;
@@ -48,5 +66,8 @@ private:
     CWidget* m_pConfirm = nullptr;
     CWidget* m_pKinds = nullptr;
     TClassTrigger1<CPetFoster, unsigned int> m_trgResult;
-    TClassTrigger1<CPetFoster, SPropChangeEvent*> m_trgConfirmed;
+    EOutcome m_eOutcome = OUTCOME_NONE;
+    unsigned int m_nOutcomeCode = 0;
+    static inline unsigned long long s_nOutcomeChanges = 0;
+    static inline const CPetFoster* s_pLatestOutcome = nullptr;
 };

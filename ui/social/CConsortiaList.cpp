@@ -161,7 +161,7 @@ void CConsortiaList::OnJoinPage(CWidget*)
     }
     const uint32_t least = GetSelected()->GetMinFightingForce();
     if (least != 0 && main->GetZhanli() < least) {
-        WriteGateNotice("consortia_playerzhanliNo", "gate_zhanli_needed", least);
+        WriteNotice("consortia_playerzhanliNo");
         return;
     }
     CC2S_JoinConsortia2 request;

@@ -68,7 +68,7 @@ void ConsortiaInformation::OnJoinConsortia(CWidget*)
     PlayClickSound();
     const unsigned int least = m_pGuild->GetMinFightingForce();
     if (least != 0 && main->GetZhanli() < least) {
-        WriteGateNotice("consortia_playerzhanliNo", "gate_zhanli_needed", least);
+        WriteNotice("consortia_playerzhanliNo");
         return;
     }
     CC2S_JoinConsortia request;

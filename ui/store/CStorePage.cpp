@@ -368,6 +368,7 @@ void CStorePage::SaleCailiaoPage(uint16_t templateId, uint32_t price, float sale
     CWidget* dialog = OpenDialog(QUANTITY_LAYOUT, m_pSaleNode);
     if (!dialog)
         return;
+    m_QuantityOffer = { templateId, price, sale };
     SPoint pos = at;
     if (CScrollView* view = m_pViews[TAB_ITEMS]) {
         pos = pos + view->GetPosition();
@@ -395,7 +396,7 @@ void CStorePage::SaleCailiaoPage(uint16_t templateId, uint32_t price, float sale
 
 bool CStorePage::ReadQuantity(int& quantity)
 {
-    CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD);
+    CTextField* field = GetQuantityField();
     const std::string text = field ? field->GetString() : std::string();
     if (!IsCount(text)) {
         WriteNotice("store_sale_number");
@@ -411,7 +412,7 @@ void CStorePage::OnAdd(CWidget*)
     int q = 0;
     if (!ReadQuantity(q) || q < 1 || q > MAX_QUANTITY - 1)
         return;
-    if (CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD))
+    if (CTextField* field = GetQuantityField())
         field->SetString(std::to_string(q + 1));
 }
 
@@ -420,7 +421,7 @@ void CStorePage::OnSub(CWidget*)
     int q = 0;
     if (!ReadQuantity(q) || !boBetweenOne_HundredSub(q))
         return;
-    if (CTextField* field = FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD))
+    if (CTextField* field = GetQuantityField())
         field->SetString(std::to_string(q - 1));
 }
 
@@ -443,10 +444,26 @@ void CStorePage::OnSaleOK(CWidget*, uint16_t templateId, uint32_t price, float s
     }
     CC2S_StoreBuyCailiao request;
     request.m_nTemplateID = templateId;
-    request.m_nDiamond = StorePrices::QuantityDiamondsSent(
-        quantity, price, sale, player->GetFullServiceChargeBuff().m_fStoreRatio);
+    request.m_nDiamond = QuantityDiamondsOf(quantity, price, sale);
     request.m_nCount = static_cast<uint16_t>(quantity);
     player->Send(request);
+}
+
+CTextField* CStorePage::GetQuantityField() const
+{
+    return m_pSaleNode ? FindChild<CTextField>(m_pSaleNode, QUANTITY_FIELD) : nullptr;
+}
+
+uint32_t CStorePage::QuantityDiamonds(uint32_t quantity) const
+{
+    return QuantityDiamondsOf(quantity, m_QuantityOffer.Price, m_QuantityOffer.Sale);
+}
+
+uint32_t CStorePage::QuantityDiamondsOf(uint32_t quantity, uint32_t price, float sale)
+{
+    const CPlayer* player = CPlayer::GetMainPlayer();
+    const float ratio = player ? player->GetFullServiceChargeBuff().m_fStoreRatio : 1.0f;
+    return StorePrices::QuantityDiamondsSent(quantity, price, sale, ratio);
 }
 
 void CStorePage::OnSaleNodeClose(CWidget*)

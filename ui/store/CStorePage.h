@@ -18,6 +18,7 @@ class CProp;
 class CScrollView;
 class CSceneNode;
 class CStoreItem;
+class CTextField;
 class CTextLabel;
 class CWidget;
 class ILoadContext;
@@ -100,6 +101,18 @@ public:
     CScrollView* GetView(int i) const { return i >= 0 && i < TAB_COUNT ? m_pViews[i] : nullptr; }
     CWidget* GetItemDetails() const;
     CWidget* GetSaleNode() const { return m_pSaleNode; }
+    // The material the quantity dialog last opened for, and its price and sale.
+    struct SQuantityOffer
+    {
+        uint16_t TemplateId = 0;
+        uint32_t Price = 0;
+        float Sale = 1.0f;
+    };
+    const SQuantityOffer& GetQuantityOffer() const { return m_QuantityOffer; }
+    // The quantity dialog's field, null while no dialog was opened.
+    CTextField* GetQuantityField() const;
+    // The diamonds a purchase of that many of it sends.
+    uint32_t QuantityDiamonds(uint32_t quantity) const;
     CWidget* GetSaleAllNode() const { return m_pSaleAllNode; }
     const std::vector<CStoreItem*>& GetRows(int tab) const;
     const std::vector<CChongzhiItem*>& GetRechargeRows() const { return m_vecRechargeRows; }
@@ -126,6 +139,9 @@ private:
     CWidget* m_pSaleAllNode = nullptr;
     CWidget* m_pRefreshNode = nullptr;
     CWidget* m_pSaleNode = nullptr;
+    SQuantityOffer m_QuantityOffer;
+    // With the server-wide recharge's store ratio of the main player.
+    static uint32_t QuantityDiamondsOf(uint32_t quantity, uint32_t price, float sale);
     CCheckBox* m_pTabs[TAB_COUNT] = {};
     uint8_t m_nTab = TAB_MATERIALS;
     std::vector<CStoreItem*> m_vecRows[TAB_COUNT];

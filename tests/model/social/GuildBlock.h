@@ -13,14 +13,16 @@ struct SMember
     unsigned int contribution;
 };
 
-// The guild block: chairman 11, vice chairman 22 (0 none); members only when given.
-inline CBufFile GuildBlock(const std::vector<SMember>* members, unsigned int vice = 22, bool shop = false)
+// The guild block: chairman 11 unless another is given, vice chairman 22 (0 none);
+// members only when given.
+inline CBufFile GuildBlock(
+    const std::vector<SMember>* members, unsigned int vice = 22, bool shop = false, unsigned int chairman = 11)
 {
     CBufFile buf;
     buf.Write<unsigned int>(900); // guild id
     buf.Write(std::string("Wolves"));
     buf.Write<unsigned int>(1234); // experience
-    buf.Write<unsigned int>(11); // chairman
+    buf.Write<unsigned int>(chairman);
     buf.Write<unsigned char>(3); // level
     buf.Write<unsigned char>(2); // population
     buf.Write<unsigned int>(5000); // minimum fighting force

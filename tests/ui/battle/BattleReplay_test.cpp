@@ -143,6 +143,35 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
     EXPECT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), lines);
 }
 
+// The battle-log lines the page is given.
+struct SLogLines : CTrigger
+{
+    void Run(void* data) override { Lines.emplace_back(static_cast<const char*>(data)); }
+    std::vector<std::string> Lines;
+};
+
+// The first turns run inside the start message, up to the first pause: in a frame of
+// 0 ms, in which the wheel moves no tick, the hero's attack has begun (its 400 ms before
+// the hit are counted), and the hit's line comes with the 400th tick, not a tick later.
+TEST_F(BattleReplayTest, AStartRunsItsFirstTurnsInAFrameOf0Ms)
+{
+    SLogLines log;
+    Player()->Register(PLAYER_EVENT_BATTLE_LOG, &log);
+    Receive<CS2C_StartBattle>(StartBattle(99));
+    Frame(0);
+    CBattle* battle = Player()->GetBattle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->GetBattleTime(), 400u);
+    EXPECT_EQ(log.Lines, (std::vector<std::string> { "found enemies", "enemy [red]Slime Lv1", "enemy [red]Goblin Lv1" }));
+    Frame(399);
+    EXPECT_EQ(log.Lines.size(), 3u);
+    Frame(1);
+    ASSERT_EQ(log.Lines.size(), 4u);
+    EXPECT_EQ(log.Lines[3].rfind("[1] ", 0), 0u) << log.Lines[3];
+    EXPECT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), 4u);
+    battle->ForceEndBattle();
+}
+
 // Holds every battle begun, so a test can look at those the player let go.
 struct SHeldBattles : CTrigger
 {
@@ -150,10 +179,10 @@ struct SHeldBattles : CTrigger
     std::vector<CReference<CBattle>> Battles;
 };
 
-// 1,000 starts in one frame, as a broken or hostile server may send them: each replaces
-// one never shown, which is given up before its first turn (no turn, no effect, no
-// stack: the frame's cost is the starts', not 999 battles'), and the last battle is the
-// one that plays.
+// 1,000 starts in one frame, as a broken or hostile server may send them: each runs its
+// first turns and replaces the one before, which is ended there without a winner (the
+// frame's cost is the first turns of each start, not 999 whole battles), and the last
+// battle is the one that plays.
 TEST_F(BattleReplayTest, AThousandStartsInOneFrameRunOnlyTheLast)
 {
     SHeldBattles held;
@@ -168,12 +197,11 @@ TEST_F(BattleReplayTest, AThousandStartsInOneFrameRunOnlyTheLast)
     EXPECT_EQ(held.Battles.back().GetPtr(), battle);
     for (size_t i = 0; i + 1 < held.Battles.size(); ++i) {
         const CBattle& replaced = *held.Battles[i];
-        ASSERT_FALSE(replaced.HasTicked()) << i;
+        ASSERT_NE(replaced.GetBattleTime(), 0u) << i << ": its first turns ran";
         ASSERT_FALSE(replaced.IsRunning()) << i;
         ASSERT_EQ(replaced.GetWinCamp(), CBattle::WINNER_UNDECIDED) << i;
     }
     EXPECT_TRUE(battle->IsRunning());
-    EXPECT_TRUE(battle->HasTicked());
     EXPECT_TRUE(m_pPage->IsBattleBegin());
     EXPECT_EQ(LabelText(m_pPage->GetHeadFrame(3), "1:name"), "Slime Lv1");
 

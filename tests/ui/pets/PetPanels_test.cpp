@@ -125,7 +125,7 @@ protected:
     CPetFoster* m_pFoster = nullptr;
 };
 
-TEST_F(PetPanelsTest, TrainingShowsTheProposalInColourAndKeepingWaitsForTheServer)
+TEST_F(PetPanelsTest, TrainingShowsTheProposalInColourAndKeepingShowsItAtOnce)
 {
     const uint32_t seed = MixedSeed();
     ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2"));
@@ -161,20 +161,31 @@ TEST_F(PetPanelsTest, TrainingShowsTheProposalInColourAndKeepingWaitsForTheServe
         EXPECT_EQ(Mark(i)->IsVisible(), d != 0);
     }
 
-    // Kept: sent, and the values wait for the server's answer.
+    // Kept: sent, and right after the click, before any answer, both columns show the
+    // kept values in white without a mark; the pet itself changes with the answer.
+    int base[4];
     int kept[4];
-    for (int i = 0; i < 4; ++i)
-        kept[i] = m_pPet->GetAttrBase(i) + m_pPet->GetPendingFoster(i);
-    const std::string before = Column(0, 0);
+    for (int i = 0; i < 4; ++i) {
+        base[i] = m_pPet->GetAttrBase(i);
+        kept[i] = base[i] + m_pPet->GetPendingFoster(i);
+    }
     ASSERT_TRUE(Click(m_pFoster, (std::string(BASE) + ":Panel_1:queding").c_str()));
     EXPECT_EQ(SentBytes(), (std::string { '\x04', '\x00', '\x1a', '\x00', position, '\x00' }));
     EXPECT_FALSE(Deciding());
-    EXPECT_EQ(Column(0, 0), before);
+    EXPECT_TRUE(Find<CWidget>(m_pFoster, (std::string(BASE) + ":Panel_2").c_str())->IsVisible());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Column(0, i), std::to_string(kept[i])) << i;
+        EXPECT_EQ(Column(1, i), std::to_string(kept[i])) << i;
+        const SColor colour = NewLabel(i)->GetTextColor();
+        EXPECT_TRUE(colour.r == 255 && colour.g == 255 && colour.b == 255) << i;
+        EXPECT_FALSE(Mark(i)->IsVisible()) << i;
+        EXPECT_EQ(m_pPet->GetAttrBase(i), base[i]) << i;
+    }
     Receive<CS2C_FosterPetConfirm>(std::string { position, '\0' });
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Column(0, i), std::to_string(kept[i]));
-        EXPECT_EQ(Column(1, i), std::to_string(kept[i]));
-        EXPECT_FALSE(Mark(i)->IsVisible());
+        EXPECT_EQ(m_pPet->GetAttrBase(i), kept[i]) << i;
+        EXPECT_EQ(Column(0, i), std::to_string(kept[i])) << i;
+        EXPECT_EQ(Column(1, i), std::to_string(kept[i])) << i;
     }
 }
 

@@ -178,14 +178,16 @@ TEST_F(GuildListTest, TheConfirmationSendsTheJoinOnlyWithinTheGuildsRules)
     }
 }
 
-TEST_F(GuildListTest, ARefusalBelowTheGuildsMinimumNamesThatMinimum)
+TEST_F(GuildListTest, ARefusalBelowTheGuildsMinimumIsItsTextAlone)
 {
+    // A text that would say the minimum is not the notice's, even when the dictionary
+    // has it.
     AddTexts({ { "gate_zhanli_needed", "(combat power %d needed)" } });
     const unsigned int power = Player()->GetZhanli();
     m_pList->SetVisible(true);
     ConfirmJoin({ 603, "Strong", 2, 1, power + 1 });
     EXPECT_EQ(SentBytes(), "");
-    EXPECT_EQ(TakeNotices(), "too weak (combat power " + std::to_string(power + 1) + " needed)\n");
+    EXPECT_EQ(TakeNotices(), "too weak\n");
     // The dictionary keeps its texts for the process: the other tests read none.
     AddTexts({ { "gate_zhanli_needed", "" } });
 }

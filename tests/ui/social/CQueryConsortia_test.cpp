@@ -111,12 +111,16 @@ TEST_F(GuildSearchTest, TheFoundGuildIsShownAndJoinedWithinItsRules)
     join.m_nConsortiaID = 900;
     EXPECT_EQ(SentBytes(), Bytes(join));
 
-    // One point of combat power short: refused on the client.
+    // One point of combat power short: refused on the client with the refusal's text
+    // alone, though the dictionary has one that would say the minimum.
+    AddTexts({ { "gate_zhanli_needed", "(combat power %d needed)" } });
     Found(Record(1, power + 1, false));
     EXPECT_EQ(Text("dengji_0_1:Text_6"), "");
     ASSERT_TRUE(Click(m_pInfo, JOIN));
     EXPECT_EQ(TakeNotices(), "too weak\n");
     EXPECT_EQ(SentBytes(), "");
+    // The dictionary keeps its texts for the process: the other tests read none.
+    AddTexts({ { "gate_zhanli_needed", "" } });
 
     // Full: refused on showing, and the button does not fall back on the guild before.
     Found(Record(16, 0));
