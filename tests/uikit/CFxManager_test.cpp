@@ -9,8 +9,12 @@
 #include "engine/CTimelineCache.h"
 #include "engine/CWidget.h"
 #include "engine/TRetained.h"
+#include "CommonFile/CTabFile.h"
+#include "engine/CLogger.h"
 #include "support/AssetRoot.h"
+#include "support/TempDir.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -27,8 +31,9 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        // Effect files stay cached for the process: each test uses its own names.
-        m_Prefix = std::string("fx/") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+        // Effect files stay cached for the process: each run of a test uses its own names.
+        static int s_nRuns = 0;
+        m_Prefix = "fx/" + std::to_string(++s_nRuns) + "_";
         m_pParent = Place<CWidget>(m_Scene.Get(), 100, 100, 100, 60);
     }
 
@@ -286,3 +291,30 @@ TEST_F(CFxManagerTest, RelativePositionIgnoresScaleOnTheWay)
 }
 
 } // namespace
+
+// An effect named by a table cell is an asset name: one that is absolute or steps out
+// of the asset folder is refused with a log line, even with an effect file standing at
+// the place it names; a name that steps down and back up stays inside and plays.
+TEST_F(CFxManagerTest, AnEffectNamedByATableCellOutsideTheAssetsIsRefused)
+{
+    CTempDir outside;
+    outside.Write("fx.csb", Effect(30));
+    const std::string parentOfRoot = std::filesystem::path(m_Assets.Path()).parent_path().parent_path();
+    const std::string stepOut = "../" + std::filesystem::path(outside.Path()).parent_path().filename().string()
+        + "/fx.csb";
+    ASSERT_TRUE(std::filesystem::exists(parentOfRoot + "/" + stepOut.substr(3)));
+    const std::string inside = Write("inside.csb", 30);
+    m_Assets.Write("skills.txt",
+        "id\tfx\n1\t" + outside.Path() + "fx.csb\n2\t" + stepOut + "\n3\tfx/../" + inside + "\n");
+    CTabFile table;
+    ASSERT_TRUE(table.Load("skills.txt"));
+    ASSERT_EQ(table.GetRowCount(), 3u);
+    for (unsigned row = 0; row < 2; ++row) {
+        const std::string cell = table.Get<const char*>("fx", row, "");
+        SCOPED_TRACE(cell);
+        CLogger::Inst().Clear();
+        EXPECT_EQ(CFxManager::Inst()->PlayFx(cell.c_str(), m_pParent, -1, nullptr), nullptr);
+        EXPECT_TRUE(CAssetRoot::LogMentions("asset name refused (absolute or outside the asset folders): " + cell));
+    }
+    EXPECT_NE(CFxManager::Inst()->PlayFx(table.Get<const char*>("fx", 2, ""), m_pParent, -1, nullptr), nullptr);
+}
