@@ -3,81 +3,8 @@
 #include <boost/context/fixedsize_stack.hpp>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <utility>
 
 namespace ctx = boost::context;
-
-// A saved side, from its stack pointer up: the floating-point control words (MXCSR,
-// then the x87 control word), r15, r14, r13, r12, rbx, rbp, and where to continue.
-// A new stack is given such a frame, continuing in qv_coroutine_start with the body's
-// first frame in r12 and its argument in rbx.
-asm(R"(
-    .macro qv_switch_stacks
-    pushq %rbp
-    pushq %rbx
-    pushq %r12
-    pushq %r13
-    pushq %r14
-    pushq %r15
-    subq $8, %rsp
-    stmxcsr (%rsp)
-    fnstcw 4(%rsp)
-    movq %rsp, (%rdi)
-    movq %rsi, %rsp
-    ldmxcsr (%rsp)
-    fldcw 4(%rsp)
-    addq $8, %rsp
-    popq %r15
-    popq %r14
-    popq %r13
-    popq %r12
-    popq %rbx
-    popq %rbp
-    .endm
-
-    .text
-    .p2align 4
-    .globl qv_coroutine_switch
-    .hidden qv_coroutine_switch
-    .type qv_coroutine_switch, @function
-qv_coroutine_switch:
-    .cfi_startproc
-    qv_switch_stacks
-    movl %edx, %eax
-    popq %rcx
-    jmpq *%rcx
-    .cfi_endproc
-    .size qv_coroutine_switch, .-qv_coroutine_switch
-
-    .p2align 4
-    .globl qv_coroutine_switch_call
-    .hidden qv_coroutine_switch_call
-    .type qv_coroutine_switch_call, @function
-qv_coroutine_switch_call:
-    .cfi_startproc
-    qv_switch_stacks
-    movq %rdx, %rdi
-    jmpq *%rcx
-    .cfi_endproc
-    .size qv_coroutine_switch_call, .-qv_coroutine_switch_call
-
-    .p2align 4
-    .globl qv_coroutine_start
-    .hidden qv_coroutine_start
-    .type qv_coroutine_start, @function
-qv_coroutine_start:
-    .cfi_startproc
-    .cfi_undefined rip
-    movq %rbx, %rdi
-    callq *%r12
-    ud2
-    .cfi_endproc
-    .size qv_coroutine_start, .-qv_coroutine_start
-)");
-
-extern "C" __attribute__((visibility("hidden"))) void qv_coroutine_start();
 
 namespace {
 
@@ -85,9 +12,6 @@ namespace {
 struct SAbandoned
 {
 };
-
-// The words of a saved side, as qv_coroutine_switch lays them out.
-constexpr size_t SAVED_WORDS = 8;
 
 } // namespace
 
@@ -106,7 +30,7 @@ CCoroutine::~CCoroutine()
     if (m_bStarted && m_State == STATE_SUSPENDED) {
         m_State = STATE_RUNNING;
         m_Fiber.EnterFromResumer();
-        qv_coroutine_switch_call(&m_pResumer, m_pBody, this, &CCoroutine::Unwind);
+        m_Body = ctx::detail::ontop_fcontext(m_Body, this, &CCoroutine::Unwind).fctx;
         m_Fiber.BackInResumer();
         // A body that caught the unwinding and yielded again cannot be ended.
         if (m_State != STATE_IDLE)
@@ -143,61 +67,35 @@ void CCoroutine::Create(unsigned (*fn)(void*), void* arg)
     m_Stack = ctx::fixedsize_stack(size).allocate();
     m_Fiber.Begin(static_cast<char*>(m_Stack.sp) - m_Stack.size, m_Stack.size);
 
-    // The first switch continues in qv_coroutine_start with the stack pointer 16
-    // bytes below the top, aligned for its call of Body.
-    const uintptr_t top = reinterpret_cast<uintptr_t>(m_Stack.sp) & ~uintptr_t(15);
-    uint64_t* frame = reinterpret_cast<uint64_t*>(top - 16) - SAVED_WORDS;
-    uint32_t mxcsr = 0;
-    uint16_t x87 = 0;
-    asm volatile("stmxcsr %0\n\tfnstcw %1" : "=m"(mxcsr), "=m"(x87));
-    uint64_t controls = 0;
-    std::memcpy(&controls, &mxcsr, sizeof mxcsr);
-    std::memcpy(reinterpret_cast<char*>(&controls) + 4, &x87, sizeof x87);
-    frame[0] = controls;
-    frame[1] = 0; // r15
-    frame[2] = 0; // r14
-    frame[3] = 0; // r13
-    frame[4] = reinterpret_cast<uint64_t>(&CCoroutine::Body); // r12
-    frame[5] = reinterpret_cast<uint64_t>(this); // rbx
-    frame[6] = 0; // rbp: the end of the frame chain
-    frame[7] = reinterpret_cast<uint64_t>(&qv_coroutine_start);
-    m_pBody = frame;
+    m_Body = ctx::detail::make_fcontext(m_Stack.sp, m_Stack.size, &CCoroutine::Body);
     m_State = STATE_SUSPENDED;
 }
 
-void CCoroutine::Body(void* self)
+void CCoroutine::Body(ctx::detail::transfer_t from)
 {
-    CCoroutine* co = static_cast<CCoroutine*>(self);
+    CCoroutine* co = static_cast<CCoroutine*>(from.data);
+    co->m_Resumer = from.fctx;
     co->m_Fiber.EnteredCoroutine();
     co->m_bStarted = true;
-    bool failed = false;
     try {
         co->m_Value = co->m_Func(co->m_Arg);
     } catch (const SAbandoned&) {
         co->m_Value = 0;
     } catch (...) {
         co->m_Error = std::current_exception();
-        failed = true;
+        co->m_Value = 0;
     }
     co->m_State = STATE_IDLE;
     co->m_Fiber.LeaveToResumer(true);
-    // This stack is left for good: what it saves is never taken.
-    void* unused = nullptr;
-    if (failed)
-        qv_coroutine_switch_call(&unused, co->m_pResumer, co, &CCoroutine::RethrowBodyError);
-    qv_coroutine_switch(&unused, co->m_pResumer, co->m_Value);
+    // This stack is left for good; the resumer frees it.
+    ctx::detail::jump_fcontext(co->m_Resumer, nullptr);
     __builtin_unreachable();
 }
 
-void CCoroutine::RethrowBodyError(void* self)
+ctx::detail::transfer_t CCoroutine::Unwind(ctx::detail::transfer_t from)
 {
-    CCoroutine* co = static_cast<CCoroutine*>(self);
-    co->m_Fiber.BackInResumer();
-    std::rethrow_exception(std::exchange(co->m_Error, nullptr));
-}
-
-void CCoroutine::Unwind(void* self)
-{
-    static_cast<CCoroutine*>(self)->m_Fiber.EnteredCoroutine();
+    CCoroutine* co = static_cast<CCoroutine*>(from.data);
+    co->m_Resumer = from.fctx;
+    co->m_Fiber.EnteredCoroutine();
     throw SAbandoned {};
 }
