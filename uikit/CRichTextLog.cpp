@@ -22,7 +22,11 @@ void CRichTextLog::Add(const char* markup)
 {
     if (!m_pView || !m_pTemplate || m_nMaxLines == 0)
         return;
-    const bool atBottom = m_pView->GetInnerContainer()->GetPositionY() <= 0.0f;
+    // The inner container lies between the top (view minus inner height) and 0, the
+    // bottom; a player who scrolled up keeps the lines shown, counted from the top.
+    const float y = m_pView->GetInnerContainer()->GetPositionY();
+    const bool atBottom = y >= 0.0f;
+    const float fromTop = y - (m_pView->GetContentSize().height - m_pView->GetInnerContainerSize().height);
     CRichTextFormatter* line = nullptr;
     if (m_Lines.size() < m_nMaxLines) {
         CTextLabel* label = static_cast<CTextLabel*>(m_pTemplate->CloneWidget());
@@ -45,6 +49,8 @@ void CRichTextLog::Add(const char* markup)
     m_pView->SetInnerContainerSize({ m_pView->GetInnerContainerSize().width, total });
     if (atBottom)
         m_pView->JumpToBottom();
+    else
+        m_pView->ScrollBy(fromTop);
 }
 
 void CRichTextLog::Clear()

@@ -20,7 +20,8 @@ public:
     // The view's lines are copies of the template, which is kept and taken out of the
     // view; the view gets a vertical layout. Null for either leaves the log showing nothing.
     void Bind(CScrollView* view, CTextLabel* lineTemplate);
-    // A new last line; the view jumps to its bottom when it was there before.
+    // A new last line; the view jumps to its bottom when it was there before, and
+    // otherwise stays on the lines it showed.
     void Add(const char* markup);
     void Clear();
 

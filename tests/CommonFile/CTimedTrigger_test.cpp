@@ -164,6 +164,32 @@ TEST_P(TimedTriggerBusyOrNot, AnExceptionFromARunUnregistersTheRestOfItsTick)
     EXPECT_EQ(w.log, (Log { "T0@" + std::to_string(due + 1) }));
 }
 
+// The triggers of the throwing tick that were armed from further than a lap go too,
+// and never fire later; a far trigger of a later tick fires on its own tick.
+TEST_P(TimedTriggerBusyOrNot, AnExceptionFromARunAlsoUnregistersItsTicksFarTriggers)
+{
+    if (GetParam()) {
+        w.KeepBusy();
+    }
+    const uint32_t due = w.tick + 5000;
+    CRecordingTrigger& far = w.Arm("Far", 5000);
+    CRecordingTrigger& later = w.Arm("Later", 5000 + 4096);
+    w.Advance(4000);
+    CRecordingTrigger& thrower = w.Arm("Throw", static_cast<int>(due - w.tick));
+    w.Then(thrower, [] { throw "Battle Not Finished"; });
+    w.Advance(static_cast<int>(due - w.tick) - 1);
+    EXPECT_THROW(w.Advance(1), const char*);
+    EXPECT_EQ(w.log, (Log { "Throw@" + std::to_string(due) }));
+    EXPECT_FALSE(far.IsRegistered());
+    EXPECT_EQ(far.m_nRemoved, 1);
+
+    w.log.clear();
+    w.Advance(4096);
+    EXPECT_EQ(w.log, (Log { "Later@" + std::to_string(due + 4096) }));
+    EXPECT_EQ(far.m_nRuns, 0);
+    EXPECT_EQ(later.m_nRemoved, 0);
+}
+
 // B, armed again and again for the tick of A (each time after A), takes the same
 // place each time; C comes after it, and B once more after C. Near (at once, or
 // placed at the end of a busy window) and far.

@@ -143,7 +143,8 @@ std::string Repeat(const std::string& piece, int times)
 }
 
 // The parser recurses per level, so a deeply nested file would overflow the
-// stack; it is refused instead, while wide or moderately deep files still load.
+// stack; it is refused instead, while wide or moderately deep files still load. One
+// level or one sibling past the bound is enough to tell each case apart.
 TEST(XmlLoadTest, DeepNestingIsRefusedWithoutCrashing)
 {
     struct Case
@@ -154,13 +155,13 @@ TEST(XmlLoadTest, DeepNestingIsRefusedWithoutCrashing)
     } cases[] = {
         { "200000 open elements", Repeat("<a>", 200000), false },
         { "1001 levels", Repeat("<a>", 1001) + Repeat("</a>", 1001), false },
-        { "'/>' in a quoted value does not close", Repeat("<a v=\"/>\">", 50000), false },
-        { "'/' in an unquoted value does not close", Repeat("<a v=x/>", 50000), false },
-        { "comments hide nothing", Repeat("<!-- --><a>", 50000), false },
+        { "'/>' in a quoted value does not close", Repeat("<a v=\"/>\">", 1001), false },
+        { "'/' in an unquoted value does not close", Repeat("<a v=x/>", 1001), false },
+        { "comments hide nothing", Repeat("<!-- --><a>", 1001), false },
         { "1000 levels", Repeat("<a>", 1000) + Repeat("</a>", 1000), true },
         { "wide file of empty elements",
-            "<r>" + Repeat("<i v=\"a>b\" w='/>'/><!-- <x> --><![CDATA[<y>]]>", 20000) + "</r>", true },
-        { "closed siblings", "<r>" + Repeat("<a><b>t</b></a>", 20000) + "</r>", true },
+            "<r>" + Repeat("<i v=\"a>b\" w='/>'/><!-- <x> --><![CDATA[<y>]]>", 1001) + "</r>", true },
+        { "closed siblings", "<r>" + Repeat("<a><b>t</b></a>", 1001) + "</r>", true },
     };
     CAssetRoot root;
     for (const auto& c : cases) {

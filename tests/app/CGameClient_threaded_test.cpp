@@ -6,6 +6,7 @@
 #include "data/CFormula.h"
 #include "model/CPlayer.h"
 #include "connection/CServerConnection.h"
+#include "engine/CSettingsStore.h"
 #include "support/FullLoopbackPeer.h"
 #include "support/LoopbackPeer.h"
 #include "support/ScopedSettingsStore.h"
@@ -238,6 +239,48 @@ TEST_F(GameClientOverLoopback, TwoStartsBeforeTheConnectSendOneLogin)
         got += full.Peer.Receive(2 * sizeof(CC2S_Login) - got.size(), 2);
     }
     EXPECT_EQ(got.size(), sizeof(CC2S_Login)) << "exactly one login request";
+}
+
+// A stored time of 0 keeps the default: a server that takes its time over the login (this
+// one never answers it) is not cut off at once.
+TEST_F(GameClientOverLoopback, AStoredLoginTimeoutOfZeroKeepsTheDefault)
+{
+    CSettingsStore::Inst().SetDouble(CGameClient::LoginTimeoutKey, 0.0);
+    bool connected = false;
+    bool timedOut = false;
+    m_Client->SetConnectWatcher(
+        [&](CGameClient::EConnectEvent event, const std::string&, const std::string&) {
+            connected |= event == CGameClient::CONNECT_DONE;
+            timedOut |= event == CGameClient::LOGIN_TIMED_OUT;
+        });
+    StartAndAccept();
+    ASSERT_TRUE(Frames([&] { return connected; }));
+    EXPECT_FALSE(Frames([this] { return m_Client->GetConn() == nullptr; }, 300)) << "closed before the default";
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(Logins(), 1u);
+}
+
+// A login sent again over the live connection gets the whole time for its own answer (the
+// server answers neither).
+TEST_F(GameClientOverLoopback, ALoginSentAgainWaitsTheWholeTimeAgain)
+{
+    const std::chrono::milliseconds timeout(600);
+    CSettingsStore::Inst().SetDouble(CGameClient::LoginTimeoutKey, 0.6);
+    std::chrono::steady_clock::time_point connected;
+    m_Client->SetConnectWatcher([&](CGameClient::EConnectEvent event, const std::string&, const std::string&) {
+        if (event == CGameClient::CONNECT_DONE)
+            connected = std::chrono::steady_clock::now();
+    });
+    StartAndAccept();
+    ASSERT_TRUE(Frames([this] { return Logins() == 1u; }));
+    std::this_thread::sleep_until(connected + timeout / 2);
+    const auto again = std::chrono::steady_clock::now();
+    m_Client->Start();
+    // Read after the frame that closed it: never earlier than the close itself.
+    ASSERT_TRUE(Frames([this] { return m_Client->GetConn() == nullptr; }));
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - again);
+    EXPECT_GE(waited.count(), timeout.count());
+    EXPECT_EQ(Logins(), 2u);
 }
 
 TEST_F(GameClientOverLoopback, FailedConnectsForgetTheirConnectionEachTime)

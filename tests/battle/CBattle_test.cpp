@@ -339,6 +339,7 @@ public:
 TEST(BattleTest, EndingFromInsideATurnIsRefusedAndTheReplayGoesOn)
 {
     CReference<CBattle> reference(DuelOfFive(31));
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     reference->BeginBattle();
     reference->ForceEndBattle();
     const SEndState expected = EndState(reference, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG));
@@ -371,6 +372,7 @@ public:
 TEST(BattleTest, APauseOfNothingGoesOnAtOnce)
 {
     CReference<CBattle> reference(DuelOfFive(41));
+    CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);
     reference->BeginBattle();
     RunOnWheel(reference);
     const SEndState expected = EndState(reference, CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG));

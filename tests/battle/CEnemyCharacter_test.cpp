@@ -33,17 +33,17 @@ std::string Table(const std::string& rows)
     return text + "\n" + rows;
 }
 
-// A template found by a tag, as the item tables register drop groups.
+// A template found by a tag, as the item tables register drop groups; added to the
+// registry of the moment, which another test may have loaded anew.
 unsigned short TaggedTemplate()
 {
-    static CPropTemplate* s_Template = [] {
-        auto* t = new CPropTemplate();
-        t->SetBase(4321, 0, "Tagged", "", "", 0, 99, 1);
-        CPropTemplate::AddTemplate(t);
-        CPropTemplate::AddTemplateByTag(t, "test_enemy_tag");
-        return t;
-    }();
-    return s_Template->GetID();
+    if (const CPropTemplate* t = CPropTemplate::GetTemplateByTag("test_enemy_tag"))
+        return t->GetID();
+    auto* t = new CPropTemplate();
+    t->SetBase(4321, 0, "Tagged", "", "", 0, 99, 1);
+    CPropTemplate::AddTemplate(t);
+    CPropTemplate::AddTemplateByTag(t, "test_enemy_tag");
+    return t->GetID();
 }
 
 TEST(EnemyTableTest, RowsColumnsAndDropEntries)

@@ -1,8 +1,6 @@
 // The battle data shipped in assets/: every enemy table and the scene list load
 // without a complaint, every drop names an item that exists, and every enemy id
 // the scenes, the daily dungeons and the sky tower name has a row.
-// Loading the sample item templates empties the template registry, so this file
-// comes last in the program (tests of a folder run in file order).
 #include "CommonFile/CTabFile.h"
 #include "battle/CEnemyCharacter.h"
 #include "battle/CWorldScene.h"
@@ -11,6 +9,7 @@
 #include "engine/CLogger.h"
 #include "model/CPropTemplate.h"
 #include "support/BattleWorld.h"
+#include "support/DataSetOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,10 @@ protected:
         LoadBattleData();
         m_Saved = CFileUtils::Inst().GetSearchRoots();
         CFileUtils::Inst().SetSearchRoots({ std::string(QV_SOURCE_DIR) + "/assets/" });
-        static const bool s_Loaded = [] {
+        // The sample item templates replace the registry: loaded again whenever another
+        // data set was loaded since.
+        static const char s_Owner = 0;
+        if (TakeDataSet(&s_Owner)) {
             CFormula::Inst().Init();
             CPropTemplate::InitTemplates();
             CLogger::Inst().Clear();
@@ -40,9 +42,7 @@ protected:
             CEnemyCharacter::InitData();
             CWorldScene::InitWorldScene();
             s_LoadLog = CLogger::Inst().Lines();
-            return true;
-        }();
-        (void)s_Loaded;
+        }
     }
     void TearDown() override { CFileUtils::Inst().SetSearchRoots(m_Saved); }
 

@@ -416,6 +416,41 @@ TEST_P(SettingsWriteFailure, IsReportedOnceAndTheValuesAreWrittenOnceItWorksAgai
     store.SetWriteFailureWatcher(nullptr);
 }
 
+// Once a write worked, the next failure is news again: told and logged once more.
+TEST_P(SettingsWriteFailure, IsToldAgainWhenItFailsAfterAWriteThatWorked)
+{
+    const bool fullDisk = GetParam();
+    CSettingsStore& store = CSettingsStore::Inst();
+    std::vector<std::string> problems;
+    store.SetWriteFailureWatcher([&problems](const std::string& problem) { problems.push_back(problem); });
+    const std::string gone = m_Dir.Write("blocked", "a file where the folder goes") + "/";
+    const auto write = [&](bool fails, const char* value) {
+        s_FailFileSync = fails && fullDisk;
+        CFileUtils::Inst().SetWritablePath(fails && !fullDisk ? gone : m_Dir.Path());
+        store.SetString("maxEmailID", value);
+        store.Flush();
+        CFrameDriver::Inst().Frame();
+        s_FailFileSync = false;
+    };
+    CLogger::Inst().Clear();
+    s_Recording = true;
+    write(true, "1");
+    write(false, "2");
+    EXPECT_FALSE(store.HasUnwritten());
+    write(true, "3");
+    write(true, "4");
+    s_Recording = false;
+    store.SetWriteFailureWatcher(nullptr);
+
+    EXPECT_EQ(problems.size(), 2u) << "once for each failure that follows a write that worked";
+    size_t logged = 0;
+    for (const std::string& line : CLogger::Inst().Lines())
+        logged += line.find("cannot be written") != std::string::npos;
+    EXPECT_EQ(logged, 2u);
+    EXPECT_TRUE(store.HasUnwritten());
+    EXPECT_EQ(ReadFile(m_Dir.Path() + CSettingsStore::FILE_NAME), "maxEmailID=2\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(FullDiskOrNoFolder, SettingsWriteFailure, ::testing::Bool());
 
 } // namespace

@@ -4,6 +4,7 @@
 // hold, the chat views' lines; and the row action, which taps a list's row by what it
 // shows. The transcript looks again only after a change it can see: each line shows
 // once, and a change shows at the next look.
+#include "app/CMainPanel.h"
 #include "program/CScriptInput.h"
 #include "program/CScriptRunner.h"
 #include "program/CTranscript.h"
@@ -18,12 +19,14 @@
 #include "ui/character/CStrengthenPage.h"
 #include "ui/character/ForgeScreenTest.h"
 #include "ui/battle/CHeavenRoadRanking.h"
+#include "ui/battle/NewPlayerPrompt.h"
 #include "ui/battle/ChatFixture.h"
 #include "ui/battle/HeavenRoad.h"
 #include "ui/social/ArenaScreenFixture.h"
 #include "ui/social/CConsortiaPanelItem.h"
 #include "ui/social/GuildScreenFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -401,6 +404,31 @@ TEST_F(RankListLines, TheBoardsNamesPrintAgainWhenTheRankingChanges)
     EXPECT_EQ(m_Script.Lines("arena opponents: "), "arena opponents: Gus, Hal\n");
     OpponentsAnswer({ { 31, "Gus", 5 }, { 33, "Ida", 9 } });
     EXPECT_EQ(m_Script.Lines("arena opponents: "), "arena opponents: Gus, Ida\n");
+}
+
+class DialogLines : public ScreenFixture
+{
+protected:
+    CScripted m_Script;
+};
+
+// The guide's prompt filled for another kind while it stays open shows again, though no
+// node came, went or changed its visibility.
+TEST_F(DialogLines, ThePromptShowsAgainForEachKindItTakesWhileOpen)
+{
+    AddTexts({ { "battle_prompt", "Fight" }, { "backpack_prompt", "Your bag" } });
+    auto* main = new CMainPanel(nullptr, m_Scene.Get());
+    main->SetVisible(true);
+    NewPlayerPrompt* prompt = main->GetPrompt();
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(prompt->IsVisible()) << "the first login's welcome";
+    ASSERT_NE(m_Script.Lines("dialog prompt: "), "");
+    prompt->Refresh(NewPlayerPrompt::KIND_BATTLE);
+    EXPECT_THAT(m_Script.Lines("dialog prompt: "), ::testing::HasSubstr("Fight"));
+    prompt->Refresh(3);
+    EXPECT_THAT(m_Script.Lines("dialog prompt: "), ::testing::HasSubstr("Your bag"));
+    EXPECT_EQ(m_Script.Lines("dialog prompt: "), "") << "shown once";
+    SentBytes();
 }
 
 } // namespace

@@ -11,8 +11,12 @@
 #include "engine/CTextLabel.h"
 #include "engine/CTouchInput.h"
 #include "model/EPlayerEvent.h"
+#include "ui/battle/CBattlePage.h"
+#include "support/DataSetOwner.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -37,11 +41,9 @@ void ScreenFixture::SetUp()
     CFileUtils::Inst().SetSearchRoots(DataRoots());
     m_Texts.clear();
     WriteDictionary();
-    static const bool s_Loaded = [] {
+    static const char s_Owner = 0;
+    if (TakeDataSet(&s_Owner))
         CGame::Inst()->InitGlobal(); // as the client loads it
-        return true;
-    }();
-    (void)s_Loaded;
     CDictionary::Inst().Init();
 
     CLookupReport::Inst().Clear();
@@ -63,6 +65,8 @@ void ScreenFixture::TearDown()
         m_Scene->RemoveAllChildren();
     CFrameDriver::Inst().Reset();
     SignOut();
+    // The next-battle time is the process's, set by any battle's start; tests start without one.
+    CBattlePage::SetNextBattleTime(0);
     TakeNotices();
     TakeBattleLog();
     CLookupReport::Inst().SetStrict(false);
@@ -83,6 +87,13 @@ void ScreenFixture::WriteDictionary() const
     std::string rows = "id\tkey\ttext\n";
     for (size_t i = 0; i < m_Texts.size(); ++i)
         rows += std::to_string(i + 1) + "\t" + m_Texts[i].first + "\t" + m_Texts[i].second + "\n";
+    // A reload keeps every key read before: those of earlier tests are read again empty.
+    static std::set<std::string> s_Written;
+    for (const std::string& key : s_Written)
+        if (std::none_of(m_Texts.begin(), m_Texts.end(), [&key](const auto& text) { return text.first == key; }))
+            rows += "0\t" + key + "\t\n";
+    for (const auto& text : m_Texts)
+        s_Written.insert(text.first);
     TextDir().Write("config/dictionary.txt", rows);
 }
 

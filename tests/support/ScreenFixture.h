@@ -1,14 +1,15 @@
 #pragma once
 // The fixture every screen test derives from. Before each test:
 // - the shipped sample data (assets/: the rule tables, item templates, enemies and
-//   scenes), loaded once per program, with a dictionary of only the texts the test
-//   adds (AddTexts);
+//   scenes), loaded again only when another data set was loaded since (TakeDataSet),
+//   with a dictionary of only the texts the test adds (AddTexts);
 // - a running scene of the design size, m_Scene, to build the screen under;
 // - the main player logged in from StartingPlayer() on a recorded connection;
 // - the settings store empty in a fresh folder, no sound played, the channels and the
 //   requests empty, and strict lookups on, so ExpectLayoutComplete() names every widget
 //   a screen looked for and its layout lacks.
-// After each test the scene goes with every screen on it, then the main player.
+// After each test the scene goes with every screen on it, then the main player and the
+// next-battle time.
 //
 //     class FastBattleTest : public ScreenFixture { };
 //     TEST_F(FastBattleTest, ThirtyDiamondsBuyOne)

@@ -29,8 +29,9 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        // Effect files stay cached for the process: each test uses its own names.
-        m_Prefix = std::string("fx/") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+        // Effect files stay cached for the process: each run of a test uses its own names.
+        static int s_nRuns = 0;
+        m_Prefix = "fx/" + std::to_string(++s_nRuns) + "_";
         m_pParent = Place<CWidget>(m_Scene.Get(), 100, 100, 100, 60);
     }
 

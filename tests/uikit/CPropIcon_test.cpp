@@ -10,6 +10,7 @@
 #include "model/CProp.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"
+#include "support/DataSetOwner.h"
 #include "support/TempDir.h"
 
 #include <string>
@@ -47,6 +48,9 @@ protected:
         m_Dir.Write("gems/ruby.csb", R"(<Layout><Node><Image name="Ruby" w="12" h="12"/></Node></Layout>)");
         m_Dir.Write(
             "gems/sapphire.csb", R"(<Layout><Node><Image name="Sapphire" w="12" h="12"/></Node></Layout>)");
+        // A catalogue of its own: whoever reads the shared one loads it again after.
+        static const char s_Owner = 0;
+        TakeDataSet(&s_Owner);
         CPropTemplate::InitTemplates();
         m_pHost = Place<CWidget>(m_Scene.Get(), 100, 100, 50, 40);
     }

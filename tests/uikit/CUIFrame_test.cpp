@@ -86,6 +86,13 @@ protected:
         return names;
     }
 
+    // Widget templates stay cached for the process: a file name no run of a test used before.
+    static std::string FreshName(const char* name)
+    {
+        static int s_nNames = 0;
+        return std::to_string(++s_nNames) + "_" + name;
+    }
+
     CAssetRoot m_Assets;
     CWidget* m_pHost = nullptr;
 };
@@ -236,10 +243,12 @@ TEST_F(CUIFrameTest, RefreshLayoutComponentReappliesMargins)
 
 TEST_F(CUIFrameTest, TemplatesAreParsedOnceAndClonedApart)
 {
+    const std::string row = FreshName("row.csb");
+    m_Assets.Write(row, kRow);
     CFakeLoadContext first;
-    TRetained<CWidget> a(CUIFrame::GetRes("row.csb", &first));
+    TRetained<CWidget> a(CUIFrame::GetRes(row.c_str(), &first));
     CFakeLoadContext second;
-    TRetained<CWidget> b(CUIFrame::GetRes("row.csb", &second));
+    TRetained<CWidget> b(CUIFrame::GetRes(row.c_str(), &second));
     ASSERT_TRUE(a && b);
     EXPECT_EQ(first.m_Calls.size(), 2u);
     EXPECT_TRUE(second.m_Calls.empty());
@@ -256,16 +265,17 @@ TEST_F(CUIFrameTest, TemplatesAreParsedOnceAndClonedApart)
 
 TEST_F(CUIFrameTest, TemplateStoredByAnotherLoadMeanwhileWins)
 {
-    m_Assets.Write("race.csb", R"(<Layout><Node><Widget name="Old"/></Node></Layout>)");
+    const std::string race = FreshName("race.csb");
+    m_Assets.Write(race, R"(<Layout><Node><Widget name="Old"/></Node></Layout>)");
     const size_t nodes = CSceneNode::Live();
     TRetained<CWidget> inner;
     CFakeLoadContext ctx;
     // While this load is on the worker, another one loads a newer file version.
-    ctx.m_OnSync = [this, &inner] {
-        m_Assets.Write("race.csb", R"(<Layout><Node><Widget name="New"/></Node></Layout>)");
-        inner = TRetained<CWidget>(CUIFrame::GetRes("race.csb", nullptr));
+    ctx.m_OnSync = [this, &inner, &race] {
+        m_Assets.Write(race, R"(<Layout><Node><Widget name="New"/></Node></Layout>)");
+        inner = TRetained<CWidget>(CUIFrame::GetRes(race.c_str(), nullptr));
     };
-    TRetained<CWidget> outer(CUIFrame::GetRes("race.csb", &ctx));
+    TRetained<CWidget> outer(CUIFrame::GetRes(race.c_str(), &ctx));
     ASSERT_TRUE(inner && outer);
     EXPECT_EQ(inner->GetName(), "New");
     EXPECT_EQ(outer->GetName(), "New");
@@ -277,9 +287,10 @@ TEST_F(CUIFrameTest, TemplateStoredByAnotherLoadMeanwhileWins)
 
 TEST_F(CUIFrameTest, MissingTemplateGivesNullAndIsTriedAgain)
 {
-    EXPECT_EQ(CUIFrame::GetRes("later.csb", nullptr), nullptr);
-    m_Assets.Write("later.csb", kRow);
-    TRetained<CWidget> row(CUIFrame::GetRes("later.csb", nullptr));
+    const std::string later = FreshName("later.csb");
+    EXPECT_EQ(CUIFrame::GetRes(later.c_str(), nullptr), nullptr);
+    m_Assets.Write(later, kRow);
+    TRetained<CWidget> row(CUIFrame::GetRes(later.c_str(), nullptr));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->GetName(), "Row");
 }

@@ -8,6 +8,7 @@
 #include "protocol/ArenaMessages.h"
 #include "ui/battle/CDailyBattleBuyPanel.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -68,7 +69,9 @@ void CDailyBattlePanel::OnCreated()
         if (!m_pCounts[kind])
             m_pCounts[kind] = FindChild<CTextLabel>(image, d.Label);
     }
-    m_pBuyPanel = new CDailyBattleBuyPanel(m_pLoadContext, root);
+    // Ours until a root holds it, so it is freed when its layout does not load.
+    auto buy = std::make_unique<CDailyBattleBuyPanel>(m_pLoadContext, root);
+    m_pBuyPanel = buy->GetNode() ? buy.release() : nullptr;
 }
 
 void CDailyBattlePanel::OnSetVisible(bool visible)

@@ -33,13 +33,6 @@ protected:
         SentBytes();
     }
 
-    void TearDown() override
-    {
-        ScreenFixture::TearDown();
-        // The next-battle time is the process's; tests start without one.
-        CBattlePage::SetNextBattleTime(0);
-    }
-
     PlayerBlock StartingPlayer() const override { return PlayerBlock().Diamonds(100); }
 
     CBattlePage* m_pPage = nullptr;

@@ -39,12 +39,6 @@ protected:
         Player()->Register(PLAYER_EVENT_BATTLE_BEGIN, &m_Begins);
     }
 
-    void TearDown() override
-    {
-        ScreenFixture::TearDown();
-        CBattlePage::SetNextBattleTime(0);
-    }
-
     // A profession-1 character standing in scene 1 with scenes up to 3 cleared.
     PlayerBlock StartingPlayer() const override
     {

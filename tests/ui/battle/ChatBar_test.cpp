@@ -2,11 +2,14 @@
 
 #include "engine/CScrollView.h"
 #include "engine/CTextField.h"
+#include "engine/CTouchInput.h"
 #include "engine/CWidget.h"
+#include "ui/battle/CBattleRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 namespace {
@@ -288,6 +291,39 @@ TEST_F(ChatBarTest, EachViewKeepsItsFiftyNewestLinesAndIsAsHighAsThey)
     EXPECT_FLOAT_EQ(Log(2).GetView()->GetInnerContainerSize().height, height(2));
     EXPECT_EQ(Log(0).GetLines().size(), 2u);
     EXPECT_LT(Log(0).GetView()->GetInnerContainerSize().height, Log(2).GetView()->GetInnerContainerSize().height);
+}
+
+// A view the player scrolled up to older lines stays on them when a new line comes; one
+// at its bottom follows the newest. The battle log and the world chat alike.
+TEST_F(ChatBarTest, ANewLineTakesAViewToItsBottomOnlyWhenItWasThere)
+{
+    const auto check = [](const char* name, CScrollView* view, const std::function<void(int)>& add) {
+        const auto y = [view] { return view->GetInnerContainer()->GetPositionY(); };
+        // How far the view is from the top of its lines, which stay where they are.
+        const auto fromTop = [view, &y] {
+            return y() - (view->GetContentSize().height - view->GetInnerContainerSize().height);
+        };
+        for (int i = 0; i < 30; ++i)
+            add(i);
+        ASSERT_GT(view->GetInnerContainerSize().height, view->GetContentSize().height + 100.0f) << name;
+        EXPECT_EQ(y(), 0.0f) << name;
+        ASSERT_TRUE(CTouchInput::Inst().Wheel(view, -100.0f)) << name;
+        const float shown = fromTop();
+        for (int i = 30; i < 32; ++i) {
+            add(i);
+            EXPECT_LT(y(), 0.0f) << name << ": line " << i << " while scrolled up";
+            EXPECT_FLOAT_EQ(fromTop(), shown) << name << ": line " << i;
+        }
+        ASSERT_TRUE(CTouchInput::Inst().Wheel(view, view->GetInnerContainerSize().height)) << name;
+        ASSERT_EQ(y(), 0.0f) << name;
+        add(32);
+        EXPECT_EQ(y(), 0.0f) << name << ": back at the bottom";
+    };
+    CBattleRecord* log = m_pPage->GetBattleRecord();
+    check("battle log", log->GetLogView(),
+        [log](int i) { log->AddBattleInfo(("line " + std::to_string(i)).c_str()); });
+    Open();
+    check("world chat", Log(2).GetView(), [](int i) { ReceiveChat(100, 3, "Bob", "w" + std::to_string(i)); });
 }
 
 TEST_F(ChatBarTest, ThePickerAppendsAnExpressionToTheText)

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory screens on the screen fixture: pieces and goods made from the shipped
-// sample catalogue, the grids' icons read and tapped as the player sees them, and every
-// grid starting with no shared cell width.
+// sample catalogue, the item screens' texts (ItemTexts.h), the grids' icons read and
+// tapped as the player sees them, and every grid starting with no shared cell width.
 #include "uikit/CPropIcon.h"
 #include "engine/CBitmapText.h"
 #include "engine/CScrollView.h"
@@ -11,6 +11,7 @@
 #include "model/CPropTemplate.h"
 #include "support/ScreenFixture.h"
 #include "ui/character/CShowPropPanel.h"
+#include "ui/character/ItemTexts.h"
 
 #include <cstdint>
 #include <string>
@@ -47,6 +48,7 @@ protected:
     {
         CShowPropPanel::ResetCellWidth();
         ScreenFixture::SetUp();
+        AddTexts(ITEM_TEXTS);
     }
 
     // A player with room in the bags: 20 goods slots, the 40 equipment slots, 10 pets.

@@ -568,6 +568,13 @@ TEST_F(HomePageTest, AFloodOfNoticesKeepsTheNewestWithinTheBound)
     CHomePage::temp = std::string(1995, 'z');
     CHomePage::TextChange("next");
     EXPECT_EQ(CHomePage::temp, "     next");
+    // Also when added behind a notice queued here: the two are one notice then, and no
+    // part of it stays at the front of the line.
+    CHomePage::temp.clear();
+    CHomePage::TextChange("cd");
+    CHomePage::temp += std::string(1990, 'z');
+    CHomePage::TextChange("next");
+    EXPECT_EQ(CHomePage::temp, "     next");
 }
 
 TEST_F(HomePageTest, TheEntriesOpenTheirScreens)
