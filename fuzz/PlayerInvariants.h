@@ -50,6 +50,7 @@ inline void CheckPlayer(
     gain.m_Header.m_nTypeID = CS2C_ModifyMoney::GetTypeID();
     gain.m_nDelta = 1;
     deliver(gain);
-    if (before < std::numeric_limits<uint32_t>::max())
+    // Counters are signed 32-bit quantities: one at the top stays there.
+    if (before < static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
         FuzzCheck(player.GetMoney() == before + 1, "a money gain after the input was not applied");
 }
