@@ -19,6 +19,12 @@ void CBufFile::Clear()
     m_Pos = 0;
 }
 
+void CBufFile::Release()
+{
+    Clear();
+    std::vector<char>().swap(m_Storage);
+}
+
 template <> void CBufFile::Write<std::string>(const std::string& s)
 {
     std::string::size_type length = std::min(s.size(), MaxTextLength);

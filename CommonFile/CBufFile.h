@@ -29,6 +29,9 @@ public:
     }
 
     void Clear();
+    // Clears and gives the storage back: for a buffer that a burst made large.
+    void Release();
+    size_t GetCapacity() const { return m_Storage.capacity(); }
 
     // Longest text that Write<std::string> keeps whole: with its NUL it fills one
     // 65,535-byte write.

@@ -5,6 +5,8 @@
 #include "CommonFile/ILock.h"
 #include "engine/CLogger.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -64,7 +66,14 @@ void CPackageConn::Update()
         std::swap(m_Processing, m_Incoming);
         m_Incoming->Clear();
     }
+    const bool burst = m_Processing->GetBufLen() >= BURST_BYTES;
+    // May destroy this object.
     HandleAllPackages();
+    // What the burst's handlers made and let go of (replaced battles, their fighters)
+    // goes back to the system once the burst is applied, not kept for the rest of the
+    // run. All the allocator's arenas: the network thread's too.
+    if (burst)
+        ::malloc_trim(0);
 }
 
 void CPackageConn::HandleAllPackages()
@@ -97,6 +106,9 @@ void CPackageConn::HandleAllPackages()
         if (fn != nullptr)
             (this->*fn)(package);
     }
+    // A queue a burst made large is not kept at that size: a frame's queue is small.
+    if (m_Processing->GetCapacity() >= BURST_BYTES)
+        m_Processing->Release();
 }
 
 void CPackageConn::OnRecv(const char* data, int len)

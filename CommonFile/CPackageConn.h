@@ -42,6 +42,9 @@ public:
     typedef void (CPackageConn::*PackageFunc)(const void* package);
 
     static constexpr int MaxPackage = 0xFFFF;
+    // A frame's queue of this size or more is a burst: once it is applied, the queue's
+    // storage and the memory its handlers freed are given back.
+    static constexpr size_t BURST_BYTES = 1u << 20;
 
     explicit CPackageConn(unsigned short count);
     CPackageConn(const CPackageConn&) = delete;

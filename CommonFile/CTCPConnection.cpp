@@ -3,6 +3,7 @@
 #include "CommonFile/CLockGuard.h"
 #include "CommonFile/IConnectionAcceptHandler.h"
 #include "CommonFile/IConnectionHandler.h"
+#include "CommonFile/ReceiveUntilClosed.h"
 #include "engine/CLogger.h"
 
 #include <arpa/inet.h>
@@ -87,24 +88,8 @@ void CTCPConnection::Run()
             m_Handler = handler;
     }
 
-    while (m_Handler.load() != nullptr) {
-        if (!WaitReadable())
-            break;
-        const ssize_t n = ::recv(m_Socket, m_RecvBuf, sizeof m_RecvBuf, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        const CLockGuard guard(*m_AcceptHandler);
-        if (IConnectionHandler* h = m_Handler.load())
-            h->OnRecv(m_RecvBuf, static_cast<int>(n));
-    }
-
-    {
-        const CLockGuard guard(*m_AcceptHandler);
-        if (IConnectionHandler* h = m_Handler.load())
-            h->OnClose();
-    }
+    ReceiveUntilClosed(
+        m_Socket, m_RecvBuf, sizeof m_RecvBuf, *m_AcceptHandler, m_Handler, [this] { return WaitReadable(); });
     ::close(m_Socket);
 }
 

@@ -1,6 +1,7 @@
 #include "app/CGameClient.h"
 
 #include "CommonFile/IConnectionMgr.h"
+#include "app/AutoSellKeys.h"
 #include "app/HelloWorld.h"
 #include "app/LogStreams.h"
 #include "engine/CLogger.h"
@@ -13,19 +14,6 @@
 #include <locale>
 #include <sstream>
 #include <utility>
-
-namespace {
-
-// The stored quality keys, white to orange.
-const char* const QualityKeys[] = {
-    "BaiSeZhuangBei",
-    "LvSeZhuangBei",
-    "LanSeZhuangBei",
-    "ZiSeZhuangBei",
-    "ChengSeZhuangBei",
-};
-
-} // namespace
 
 CGame* CGame::Inst()
 {
@@ -57,6 +45,7 @@ CGameClient::CGameClient()
     // Made before this object, the manager is destroyed after it, so the destructor below
     // may still use it.
     IConnectionMgr::Inst();
+    IConnectionHost::Install(this);
 }
 
 CGameClient::~CGameClient()
@@ -66,6 +55,7 @@ CGameClient::~CGameClient()
         m_pConnMgr->Join();
         delete m_pConn;
     }
+    IConnectionHost::Uninstall(this);
 }
 
 void CGameClient::SetAccount(const char* account)
@@ -285,13 +275,13 @@ void CGameClient::InitPlayerSetting(PlayerSetting& setting)
     if (!store.GetBool("isExit", false)) {
         store.SetBool("isExit", true);
         store.SetFloat("GameVersion", 0.8f);
-        for (const char* key : QualityKeys)
+        for (const char* key : AUTO_SELL_KEYS)
             store.SetBool(key, false);
         store.Flush();
     }
     setting.m_fGameVersion = store.GetFloat("GameVersion", 0.0f);
     static_assert(
-        sizeof setting.m_bAutoSell == sizeof QualityKeys / sizeof QualityKeys[0], "one key per quality");
-    for (size_t i = 0; i < sizeof QualityKeys / sizeof QualityKeys[0]; ++i)
-        setting.m_bAutoSell[i] = store.GetBool(QualityKeys[i], false);
+        sizeof setting.m_bAutoSell == sizeof AUTO_SELL_KEYS / sizeof AUTO_SELL_KEYS[0], "one key per quality");
+    for (size_t i = 0; i < sizeof AUTO_SELL_KEYS / sizeof AUTO_SELL_KEYS[0]; ++i)
+        setting.m_bAutoSell[i] = store.GetBool(AUTO_SELL_KEYS[i], false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CGame.h"
+#include "connection/IConnectionHost.h"
 #include "model/PlayerSetting.h"
 
 #include <chrono>
@@ -23,7 +24,10 @@ class IConnectionMgr;
 // - Stop() is re-entrant: calls made while it runs (the close it causes, the screens it
 //   tells) do nothing.
 // - The account and password live only here, in memory: never logged, never stored.
-class CGameClient : public CGame
+// - It is the server connection's host (IConnectionHost) while it exists. That base comes
+//   first: the object is over a megabyte, and the sanitizer's type check refuses a
+//   subobject that far from the object's start.
+class CGameClient : public IConnectionHost, public CGame
 {
 public:
     static constexpr const char* DefaultServerAddress = "127.0.0.1";
@@ -57,9 +61,9 @@ public:
     void SetSdkSupplier(unsigned short supplier) { m_nSdkSupplier = supplier; }
     void SetServerAdress(const char* address);
     void SetServerPort(unsigned port) { m_nServerPort = port; }
-    const char* GetAccount() const { return m_strAccount.c_str(); }
-    const char* GetrPassword() const { return m_strPassword.c_str(); }
-    unsigned short GetSdkSupplier() const { return m_nSdkSupplier; }
+    const char* GetAccount() const override { return m_strAccount.c_str(); }
+    const char* GetrPassword() const override { return m_strPassword.c_str(); }
+    unsigned short GetSdkSupplier() const override { return m_nSdkSupplier; }
 
     // Null while there is none.
     CServerConnection* GetConn() const { return m_pConn; }
@@ -81,13 +85,13 @@ public:
     void SetConnectWatcher(ConnectWatcher watcher) { m_fnConnectWatcher = std::move(watcher); }
 
     // From the server connection, on the main thread.
-    void OnConnected();
-    void OnConnectFailed(CServerConnection* conn);
-    void OnDisconnected();
-    void OnLoginError() { m_bLoginError = true; }
-    void OnLoginAnswered() { m_bAwaitingLogin = false; }
-    void OnCreatePlayer();
-    void OnPlayerCreated();
+    void OnConnected() override;
+    void OnConnectFailed(CServerConnection* conn) override;
+    void OnDisconnected() override;
+    void OnLoginError() override { m_bLoginError = true; }
+    void OnLoginAnswered() override { m_bAwaitingLogin = false; }
+    void OnCreatePlayer() override;
+    void OnPlayerCreated() override;
 
     // At every successful login: writes the first-run defaults once per installation, then
     // fills setting from the stored values.

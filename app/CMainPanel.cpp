@@ -2,6 +2,7 @@
 
 #include "app/CGame.h"
 #include "app/COptionPage.h"
+#include "app/MainScreens.h"
 #include "uikit/BindWidget.h"
 #include "uikit/CFxManager.h"
 #include "uikit/ClickSound.h"
@@ -18,65 +19,13 @@
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
 #include "model/RecordFirstVisit.h"
-#include "ui/battle/BattleGroupPage.h"
 #include "ui/battle/CBattlePage.h"
-#include "ui/battle/CDailyBattlePanel.h"
-#include "ui/battle/COfflineBattleInfo.h"
-#include "ui/battle/HeavenRoad.h"
-#include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
-#include "ui/character/ArtifactDevourPanel.h"
-#include "ui/character/ArtifactFusePanel.h"
-#include "ui/character/AttributeChangePanel.h"
-#include "ui/character/CAmulet.h"
-#include "ui/character/CEquipmentChangePanel.h"
-#include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/character/CEquipmentPage.h"
-#include "ui/character/CGemComposePanel.h"
 #include "ui/character/CInventoryPage.h"
-#include "ui/character/CPropInfoDialog.h"
-#include "ui/character/CPropSelectPanel.h"
-#include "ui/character/CRonglianPanel.h"
-#include "ui/character/EquipmentContrastPanel.h"
-#include "ui/character/InlayPanel.h"
-#include "ui/character/OpenHolePanel.h"
-#include "ui/character/ResearchCancelPage.h"
-#include "ui/character/ResearchInstitutePage.h"
-#include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
-#include "ui/home/CMilitaryRank.h"
-#include "ui/home/CPray.h"
-#include "ui/home/CVip.h"
-#include "ui/pets/CPetAdvanceBookPanel.h"
 #include "ui/pets/CPetPage.h"
-#include "ui/pets/CPetSkillView.h"
 #include "ui/pets/CSkillPage.h"
-#include "ui/pets/CSkillSelectPanel.h"
-#include "ui/social/BlackList.h"
-#include "ui/social/CConsortiaList.h"
-#include "ui/social/CConsortiaPage.h"
-#include "ui/social/CEmailHomePage.h"
-#include "ui/social/COfflinePvPPanel.h"
-#include "ui/social/CRankingPanel.h"
-#include "ui/social/DeletePanel.h"
-#include "ui/social/FriendsList.h"
-#include "ui/social/OtherPlayerInfoPanel.h"
-#include "ui/social/QueryPanel.h"
-#include "ui/social/VengeanceList.h"
-#include "ui/store/ActivityPage.h"
-#include "ui/store/CStorePage.h"
-#include "ui/store/FullServiceChargePage.h"
-#include "ui/store/LimitedPurchasePage.h"
-#include "ui/store/LoginWelfarePage.h"
-#include "ui/store/NewPlayerWelfarePage.h"
-#include "ui/store/OpenServiceActivityPage.h"
-#include "ui/store/PackageContentsPage.h"
-#include "ui/store/RechargePage.h"
-#include "ui/store/RechargeWelfarePage.h"
-#include "ui/store/RichList.h"
-#include "ui/store/UpgradeWelfarePage.h"
-#include "ui/store/VIPWelfarePage.h"
-#include "ui/store/WelfarePage.h"
 
 #include <memory>
 #include <string>
@@ -116,63 +65,12 @@ const Builder TAB_PAGES[CMainPanel::TABS] = {
     &Build<CInventoryPage>,
 };
 
-// Every other screen, in build order (also the drawing order): a new screen adds its
-// line here and its include above.
-const Builder SCREENS[] = {
-    &Build<CRonglianPanel>,
-    &Build<CPropInfoDialog>,
-    &Build<CPetSkillView>,
-    &Build<CSkillSelectPanel>,
-    &Build<CPetAdvanceBookPanel>,
-    &Build<CGemComposePanel>,
-    &Build<CPray>,
-    &Build<CAchievement>,
-    &Build<CMilitaryRank>,
-    &Build<CVip>,
-    &Build<CAmulet>,
-    &Build<CConsortiaPage>,
-    &Build<CConsortiaList>,
-    &Build<CEmailHomePage>,
-    &Build<CRankingPanel>,
-    &Build<COfflinePvPPanel>,
-    &Build<ResearchInstitutePage>,
-    &Build<FriendsList>,
-    &Build<BlackList>,
-    &Build<VengeanceList>,
-    &Build<DeletePanel>,
-    &Build<QueryPanel>,
-    &Build<OtherPlayerInfoPanel>,
-    &Build<CEquipmentInfoPanel>,
-    &Build<ArtifactDevourPanel>,
-    &Build<AttributeChangePanel>,
-    &Build<ArtifactFusePanel>,
-    &Build<EquipmentContrastPanel>,
-    &Build<CEquipmentChangePanel>,
-    &Build<InlayPanel>,
-    &Build<OpenHolePanel>,
-    &Build<CStorePage>,
-    &Build<CPropSelectPanel>,
-    &Build<InformationBox>,
-    &Build<COfflineBattleInfo>,
-    &Build<CDailyBattlePanel>,
-    &Build<WelfarePage>,
-    &Build<NewPlayerWelfarePage>,
-    &Build<LoginWelfarePage>,
-    &Build<RechargeWelfarePage>,
-    &Build<UpgradeWelfarePage>,
-    &Build<VIPWelfarePage>,
-    &Build<COptionPage>,
-    &Build<ActivityPage>,
-    &Build<OpenServiceActivityPage>,
-    &Build<FullServiceChargePage>,
-    &Build<LimitedPurchasePage>,
-    &Build<PackageContentsPage>,
-    &Build<RichList>,
-    &Build<ResearchCancelPage>,
-    &Build<RechargePage>,
-    &Build<BattleGroupPage>,
-    &Build<HeavenRoad>,
-};
+// Every other screen, in the list's order.
+#define QV_BUILD_SCREEN(T, name, kind) &Build<T>,
+#define QV_BUILD_UNNAMED(T) &Build<T>,
+const Builder SCREENS[] = { QV_MAIN_SCREENS(QV_BUILD_SCREEN, QV_BUILD_UNNAMED) };
+#undef QV_BUILD_UNNAMED
+#undef QV_BUILD_SCREEN
 
 // A plain frame of a layout under parent, hidden; its root node.
 CSceneNode* BuildHidden(ILoadContext* ctx, const char* layout, CSceneNode* parent)

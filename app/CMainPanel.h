@@ -53,7 +53,6 @@ public:
 
     CUIFrame* GetCurPage() const override { return m_pCurPage; }
     CUIFrame* GetPage(unsigned tab) const { return tab < m_vecPages.size() ? m_vecPages[tab] : nullptr; }
-    unsigned GetBackground() const { return m_nBackground; }
     CSceneNode* GetBackgroundLayer(unsigned n) const
     {
         return n < m_vecBackgrounds.size() ? m_vecBackgrounds[n] : nullptr;

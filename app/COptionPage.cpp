@@ -1,5 +1,6 @@
 #include "app/COptionPage.h"
 
+#include "app/AutoSellKeys.h"
 #include "app/CGame.h"
 #include "app/CMainPanel.h"
 #include "uikit/BindWidget.h"
@@ -14,14 +15,6 @@
 #include "protocol/OptionMessages.h"
 
 #include <string>
-
-const char* const COptionPage::QualityKeys[QUALITIES] = {
-    "BaiSeZhuangBei",
-    "LvSeZhuangBei",
-    "LanSeZhuangBei",
-    "ZiSeZhuangBei",
-    "ChengSeZhuangBei",
-};
 
 namespace {
 
@@ -118,7 +111,7 @@ void COptionPage::WriteVoiceSet()
 void COptionPage::ReadSetting()
 {
     for (int i = 0; i < QUALITIES; ++i)
-        m_setting.m_bAutoSell[i] = CSettingsStore::Inst().GetBool(QualityKeys[i], false);
+        m_setting.m_bAutoSell[i] = CSettingsStore::Inst().GetBool(AUTO_SELL_KEYS[i], false);
 }
 
 void COptionPage::WriteSetting(PlayerSetting& setting)
@@ -126,7 +119,7 @@ void COptionPage::WriteSetting(PlayerSetting& setting)
     if (CPlayer* player = CPlayer::GetMainPlayer())
         player->SetPlayerSetting(setting);
     for (int i = 0; i < QUALITIES; ++i)
-        CSettingsStore::Inst().SetBool(QualityKeys[i], setting.m_bAutoSell[i]);
+        CSettingsStore::Inst().SetBool(AUTO_SELL_KEYS[i], setting.m_bAutoSell[i]);
     CSettingsStore::Inst().Flush();
 }
 

@@ -13,8 +13,6 @@ class COptionPage : public TScreenFrame<COptionPage>
 {
 public:
     static constexpr int QUALITIES = 5;
-    // The stored quality keys, white to orange.
-    static const char* const QualityKeys[QUALITIES];
 
     COptionPage(ILoadContext* ctx, CSceneNode* parent);
     ~COptionPage() override;

@@ -36,7 +36,6 @@ public:
     void Update();
 
     CPageView* GetPageView() const { return m_pPageView; }
-    bool IsDescOpen() const { return m_bOpen; }
 
 private:
     CPageView* m_pPageView = nullptr;

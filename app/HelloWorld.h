@@ -60,9 +60,6 @@ public:
     void OnEnterForeground();
 
     bool IsInSession() const { return m_bInSession; }
-    bool IsPreloaded() const { return m_bPreloaded; }
-    bool IsMainPanelCreated() const { return m_bMainPanelCreated; }
-    bool IsInBackground() const { return m_bInBackground; }
 
     // Told every line the frame delivers: notices, and battle-log lines while a main
     // player exists. For programs that echo what a player sees.

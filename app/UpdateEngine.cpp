@@ -9,6 +9,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -86,7 +87,7 @@ UpdateEngine::UpdateEngine(const char* versionFileUrl, const char* storagePath)
 {
     // What a run killed while unpacking left behind.
     if (!m_StoragePath.empty())
-        RemoveZipLeftovers(m_StoragePath);
+        RecoverUnfinishedPackage(m_StoragePath);
 }
 
 UpdateEngine::~UpdateEngine()
@@ -278,23 +279,29 @@ void UpdateEngine::update()
 void UpdateEngine::downloadAndUncompress()
 {
     std::shared_ptr<UpdateEngine> self = shared_from_this();
+    const std::string zipPath = m_TempFolder + TEMP_FILE;
+    // The package may be hundreds of megabytes: it goes whatever the outcome.
+    const auto removeTemp = [&zipPath] {
+        if (std::remove(zipPath.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+            CLogger::Inst().Print("can not remove downloaded zip file %s", zipPath.c_str());
+    };
     while (!m_Queue.empty()) {
         UpdateItem item = m_Queue.front();
         m_PackageUrl = item.baseUrl + item.path;
         CMainThreadQueue::Inst().Post([self, path = item.path] { self->m_Delegate->onDownload(path); });
         if (!downLoad()) {
+            removeTemp();
             postError(UpdateEngineDelegate::ErrorCode::DownloadFailed);
             break;
         }
         CMainThreadQueue::Inst().Post([self, path = item.path] { self->m_Delegate->onUncompress(path); });
-        std::string zipPath = m_TempFolder + TEMP_FILE;
-        if (!uncompress(zipPath)) {
+        const bool unpacked = uncompress(zipPath);
+        removeTemp();
+        if (!unpacked) {
             postError(UpdateEngineDelegate::ErrorCode::UncompressFailed);
             break;
         }
         m_Queue.pop_front();
-        if (std::remove(zipPath.c_str()) != 0)
-            CLogger::Inst().Print("can not remove downloaded zip file %s", zipPath.c_str());
         bool last = m_Queue.empty();
         CMainThreadQueue::Inst().Post([self, version = item.version, last] {
             CSettingsStore::Inst().SetString(VERSION_KEY, std::to_string(version));

@@ -9,7 +9,8 @@
 // staging folder inside the storage folder and moved into place only once every
 // entry was written and closed, all or nothing, so a failed package never counts as
 // installed and leaves the storage folder as it was. Downloads and unpacking are
-// bounded in size (SUpdateLimits, read from the settings when an update starts).
+// bounded in size (SUpdateLimits, read from the settings when an update starts). The
+// downloaded package is removed after its unpacking, and after any failure too.
 #include "app/UpdateEngineDelegate.h"
 #include "app/UpdateLimits.h"
 

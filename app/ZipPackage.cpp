@@ -1,5 +1,6 @@
 #include "app/ZipPackage.h"
 
+#include "app/UpdateJournal.h"
 #include "app/ZipEntryName.h"
 #include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
@@ -27,11 +28,15 @@ std::string WithSlash(std::string dir)
     return dir;
 }
 
-// An entry under one of the folders the unpacking keeps for itself.
+// An entry under one of the names the unpacking keeps for itself.
 bool NamesOwnFolder(const std::string& name)
 {
-    const std::string first = name.substr(0, name.find_first_of("/\\"));
-    return first == ZIP_STAGING_FOLDER || first == ZIP_BACKUP_FOLDER;
+    std::string first = name.substr(0, name.find_first_of("/\\"));
+    const std::string tmp = ".tmp";
+    if (first.size() > tmp.size() && first.compare(first.size() - tmp.size(), tmp.size(), tmp) == 0)
+        first.resize(first.size() - tmp.size());
+    return first == ZIP_STAGING_FOLDER || first == ZIP_BACKUP_FOLDER || first == ZIP_MOVES_FILE
+        || first == ZIP_MOVED_FILE;
 }
 
 fs::file_status StatusOf(const fs::path& path)
@@ -61,81 +66,181 @@ std::string Conflict(const fs::path& root, const fs::path& rel, bool folder)
     return std::string();
 }
 
-// One step of moving the staged package into place, undone when a later step fails.
-struct SMoveStep
+// The storage folder's own places during a move.
+struct SPlaces
 {
-    enum EKind
+    explicit SPlaces(const fs::path& root)
+        : Root(root)
+        , Staging(root / ZIP_STAGING_FOLDER)
+        , Backup(root / ZIP_BACKUP_FOLDER)
+        , Moves(root / ZIP_MOVES_FILE)
+        , Moved(root / ZIP_MOVED_FILE)
     {
-        CREATED_FOLDER,
-        SET_ASIDE,
-        MOVED_IN,
-    };
-    EKind Kind;
-    fs::path Where;
-    fs::path Aside;
+    }
+    fs::path Root;
+    fs::path Staging;
+    fs::path Backup;
+    fs::path Moves;
+    fs::path Moved;
 };
 
-void Undo(const std::vector<SMoveStep>& done)
+// Puts the storage folder back as it was before the listed moves, whichever of them were
+// done: in the reverse order, so that a folder the package made is empty when its turn
+// comes. Each step can be taken again, so an undo cut short is finished by the next.
+// False when something could not be put back; the list is then kept for the next try.
+bool UndoMoves(const SPlaces& at, const std::vector<SPackageMove>& moves)
 {
-    for (auto step = done.rbegin(); step != done.rend(); ++step) {
+    bool whole = true;
+    for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+        const fs::path to = at.Root / move->Path;
         std::error_code ec;
-        if (step->Kind == SMoveStep::SET_ASIDE)
-            fs::rename(step->Aside, step->Where, ec);
-        else
-            fs::remove(step->Where, ec);
-        if (ec)
-            CLogger::Inst().Print("can not put back %s: %s", step->Where.c_str(), ec.message().c_str());
+        switch (move->Kind) {
+        case SPackageMove::CREATED_FOLDER:
+            if (fs::is_directory(StatusOf(to)))
+                fs::remove(to, ec);
+            break;
+        case SPackageMove::ADDED:
+            // Moved in once the staged file is gone.
+            if (!fs::exists(StatusOf(at.Staging / move->Path)))
+                fs::remove(to, ec);
+            break;
+        case SPackageMove::REPLACED: {
+            // Set aside once it is in the backup; the rename puts it back over the new one.
+            const fs::path aside = at.Backup / move->Path;
+            if (fs::exists(StatusOf(aside)))
+                fs::rename(aside, to, ec);
+            break;
+        }
+        }
+        if (ec) {
+            CLogger::Inst().Print("can not put back %s: %s", to.c_str(), ec.message().c_str());
+            whole = false;
+        }
     }
+    return whole;
 }
 
-bool MoveIntoPlace(const fs::path& staging, const fs::path& root, const fs::path& backup)
+// Removes a folder of the unpacking's own; false (logged) when something of it is left.
+bool RemoveOwnFolder(const fs::path& folder)
 {
     std::error_code ec;
-    // Listed first, parents before their contents; renaming while the folder is being
-    // read could skip entries.
+    fs::remove_all(folder, ec);
+    if (ec)
+        CLogger::Inst().Print("can not remove %s: %s", folder.c_str(), ec.message().c_str());
+    return !ec;
+}
+
+// The package is in place: what it replaced and what is left of the staging go, the
+// mark that all moved last, so that a run cut short here is finished by the next.
+void FinishMoves(const SPlaces& at)
+{
+    std::error_code ec;
+    if (RemoveOwnFolder(at.Backup) && RemoveOwnFolder(at.Staging))
+        fs::remove(at.Moved, ec);
+}
+
+// Forgets an undone package: the list of its moves goes last, once nothing of it is left.
+void ForgetMoves(const SPlaces& at)
+{
+    std::error_code ec;
+    if (!RemoveOwnFolder(at.Backup) || !RemoveOwnFolder(at.Staging))
+        return;
+    fs::remove(fs::path(at.Moves.string() + ".tmp"), ec);
+    fs::remove(at.Moves, ec);
+}
+
+// Does one listed move: a folder made, a file replaced (the old one set aside) or added.
+bool DoMove(const SPlaces& at, const SPackageMove& move)
+{
+    const fs::path to = at.Root / move.Path;
+    std::error_code ec;
+    if (move.Kind == SPackageMove::CREATED_FOLDER) {
+        fs::create_directory(to, ec);
+    } else {
+        if (move.Kind == SPackageMove::REPLACED) {
+            const fs::path aside = at.Backup / move.Path;
+            fs::create_directories(aside.parent_path(), ec);
+            if (!ec)
+                fs::rename(to, aside, ec);
+        }
+        if (!ec)
+            fs::rename(at.Staging / move.Path, to, ec);
+    }
+    if (ec)
+        CLogger::Inst().Print("can not move %s into place: %s", to.c_str(), ec.message().c_str());
+    return !ec;
+}
+
+// Lists the moves of the staged package, parents before their contents; empty (logged)
+// when an entry cannot go where it should.
+bool PlanMoves(const SPlaces& at, std::vector<SPackageMove>& moves)
+{
+    std::error_code ec;
+    // Listed first; renaming while the folder is being read could skip entries.
     std::vector<fs::path> entries;
-    for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
+    for (fs::recursive_directory_iterator it(at.Staging, ec), end; !ec && it != end; it.increment(ec))
         entries.push_back(it->path());
     if (ec) {
-        CLogger::Inst().Print("can not list staging folder %s", staging.c_str());
+        CLogger::Inst().Print("can not list staging folder %s", at.Staging.c_str());
         return false;
     }
-    // Everything is checked before anything moves.
     for (const fs::path& from : entries) {
-        const std::string conflict
-            = Conflict(root, from.lexically_relative(staging), fs::is_directory(StatusOf(from)));
+        const fs::path rel = from.lexically_relative(at.Staging);
+        const bool folder = fs::is_directory(StatusOf(from));
+        const std::string conflict = Conflict(at.Root, rel, folder);
         if (!conflict.empty()) {
             CLogger::Inst().Print("package refused: %s", conflict.c_str());
             return false;
         }
+        const bool there = fs::exists(StatusOf(at.Root / rel));
+        if (folder && !there)
+            moves.push_back({ SPackageMove::CREATED_FOLDER, rel.string() });
+        else if (!folder)
+            moves.push_back({ there ? SPackageMove::REPLACED : SPackageMove::ADDED, rel.string() });
     }
-    std::vector<SMoveStep> done;
-    for (const fs::path& from : entries) {
-        const fs::path rel = from.lexically_relative(staging);
-        const fs::path to = root / rel;
-        if (fs::is_directory(StatusOf(from))) {
-            if (!fs::exists(StatusOf(to)) && fs::create_directory(to, ec))
-                done.push_back({ SMoveStep::CREATED_FOLDER, to, fs::path() });
-        } else {
-            if (fs::exists(StatusOf(to))) {
-                const fs::path aside = backup / rel;
-                fs::create_directories(aside.parent_path(), ec);
-                if (!ec)
-                    fs::rename(to, aside, ec);
-                if (!ec)
-                    done.push_back({ SMoveStep::SET_ASIDE, to, aside });
-            }
-            if (!ec)
-                fs::rename(from, to, ec);
-            if (!ec)
-                done.push_back({ SMoveStep::MOVED_IN, to, fs::path() });
-        }
-        if (ec) {
-            CLogger::Inst().Print("can not move %s into place: %s", to.c_str(), ec.message().c_str());
-            Undo(done);
+    return true;
+}
+
+// Moves the staged package in, all or nothing even across a kill: the list of moves is on
+// disk (after the staged files) before the first move, and the mark that they were all
+// done (after them) before anything set aside goes.
+bool MoveIntoPlace(const SPlaces& at)
+{
+    std::vector<SPackageMove> moves;
+    if (!PlanMoves(at, moves)) {
+        ForgetMoves(at);
+        return false;
+    }
+    if (!SyncFileSystemOf(at.Root.string()) || !WritePackageMoves(at.Moves.string(), moves)) {
+        CLogger::Inst().Print("can not record the moves of the package in %s", at.Moves.c_str());
+        ForgetMoves(at);
+        return false;
+    }
+    for (const SPackageMove& move : moves) {
+        if (!DoMove(at, move)) {
+            if (UndoMoves(at, moves))
+                ForgetMoves(at);
             return false;
         }
     }
+    std::error_code ec;
+    if (!SyncFileSystemOf(at.Root.string()))
+        ec = std::error_code(errno, std::generic_category());
+    if (!ec)
+        fs::rename(at.Moves, at.Moved, ec);
+    if (ec) {
+        CLogger::Inst().Print("can not record the package as moved in: %s", ec.message().c_str());
+        if (UndoMoves(at, moves))
+            ForgetMoves(at);
+        return false;
+    }
+    if (!SyncFolder(at.Root.string())) {
+        // Until the mark is known to last, what was set aside stays: the next start
+        // finishes the package, or undoes it whole should the mark have been lost.
+        CLogger::Inst().Print("can not sync %s: the package is finished at the next start", at.Root.c_str());
+        return true;
+    }
+    FinishMoves(at);
     return true;
 }
 
@@ -164,19 +269,40 @@ bool WithinLimits(const std::string& name, uint64_t written, uint64_t earlier, u
 
 } // namespace
 
-void RemoveZipLeftovers(const std::string& storagePath)
+void RecoverUnfinishedPackage(const std::string& storagePath)
 {
-    const fs::path root(WithSlash(storagePath));
-    const fs::path backup = root / ZIP_BACKUP_FOLDER;
+    const SPlaces at(fs::path(WithSlash(storagePath)));
     std::error_code ec;
-    // A run killed while moving a package in: the files it had set aside go back.
-    if (fs::is_directory(StatusOf(backup))) {
+    if (fs::exists(StatusOf(at.Moved))) {
+        // Every move was done: the package is finished.
+        CLogger::Inst().Print("finished a package a run had moved in");
+        FinishMoves(at);
+        CFileUtils::Inst().NoteAssetsChanged();
+        return;
+    }
+    std::vector<SPackageMove> moves;
+    if (ReadPackageMoves(at.Moves.string(), moves)) {
+        // Cut short while moving: every listed path goes back as it was.
+        CLogger::Inst().Print("undoing the %zu moves of an unfinished package", moves.size());
+        if (UndoMoves(at, moves))
+            ForgetMoves(at);
+        CFileUtils::Inst().NoteAssetsChanged();
+        return;
+    }
+    if (fs::exists(StatusOf(at.Moves))) {
+        // Never written by a finished write: kept for a look, nothing moved after it.
+        CLogger::Inst().Print("the list of a package's moves %s can not be read", at.Moves.c_str());
+        return;
+    }
+    // A set-aside folder without a list of moves comes from a client that kept none:
+    // the files it holds go back.
+    if (fs::is_directory(StatusOf(at.Backup))) {
         std::vector<fs::path> aside;
-        for (fs::recursive_directory_iterator it(backup, ec), end; !ec && it != end; it.increment(ec))
+        for (fs::recursive_directory_iterator it(at.Backup, ec), end; !ec && it != end; it.increment(ec))
             if (!fs::is_directory(StatusOf(it->path())))
                 aside.push_back(it->path());
         for (const fs::path& file : aside) {
-            const fs::path to = root / file.lexically_relative(backup);
+            const fs::path to = at.Root / file.lexically_relative(at.Backup);
             std::error_code moved;
             fs::create_directories(to.parent_path(), moved);
             fs::rename(file, to, moved);
@@ -184,8 +310,7 @@ void RemoveZipLeftovers(const std::string& storagePath)
         CLogger::Inst().Print("put back %zu files of an unfinished package", aside.size());
         CFileUtils::Inst().NoteAssetsChanged();
     }
-    fs::remove_all(backup, ec);
-    fs::remove_all(root / ZIP_STAGING_FOLDER, ec);
+    ForgetMoves(at);
 }
 
 bool UnpackZipPackage(const std::string& zipPath, const std::string& storagePath, const SUpdateLimits& limits,
@@ -201,7 +326,7 @@ bool UnpackZipPackage(const std::string& zipPath, const std::string& storagePath
         CLogger::Inst().Print("can not open downloaded zip file %s", zipPath.c_str());
         return false;
     }
-    RemoveZipLeftovers(root);
+    RecoverUnfinishedPackage(root);
     std::error_code ec;
     const bool madeRoot = !fs::exists(StatusOf(root));
     const std::string staging = root + ZIP_STAGING_FOLDER + "/";
@@ -316,11 +441,9 @@ bool UnpackZipPackage(const std::string& zipPath, const std::string& storagePath
     }
     CLogger::Inst().Print("end uncompressing");
     unzClose(zip);
-    const bool moved = MoveIntoPlace(staging, root, backup);
+    const bool moved = MoveIntoPlace(SPlaces(fs::path(root)));
     // Also after a move undone: a file read meanwhile may have been a new one.
     CFileUtils::Inst().NoteAssetsChanged();
-    fs::remove_all(staging, ec);
-    fs::remove_all(backup, ec);
     if (!moved && madeRoot)
         fs::remove(root, ec);
     return moved;

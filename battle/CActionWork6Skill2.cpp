@@ -6,18 +6,6 @@
 #include "battle/SkillLog.h"
 #include "battle/SkillStep.h"
 
-namespace {
-
-SSubAction ExtraStrike()
-{
-    SSubAction step = SkillStep(
-        59, 1, 2, SUB_ACTION_INSTANT, 1, 5000, 0, 0, -1, 0, 0x10001, 400, 0, &CActionWork6Skill2::Handler1);
-    step.m_strHitFx = "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb";
-    return step;
-}
-
-} // namespace
-
 CActionWork6Skill2::CActionWork6Skill2()
     : CAction(59, ACTION_TARGET_ENEMIES, 100, ACTION_USE_TURN)
 {
@@ -34,7 +22,7 @@ void CActionWork6Skill2::Handler(SMagicEffectContext& ctx)
         || !ctx.m_pTarget->HasBuff(CActionWork6Skill1::FREEZE_BUFF_ID, CActionWork6Skill1::FREEZE_BUFF_LEVEL))
         return;
     SActionContext follow = FollowUpContext(ctx);
-    ExtraStrike().Do(follow);
+    FrozenTargetStrike(59, 1, &CActionWork6Skill2::Handler1).Do(follow);
 }
 
 void CActionWork6Skill2::Handler1(SMagicEffectContext& ctx)

@@ -15,14 +15,6 @@ SSubAction SilenceStep()
         &CActionWork6Skill8::Handler1);
 }
 
-SSubAction ExtraStrike()
-{
-    SSubAction step = SkillStep(
-        65, 2, 2, SUB_ACTION_INSTANT, 1, 5000, 0, 0, -1, 0, 0x10001, 400, 0, &CActionWork6Skill8::Handler2);
-    step.m_strHitFx = "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb";
-    return step;
-}
-
 } // namespace
 
 CActionWork6Skill8::CActionWork6Skill8()
@@ -45,7 +37,7 @@ void CActionWork6Skill8::Handler(SMagicEffectContext& ctx)
         SilenceStep().Do(follow);
     if (ctx.m_pTarget
         && ctx.m_pTarget->HasBuff(CActionWork6Skill1::FREEZE_BUFF_ID, CActionWork6Skill1::FREEZE_BUFF_LEVEL))
-        ExtraStrike().Do(follow);
+        FrozenTargetStrike(65, 2, &CActionWork6Skill8::Handler2).Do(follow);
 }
 
 void CActionWork6Skill8::Handler1(SMagicEffectContext& ctx)

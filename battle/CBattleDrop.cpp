@@ -3,7 +3,7 @@
 #include "battle/CEnemyCharacter.h"
 #include "battle/CPlayerCharacter.h"
 #include "battle/SEnemyReward.h"
-#include "data/SDropPlayer.h"
+#include "model/SDropPlayer.h"
 #include "model/CPlayer.h"
 
 void CBattle::Drop(CPlayer* player)

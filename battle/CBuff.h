@@ -57,8 +57,6 @@ public:
     unsigned char GetSpecialState() const { return m_nSpecialState; }
     unsigned char GetTriggerEvent() const { return m_nTriggerEvent; }
     unsigned char GetTurnsLeft() const { return m_nTurnsLeft; }
-    unsigned char GetTriggersLeft() const { return m_nTriggersLeft; }
-    bool IsAddedThisTurn() const { return m_nAddedThisTurn != 0; }
 
     TListLink<CBuff>& GetLink() { return m_Link; }
 

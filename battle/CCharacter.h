@@ -98,7 +98,6 @@ public:
     CBuff* GetFirstBuff() const;
     unsigned char GetBuffCounter() const { return m_nBuffCounter; }
     void Insert_Buff(CBuff* buff);
-    void Remove_Buff(CBuff* buff);
 
     // Turn, damage and healing.
     void OnTurn(CBattle* battle);

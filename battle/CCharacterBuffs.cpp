@@ -86,8 +86,3 @@ void CCharacter::Insert_Buff(CBuff* buff)
 {
     buff->GetLink().InsertTo(m_pBuffs);
 }
-
-void CCharacter::Remove_Buff(CBuff* buff)
-{
-    buff->GetLink().RemoveFrom();
-}

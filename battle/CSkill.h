@@ -56,7 +56,6 @@ public:
     void InsertTo_BattleSkill(TListLink<CSkill>*& head) { m_BattleLink.InsertTo(head); }
     void RemoveFrom_BattleSkill() { m_BattleLink.RemoveFrom(); }
     CSkill* NextBattleSkill() const;
-    bool IsInBattleList() const { return m_BattleLink.IsLinked(); }
 
 private:
     SSkillTemplate* m_pTemplate = nullptr;

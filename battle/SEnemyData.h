@@ -1,7 +1,7 @@
 #pragma once
 // One row of the enemy tables: what an enemy is, what it gives and what it drops.
 #include "data/ECharAttribute.h"
-#include "data/SDropGroup.h"
+#include "model/SDropGroup.h"
 
 #include <cstdint>
 #include <string>

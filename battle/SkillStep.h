@@ -63,3 +63,13 @@ inline SSubAction StateStep(unsigned short buffId, unsigned short buffLevel, uin
     step.m_strBuffFx = buffFx;
     return step;
 }
+
+// The extra strike two of the sorceress's skills make at a frozen target: an instant
+// hit of the action's target, with the frost hit effect.
+inline SSubAction FrozenTargetStrike(unsigned short buffId, unsigned short buffLevel, TMagicEffectCallback handler)
+{
+    SSubAction step
+        = SkillStep(buffId, buffLevel, 2, SUB_ACTION_INSTANT, 1, 5000, 0, 0, -1, 0, 0x10001, 400, 0, handler);
+    step.m_strHitFx = "VSxinxi/FX/jueseFX/nvwu/nvwutexiao.csb";
+    return step;
+}

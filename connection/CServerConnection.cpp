@@ -1,10 +1,11 @@
 #include "connection/CServerConnection.h"
 #include "handlers/CPlayerMessageHandlers.h"
 
-#include "app/CGameClient.h"
+#include "connection/IConnectionHost.h"
 #include "data/CDictionary.h"
 #include "engine/CLogger.h"
 #include "model/CPlayer.h"
+#include "model/IGameHost.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/CPackageCopy.h"
 #include "protocol/FixedText.h"
@@ -61,8 +62,9 @@ template <class T> void CServerConnection::OnPackage(const T* msg)
 
 template <> void CServerConnection::OnPackage<CS2C_AnswerLogin>(const CS2C_AnswerLogin* msg)
 {
-    CGameClient* client = CGameClient::Inst();
-    client->OnLoginAnswered();
+    IConnectionHost* host = IConnectionHost::Get();
+    if (host)
+        host->OnLoginAnswered();
     CBufReader block = GetMessageTail(*msg);
     if (msg->m_nResult == 0 && block.GetBytesLeft() > 0) {
         OnLoginSucceeded(block);
@@ -71,22 +73,23 @@ template <> void CServerConnection::OnPackage<CS2C_AnswerLogin>(const CS2C_Answe
     if (msg->m_nResult == 0) {
         m_nAccountKey = msg->m_nAccountKey;
         m_nCreateFlag = 1;
-        client->OnCreatePlayer();
+        if (host)
+            host->OnCreatePlayer();
         return;
     }
     if (msg->m_nResult == 1)
-        client->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("verification_error") << '\n';
+        IGameHost::Get().Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("verification_error") << '\n';
     else if (msg->m_nResult == 2)
-        client->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("already_online") << '\n';
-    client->OnLoginError();
+        IGameHost::Get().Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("already_online") << '\n';
+    if (host)
+        host->OnLoginError();
 }
 
 template <>
 void CServerConnection::OnPackage<CS2C_AnswerCreateCharacter>(const CS2C_AnswerCreateCharacter* msg)
 {
-    CGameClient* client = CGameClient::Inst();
     if (msg->m_nStatus != 1) {
-        client->Log(CHANNEL_NOTICE) << "Create character failure." << '\n';
+        IGameHost::Get().Log(CHANNEL_NOTICE) << "Create character failure." << '\n';
         return;
     }
     if (!IsPlayerProfession(msg->m_nWorkID)) {
@@ -109,7 +112,8 @@ void CServerConnection::OnPackage<CS2C_AnswerCreateCharacter>(const CS2C_AnswerC
     if (ext.GetBytesLeft() > 0)
         player->InitExtData(ext);
     player->OnLoginOK();
-    client->OnPlayerCreated();
+    if (IConnectionHost* host = IConnectionHost::Get())
+        host->OnPlayerCreated();
 }
 
 void CServerConnection::OnLoginSucceeded(CBufReader& block)
@@ -132,15 +136,16 @@ void CServerConnection::OnLoginSucceeded(CBufReader& block)
         return;
     }
     player->OnLoginOK();
-    CGameClient::Inst()->OnPlayerCreated();
+    if (IConnectionHost* host = IConnectionHost::Get())
+        host->OnPlayerCreated();
 }
 
 void CServerConnection::FailLogin(const char* reason)
 {
     CLogger::Inst().Print("login refused locally: %s", reason);
-    CGameClient* client = CGameClient::Inst();
-    client->Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("Requset_failure") << '\n';
-    client->OnLoginError();
+    IGameHost::Get().Log(CHANNEL_NOTICE) << CDictionary::Inst().GetValueByKey("Requset_failure") << '\n';
+    if (IConnectionHost* host = IConnectionHost::Get())
+        host->OnLoginError();
 }
 
 void CServerConnection::RegisterBasePackages()
@@ -171,28 +176,35 @@ void CServerConnection::Close()
 void CServerConnection::OnConnected()
 {
     SendLogin();
-    CGameClient::Inst()->OnConnected();
+    if (IConnectionHost* host = IConnectionHost::Get())
+        host->OnConnected();
 }
 
 void CServerConnection::SendLogin()
 {
-    const CGameClient* client = CGameClient::Inst();
+    const IConnectionHost* host = IConnectionHost::Get();
+    if (!host) {
+        CLogger::Inst().Print("no client object: no login sent");
+        return;
+    }
     CC2S_Login login;
-    SetFixedText(login.m_szAccount, client->GetAccount());
-    SetFixedText(login.m_szPassword, client->GetrPassword());
-    login.m_nSdkSupplier = client->GetSdkSupplier();
+    SetFixedText(login.m_szAccount, host->GetAccount());
+    SetFixedText(login.m_szPassword, host->GetrPassword());
+    login.m_nSdkSupplier = host->GetSdkSupplier();
     Send(login);
     explicit_bzero(&login, sizeof login);
 }
 
 void CServerConnection::OnDisconnected()
 {
-    CGameClient::Inst()->OnDisconnected();
+    if (IConnectionHost* host = IConnectionHost::Get())
+        host->OnDisconnected();
 }
 
 void CServerConnection::OnConnectFailed()
 {
-    CGameClient::Inst()->OnConnectFailed(this);
+    if (IConnectionHost* host = IConnectionHost::Get())
+        host->OnConnectFailed(this);
 }
 
 void CServerConnection::CreateCharacter(const char* name, unsigned char profession)

@@ -1,6 +1,7 @@
 #include "data/CDictionary.h"
 
 #include "CommonFile/CTabFile.h"
+#include "data/AppendTableRows.h"
 
 CDictionary& CDictionary::Inst()
 {
@@ -13,14 +14,13 @@ void CDictionary::Init()
     const char* path = "config/dictionary.txt";
     CTabFile tab;
     tab.Load(path);
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SDictionaryItem& item = m_Items.emplace_back();
+    AppendTableRows(tab, m_Items, [&](SDictionaryItem& item, unsigned row) {
         item.ID = tab.Get<unsigned short>(0u, row, 0);
         item.Key = tab.Get<const char*>(1u, row, "");
         item.Text = tab.Get<const char*>(2u, row, "");
         m_ByID[item.ID] = &item;
         m_ByKey[item.Key] = &item;
-    }
+    });
 }
 
 const SDictionaryItem* CDictionary::GetItemByID(unsigned int id) const

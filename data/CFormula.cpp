@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "CommonFile/CTabFile.h"
+#include "data/AppendTableRows.h"
 #include "data/TableLookup.h"
 
 CFormula& CFormula::Inst()
@@ -136,12 +137,11 @@ void CFormula::Init(FileFilter reads)
 void CFormula::LoadLevels(CTabFile& tab)
 {
     ReadTable(tab, "config/level.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SLevelData& data = m_LevelData.emplace_back();
+    AppendTableRows(tab, m_LevelData, [&](SLevelData& data, unsigned row) {
         data.Level = tab.Get<unsigned short>(0u, row, 0);
         data.Experience = tab.Get<unsigned int>(1u, row, 0);
         data.Duration = tab.Get<unsigned int>(2u, row, 0) * 1000u;
-    }
+    });
 }
 
 const SLevelData* CFormula::GetLevelDataByLevel(unsigned short level) const

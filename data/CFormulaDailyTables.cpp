@@ -2,6 +2,7 @@
 #include "data/CFormula.h"
 
 #include "CommonFile/CTabFile.h"
+#include "data/AppendTableRows.h"
 #include "CommonFile/XmlFile.h"
 #include "data/TableLookup.h"
 
@@ -48,8 +49,7 @@ void CFormula::LoadTiankongta(CTabFile& tab)
 {
     // Column 0 is read by nobody: the floor is the row's position.
     ReadTable(tab, "config/moneyfvcker/tiankongta.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        STiankongtaBattleData& data = m_Tiankongta.emplace_back();
+    AppendTableRows(tab, m_Tiankongta, [&](STiankongtaBattleData& data, unsigned row) {
         data.ShownValue = tab.Get<unsigned int>(1u, row, 0);
         for (unsigned b = 0; b < 3; ++b) {
             for (unsigned k = 0; k < 3; ++k)
@@ -59,7 +59,7 @@ void CFormula::LoadTiankongta(CTabFile& tab)
             data.RewardItem[k] = tab.Get<unsigned short>(11 + 2 * k, row, 0);
             data.RewardCount[k] = tab.Get<unsigned int>(12 + 2 * k, row, 0);
         }
-    }
+    });
 }
 
 void CFormula::LoadMisc()

@@ -2,13 +2,13 @@
 #include "data/CFormula.h"
 
 #include "CommonFile/CTabFile.h"
+#include "data/AppendTableRows.h"
 #include "data/TableLookup.h"
 
 void CFormula::LoadConsortia(CTabFile& tab)
 {
     ReadTable(tab, "config/gonghui.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SConsortia& data = m_Consortia.emplace_back();
+    AppendTableRows(tab, m_Consortia, [&](SConsortia& data, unsigned row) {
         data.Level = static_cast<uint8_t>(tab.Get<int>(0u, row, 0));
         data.MemberLimit = static_cast<uint8_t>(tab.Get<int>(1u, row, 0));
         data.SignIn1 = tab.Get<int>(2u, row, 0);
@@ -16,28 +16,26 @@ void CFormula::LoadConsortia(CTabFile& tab)
         data.SignIn3 = tab.Get<unsigned int>(4u, row, 0);
         data.SignIn4 = tab.Get<int>(5u, row, 0);
         data.ExpRequired = tab.Get<unsigned short>(6u, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadConsortiaBattle(CTabFile& tab)
 {
     ReadTable(tab, "config/gonghuiboss.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SConsortiaBattleItem& data = m_ConsortiaBattle.emplace_back();
+    AppendTableRows(tab, m_ConsortiaBattle, [&](SConsortiaBattleItem& data, unsigned row) {
         data.GuildLevel = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
         data.BossLevel = tab.Get<unsigned short>(1u, row, 0);
         data.Name = tab.Get<const char*>(2u, row, "");
         data.Picture = tab.Get<const char*>(3u, row, "");
         for (unsigned k = 0; k < 6; ++k)
             data.Values[k] = tab.Get<unsigned int>(4 + k, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadStore(CTabFile& tab)
 {
     ReadTable(tab, "config/Store.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SStore& data = m_Store.emplace_back();
+    AppendTableRows(tab, m_Store, [&](SStore& data, unsigned row) {
         data.ID = tab.Get<unsigned short>(0u, row, 0);
         data.Item = tab.Get<int>(1u, row, 0);
         data.Name = tab.Get<const char*>(2u, row, "");
@@ -48,27 +46,25 @@ void CFormula::LoadStore(CTabFile& tab)
         data.EightyPercentMark = tab.Get<unsigned short>(7u, row, 0);
         data.Price = tab.Get<unsigned short>(8u, row, 0);
         data.PriceUnit = tab.Get<unsigned char>(9u, row, 0); // the cell's character code
-    }
+    });
 }
 
 void CFormula::LoadConsortiaStore(CTabFile& tab)
 {
     ReadTable(tab, "config/ConsortiaStore.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SConsortiaStore& data = m_ConsortiaStore.emplace_back();
+    AppendTableRows(tab, m_ConsortiaStore, [&](SConsortiaStore& data, unsigned row) {
         data.ID = tab.Get<unsigned short>(0u, row, 0);
         data.Item = tab.Get<unsigned short>(1u, row, 0);
         data.Name = tab.Get<const char*>(2u, row, "");
         data.Price = tab.Get<unsigned int>(3u, row, 0);
         data.OfferClass = tab.Get<unsigned short>(4u, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadWelfare(CTabFile& tab)
 {
     ReadTable(tab, "config/welfare.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SWelfareData& data = m_Welfare.emplace_back();
+    AppendTableRows(tab, m_Welfare, [&](SWelfareData& data, unsigned row) {
         data.Type = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
         data.ID = tab.Get<int>(1u, row, 0);
         for (unsigned k = 0; k < 4; ++k) {
@@ -76,44 +72,41 @@ void CFormula::LoadWelfare(CTabFile& tab)
             data.RewardAmount[k] = tab.Get<unsigned short>(3 + 2 * k, row, 0);
         }
         data.Text = tab.Get<const char*>(10u, row, "");
-    }
+    });
 }
 
 void CFormula::LoadConditions(CTabFile& tab)
 {
     ReadTable(tab, "config/items/condition.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SConditionData& data = m_Conditions.emplace_back();
+    AppendTableRows(tab, m_Conditions, [&](SConditionData& data, unsigned row) {
         data.ID = tab.Get<unsigned short>(0u, row, 0);
         data.Level = tab.Get<unsigned short>(1u, row, 0);
         data.Quality = static_cast<uint16_t>(tab.Get<int>(2u, row, 0));
         data.Kind = tab.Get<unsigned short>(3u, row, 0);
         data.Profession = tab.Get<unsigned short>(4u, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadChongzhi(CTabFile& tab)
 {
     ReadTable(tab, "config/chongzhi.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SChongZhi& data = m_Chongzhi.emplace_back();
+    AppendTableRows(tab, m_Chongzhi, [&](SChongZhi& data, unsigned row) {
         data.ID = tab.Get<unsigned short>(0u, row, 0);
         data.Item = tab.Get<unsigned short>(1u, row, 0);
         data.Name = tab.Get<const char*>(2u, row, "");
         data.Amount1 = tab.Get<unsigned short>(3u, row, 0);
         data.Amount2 = tab.Get<unsigned short>(4u, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadFullServerCharge(CTabFile& tab)
 {
     ReadTable(tab, "config/FullServerCharge.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SFullServiceChargeData& data = m_FullServiceCharge.emplace_back();
+    AppendTableRows(tab, m_FullServiceCharge, [&](SFullServiceChargeData& data, unsigned row) {
         data.Stage = tab.Get<int>(0u, row, 0);
         data.Threshold = tab.Get<unsigned int>(1u, row, 0);
         data.Unused = tab.Get<unsigned short>(2u, row, 0);
-    }
+    });
 }
 
 const SConsortia* CFormula::GetConsortiaData(unsigned char level) const

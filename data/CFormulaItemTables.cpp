@@ -2,6 +2,7 @@
 #include "data/CFormula.h"
 
 #include "CommonFile/CTabFile.h"
+#include "data/AppendTableRows.h"
 #include "data/TableLookup.h"
 
 namespace {
@@ -41,8 +42,7 @@ void CFormula::LoadDecompose(CTabFile& tab)
 void CFormula::LoadStrengthen(CTabFile& tab)
 {
     ReadTable(tab, ItemCfg("strengthen.txt"));
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SStrengthenData& data = m_StrengthenData.emplace_back();
+    AppendTableRows(tab, m_StrengthenData, [&](SStrengthenData& data, unsigned row) {
         data.Level = tab.Get<unsigned short>(0u, row, 0);
         data.MainAttrFactor = tab.Get<float>(1u, row, 0.f);
         data.Money = tab.Get<unsigned int>(2u, row, 0);
@@ -56,7 +56,7 @@ void CFormula::LoadStrengthen(CTabFile& tab)
         data.Unused[0] = tab.Get<unsigned short>(14u, row, 0);
         data.Unused[1] = tab.Get<unsigned short>(15u, row, 0);
         data.SuccessChance = tab.Get<unsigned short>(16u, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadAppend(CTabFile& tab)
@@ -84,8 +84,7 @@ void CFormula::LoadAppend(CTabFile& tab)
 void CFormula::LoadFoster(CTabFile& tab)
 {
     ReadTable(tab, ItemCfg("foster.txt"));
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SFosterData& data = m_FosterData.emplace_back();
+    AppendTableRows(tab, m_FosterData, [&](SFosterData& data, unsigned row) {
         data.VipLevel = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
         data.MaxGain = static_cast<uint8_t>(tab.Get<unsigned short>(1u, row, 0));
         data.BaseCount = static_cast<uint8_t>(tab.Get<unsigned short>(2u, row, 0));
@@ -93,7 +92,7 @@ void CFormula::LoadFoster(CTabFile& tab)
         data.MaterialID = tab.Get<unsigned short>(4u, row, 0);
         data.MaterialCount = tab.Get<unsigned short>(5u, row, 0);
         data.Money = tab.Get<unsigned short>(6u, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadAdvance(CTabFile& tab)
@@ -117,8 +116,7 @@ void CFormula::LoadCloakStrengthen(CTabFile& tab)
     // The picture sits in column 3 and attribute B in column 7, away from their
     // places in the record.
     ReadTable(tab, ItemCfg("strengthen_cloak.txt"));
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SCloakStrengthenData& data = m_CloakStrengthenData.emplace_back();
+    AppendTableRows(tab, m_CloakStrengthenData, [&](SCloakStrengthenData& data, unsigned row) {
         data.Level = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
         data.Name = tab.Get<const char*>(1u, row, "");
         data.Desc = tab.Get<const char*>(2u, row, "");
@@ -137,14 +135,13 @@ void CFormula::LoadCloakStrengthen(CTabFile& tab)
         data.Money = tab.Get<unsigned int>(15u, row, 0);
         data.Unused3 = tab.Get<unsigned int>(16u, row, 0);
         data.Unused4 = tab.Get<const char*>(17u, row, "");
-    }
+    });
 }
 
 void CFormula::LoadPetFoster(CTabFile& tab)
 {
     ReadTable(tab, ItemCfg("petfoster.txt"));
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SPetFosterData& data = m_PetFosterData.emplace_back();
+    AppendTableRows(tab, m_PetFosterData, [&](SPetFosterData& data, unsigned row) {
         data.VipLevel = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
         data.MinChange = static_cast<int8_t>(tab.Get<short>(1u, row, 0));
         data.MaxChange = static_cast<int8_t>(tab.Get<short>(2u, row, 0));
@@ -152,15 +149,14 @@ void CFormula::LoadPetFoster(CTabFile& tab)
         data.ExtraChance = tab.Get<short>(4u, row, 0);
         data.Money = tab.Get<unsigned int>(5u, row, 0);
         data.Diamonds = tab.Get<unsigned int>(6u, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadPetStar(CTabFile& tab)
 {
     ReadTable(tab, ItemCfg("petstar.txt"));
     const unsigned bonusColumns = tab.GetColumnCount() > 4 ? tab.GetColumnCount() - 4 : 0;
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SPetStarData& data = m_PetStarData.emplace_back();
+    AppendTableRows(tab, m_PetStarData, [&](SPetStarData& data, unsigned row) {
         data.Star = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
         data.SkillSlots = static_cast<uint8_t>(tab.Get<unsigned short>(1u, row, 0));
         data.AuraSlots = static_cast<uint8_t>(tab.Get<unsigned short>(2u, row, 0));
@@ -172,29 +168,27 @@ void CFormula::LoadPetStar(CTabFile& tab)
             m_PetSkillNeedStar.push_back(data.Star);
         while (m_PetAuraNeedStar.size() < data.AuraSlots)
             m_PetAuraNeedStar.push_back(data.Star);
-    }
+    });
 }
 
 void CFormula::LoadOpenHole(CTabFile& tab)
 {
     ReadTable(tab, ItemCfg("openhole.txt"));
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SOpenHoleData& data = m_OpenHoleData.emplace_back();
+    AppendTableRows(tab, m_OpenHoleData, [&](SOpenHoleData& data, unsigned row) {
         data.Socket = static_cast<uint8_t>(tab.Get<unsigned short>(0u, row, 0));
         data.Money = tab.Get<unsigned int>(1u, row, 0);
         data.MaterialID = static_cast<uint16_t>(tab.Get<unsigned int>(2u, row, 0));
-    }
+    });
 }
 
 void CFormula::LoadArtifactDevour(CTabFile& tab)
 {
     ReadTable(tab, ItemCfg("artifactdevour.txt"));
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SArtifactDevourData& data = m_ArtifactDevourData.emplace_back();
+    AppendTableRows(tab, m_ArtifactDevourData, [&](SArtifactDevourData& data, unsigned row) {
         data.Level = tab.Get<unsigned char>(0u, row, 0); // the cell's character code
         data.PointsToLevel = tab.Get<unsigned int>(1u, row, 0);
         data.Money = tab.Get<unsigned int>(2u, row, 0);
-    }
+    });
 }
 
 const SDecomposeData* CFormula::GetDecomposeData(unsigned char quality) const

@@ -2,6 +2,7 @@
 #include "data/CFormula.h"
 
 #include "CommonFile/CTabFile.h"
+#include "data/AppendTableRows.h"
 #include "CommonFile/XmlFile.h"
 #include "data/TableLookup.h"
 
@@ -24,21 +25,19 @@ void CFormula::LoadPray()
 void CFormula::LoadRanks(CTabFile& tab, const char* path, std::vector<SAchievement>& out)
 {
     ReadTable(tab, path);
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SAchievement& data = out.emplace_back();
+    AppendTableRows(tab, out, [&](SAchievement& data, unsigned row) {
         data.Rank = tab.Get<unsigned short>(0u, row, 0);
         data.Name = tab.Get<const char*>(1u, row, "");
         for (unsigned k = 0; k < 4; ++k)
             data.PrimaryBonus[k] = tab.Get<unsigned short>(2 + k, row, 0);
         data.PointsRequired = tab.Get<unsigned int>(6u, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadVip(CTabFile& tab)
 {
     ReadTable(tab, "config/VIPbiao.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SVip& data = m_Vips.emplace_back();
+    AppendTableRows(tab, m_Vips, [&](SVip& data, unsigned row) {
         data.Level = tab.Get<unsigned short>(0u, row, 0);
         data.Name = tab.Get<const char*>(1u, row, "");
         data.ExpRequired = tab.Get<unsigned int>(2u, row, 0);
@@ -50,14 +49,13 @@ void CFormula::LoadVip(CTabFile& tab)
         for (unsigned k = 0; k < 4; ++k)
             data.Unused[k] = tab.Get<unsigned short>(10 + k, row, 0);
         data.PvPBonus = tab.Get<unsigned short>(14u, row, 0);
-    }
+    });
 }
 
 void CFormula::LoadAmulets(CTabFile& tab)
 {
     ReadTable(tab, "config/hushenfu3.txt");
-    for (unsigned row = 0; row < tab.GetRowCount(); ++row) {
-        SAmulet& data = m_Amulets.emplace_back();
+    AppendTableRows(tab, m_Amulets, [&](SAmulet& data, unsigned row) {
         data.Level = tab.Get<unsigned short>(0u, row, 0);
         data.Name = tab.Get<const char*>(1u, row, "");
         data.Picture = tab.Get<const char*>(2u, row, "");
@@ -68,7 +66,7 @@ void CFormula::LoadAmulets(CTabFile& tab)
         data.ExpBonus = tab.Get<unsigned short>(7u, row, 0);
         data.SmeltingRequired = tab.Get<unsigned int>(8u, row, 0);
         data.EffectText = tab.Get<const char*>(9u, row, "");
-    }
+    });
 }
 
 const SAchievement* CFormula::GetAchievementData(unsigned short rank) const

@@ -1,6 +1,6 @@
 #pragma once
 // What decomposing an equipment of one quality yields.
-#include "data/SDropGroup.h"
+#include "data/SDropGroupData.h"
 
 #include <cstdint>
 
@@ -9,5 +9,5 @@ struct SDecomposeData
     uint8_t Quality = 0;
     uint16_t UpgradeChance = 0; // 1/10000: the same item at the next quality
     uint32_t SmeltingValue = 0; // given when no upgraded item comes out
-    SDropGroup Materials; // absolute chances, one of each
+    SDropGroupData Materials; // absolute chances, one of each
 };

@@ -15,7 +15,6 @@ public:
     void SetString(const std::string& text);
     const std::string& GetString() const { return m_Text; }
     void SetFontFile(const std::string& file) { m_FontFile = file; }
-    const std::string& GetFontFile() const { return m_FontFile; }
     void SetGlyphHeight(float height);
 
 protected:

@@ -17,7 +17,6 @@ public:
     void SetTitleFontSize(float size);
     float GetTitleFontSize() const { return m_fTitleFontSize; }
     void SetTitleFontName(const std::string& name) { m_TitleFont = name; }
-    const std::string& GetTitleFontName() const { return m_TitleFont; }
     void SetTitleColor(const SColor& color) { m_TitleColor = color; }
     const SColor& GetTitleColor() const { return m_TitleColor; }
 

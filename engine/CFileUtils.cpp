@@ -2,9 +2,11 @@
 
 #include "engine/CLogger.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,5 +235,34 @@ bool CFileUtils::ReadBytes(const std::string& name, std::vector<char>& out) cons
 
 bool CFileUtils::ReadText(const std::string& name, std::string& out) const
 {
+    return ReadWhole(name, out);
+}
+
+bool CFileUtils::IsAssetName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/')
+        return false;
+    int depth = 0;
+    for (size_t at = 0; at <= name.size();) {
+        const size_t end = std::min(name.find('/', at), name.size());
+        const std::string_view part(name.data() + at, end - at);
+        if (part == "..")
+            --depth;
+        else if (!part.empty() && part != ".")
+            ++depth;
+        if (depth < 0)
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+bool CFileUtils::ReadAsset(const std::string& name, std::vector<unsigned char>& out) const
+{
+    if (!IsAssetName(name)) {
+        out.clear();
+        CLogger::Inst().Print("asset name refused (absolute or outside the asset folders): %s", name.c_str());
+        return false;
+    }
     return ReadWhole(name, out);
 }

@@ -46,6 +46,12 @@ public:
     bool ReadBytes(const std::string& name, std::vector<char>& out) const;
     bool ReadText(const std::string& name, std::string& out) const;
 
+    // A name read from data (a table cell, a layout's reference) names a file below
+    // the asset roots: one that is absolute or steps out of its root with ".." is
+    // refused with a log line, and the read fails as for a missing file.
+    static bool IsAssetName(const std::string& name);
+    bool ReadAsset(const std::string& name, std::vector<unsigned char>& out) const;
+
 private:
     CFileUtils();
 

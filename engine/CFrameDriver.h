@@ -35,12 +35,10 @@ public:
     static CFrameDriver& Inst();
 
     void SetSurfaceAttributes(const SSurfaceAttributes& attributes) { m_Surface = attributes; }
-    const SSurfaceAttributes& GetSurfaceAttributes() const { return m_Surface; }
     // The window view; absent until set. The design area is shown whole, so the
     // visible size the game sees is the design size.
     bool HasView() const { return m_bHasView; }
     void SetView(const SSize& windowSize);
-    const SSize& GetViewSize() const { return m_ViewSize; }
     SSize GetVisibleSize() const { return { DESIGN_WIDTH, DESIGN_HEIGHT }; }
 
     void SetFrameInterval(float seconds);
@@ -52,14 +50,12 @@ public:
 
     void StopDrawing() { m_bDrawing = false; }
     void StartDrawing() { m_bDrawing = true; }
-    bool IsDrawing() const { return m_bDrawing; }
     void End() { m_bEnded = true; }
     bool HasEnded() const { return m_bEnded; }
 
     // One frame of the frame interval, or of dt seconds.
     void Frame();
     void Frame(float dt);
-    uint64_t GetFrameCount() const { return m_nFrames; }
 
     // For tests: the scene leaves, drawing on, not ended, no view, default interval.
     void Reset();

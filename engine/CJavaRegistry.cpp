@@ -62,14 +62,6 @@ size_t CJavaRegistry::GetCallCount(
     return it == m_Methods.end() ? 0 : it->second.nCalls;
 }
 
-std::vector<std::vector<std::string>> CJavaRegistry::GetCalls(
-    const std::string& className, const std::string& name, const std::string& signature) const
-{
-    std::lock_guard<std::mutex> hold(m_Mutex);
-    auto it = m_Methods.find(Key(className, name, signature));
-    return it == m_Methods.end() ? std::vector<std::vector<std::string>>() : it->second.calls;
-}
-
 void CJavaRegistry::Clear()
 {
     std::lock_guard<std::mutex> hold(m_Mutex);

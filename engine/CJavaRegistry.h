@@ -36,9 +36,6 @@ public:
     void Call(const SJavaMethod* method, const std::vector<std::string>& args);
     size_t GetCallCount(
         const std::string& className, const std::string& name, const std::string& signature) const;
-    // The arguments of every call, in order.
-    std::vector<std::vector<std::string>> GetCalls(
-        const std::string& className, const std::string& name, const std::string& signature) const;
     void Clear();
 
 private:

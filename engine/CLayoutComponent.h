@@ -29,10 +29,6 @@ public:
     void SetRightMargin(float m) { m_Right = m; }
     void SetTopMargin(float m) { m_Top = m; }
     void SetBottomMargin(float m) { m_Bottom = m; }
-    std::optional<float> GetLeftMargin() const { return m_Left; }
-    std::optional<float> GetRightMargin() const { return m_Right; }
-    std::optional<float> GetTopMargin() const { return m_Top; }
-    std::optional<float> GetBottomMargin() const { return m_Bottom; }
 
     void RefreshHorizontalMargin();
     void RefreshVerticalMargin();

@@ -13,7 +13,6 @@ public:
     CWidget* GetItem(size_t index) const;
     size_t GetItemCount() const { return GetChildrenCount(); }
     void RemoveItem(size_t index);
-    void RemoveAllItems() { RemoveAllChildren(true); }
     // Re-stacks the items and fits the inner container to them.
     void RefreshView();
 

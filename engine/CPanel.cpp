@@ -30,7 +30,8 @@ void CPanel::SetItemsMargin(float margin)
 
 void CPanel::OnChildrenChanged()
 {
-    DoLayout();
+    if (m_nLayoutHolds == 0)
+        DoLayout();
 }
 
 float CPanel::GetStackExtent() const
@@ -64,4 +65,17 @@ void CPanel::DoLayout()
             offset += w + m_fMargin;
         }
     }
+}
+
+CHeldLayout::CHeldLayout(CPanel* panel)
+    : m_pPanel(panel)
+{
+    if (m_pPanel)
+        ++m_pPanel->m_nLayoutHolds;
+}
+
+CHeldLayout::~CHeldLayout()
+{
+    if (m_pPanel && --m_pPanel->m_nLayoutHolds == 0)
+        m_pPanel->DoLayout();
 }

@@ -2,7 +2,8 @@
 // A layout container ("Panel_x"). With a stacked layout type it places its
 // children one after the other in the order they were added: vertical from its top
 // edge down, horizontal from its left edge rightwards; each child keeps its anchor.
-// The stack is redone whenever a child comes or goes, and on DoLayout.
+// The stack is redone whenever a child comes or goes, and on DoLayout; while the layout
+// is held (CHeldLayout), only once the hold ends.
 #include "engine/CWidget.h"
 
 enum class ELayoutType
@@ -32,6 +33,25 @@ protected:
     void OnChildrenChanged() override;
 
 private:
+    friend class CHeldLayout;
+
     ELayoutType m_LayoutType = ELayoutType::Absolute;
     float m_fMargin = 0.0f;
+    // The holds in force; a hold lives within one call, never across a clone.
+    int m_nLayoutHolds = 0;
+};
+
+// Holds a panel's layout for a scope: children added or removed meanwhile are stacked
+// once, when the last hold ends, not once for each (a list given thousands of rows in
+// one refresh would take time in their square). A null panel holds nothing.
+class CHeldLayout
+{
+public:
+    explicit CHeldLayout(CPanel* panel);
+    ~CHeldLayout();
+    CHeldLayout(const CHeldLayout&) = delete;
+    CHeldLayout& operator=(const CHeldLayout&) = delete;
+
+private:
+    CPanel* m_pPanel;
 };

@@ -15,7 +15,6 @@ public:
 
     // False when neither a frame nor a readable file has that name.
     bool SetImage(const std::string& name);
-    const std::string& GetImage() const { return m_Image; }
     CTexture* GetTexture() const { return m_Texture.Get(); }
 
 protected:

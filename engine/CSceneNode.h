@@ -112,7 +112,6 @@ public:
     bool IsRunning() const { return m_bRunning; }
     void Pause();
     void Resume();
-    bool IsPaused() const { return m_bPaused; }
     // Whether the frame driver advances this node's callbacks and actions now.
     bool IsTicking() const { return m_bRunning && !m_bPaused; }
 

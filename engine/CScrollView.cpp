@@ -52,16 +52,6 @@ void CScrollView::JumpToBottom()
     m_pInner->SetPositionY(0.0f);
 }
 
-void CScrollView::JumpToLeft()
-{
-    m_pInner->SetPositionX(0.0f);
-}
-
-void CScrollView::JumpToRight()
-{
-    m_pInner->SetPositionX(GetContentSize().width - m_pInner->GetContentSize().width);
-}
-
 void CScrollView::ScrollBy(float distance)
 {
     const SSize& view = GetContentSize();

@@ -28,8 +28,6 @@ public:
     ELayoutType GetLayoutType() const { return m_pInner->GetLayoutType(); }
     void JumpToTop();
     void JumpToBottom();
-    void JumpToLeft();
-    void JumpToRight();
     // Moves the view along its direction (vertical for both) by distance, as a wheel
     // does: positive toward the bottom or the right end, stopping at either end.
     void ScrollBy(float distance);

@@ -257,9 +257,19 @@ void CSettingsStore::Write()
         text += Escape(kv.first) + "=" + Escape(kv.second) + "\n";
     std::string path = FilePath();
     std::string aside = path + ".tmp";
-    std::FILE* file = std::fopen(aside.c_str(), "wb");
-    if (!file) {
+    // Made fresh each time, never opened through what stands in its place: a link
+    // planted there would have the settings written over its target.
+    if (::unlink(aside.c_str()) != 0 && errno != ENOENT) {
         ReportWriteFailure(aside, errno);
+        return;
+    }
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        ReportWriteFailure(aside, error);
         return;
     }
     // The first step that fails says why: a later one may fail for a reason of its own

@@ -32,7 +32,6 @@ public:
     unsigned PlayEffect(
         const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
 
-    const std::vector<std::string>& GetMusicPreloads() const { return m_MusicPreloads; }
     const std::vector<std::string>& GetEffectPreloads() const { return m_EffectPreloads; }
     const std::vector<SEffectCall>& GetEffects() const { return m_Effects; }
 

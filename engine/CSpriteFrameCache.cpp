@@ -34,7 +34,7 @@ bool CSpriteFrameCache::AddSheet(const std::string& path, ILoadContext* ctx)
     if (HasSheet(path))
         return true;
     std::vector<unsigned char> bytes;
-    if (!CFileUtils::Inst().ReadBytes(path, bytes)) {
+    if (!CFileUtils::Inst().ReadAsset(path, bytes)) {
         CLogger::Inst().Print("sprite sheet %s: cannot be read", path.c_str());
         return false;
     }

@@ -27,7 +27,6 @@ public:
     void SetPlaceHolder(const std::string& text) { m_PlaceHolder = text; }
     const std::string& GetPlaceHolder() const { return m_PlaceHolder; }
     void SetMaxLengthEnabled(bool enabled);
-    bool IsMaxLengthEnabled() const { return m_bMaxLengthEnabled; }
     void SetMaxLength(size_t chars);
     size_t GetMaxLength() const { return m_nMaxLength; }
     void SetPasswordEnabled(bool enabled) { m_bPassword = enabled; }

@@ -15,7 +15,6 @@ public:
     }
 
     const std::string& GetPath() const { return m_Path; }
-    size_t GetByteCount() const { return m_nBytes; }
 
 private:
     std::string m_Path;

@@ -18,7 +18,7 @@ bool CTimelineCache::Prime(const std::string& file)
         return true;
     std::vector<unsigned char> bytes;
     ++m_nReads;
-    if (!CFileUtils::Inst().ReadBytes(file, bytes)) {
+    if (!CFileUtils::Inst().ReadAsset(file, bytes)) {
         CLogger::Inst().Print("timeline %s: cannot be read", file.c_str());
         return false;
     }

@@ -66,7 +66,6 @@ public:
     bool IsIgnoreContentAdapt() const { return m_bIgnoreContentAdapt; }
 
     void SetLayoutComponentEnabled(bool enabled);
-    bool IsLayoutComponentEnabled() const { return m_pLayout != nullptr; }
     // The component of that name: only "__ui_layout" exists, while enabled.
     CLayoutComponent* GetComponent(const std::string& name) const;
 

@@ -7,7 +7,7 @@ bool ReadFileOnWorker(const std::string& path, std::vector<unsigned char>& out, 
 {
     if (ctx)
         ctx->ToAsync();
-    const bool read = CFileUtils::Inst().ReadBytes(path, out);
+    const bool read = CFileUtils::Inst().ReadAsset(path, out);
     if (ctx)
         ctx->ToSync();
     return read;

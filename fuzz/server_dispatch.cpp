@@ -2,13 +2,17 @@
 // connection's dispatch into the model, after a login that built a main player.
 // Input: a run of (u8 type id, taken modulo the table's 95 slots; u16 body length, cut to
 // what is left; body). The login answers 1 and 2 are among them, so answers arriving
-// while a player exists, refusals and broken player data are reached too.
+// while a player exists, refusals and broken player data are reached too. A player left
+// after the input must still be usable: its bags consistent, its mails no more than the
+// messages, and a further money message applied through the dispatch (PlayerInvariants.h).
 #include "CommonFile/CLockGuard.h"
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/InputLog.h"
+#include "fuzz/PlayerInvariants.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
 #include "model/SPlayerPackData.h"
 #include "protocol/FixedText.h"
 #include "connection/CServerConnection.h"
@@ -53,6 +57,8 @@ struct SFixture
     {
         CDictionary::Inst().Init();
         CFormula::Inst().Init();
+        // Item messages make items of the sample's templates, so the bags have items.
+        CPropTemplate::InitTemplates();
     }
     CServerConnection Conn;
 };
@@ -70,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     constexpr size_t MaxBody = 65535 - 4;
     std::string stream = s_Login;
     size_t pos = 0;
+    size_t packages = 0;
     while (pos + 3 <= size) {
+        ++packages;
         const unsigned int type = data[pos] % SERVER_MESSAGE_SLOTS;
         size_t length = data[pos + 1] | (data[pos + 2] << 8);
         pos += 3;
@@ -89,6 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Past the login: the messages met a main player.
     if (size >= 3 && CPlayer::GetMainPlayer())
         FuzzAccepted();
+    if (CPlayer* player = CPlayer::GetMainPlayer()) {
+        CheckPlayer(*player, packages, [&conn](const CS2C_ModifyMoney& gain) {
+            const std::string package(reinterpret_cast<const char*>(&gain), sizeof gain);
+            {
+                const CLockGuard guard(conn);
+                conn.OnRecv(package.data(), static_cast<int>(package.size()));
+            }
+            conn.Update();
+        });
+    }
 
     // Each input starts without a player.
     conn.Close();

@@ -1,7 +1,9 @@
 // Hands arbitrary bytes to the guild, shop, mail, activity, relation, chat and research
 // handlers of a logged-in player. Input: one byte picks the message type, the rest is
 // the message after its header, copied the way the connection copies a package. Every
-// handler must stay inside the bytes and leave the player usable.
+// handler must stay inside the bytes and leave the player usable: its bags consistent,
+// its mails no more than the messages, and a further money message applied
+// (PlayerInvariants.h).
 #include "CommonFile/CBufFile.h"
 #include "CommonFile/CBufReader.h"
 #include "app/CGame.h"
@@ -11,6 +13,7 @@
 #include "engine/CLogger.h"
 #include "fuzz/FuzzAccepted.h"
 #include "fuzz/InputLog.h"
+#include "fuzz/PlayerInvariants.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
 #include "model/SPlayerPackData.h"
@@ -128,8 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     std::unique_ptr<CPlayer> player = MakePlayer();
     // The same bytes twice: the second answer finds the models the first one made.
-    for (int round = 0; round < 2; ++round)
+    constexpr int ROUNDS = 2;
+    for (int round = 0; round < ROUNDS; ++round)
         HANDLERS[data[0] % HANDLER_COUNT](*player, data + 1, size - 1);
+    CheckPlayer(*player, ROUNDS, [&player](const CS2C_ModifyMoney& gain) { player->OnPackage(&gain); });
     // Nobody drains the channels here: keep them from growing run after run.
     CGame::Inst()->TakeLog(CHANNEL_NOTICE);
     CGame::Inst()->TakeLog(CHANNEL_BATTLE_LOG);

@@ -1,6 +1,7 @@
 // The program's UI script is outside input. Whatever its text, running it must neither
 // crash nor read out of bounds nor run without end: here no screen exists, each frame is
-// counted and the program ends after a few hundred, so every wait is cut short.
+// counted and the program ends after a few hundred, so every wait is cut short; a run
+// that goes on asking for frames after that is a failure.
 #include "program/CScriptInput.h"
 #include "program/CScriptRunner.h"
 #include "program/CTranscript.h"
@@ -34,5 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CScriptInput script(fd, true, "actions");
     if (runner.Run(script))
         FuzzAccepted();
+    // The runner ends when a frame is refused: no action may run frames past that.
+    FuzzCheck(frames <= FRAMES, "the script ran frames past the end it was given");
     return 0;
 }

@@ -26,7 +26,7 @@ template <> void CPlayer::OnPackage(const CS2C_SendEmail* record)
     mail.m_nMailID = msg.m_nMailID;
     m_pRewardData->AddEmail(mail);
     if (CEmailHomePage* page = CEmailHomePage::Inst())
-        page->Refresh(1);
+        page->OnNewMail();
 }
 
 template <> void CPlayer::OnPackage(const CS2C_ReceiveOrDeleteEmail* record)

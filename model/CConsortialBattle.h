@@ -30,7 +30,6 @@ public:
     // From the guild boss row of the battle's level; 0 without one.
     unsigned int GetBossMaxHp() const;
 
-    unsigned int GetBattleID() const { return m_nBattleID; }
     unsigned char GetLevel() const { return m_nLevel; }
     unsigned char GetBuffCount() const { return m_nBuffCount; }
     int GetBossHp() const { return m_nBossHp; }

@@ -89,9 +89,6 @@ public:
     void OnLoginOK();
     // Ends a running battle before letting it go, so no battle dies unfinished.
     void OnDisconnect();
-    // The server parks stored players between uses; the client keeps every player.
-    void Cache(ICoroutineContext*) { }
-    void UnCache(ICoroutineContext*) { }
 
     // Another player's details: the base record and the worn equipment.
     bool InitPlayerInfo(IBufReader& reader);
@@ -171,7 +168,6 @@ public:
 
     // Battles and idle progress.
     void CheckStartBattle() { }
-    void CheckStartBattleOffline() { }
     // Only a scene the player has reached; an unknown id changes nothing.
     void EnterScene(unsigned short id);
     void EnterScene(CWorldScene* scene);
@@ -209,7 +205,6 @@ public:
 
     // Daily limits and welfare.
     void OnDateChange();
-    bool CheckDateChange() const;
     void ReceiveWelfare(int value, unsigned char type);
     static uint64_t CalculateTime(const unsigned short* gems, const unsigned short* levels, bool flag);
 

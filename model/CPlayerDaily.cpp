@@ -36,11 +36,6 @@ void CPlayer::OnDateChange()
     }
 }
 
-bool CPlayer::CheckDateChange() const
-{
-    return DayNumber(m_nDateTime) != DayNumber(GetLocalTime());
-}
-
 void CPlayer::GiveWelfareReward(uint16_t id, uint16_t amount)
 {
     if (id == 0)

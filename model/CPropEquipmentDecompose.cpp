@@ -6,6 +6,7 @@
 #include "data/CFormula.h"
 #include "model/CPlayer.h"
 #include "model/CPropTemplateEquipment.h"
+#include "model/SDropGroup.h"
 
 #include <algorithm>
 #include <climits>
@@ -29,7 +30,7 @@ bool CPropEquipment::Decompose(CPlayer* player)
             upgrade = next->CreateProp();
     }
     std::vector<CReference<CProp>> drops;
-    row->Materials.Drop(drops, player, 0);
+    SDropGroup(row->Materials).Drop(drops, player, 0);
     if (!upgrade || !player->PickUpProp(upgrade, false)) {
         const uint64_t value = static_cast<uint64_t>(row->SmeltingValue)
             * player->GetFullServiceChargeBuff().m_nDecomposeRatio;

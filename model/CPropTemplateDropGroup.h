@@ -1,6 +1,6 @@
 #pragma once
 // A drop group as an item: picking it up drops the group.
-#include "data/SDropGroup.h"
+#include "model/SDropGroup.h"
 #include "model/CPropTemplateDummy.h"
 
 class TiXmlElement;

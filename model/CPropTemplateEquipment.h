@@ -1,7 +1,7 @@
 #pragma once
 // One piece of equipment of one slot, level and quality. Also the registry of
 // equipment by level and quality, from which random equipment is drawn.
-#include "data/SDropPlayer.h"
+#include "model/SDropPlayer.h"
 #include "model/CPropTemplate.h"
 
 #include <map>
@@ -36,9 +36,6 @@ public:
     unsigned char GetSuperAttrType() const { return m_nSuperAttrType; }
     unsigned int GetMainAttrValue() const { return m_nMainAttrValue; }
     unsigned int GetAppendAttrValue() const { return m_nAppendAttrValue; }
-    unsigned int GetAddAttrMin() const { return m_nAddAttrMin; }
-    unsigned int GetAddAttrMax() const { return m_nAddAttrMax; }
-    unsigned int GetExtraValue() const { return m_nExtraValue; }
     // The flag new items of this template start with.
     bool IsSpecial() const { return m_bSpecial != 0; }
     void SetSpecial(bool special) { m_bSpecial = special ? 1 : 0; }

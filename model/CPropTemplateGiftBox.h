@@ -1,6 +1,6 @@
 #pragma once
 // A gift box: a stored item that the player opens for the items of its group.
-#include "data/SDropGroup.h"
+#include "model/SDropGroup.h"
 #include "model/CPropTemplate.h"
 
 class CPlayer;

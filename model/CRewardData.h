@@ -60,7 +60,6 @@ public:
     const PlayerEmail* FindEmail(unsigned long long id) const;
     const std::map<unsigned char, PlayerWelfareRecord>& GetWelfareRecords() const { return m_mapWelfare; }
     int GetReceiveSeed() const { return m_nReceiveSeed; }
-    unsigned long long GetMaxEmailID() const { return m_nMaxEmailID; }
 
 private:
     std::vector<PlayerEmail> m_vecEmails;

@@ -1,4 +1,4 @@
-#include "data/SDropGroup.h"
+#include "model/SDropGroup.h"
 
 #include "CommonFile/SRand.h"
 #include "CommonFile/XmlFile.h"

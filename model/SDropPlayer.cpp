@@ -1,4 +1,4 @@
-#include "data/SDropPlayer.h"
+#include "model/SDropPlayer.h"
 
 #include "model/CPlayer.h"
 

@@ -4,68 +4,24 @@
 #include "app/CLoginPanel.h"
 #include "app/CLogoFrame.h"
 #include "app/CMainPanel.h"
-#include "app/COptionPage.h"
+#include "app/MainScreens.h"
 #include "app/CReLoginPanel.h"
 #include "app/CSelectCharPanel.h"
 #include "engine/CWidget.h"
-#include "ui/battle/BattleGroupPage.h"
 #include "ui/battle/CBattlePage.h"
-#include "ui/battle/CDailyBattlePanel.h"
-#include "ui/battle/COfflineBattleInfo.h"
 #include "ui/battle/CSceneChange.h"
-#include "ui/battle/HeavenRoad.h"
-#include "ui/battle/InformationBox.h"
 #include "ui/battle/NewPlayerPrompt.h"
-#include "ui/character/ArtifactDevourPanel.h"
-#include "ui/character/CAmulet.h"
 #include "ui/character/CAmuletPage.h"
-#include "ui/character/ArtifactFusePanel.h"
-#include "ui/character/AttributeChangePanel.h"
-#include "ui/character/CEquipmentChangePanel.h"
-#include "ui/character/CEquipmentInfoPanel.h"
 #include "ui/character/CEquipmentPage.h"
 #include "ui/character/CInventoryBatchSell.h"
 #include "ui/character/CInventoryPage.h"
-#include "ui/character/CPropInfoDialog.h"
-#include "ui/character/CPropSelectPanel.h"
-#include "ui/character/CRonglianPanel.h"
-#include "ui/character/InlayPanel.h"
-#include "ui/character/EquipmentContrastPanel.h"
-#include "ui/character/ResearchCancelPage.h"
-#include "ui/character/ResearchInstitutePage.h"
-#include "ui/home/CAchievement.h"
 #include "ui/home/CHomePage.h"
-#include "ui/home/CPray.h"
-#include "ui/pets/CPetAdvanceBookPanel.h"
-#include "ui/pets/CPetSkillView.h"
 #include "ui/pets/CSkillPage.h"
-#include "ui/pets/CSkillSelectPanel.h"
 #include "ui/social/CEmailDetailPage.h"
 #include "ui/social/COfflinePvPHistoryPanel.h"
-#include "ui/social/CEmailHomePage.h"
-#include "ui/social/COfflinePvPPanel.h"
-#include "ui/social/CRankingPanel.h"
-#include "ui/social/CConsortiaList.h"
-#include "ui/social/CConsortiaPage.h"
 #include "ui/social/CConsortiaStore.h"
-#include "ui/social/FriendsList.h"
-#include "ui/social/OtherPlayerInfoPanel.h"
-#include "ui/social/QueryPanel.h"
-#include "ui/store/ActivityPage.h"
-#include "ui/store/CStorePage.h"
-#include "ui/store/FullServiceChargePage.h"
-#include "ui/store/LimitedPurchasePage.h"
-#include "ui/store/LoginWelfarePage.h"
-#include "ui/store/NewPlayerWelfarePage.h"
-#include "ui/store/OpenServiceActivityPage.h"
-#include "ui/store/PackageContentsPage.h"
-#include "ui/store/RechargePage.h"
-#include "ui/store/RechargeWelfarePage.h"
-#include "ui/store/RichList.h"
-#include "ui/store/UpgradeWelfarePage.h"
-#include "ui/store/VIPWelfarePage.h"
-#include "ui/store/WelfarePage.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -83,7 +39,8 @@ bool Shown(const CUIFrame* frame)
     return frame && frame->IsVisible();
 }
 
-// The table's order.
+// The screens the main screen's list does not hold, in the table's order: the screens
+// before the main screen, its tab pages and the parts and pages that lie on a screen.
 enum EScreen
 {
     SPLASH,
@@ -94,67 +51,32 @@ enum EScreen
     MAIN,
     BATTLE,
     STAGE,
-    DAILY,
-    EQUIPMENT,
     INVENTORY,
     BATCH_SALE,
-    INLAY,
-    ITEM_PICKER,
-    DEVOUR,
-    REROLL,
-    FUSE,
-    COMPARE,
-    PICKER,
-    SETTINGS,
     HOME,
-    PRAY,
-    ACHIEVEMENT,
-    ACTIVITY,
-    WELFARE,
-    WELFARE_NEW,
-    WELFARE_LOGIN,
-    WELFARE_RECHARGE,
-    WELFARE_LEVEL,
-    WELFARE_VIP,
-    OPEN_SERVER,
-    SERVER_RECHARGE,
-    SALE,
-    GIFTBOX,
-    RANKING,
-    FRIENDS,
-    SEARCH,
-    DETAILS,
     PROMPT,
     BUY,
-    STORE,
-    RECHARGE,
     CHAT,
-    CHAT_TARGET,
-    FORGE,
     PET,
-    PET_SKILL,
     SKILLS,
-    SKILL_SELECT,
     CHARACTER,
-    AMULET,
     AMULET_VIEW,
-    RESEARCH,
-    RESEARCH_CANCEL,
-    MAIL,
     MAIL_READ,
-    RANK_BOARD,
-    ARENA,
     ARENA_HISTORY,
-    GUILD_LIST,
-    GUILD,
     GUILD_SHOP,
-    ITEM_DIALOG,
-    PET_BOOKS,
-    BATTLE_GROUPS,
-    TOWER,
-    AWAY,
-    SCREEN_COUNT,
+    // The named screens of the main screen's list follow, in its order.
+    LISTED,
 };
+
+// The places of the list's named screens in the table.
+#define QV_LISTED_PLACE(T, name, kind) LISTED_##T,
+#define QV_UNLISTED(T)
+enum EListed
+{
+    LISTED_FIRST = LISTED - 1,
+    QV_MAIN_SCREENS(QV_LISTED_PLACE, QV_UNLISTED) SCREEN_COUNT
+};
+#undef QV_LISTED_PLACE
 
 struct SScreen
 {
@@ -162,6 +84,7 @@ struct SScreen
     CSceneNode* (*Root)();
 };
 
+#define QV_LISTED_SCREEN(T, name, kind) { name, [] { return RootOf(T::Inst()); } },
 const SScreen SCREENS[SCREEN_COUNT] = {
     { "splash", [] { return RootOf(CLogoFrame::Inst()); } },
     { "loading", [] { return RootOf(CLoading::Inst()); } },
@@ -171,67 +94,64 @@ const SScreen SCREENS[SCREEN_COUNT] = {
     { "main", [] { return RootOf(CMainPanel::Inst()); } },
     { "battle", [] { return RootOf(CBattlePage::Inst()); } },
     { "stage", [] { return RootOf(CSceneChange::Inst()); } },
-    { "daily", [] { return RootOf(CDailyBattlePanel::Inst()); } },
-    { "equipment", [] { return RootOf(CEquipmentInfoPanel::Inst()); } },
     { "inventory", [] { return RootOf(CInventoryPage::Inst()); } },
     { "batch-sale", [] { return CInventoryPage::Inst() ? RootOf(CInventoryPage::Inst()->GetBatchSell()) : nullptr; } },
-    { "inlay", [] { return RootOf(InlayPanel::Inst()); } },
-    { "item-picker", [] { return RootOf(CPropSelectPanel::Inst()); } },
-    { "devour", [] { return RootOf(ArtifactDevourPanel::Inst()); } },
-    { "reroll", [] { return RootOf(AttributeChangePanel::Inst()); } },
-    { "fuse", [] { return RootOf(ArtifactFusePanel::Inst()); } },
-    { "compare", [] { return RootOf(EquipmentContrastPanel::Inst()); } },
-    { "picker", [] { return RootOf(CEquipmentChangePanel::Inst()); } },
-    { "settings", [] { return RootOf(COptionPage::Inst()); } },
     { "home", [] { return RootOf(CHomePage::Inst()); } },
-    { "pray", [] { return RootOf(CPray::Inst()); } },
-    { "achievement", [] { return RootOf(CAchievement::Inst()); } },
-    { "activity", [] { return RootOf(ActivityPage::Inst()); } },
-    { "welfare", [] { return RootOf(WelfarePage::Inst()); } },
-    { "welfare-new", [] { return RootOf(NewPlayerWelfarePage::Inst()); } },
-    { "welfare-login", [] { return RootOf(LoginWelfarePage::Inst()); } },
-    { "welfare-recharge", [] { return RootOf(RechargeWelfarePage::Inst()); } },
-    { "welfare-level", [] { return RootOf(UpgradeWelfarePage::Inst()); } },
-    { "welfare-vip", [] { return RootOf(VIPWelfarePage::Inst()); } },
-    { "open-server", [] { return RootOf(OpenServiceActivityPage::Inst()); } },
-    { "server-recharge", [] { return RootOf(FullServiceChargePage::Inst()); } },
-    { "sale", [] { return RootOf(LimitedPurchasePage::Inst()); } },
-    { "giftbox", [] { return RootOf(PackageContentsPage::Inst()); } },
-    { "ranking", [] { return RootOf(RichList::Inst()); } },
-    { "friends", [] { return RootOf(FriendsList::Inst()); } },
-    { "search", [] { return RootOf(QueryPanel::Inst()); } },
-    { "details", [] { return RootOf(OtherPlayerInfoPanel::Inst()); } },
     { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
     { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
-    { "store", [] { return RootOf(CStorePage::Inst()); } },
-    { "recharge", [] { return RootOf(RechargePage::Inst()); } },
     { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
-    { "chat-target", [] { return RootOf(InformationBox::Inst()); } },
-    { "forge", [] { return RootOf(CRonglianPanel::Inst()); } },
     { "pet", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPage(PET_TAB)) : nullptr; } },
-    { "pet-skill", [] { return RootOf(CPetSkillView::Inst()); } },
     { "skills", [] { return RootOf(CSkillPage::Inst()); } },
-    { "skill-select", [] { return RootOf(CSkillSelectPanel::Inst()); } },
     { "character", [] { return RootOf(CEquipmentPage::Inst()); } },
-    { "amulet", [] { return RootOf(CAmulet::Inst()); } },
     { "amulet-view", [] { return RootOf(CAmuletPage::Inst()); } },
-    { "research", [] { return RootOf(ResearchInstitutePage::Inst()); } },
-    { "research-cancel", [] { return RootOf(ResearchCancelPage::Inst()); } },
-    { "mail", [] { return RootOf(CEmailHomePage::Inst()); } },
     { "mail-read", [] { return RootOf(CEmailDetailPage::Inst()); } },
-    { "rank-board", [] { return RootOf(CRankingPanel::Inst()); } },
-    { "arena", [] { return RootOf(COfflinePvPPanel::Inst()); } },
     { "arena-history",
         [] { return COfflinePvPPanel::Inst() ? RootOf(COfflinePvPPanel::Inst()->GetHistory()) : nullptr; } },
-    { "guild-list", [] { return RootOf(CConsortiaList::Inst()); } },
-    { "guild", [] { return RootOf(CConsortiaPage::Inst()); } },
     { "guild-shop", [] { return RootOf(CConsortiaStore::Inst()); } },
-    { "item-dialog", [] { return RootOf(CPropInfoDialog::Inst()); } },
-    { "pet-books", [] { return RootOf(CPetAdvanceBookPanel::Inst()); } },
-    { "battle-groups", [] { return RootOf(BattleGroupPage::Inst()); } },
-    { "tower", [] { return RootOf(HeavenRoad::Inst()); } },
-    { "away", [] { return RootOf(COfflineBattleInfo::Inst()); } },
+    QV_MAIN_SCREENS(QV_LISTED_SCREEN, QV_UNLISTED)
 };
+#undef QV_LISTED_SCREEN
+
+// The list's pop-ups and pages, in its order, each with its place in the table.
+struct SListed
+{
+    const CUIFrame* (*Frame)();
+    int Screen;
+};
+
+#define QV_LISTED_FRAME(T) { [] { return static_cast<const CUIFrame*>(T::Inst()); }, LISTED_##T },
+#define QV_POPUP_POPUP(T) QV_LISTED_FRAME(T)
+#define QV_POPUP_PAGE(T)
+#define QV_POPUP_PART(T)
+#define QV_PAGE_POPUP(T)
+#define QV_PAGE_PAGE(T) QV_LISTED_FRAME(T)
+#define QV_PAGE_PART(T)
+#define QV_LISTED_POPUP(T, name, kind) QV_POPUP_##kind(T)
+#define QV_LISTED_PAGE(T, name, kind) QV_PAGE_##kind(T)
+const SListed POPUPS[] = { QV_MAIN_SCREENS(QV_LISTED_POPUP, QV_UNLISTED) };
+const SListed PAGES[] = { QV_MAIN_SCREENS(QV_LISTED_PAGE, QV_UNLISTED) };
+#undef QV_LISTED_PAGE
+#undef QV_LISTED_POPUP
+#undef QV_PAGE_PART
+#undef QV_PAGE_PAGE
+#undef QV_PAGE_POPUP
+#undef QV_POPUP_PART
+#undef QV_POPUP_PAGE
+#undef QV_POPUP_POPUP
+#undef QV_LISTED_FRAME
+
+// Whether each of the list's named screens is a part of the main screen.
+#define QV_IS_PART_POPUP false
+#define QV_IS_PART_PAGE false
+#define QV_IS_PART_PART true
+#define QV_LISTED_IS_PART(T, name, kind) QV_IS_PART_##kind,
+const bool LISTED_PART[] = { QV_MAIN_SCREENS(QV_LISTED_IS_PART, QV_UNLISTED) };
+#undef QV_LISTED_IS_PART
+#undef QV_IS_PART_PART
+#undef QV_IS_PART_PAGE
+#undef QV_IS_PART_POPUP
+#undef QV_UNLISTED
+
 constexpr int COUNT = SCREEN_COUNT;
 
 } // namespace
@@ -289,65 +209,21 @@ const char* FindOnTop()
     if (CLogoFrame::Inst())
         return SCREENS[SPLASH].Name;
     if (Shown(CMainPanel::Inst())) {
-        // The pop-ups over the main screen, the last built (drawn on top) first.
-        const std::pair<const CUIFrame*, EScreen> popups[] = {
-            { CPetAdvanceBookPanel::Inst(), PET_BOOKS },
-            { CPropInfoDialog::Inst(), ITEM_DIALOG },
-            { HeavenRoad::Inst(), TOWER },
-            { RichList::Inst(), RANKING },
-            { PackageContentsPage::Inst(), GIFTBOX },
-            { LimitedPurchasePage::Inst(), SALE },
-            { FullServiceChargePage::Inst(), SERVER_RECHARGE },
-            { OpenServiceActivityPage::Inst(), OPEN_SERVER },
-            { COptionPage::Inst(), SETTINGS },
-            { VIPWelfarePage::Inst(), WELFARE_VIP },
-            { UpgradeWelfarePage::Inst(), WELFARE_LEVEL },
-            { RechargeWelfarePage::Inst(), WELFARE_RECHARGE },
-            { LoginWelfarePage::Inst(), WELFARE_LOGIN },
-            { NewPlayerWelfarePage::Inst(), WELFARE_NEW },
-            { WelfarePage::Inst(), WELFARE },
-            { CPropSelectPanel::Inst(), ITEM_PICKER },
-            { InlayPanel::Inst(), INLAY },
-            { CEquipmentChangePanel::Inst(), PICKER },
-            { EquipmentContrastPanel::Inst(), COMPARE },
-            { ArtifactFusePanel::Inst(), FUSE },
-            { AttributeChangePanel::Inst(), REROLL },
-            { ArtifactDevourPanel::Inst(), DEVOUR },
-            { CDailyBattlePanel::Inst(), DAILY },
-            { CEquipmentInfoPanel::Inst(), EQUIPMENT },
-            { OtherPlayerInfoPanel::Inst(), DETAILS },
-            { QueryPanel::Inst(), SEARCH },
-            { FriendsList::Inst(), FRIENDS },
-            { RechargePage::Inst(), RECHARGE },
-            { InformationBox::Inst(), CHAT_TARGET },
-            { CSkillSelectPanel::Inst(), SKILL_SELECT },
-            { CPetSkillView::Inst(), PET_SKILL },
-            { ResearchCancelPage::Inst(), RESEARCH_CANCEL },
-            { CEmailDetailPage::Inst(), MAIL_READ },
-            { CEmailHomePage::Inst(), MAIL },
-            { CConsortiaList::Inst(), GUILD_LIST },
-        };
-        for (const auto& popup : popups)
-            if (Shown(popup.first))
-                return SCREENS[popup.second].Name;
+        // The pop-ups over the main screen, the last built (drawn on top) first; a mail
+        // opened lies over the mailbox.
+        for (auto popup = std::rbegin(POPUPS); popup != std::rend(POPUPS); ++popup) {
+            if (popup->Frame() == CEmailHomePage::Inst() && Shown(CEmailDetailPage::Inst()))
+                return SCREENS[MAIL_READ].Name;
+            if (Shown(popup->Frame()))
+                return SCREENS[popup->Screen].Name;
+        }
         // The full-screen pages; the home tab and the others are the main screen.
-        const std::pair<const CUIFrame*, EScreen> pages[] = {
+        const std::pair<const CUIFrame*, EScreen> tabs[] = {
             { CBattlePage::Inst(), BATTLE },
-            { BattleGroupPage::Inst(), BATTLE_GROUPS },
-            { CPray::Inst(), PRAY },
-            { CAchievement::Inst(), ACHIEVEMENT },
-            { ActivityPage::Inst(), ACTIVITY },
             { CInventoryPage::Inst(), INVENTORY },
-            { CStorePage::Inst(), STORE },
-            { CRonglianPanel::Inst(), FORGE },
             { CMainPanel::Inst()->GetPage(PET_TAB), PET },
             { CSkillPage::Inst(), SKILLS },
             { CEquipmentPage::Inst(), CHARACTER },
-            { CAmulet::Inst(), AMULET },
-            { ResearchInstitutePage::Inst(), RESEARCH },
-            { CRankingPanel::Inst(), RANK_BOARD },
-            { COfflinePvPPanel::Inst(), ARENA },
-            { CConsortiaPage::Inst(), GUILD },
         };
         const CUIFrame* current = CMainPanel::Inst()->GetCurPage();
         // The inventory page's own dialog over it.
@@ -368,13 +244,16 @@ const char* FindOnTop()
         // The guild shop lies on the guild home.
         if (current && current == CConsortiaPage::Inst() && Shown(CConsortiaStore::Inst()))
             return SCREENS[GUILD_SHOP].Name;
-        for (const auto& page : pages)
-            if (current && current == page.first)
-                return SCREENS[page.second].Name;
+        for (const auto& tab : tabs)
+            if (current && current == tab.first)
+                return SCREENS[tab.second].Name;
+        for (const SListed& page : PAGES)
+            if (current && current == page.Frame())
+                return SCREENS[page.Screen].Name;
         return SCREENS[MAIN].Name;
     }
     if (Shown(COptionPage::Inst()))
-        return SCREENS[SETTINGS].Name;
+        return SCREENS[LISTED_COptionPage].Name;
     if (Shown(CSelectCharPanel::Inst()))
         return SCREENS[CREATE].Name;
     if (Shown(CLoginPanel::Inst()))
@@ -409,8 +288,9 @@ const char* CScreenNames::OnTop()
 bool CScreenNames::IsUp(const std::string& name)
 {
     // Parts of the main screen: shown, whatever is over them.
-    if (name == "home" || name == "prompt" || name == "buy" || name == "away")
-        return IsShown(Root(name));
+    const int index = IndexOf(name);
+    if (index == HOME || index == PROMPT || index == BUY || (index >= LISTED && LISTED_PART[index - LISTED]))
+        return IsShown(RootAt(index));
     return name == OnTop();
 }
 

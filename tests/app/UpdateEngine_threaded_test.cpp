@@ -294,12 +294,45 @@ TEST_F(UpdateEngineTest, AFailingPackageStopsTheUpdateAndInstallsNothingOfIt)
         EXPECT_THAT(Tree(), ElementsAre("res", "res/good.txt"));
         EXPECT_EQ(ReadFile(fs::path(m_Storage) / "good.txt"), "installed");
         EXPECT_FALSE(fs::exists("/tmp/qv-escaped.txt"));
+        EXPECT_FALSE(fs::exists(m_Writable.Path() + "download_temp/quorvale-update-temp.zip"));
         if (c.Logged) {
             const std::vector<std::string> lines = CLogger::Inst().Lines();
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                 [&c](const std::string& line) { return line.find(c.Logged) != std::string::npos; }))
                 << c.Logged;
         }
+    }
+}
+
+// The limits are bounds a package may reach: a download of exactly the package bound and
+// the stored "0" (which keeps the default) both install.
+TEST_F(UpdateEngineTest, APackageOfExactlyTheBoundAndALimitOfZeroInstall)
+{
+    // Stored, so that the larger entry's ratio is 1: past the free bytes, checked.
+    const std::string zip = BuildZip(
+        { { "a.txt", std::string(3000, 'a') }, { "big.bin", std::string(SUpdateLimits::RATIO_FREE_BYTES + 1, 'b') } });
+    const struct
+    {
+        const char* Key;
+        std::string Value;
+    } cases[] = {
+        { SUpdateLimits::MAX_PACKAGE_KEY, std::to_string(zip.size()) },
+        { SUpdateLimits::MAX_PACKAGE_KEY, "0" },
+        { SUpdateLimits::MAX_ENTRY_KEY, "0" },
+        { SUpdateLimits::MAX_UNPACKED_KEY, "0" },
+        { SUpdateLimits::MAX_RATIO_KEY, "0" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + "=" + c.Value);
+        NextCase();
+        CSettingsStore::Inst().SetString(c.Key, c.Value);
+        m_Server->Serve("pkg/a.zip", zip);
+
+        RunUpdate(Base() + " 1 1 a.zip");
+
+        EXPECT_THAT(
+            m_Events, ElementsAre("download a.zip", "uncompress a.zip", "unpacked 0", "unpacked 50", "success"));
+        EXPECT_EQ(LocalVersion(), "1");
     }
 }
 

@@ -92,4 +92,39 @@ TEST(ZipPackage, ALayoutReplacedByAPackageIsBuiltFromTheNewFile)
     CLayoutCache::Inst().Clear();
 }
 
+// Each limit is a bound an entry or a package may reach and not pass; the ratio is
+// checked only past its free bytes, so a small entry that packs well is taken.
+TEST(ZipPackage, AnEntryMayReachEachLimitButNotPassIt)
+{
+    SUpdateLimits limits;
+    limits.MaxEntryBytes = 1000;
+    limits.MaxUnpackedBytes = 1500;
+    const std::string packsWell(SUpdateLimits::RATIO_FREE_BYTES, '\0');
+    SUpdateLimits unbounded;
+    unbounded.MaxCompressionRatio = 2;
+    const struct
+    {
+        const char* Label;
+        std::vector<SZipEntry> Entries;
+        const SUpdateLimits& Limits;
+        bool Taken;
+    } cases[] = {
+        { "an entry of the entry bound", { { "a", std::string(1000, 'a') } }, limits, true },
+        { "an entry past it", { { "a", std::string(1001, 'a') } }, limits, false },
+        { "a package of the total bound", { { "a", std::string(1000, 'a') }, { "b", std::string(500, 'b') } },
+            limits, true },
+        { "a package past it", { { "a", std::string(1000, 'a') }, { "b", std::string(501, 'b') } }, limits,
+            false },
+        { "an entry that packs well within the free bytes", { { "zeros", packsWell } }, unbounded, true },
+        { "one past them", { { "zeros", packsWell + '\0' } }, unbounded, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        CTempDir root;
+        const std::string zip = root.Write("p.zip", BuildZip(c.Entries, true));
+        EXPECT_EQ(UnpackZipPackage(zip, root.Path() + "res", c.Limits, [](int) {}), c.Taken);
+        EXPECT_EQ(fs::exists(root.Path() + "res/" + c.Entries.front().Name), c.Taken);
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ namespace {
 bool s_Recording = false;
 bool s_FailFileSync = false;
 std::vector<std::string> s_Calls;
+// A full disk as /dev/full shows it: the buffered bytes fail to go out, and the file's
+// sync then fails for a reason of its own.
+bool s_DiskFull = false;
 
 std::string PathOf(int fd)
 {
@@ -39,6 +44,10 @@ std::string PathOf(int fd)
 extern "C" int fsync(int fd)
 {
     static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    if (s_DiskFull) {
+        errno = EINVAL;
+        return -1;
+    }
     if (s_Recording) {
         const std::string path = PathOf(fd);
         s_Calls.push_back("fsync " + path);
@@ -48,6 +57,16 @@ extern "C" int fsync(int fd)
         }
     }
     return real(fd);
+}
+
+extern "C" int fflush(std::FILE* file)
+{
+    static const auto real = reinterpret_cast<int (*)(std::FILE*)>(::dlsym(RTLD_NEXT, "fflush"));
+    if (s_DiskFull && file) {
+        errno = ENOSPC;
+        return EOF;
+    }
+    return real(file);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept
@@ -253,7 +272,60 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeSyncedNeverReplacesTheOldOne)
 TEST_F(SettingsStoreTest, AFullDiskIsToldAsAFullDisk)
 {
     const std::string aside = m_Dir.Path() + CSettingsStore::FILE_NAME + ".tmp";
-    ASSERT_EQ(::symlink("/dev/full", aside.c_str()), 0);
+    std::vector<std::string> problems;
+    CSettingsStore& store = CSettingsStore::Inst();
+    store.SetWriteFailureWatcher([&problems](const std::string& problem) { problems.push_back(problem); });
+    store.SetString("Voice", "true");
+    store.Flush();
+    s_DiskFull = true;
+    store.WriteNow();
+    s_DiskFull = false;
+    store.SetWriteFailureWatcher(nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(std::strerror(ENOSPC)), std::string::npos) << problems[0];
+    EXPECT_TRUE(store.HasUnwritten());
+    EXPECT_FALSE(std::filesystem::exists(m_Dir.Path() + CSettingsStore::FILE_NAME));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+}
+
+// Whatever stands where the file is written aside (a link to another file, to a device
+// or to nothing, a pipe) is replaced by a new file and never written through: the link's
+// target keeps its bytes and the settings file is a plain file with the values.
+TEST_F(SettingsStoreTest, WhatStandsWhereTheFileGoesAsideIsReplacedNotWrittenThrough)
+{
+    namespace fs = std::filesystem;
+    const std::string file = m_Dir.Path() + CSettingsStore::FILE_NAME;
+    const std::string aside = file + ".tmp";
+    const std::string target = m_Copy.Write("target.txt", "not the settings");
+    const std::vector<std::pair<const char*, std::function<int()>>> planted = {
+        { "a link to a file", [&] { return ::symlink(target.c_str(), aside.c_str()); } },
+        { "a link to a device", [&] { return ::symlink("/dev/null", aside.c_str()); } },
+        { "a dangling link", [&] { return ::symlink((m_Copy.Path() + "none").c_str(), aside.c_str()); } },
+        { "a pipe", [&] { return ::mkfifo(aside.c_str(), 0600); } },
+    };
+    CSettingsStore& store = CSettingsStore::Inst();
+    int value = 0;
+    for (const auto& [label, plant] : planted) {
+        SCOPED_TRACE(label);
+        fs::remove(aside);
+        ASSERT_EQ(plant(), 0);
+        store.SetString("Voice", std::to_string(++value));
+        store.Flush();
+        store.WriteNow();
+        EXPECT_FALSE(store.HasUnwritten());
+        EXPECT_EQ(ReadFile(target), "not the settings");
+        EXPECT_FALSE(fs::exists(m_Copy.Path() + "none"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(ReadFile(file), "Voice=" + std::to_string(value) + "\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+    }
+}
+
+// A folder in its place is not removed: the write fails and tells why.
+TEST_F(SettingsStoreTest, AFolderWhereTheFileGoesAsideIsToldNotRemoved)
+{
+    const std::string aside = m_Dir.Path() + CSettingsStore::FILE_NAME + ".tmp";
+    std::filesystem::create_directories(aside + "/inside");
     std::vector<std::string> problems;
     CSettingsStore& store = CSettingsStore::Inst();
     store.SetWriteFailureWatcher([&problems](const std::string& problem) { problems.push_back(problem); });
@@ -262,9 +334,10 @@ TEST_F(SettingsStoreTest, AFullDiskIsToldAsAFullDisk)
     store.WriteNow();
     store.SetWriteFailureWatcher(nullptr);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(std::strerror(ENOSPC)), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find(aside + " cannot be written (" + std::strerror(EISDIR)), std::string::npos)
+        << problems[0];
+    EXPECT_TRUE(std::filesystem::is_directory(aside + "/inside"));
     EXPECT_TRUE(store.HasUnwritten());
-    EXPECT_FALSE(std::filesystem::exists(m_Dir.Path() + CSettingsStore::FILE_NAME));
 }
 
 size_t FileSyncs()

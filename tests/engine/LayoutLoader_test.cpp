@@ -15,7 +15,9 @@
 #include "engine/CTextLabel.h"
 #include "engine/CTextureCache.h"
 #include "engine/CTimelineCache.h"
+#include "engine/CLogger.h"
 #include "support/AssetRoot.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <string>
@@ -405,3 +407,26 @@ TEST(LayoutCache, HoldsEveryLayoutTheClientShips)
 }
 
 } // namespace
+
+// A layout's references are asset names: a sprite sheet named by an absolute path, or by
+// one stepping out of the asset folder, is refused with a log line though a sheet stands
+// there, and the layout is built without it.
+TEST_F(LayoutLoaderTest, AReferenceOutsideTheAssetsIsRefusedAndTheLayoutStillBuilds)
+{
+    CTempDir outside;
+    const std::string sheet = outside.Write("sheet.xml", kSheet);
+    const std::string stepOut
+        = "../" + std::filesystem::path(outside.Path()).parent_path().filename().string() + "/sheet.xml";
+    for (const std::string& name : { sheet, stepOut, std::string("ui/../../sheet.xml") }) {
+        SCOPED_TRACE(name);
+        CLayoutCache::Inst().Clear();
+        CSpriteFrameCache::Inst().Clear();
+        CLogger::Inst().Clear();
+        m_Assets.Write("refers.csb", "<Layout><SpriteSheet file=\"" + name + "\"/><Panel name=\"Root\"/></Layout>");
+        TRetained<CSceneNode> root(CLayoutLoader::Load("refers.csb", nullptr));
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->GetName(), "Root");
+        EXPECT_FALSE(CSpriteFrameCache::Inst().HasSheet(name));
+        EXPECT_TRUE(CAssetRoot::LogMentions("asset name refused (absolute or outside the asset folders): " + name));
+    }
+}

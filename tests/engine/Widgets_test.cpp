@@ -6,6 +6,7 @@
 #include "engine/CListView.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CPageView.h"
+#include "engine/CPanel.h"
 #include "engine/CScrollView.h"
 #include "engine/CTextField.h"
 #include "engine/CTextLabel.h"
@@ -150,6 +151,37 @@ TEST_F(WidgetsTest, ListStacksItemsFromTheTopAndClosesGaps)
     list->RemoveItem(7);
     // Lookups reach into the inner container.
     EXPECT_EQ(list->GetChildByTag(2), list->GetItem(1));
+}
+
+// Held, a stacked panel places no child as they come and go; the last hold's end stacks
+// them all once, as they would have been stacked one by one.
+TEST_F(WidgetsTest, AHeldLayoutStacksItsChildrenOnceWhenTheLastHoldEnds)
+{
+    auto* panel = Place<CPanel>(m_Scene.Get(), 0, 0, 100, 300);
+    panel->SetLayoutType(ELayoutType::Vertical);
+    std::vector<CWidget*> rows;
+    {
+        const CHeldLayout outer(panel);
+        {
+            const CHeldLayout inner(panel);
+            for (int i = 0; i < 4; ++i) {
+                rows.push_back(new CWidget());
+                rows.back()->SetContentSize({ 100, 50 });
+                rows.back()->SetPositionY(-1.0f);
+                panel->AddChild(rows.back());
+            }
+        }
+        panel->RemoveChild(rows[1], true);
+        for (CSceneNode* child : panel->GetChildren())
+            EXPECT_EQ(child->GetPositionY(), -1.0f) << "laid out while held";
+    }
+    ASSERT_EQ(panel->GetChildren().size(), 3u);
+    EXPECT_EQ(panel->GetChildren()[0]->GetPositionY(), 250.0f);
+    EXPECT_EQ(panel->GetChildren()[1]->GetPositionY(), 200.0f);
+    EXPECT_EQ(panel->GetChildren()[2]->GetPositionY(), 150.0f);
+    // Unheld again: each change stacks at once.
+    panel->RemoveChild(panel->GetChildren()[0], true);
+    EXPECT_EQ(panel->GetChildren()[0]->GetPositionY(), 250.0f);
 }
 
 TEST_F(WidgetsTest, ScrollViewKeepsItsInnerContainerAtLeastTheViewSize)

@@ -225,11 +225,20 @@ TEST_F(SceneBattleMessagesTest, AStartRunsItsFirstTurnsAtOnce)
 
 // A running battle a new start replaces is ended there without a winner, and so without
 // the rewards of a won battle, whether it had run only its first turns or had played on
-// the wheel; nothing more of it reaches the log.
+// the wheel; nothing more of it reaches the log. One in its last second, its winner
+// known, keeps that winner.
 TEST_F(SceneBattleMessagesTest, ANewStartEndsTheBattleItReplacesWithoutAWinner)
 {
-    // Replaced at its first pause, and in the middle of a later one.
-    for (const unsigned played : { 0u, 700u }) {
+    struct SCase
+    {
+        unsigned played;
+        unsigned char winner;
+    };
+    // Replaced at its first pause, in the middle of a later one (the hit shown, the turn
+    // not over), and in its last second (the hero's one hit fells the slime).
+    const SCase cases[] = { { 0, CBattle::WINNER_UNDECIDED }, { 700, CBattle::WINNER_UNDECIDED }, { 1500, 0 } };
+    for (const SCase& c : cases) {
+        const unsigned played = c.played;
         Send<CS2C_StartBattle>(StartBattleBody(0, 0, 1, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 1 } }));
         CReference<CBattle> first(LastBattle());
         ASSERT_TRUE(first);
@@ -240,7 +249,7 @@ TEST_F(SceneBattleMessagesTest, ANewStartEndsTheBattleItReplacesWithoutAWinner)
         const uint32_t exp = m_pPlayer->GetExp();
         Send<CS2C_StartBattle>(StartBattleBody(0, 0, 2, { { 1, 0, 0 }, { CREATE_ENEMY, 3, 2 } }));
         EXPECT_FALSE(first->IsRunning()) << played;
-        EXPECT_EQ(first->GetWinCamp(), CBattle::WINNER_UNDECIDED) << played;
+        EXPECT_EQ(first->GetWinCamp(), c.winner) << played;
         EXPECT_EQ(m_pPlayer->GetMoney(), money) << played;
         EXPECT_EQ(m_pPlayer->GetExp(), exp) << played;
         // The log holds the new battle's lines only.

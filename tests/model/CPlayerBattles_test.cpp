@@ -6,7 +6,7 @@
 #include "battle/CWorldScene.h"
 #include "battle/SEnemyData.h"
 #include "data/LocalTime.h"
-#include "data/SDropPlayer.h"
+#include "model/SDropPlayer.h"
 #include "engine/CLogger.h"
 #include "model/CStore.h"
 #include "model/ConsortiaPlayerData.h"

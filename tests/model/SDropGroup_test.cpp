@@ -1,4 +1,4 @@
-#include "data/SDropGroup.h"
+#include "model/SDropGroup.h"
 #include "model/CProp.h"
 #include "model/CPropTemplateDropGroup.h"
 #include "model/CPropTemplateGiftBox.h"

@@ -123,14 +123,14 @@ TEST_F(ScriptRunner, TheEndOfTheActionsEndsTheRunAndALastLineNeedsNoBreak)
 TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
 {
     const std::string ALL_SCREENS
-        = "splash, loading, login, reconnect, create, main, battle, stage, daily, equipment, inventory, "
-          "batch-sale, inlay, item-picker, devour, reroll, fuse, compare, picker, settings, home, pray, "
-          "achievement, activity, welfare, welfare-new, welfare-login, welfare-recharge, welfare-level, "
-          "welfare-vip, open-server, server-recharge, sale, giftbox, ranking, friends, search, "
-          "details, prompt, buy, store, recharge, chat, chat-target, forge, pet, pet-skill, skills, "
-          "skill-select, "
-          "character, amulet, amulet-view, research, research-cancel, mail, mail-read, rank-board, arena, "
-          "arena-history, guild-list, guild, guild-shop, item-dialog, pet-books, battle-groups, tower, away";
+        = "splash, loading, login, reconnect, create, main, battle, stage, inventory, batch-sale, "
+          "home, prompt, buy, chat, pet, skills, character, amulet-view, mail-read, arena-history, "
+          "guild-shop, forge, item-dialog, pet-skill, skill-select, pet-books, pray, achievement, "
+          "amulet, guild, guild-list, mail, rank-board, arena, research, friends, search, details, "
+          "equipment, devour, reroll, fuse, compare, picker, inlay, store, item-picker, "
+          "chat-target, away, daily, welfare, welfare-new, welfare-login, welfare-recharge, "
+          "welfare-level, welfare-vip, settings, activity, open-server, server-recharge, sale, "
+          "giftbox, ranking, research-cancel, recharge, battle-groups, tower";
     struct SCase
     {
         const char* Line;

@@ -6,6 +6,7 @@
 #include "CommonFile/IConnection.h"
 #include "CommonFile/IConnectionAcceptHandler.h"
 #include "CommonFile/IConnectionHandler.h"
+#include "CommonFile/ReceiveUntilClosed.h"
 #include "support/LoopbackPeer.h"
 
 #include <atomic>
@@ -64,22 +65,9 @@ private:
             if (!m_Disconnected)
                 m_Handler = handler;
         }
+        // The socket blocks: a read waits until bytes come or the stream ends.
         char buf[1024];
-        while (m_Handler.load() != nullptr) {
-            const ssize_t n = ::recv(m_Peer.Socket(), buf, sizeof buf, 0);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            const CLockGuard guard(*m_AcceptHandler);
-            if (IConnectionHandler* h = m_Handler.load())
-                h->OnRecv(buf, static_cast<int>(n));
-        }
-        {
-            const CLockGuard guard(*m_AcceptHandler);
-            if (IConnectionHandler* h = m_Handler.load())
-                h->OnClose();
-        }
+        ReceiveUntilClosed(m_Peer.Socket(), buf, sizeof buf, *m_AcceptHandler, m_Handler, [] { return true; });
         m_Ended = true;
     }
 

@@ -7,8 +7,12 @@
 #include "engine/CTimeline.h"
 #include "engine/CTimelineCache.h"
 #include "engine/CWidget.h"
+#include "CommonFile/CTabFile.h"
+#include "engine/CLogger.h"
 #include "support/AssetRoot.h"
+#include "support/TempDir.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -267,3 +271,30 @@ TEST_F(CFxManagerTest, RelativePositionIgnoresScaleOnTheWay)
 }
 
 } // namespace
+
+// An effect named by a table cell is an asset name: one that is absolute or steps out
+// of the asset folder is refused with a log line, even with an effect file standing at
+// the place it names; a name that steps down and back up stays inside and plays.
+TEST_F(CFxManagerTest, AnEffectNamedByATableCellOutsideTheAssetsIsRefused)
+{
+    CTempDir outside;
+    outside.Write("fx.csb", Effect(30));
+    const std::string parentOfRoot = std::filesystem::path(m_Assets.Path()).parent_path().parent_path();
+    const std::string stepOut = "../" + std::filesystem::path(outside.Path()).parent_path().filename().string()
+        + "/fx.csb";
+    ASSERT_TRUE(std::filesystem::exists(parentOfRoot + "/" + stepOut.substr(3)));
+    const std::string inside = Write("inside.csb", 30);
+    m_Assets.Write("skills.txt",
+        "id\tfx\n1\t" + outside.Path() + "fx.csb\n2\t" + stepOut + "\n3\tfx/../" + inside + "\n");
+    CTabFile table;
+    ASSERT_TRUE(table.Load("skills.txt"));
+    ASSERT_EQ(table.GetRowCount(), 3u);
+    for (unsigned row = 0; row < 2; ++row) {
+        const std::string cell = table.Get<const char*>("fx", row, "");
+        SCOPED_TRACE(cell);
+        CLogger::Inst().Clear();
+        EXPECT_EQ(CFxManager::Inst()->PlayFx(cell.c_str(), m_pParent, -1, nullptr), nullptr);
+        EXPECT_TRUE(CAssetRoot::LogMentions("asset name refused (absolute or outside the asset folders): " + cell));
+    }
+    EXPECT_NE(CFxManager::Inst()->PlayFx(table.Get<const char*>("fx", 2, ""), m_pParent, -1, nullptr), nullptr);
+}

@@ -27,9 +27,7 @@ public:
     void OnHide(CWidget* sender);
 
     uint8_t GetKind() const { return m_nKind; }
-    CRichTextFormatter* GetBody() const { return m_pBody; }
     CTextLabel* GetTitle() const { return m_pTitle; }
-    CTextLabel* GetCaption() const { return m_pCaption; }
 
 private:
     uint8_t m_nKind = 0;

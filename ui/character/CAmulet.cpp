@@ -225,8 +225,3 @@ CWidget* CAmulet::GetCardPanel(int card) const
 {
     return card >= 0 && card < CARDS ? m_Cards[card].Panel : nullptr;
 }
-
-CWidget* CAmulet::GetExchangeButton(int card) const
-{
-    return card >= 0 && card < CARDS ? m_Cards[card].Exchange : nullptr;
-}

@@ -42,9 +42,7 @@ public:
     // Card i's panel ("Image_9:Panel_2"); null outside 0 to 9.
     CWidget* GetCardPanel(int card) const;
     CWidget* GetCard(int card) const;
-    CWidget* GetExchangeButton(int card) const;
     CAmuletPage* GetAmuletPage() const { return m_pAmuletPage; }
-    uint8_t GetStoredLevel() const { return m_nLevel; }
 
 private:
     struct SCard

@@ -26,7 +26,6 @@ public:
     void GetAchieveDataNext(unsigned short tier) { m_Track.FillNext(tier); }
     void PromoteAchieve(CWidget*) { m_Track.Promote(); }
     void Showshouweizhe1(CWidget* sender) { m_Track.ShowEmblem(sender); }
-    void RefreshAchievement() { m_Track.Check(); }
     void RefreshZhanli() { m_Track.RefreshZhanli(); }
     void XinAchievement() { m_Track.PlayMarker(); }
 

@@ -29,7 +29,6 @@ public:
     void GetMilitaryDataNext(unsigned short tier) { m_Track.FillNext(tier); }
     void PromoteMilitary(CWidget*) { m_Track.Promote(); }
     void ShowjunxianButton(CWidget* sender) { m_Track.ShowEmblem(sender); }
-    void RefreshMilitary() { m_Track.Check(); }
     void RefreshZhanli() { m_Track.RefreshZhanli(); }
     void XinMilitaryRank() { m_Track.PlayMarker(); }
     void RefreshReputation();

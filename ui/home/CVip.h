@@ -28,7 +28,6 @@ public:
     void GetVipExpDataNext(unsigned short level) { m_Track.FillNext(level); }
     void PromoteVIP(CWidget*) { m_Track.Promote(); }
     void ShowVIPButton(CWidget* sender) { m_Track.ShowEmblem(sender); }
-    void RefreshVIPExp() { m_Track.Check(); }
     void RefreshZhanli() { m_Track.RefreshZhanli(); }
     void XinVIP() { m_Track.PlayMarker(); }
     void ShowVIPpage(CWidget* sender);

@@ -147,11 +147,6 @@ CPropIcon* CPetPage::GetEquipmentIcon(int slot) const
     return slot >= 0 && slot < EQUIP_SLOT_COUNT ? m_pEquipIcons[slot] : nullptr;
 }
 
-CPropIcon* CPetPage::GetAuraIcon(int slot) const
-{
-    return slot >= 0 && slot < CPropPet::AURA_COUNT ? m_pAuraIcons[slot] : nullptr;
-}
-
 void CPetPage::OnSetVisible(bool visible)
 {
     CPlayer* player = visible ? m_Watch.Follow() : nullptr;

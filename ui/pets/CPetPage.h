@@ -70,8 +70,6 @@ public:
     CPropPet* GetCurPet() const { return m_pCurPet; }
     const std::vector<CPropIcon*>& GetPetIcons() const { return m_vecPetIcons; }
     CPropIcon* GetEquipmentIcon(int slot) const;
-    CPropIcon* GetAuraIcon(int slot) const;
-    bool IsAttrPanelOpen() const { return m_bAttrPanelOpen; }
     CPetFoster* GetFoster() const { return m_pFoster; }
     CPetAdvance* GetAdvance() const { return m_pAdvance; }
     CPetAuraPanel* GetAuras() const { return m_pAuras; }

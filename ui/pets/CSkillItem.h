@@ -45,7 +45,6 @@ public:
     void OnSelect(bool selected);
 
     CPropPet* GetPet() const { return m_pPet; }
-    uint8_t GetIndex() const { return m_nIndex; }
 
 private:
     // The lock text of a locked place, filled with the star or level that opens it.

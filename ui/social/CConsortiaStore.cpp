@@ -2,6 +2,7 @@
 
 #include "uikit/BindWidget.h"
 #include "uikit/CShopRefreshPopup.h"
+#include "uikit/SendShopRefresh.h"
 #include "uikit/FindChild.h"
 #include "uikit/ItemDescriptionPopup.h"
 #include "uikit/SetLabelNumber.h"
@@ -12,7 +13,6 @@
 #include "model/CConsortia.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
-#include "model/Notice.h"
 #include "model/ShopRules.h"
 #include "protocol/GuildMessages.h"
 #include "ui/social/CConsortiaStoreItem.h"
@@ -22,14 +22,6 @@ namespace {
 const char* const BASE = "Image_1:Image_10:caisedi";
 // Where the details box sits from the touched icon.
 const SPoint DETAILS_OFFSET = { 125.0f, 155.0f };
-
-void SendRefresh(CPlayer& player, uint32_t cost)
-{
-    CC2S_RefreshConsortiaShop request;
-    request.m_nPrice = cost;
-    request.m_nFlag = 1;
-    player.Send(request);
-}
 
 } // namespace
 
@@ -87,7 +79,7 @@ void CConsortiaStore::Refresh()
     }
     // The free fetch's answer closes no pop-up.
     CloseShopNode();
-    SendRefresh(*player, 0);
+    SendShopRefresh<CC2S_RefreshConsortiaShop>(*player, 0);
 }
 
 void CConsortiaStore::ShowStore(std::vector<Commodity> goods)
@@ -157,9 +149,6 @@ void CConsortiaStore::OnSendRefreshShop(CWidget*, uint32_t cost)
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
-    if (player->GetContribution() < cost) {
-        WriteNotice("Don't_have_enough_Contributions");
-        return;
-    }
-    SendRefresh(*player, cost);
+    SendPaidShopRefresh<CC2S_RefreshConsortiaShop>(
+        *player, player->GetContribution(), cost, "Don't_have_enough_Contributions");
 }

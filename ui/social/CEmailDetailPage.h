@@ -38,9 +38,7 @@ public:
     void OnClose(CWidget* sender);
     void OnClickProp(CPropIcon* icon);
 
-    unsigned long long GetMailID() const { return m_nMailID; }
     unsigned char GetMailbox() const { return m_nMailbox; }
-    CWidget* GetPlace(unsigned char place) const { return place < PLACES ? m_pPlaces[place] : nullptr; }
     CPropIcon* GetIcon(unsigned char place) const { return place < PLACES ? m_pIcons[place] : nullptr; }
 
 private:

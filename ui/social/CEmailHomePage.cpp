@@ -4,6 +4,7 @@
 #include "uikit/BindWidget.h"
 #include "uikit/ClickSound.h"
 #include "uikit/FindChild.h"
+#include "engine/CPanel.h"
 #include "engine/CScrollView.h"
 #include "engine/CWidget.h"
 #include "model/CPlayer.h"
@@ -20,6 +21,7 @@
 namespace {
 
 const char* const BUTTONS = "Image_9:Image_17:caitu";
+const char* const NEW_MAIL_KEY = "new mail";
 const char* const TAB_PATHS[2]
     = { "Image_9:Image_17:caitu:Image_13:CheckBox_1_1", "Image_9:Image_17:caitu:Image_13:CheckBox_1_1_0" };
 
@@ -99,21 +101,36 @@ void CEmailHomePage::Bind(const std::vector<PlayerEmail>& mails, unsigned char m
         return;
     float height = 0.0f;
     size_t shown = 0;
-    for (const PlayerEmail& mail : mails) {
-        if (mail.m_nMailbox != mailbox)
-            continue;
-        CEmailItem* row = m_Rows.At(shown, m_pList, CEmailItem::LAYOUT, m_pLoadContext);
-        if (!row)
-            break;
-        height += row->GetNode()->GetContentSize().height;
-        row->Bind(mail);
-        row->SetVisible(true);
-        ++shown;
+    {
+        // The rows a refresh adds are stacked once, however many they are.
+        const CHeldLayout held(m_pList ? m_pList->GetInnerContainer() : nullptr);
+        for (const PlayerEmail& mail : mails) {
+            if (mail.m_nMailbox != mailbox)
+                continue;
+            CEmailItem* row = m_Rows.At(shown, m_pList, CEmailItem::LAYOUT, m_pLoadContext);
+            if (!row)
+                break;
+            height += row->GetNode()->GetContentSize().height;
+            row->Bind(mail);
+            row->SetVisible(true);
+            ++shown;
+        }
     }
     if (m_pList) {
         const SSize& view = m_pList->GetContentSize();
         m_pList->SetInnerContainerSize({ view.width, std::max(view.height, height) });
     }
+}
+
+void CEmailHomePage::OnNewMail()
+{
+    CWidget* root = GetNode();
+    if (!root || !IsVisible() || root->IsScheduled(NEW_MAIL_KEY))
+        return;
+    root->ScheduleOnce(NEW_MAIL_KEY, 0.0f, [this] {
+        if (IsVisible())
+            Refresh(MY_MAILBOX);
+    });
 }
 
 void CEmailHomePage::DeleteSuccess(unsigned char mailbox)

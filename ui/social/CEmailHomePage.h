@@ -42,6 +42,10 @@ public:
     // model, every row unticked.
     void Refresh(unsigned char mailbox);
     void Bind(const std::vector<PlayerEmail>& mails, unsigned char mailbox);
+    // A mail was added to the model. Shown, the page lists mailbox 1 at the frame's end,
+    // once however many came in the frame; hidden, it lists nothing (Show does). So a
+    // burst of mails costs a listing a frame, not one per mail.
+    void OnNewMail();
     // A receipt or deletion was applied to the model: the mailbox is listed again.
     void DeleteSuccess(unsigned char mailbox);
     void ReceiveSuccess(unsigned char mailbox);

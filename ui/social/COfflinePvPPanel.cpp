@@ -4,6 +4,7 @@
 #include "uikit/CShopRefreshPopup.h"
 #include "uikit/FindChild.h"
 #include "uikit/ItemDescriptionPopup.h"
+#include "uikit/SendShopRefresh.h"
 #include "uikit/SetLabelNumber.h"
 #include "uikit/SetShown.h"
 #include "uikit/ShopGoodsGrid.h"
@@ -13,7 +14,6 @@
 #include "model/COfflinePvPShop.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
-#include "model/Notice.h"
 #include "model/ShopRules.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/ShopMessages.h"
@@ -227,10 +227,7 @@ void COfflinePvPPanel::ShowShop()
     }
     // The free fetch closes no pop-up when it is answered.
     CloseShopNode();
-    CC2S_RefreshOfflinePvPShop request;
-    request.m_nPrice = 0;
-    request.m_nFlag = 1;
-    player->Send(request);
+    SendShopRefresh<CC2S_RefreshOfflinePvPShop>(*player, 0);
 }
 
 void COfflinePvPPanel::ShowZhuangBei(std::vector<Commodity> goods)
@@ -285,14 +282,8 @@ void COfflinePvPPanel::OnSendRefreshShop(CWidget*, uint32_t price)
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
-    if (player->GetReputation() < price) {
-        WriteNotice("Don't_have_enough_Reputations");
-        return;
-    }
-    CC2S_RefreshOfflinePvPShop request;
-    request.m_nPrice = price;
-    request.m_nFlag = 1;
-    player->Send(request);
+    SendPaidShopRefresh<CC2S_RefreshOfflinePvPShop>(
+        *player, player->GetReputation(), price, "Don't_have_enough_Reputations");
 }
 
 void COfflinePvPPanel::OnCloseShopNode(CWidget*)

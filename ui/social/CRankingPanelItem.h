@@ -34,7 +34,6 @@ public:
 
     uint32_t GetPlayerID() const { return m_nPlayerID; }
     std::string GetPlayerName() const;
-    bool IsArena() const { return m_bArena; }
 
     // The main player's own line (player id 0) at that place.
     static PlayerRankingData OwnLine(unsigned short ownRank);

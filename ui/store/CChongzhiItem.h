@@ -24,7 +24,6 @@ public:
 
     uint16_t GetID() const { return m_nID; }
     uint16_t GetPrice() const { return m_nPrice; }
-    uint32_t GetDiamons() const { return m_nDiamonds; }
 
 private:
     CPropIcon* m_pIcon = nullptr;

@@ -35,8 +35,6 @@ public:
     void OnClickProp(CPropIcon* icon);
 
     float GetSale() const { return m_fSale; }
-    uint8_t GetPriceUnit() const { return m_nPriceUnit; }
-    uint32_t GetClassify() const { return m_nKind; }
     // The icon of the tab last filled in (the shop box's own icon is not used).
     CPropIcon* GetIcon() const { return m_nKind == KIND_EQUIPMENT ? m_pEquipIcon : m_pItemIcon; }
 

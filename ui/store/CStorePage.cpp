@@ -3,6 +3,7 @@
 #include "uikit/BindWidget.h"
 #include "uikit/ClickSound.h"
 #include "uikit/FindChild.h"
+#include "uikit/SendShopRefresh.h"
 #include "uikit/GridPlacer.h"
 #include "uikit/ItemDescriptionPopup.h"
 #include "uikit/PlaceClone.h"
@@ -174,10 +175,8 @@ void CStorePage::Refresh()
         for (int i : { TAB_ITEMS, TAB_EQUIPMENT })
             SetShown(m_pViews[i], false);
         CC2S_RefreshShop request;
-        request.m_nPrice = 0;
-        request.m_nFlag = 1;
         request.m_nClientTime = GetLocalTime();
-        player->Send(request);
+        SendShopRefresh(*player, 0, request);
     }
     if (store->GetMaterialOffers().size() != MATERIAL_OFFERS)
         store->RefreshCailiao();
@@ -352,15 +351,9 @@ void CStorePage::RefreshWupingOrZhuangbei(CWidget*)
     CPlayer* player = CPlayer::GetMainPlayer();
     if (!player)
         return;
-    if (player->GetDiamond() < PAID_REFRESH_COST) {
-        WriteNotice("general_info_lack_dimond");
-        return;
-    }
     CC2S_RefreshShop request;
-    request.m_nPrice = PAID_REFRESH_COST;
-    request.m_nFlag = 1;
     request.m_nClientTime = GetLocalTime();
-    player->Send(request);
+    SendPaidShopRefresh(*player, player->GetDiamond(), PAID_REFRESH_COST, "general_info_lack_dimond", request);
 }
 
 void CStorePage::SaleCailiaoPage(uint16_t templateId, uint32_t price, float sale, const SPoint& at)

@@ -32,8 +32,6 @@ public:
     void OnClickProp(CPropIcon* icon);
 
     const SWelfareData* GetRow() const { return m_pRow; }
-    int64_t GetRemainingPurchases() const { return m_nRemainingPurchases; }
-    int64_t GetRemainingStock() const { return m_nRemainingStock; }
     CWidget* GetIconHost() const { return m_pIconHost; }
 
 private:

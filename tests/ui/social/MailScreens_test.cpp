@@ -168,9 +168,53 @@ TEST_F(MailScreensTest, TabsListTheirMailboxAndTheTickedTabStays)
     ASSERT_TRUE(Click(m_pPage, TAB_2));
     ASSERT_TRUE(Click(Tick(ShownRows()[1])));
     NewMail(8, 2, "system 8");
+    Frames(1);
     EXPECT_EQ(m_pPage->GetMailbox(), 1);
     EXPECT_EQ(ShownRows().size(), 2u);
     EXPECT_TRUE(m_pPage->GetSelection().empty());
+}
+
+// A burst of mails is listed once, at the frame's end, and not at all while the page is
+// hidden: the work grows with the mails, not with their square. The model keeps them all.
+TEST_F(MailScreensTest, ABurstOfMailsIsListedOnceAFrameAndNeverWhileHidden)
+{
+    const auto burst = [this](unsigned long long first, size_t count) {
+        for (unsigned long long id = first; id < first + count; ++id)
+            NewMail(id, id % 4 == 0 ? 2 : 1, "mail " + std::to_string(id));
+    };
+    burst(1, 400);
+    Frames(2);
+    EXPECT_EQ(m_pPage->GetRows().Size(), 0u) << "hidden: nothing listed";
+    m_pPage->Show();
+    ASSERT_EQ(ShownRows().size(), 300u);
+    ASSERT_TRUE(Click(Tick(ShownRows()[0])));
+
+    const size_t mails = 2000;
+    const unsigned long long before = CSceneNode::GetTreeChanges();
+    burst(401, mails);
+    EXPECT_EQ(ShownRows().size(), 300u) << "listed at the frame's end";
+    EXPECT_EQ(m_pPage->GetSelection().size(), 1u);
+    Frames(1);
+    const unsigned long long changes = CSceneNode::GetTreeChanges() - before;
+    EXPECT_EQ(ShownRows().size(), 1800u);
+    EXPECT_TRUE(m_pPage->GetSelection().empty());
+    EXPECT_EQ(LabelText(ShownRows().back(), "Text_1_0"), "mail 2399");
+    // Stacked from the top, the rows added in the burst too.
+    const std::vector<CEmailItem*> rows = ShownRows();
+    const CSceneNode* first = rows.front()->GetNode()->GetParent();
+    const CSceneNode* last = rows.back()->GetNode()->GetParent();
+    EXPECT_FLOAT_EQ(first->GetPositionY() - last->GetPositionY(), 1799 * first->GetContentSize().height);
+    // A listing a mail would change every row's visibility twice for each: millions.
+    EXPECT_LT(changes, 20 * mails) << changes << " tree changes";
+    EXPECT_EQ(Player()->GetRewardData()->GetEmailList().size(), 2400u);
+
+    // Closed before the frame's end: nothing is listed, and Show lists all.
+    burst(2401, 4);
+    ASSERT_TRUE(Click(m_pPage, "Image_9:Image_17:Button_3"));
+    Frames(1);
+    EXPECT_EQ(ShownRows().size(), 1800u);
+    m_pPage->Show();
+    EXPECT_EQ(ShownRows().size(), 1803u);
 }
 
 TEST_F(MailScreensTest, OneTickedMailGoesAloneSeveralWithTheirIdsInTickOrder)
@@ -310,6 +354,7 @@ TEST_F(MailScreensTest, AnAnswerAfterANewLoginReadsTheNewMailbox)
     m_pPage->Show();
     SignIn(StartingPlayer());
     NewMail(2, 1, "new");
+    Frames(1);
     ASSERT_EQ(ShownRows().size(), 1u);
     EXPECT_EQ(LabelText(ShownRows()[0], "Text_1_0"), "new");
 }

@@ -3,7 +3,8 @@
 // (relative) or independent chances in 1/10000 gathered into batches (absolute).
 // A drop creates items but does not give them; the caller picks them up.
 #include "CommonFile/CReference.h"
-#include "data/SDropPlayer.h"
+#include "data/SDropGroupData.h"
+#include "model/SDropPlayer.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,29 +13,16 @@ class CPlayer;
 class CProp;
 class TiXmlElement;
 
-struct SDropGroupItem
-{
-    // In an absolute group this id stands for one random equipment by the
-    // condition of the same number.
-    static constexpr uint16_t CONDITION_EQUIPMENT_ID = 1005;
-
-    uint16_t ID = 0; // item template id
-    uint16_t Rate = 0; // weight, or chance in 1/10000 in an absolute group
-    uint32_t MinAmount = 0; // low 16 bits used
-    uint32_t MaxAmount = 0; // low 16 bits used
-    uint16_t Profession = 0; // 0 = every profession
-    uint16_t MinLevel = 0; // 0 = no bound
-    uint16_t MaxLevel = 0; // 0 = no bound
-    mutable uint8_t Enabled = 0; // scratch flag of a drop, not part of the group's value
-};
-
-struct SDropGroup
+struct SDropGroup : SDropGroupData
 {
     static constexpr uint32_t FULL_CHANCE = 10000;
 
-    std::vector<SDropGroupItem> Items;
-    uint16_t Kind = 0; // 1 from the item XML, 2 from the decompose table
-    uint8_t Relative = 0; // one weighted pick instead of independent chances
+    SDropGroup() = default;
+    // A group a table holds (the decompose table's materials), to drop from.
+    explicit SDropGroup(const SDropGroupData& data)
+        : SDropGroupData(data)
+    {
+    }
 
     // The element's "relative" attribute and its "item" children, in order. A tag
     // resolves only to templates registered before this group.
