@@ -3,28 +3,14 @@
 #include <boost/context/fixedsize_stack.hpp>
 
 #include <algorithm>
-#include <utility>
 
 namespace ctx = boost::context;
 
 namespace {
 
-// Hands the library a stack taken from its fixed-size allocator beforehand, so
-// that the sanitizers can be told where it lies before the library switches
-// onto it.
-class CGivenStack
+// Thrown into an abandoned body to unwind its stack; caught only by Body.
+struct SAbandoned
 {
-public:
-    explicit CGivenStack(const ctx::stack_context& stack)
-        : m_Stack(stack)
-    {
-    }
-
-    ctx::stack_context allocate() { return m_Stack; }
-    void deallocate(ctx::stack_context& stack) noexcept { ctx::fixedsize_stack(stack.size).deallocate(stack); }
-
-private:
-    ctx::stack_context m_Stack;
 };
 
 } // namespace
@@ -41,22 +27,36 @@ CCoroutine::CCoroutine(uint32_t stackSize)
 
 CCoroutine::~CCoroutine()
 {
-    if (m_Coroutine) {
-        // Destroying the fiber switches in to unwind the body.
+    if (m_bStarted && m_State == STATE_SUSPENDED) {
+        m_State = STATE_RUNNING;
         m_Fiber.EnterFromResumer();
-        {
-            ctx::fiber abandoned = std::move(m_Coroutine);
-        }
+        m_Body = ctx::detail::ontop_fcontext(m_Body, this, &CCoroutine::Unwind).fctx;
         m_Fiber.BackInResumer();
+        // A body that caught the unwinding and yielded again cannot be ended.
+        if (m_State != STATE_IDLE)
+            std::terminate();
     }
+    ReleaseStack();
+}
+
+void CCoroutine::ReleaseStack()
+{
+    if (!m_Stack.sp)
+        return;
+    ctx::fixedsize_stack(m_Stack.size).deallocate(m_Stack);
+    m_Stack = {};
+    m_Fiber.End();
 }
 
 void CCoroutine::Create(unsigned (*fn)(void*), void* arg)
 {
     if (m_State != STATE_IDLE)
         return;
+    // The earlier run has ended: nothing is left on its stack.
+    ReleaseStack();
     m_Func = fn;
     m_Arg = arg;
+    m_bStarted = false;
 
     // The allocator checks its bounds only in debug builds; a size outside them
     // would give a stack too small to switch onto.
@@ -64,38 +64,38 @@ void CCoroutine::Create(unsigned (*fn)(void*), void* arg)
     std::size_t size = std::max<std::size_t>(m_StackSize, TTraits::minimum_size());
     if (!TTraits::is_unbounded())
         size = std::min(size, TTraits::maximum_size());
-    const ctx::stack_context stack = ctx::fixedsize_stack(size).allocate();
-    // The earlier body's stack went with its end.
-    m_Fiber.Begin(static_cast<char*>(stack.sp) - stack.size, stack.size);
+    m_Stack = ctx::fixedsize_stack(size).allocate();
+    m_Fiber.Begin(static_cast<char*>(m_Stack.sp) - m_Stack.size, m_Stack.size);
 
-    m_Fiber.EnterToPrepare();
-    m_Coroutine = ctx::fiber(std::allocator_arg, CGivenStack(stack),
-        [this](ctx::fiber&& resumer) { return Body(std::move(resumer)); });
-    m_Fiber.BackFromPrepare();
-    // Into the body, which parks at once: so every later switch, the unwinding of
-    // an abandoned body included, starts and ends in this class's code.
-    m_Fiber.EnterFromResumer();
-    m_Coroutine = std::move(m_Coroutine).resume();
-    m_Fiber.BackInResumer();
+    m_Body = ctx::detail::make_fcontext(m_Stack.sp, m_Stack.size, &CCoroutine::Body);
     m_State = STATE_SUSPENDED;
 }
 
-ctx::fiber CCoroutine::Body(ctx::fiber&& resumer)
+void CCoroutine::Body(ctx::detail::transfer_t from)
 {
-    m_Fiber.EnteredCoroutine();
-    m_Resumer = std::move(resumer);
+    CCoroutine* co = static_cast<CCoroutine*>(from.data);
+    co->m_Resumer = from.fctx;
+    co->m_Fiber.EnteredCoroutine();
+    co->m_bStarted = true;
     try {
-        // Parked until the first Resume, so Create runs nothing of fn.
-        SwitchToResumer();
-        m_Value = m_Func(m_Arg);
-    } catch (const ctx::detail::forced_unwind&) {
-        // The library unwinding an abandoned body: it must reach the library.
-        m_Fiber.LeaveToResumer(true);
-        throw;
+        co->m_Value = co->m_Func(co->m_Arg);
+    } catch (const SAbandoned&) {
+        co->m_Value = 0;
     } catch (...) {
-        m_Error = std::current_exception();
+        co->m_Error = std::current_exception();
+        co->m_Value = 0;
     }
-    m_State = STATE_IDLE;
-    m_Fiber.LeaveToResumer(true);
-    return std::move(m_Resumer);
+    co->m_State = STATE_IDLE;
+    co->m_Fiber.LeaveToResumer(true);
+    // This stack is left for good; the resumer frees it.
+    ctx::detail::jump_fcontext(co->m_Resumer, nullptr);
+    __builtin_unreachable();
+}
+
+ctx::detail::transfer_t CCoroutine::Unwind(ctx::detail::transfer_t from)
+{
+    CCoroutine* co = static_cast<CCoroutine*>(from.data);
+    co->m_Resumer = from.fctx;
+    co->m_Fiber.EnteredCoroutine();
+    throw SAbandoned {};
 }

@@ -3,72 +3,69 @@
 #include "CommonFile/CSanitizerFiber.h"
 #include "CommonFile/ICoroutine.h"
 
-#include <boost/context/fiber.hpp>
+#include <boost/context/detail/fcontext.hpp>
+#include <boost/context/stack_context.hpp>
 
 #include <exception>
 #include <utility>
 
-// ICoroutine directly on a Boost.Context fiber with a stack from the library's
-// fixed-size allocator: a switch is one jump each way. Final, and the switches
-// are inline here, so a caller holding a CCoroutine switches in its own frame.
+// ICoroutine on Boost.Context's lowest layer: a stack from its fixed-size allocator
+// and its context jump, one jump a resume and one a yield, with nothing of the
+// library's fiber object (its move-only handles and unwinding records) on the path.
+// Final, and the jumps are inline here, so a caller holding a CCoroutine switches
+// in its own frame, and a call through the interface costs one indirect call more.
 class CCoroutine final : public ICoroutine
 {
 public:
     explicit CCoroutine(uint32_t stackSize);
-    // Abandons an unfinished body: the library unwinds its stack.
+    // Abandons an unfinished body: its stack is unwound.
     ~CCoroutine() override;
 
     void Create(unsigned (*fn)(void*), void* arg) override;
 
     void Yield(unsigned value) override
     {
-        if (m_State != STATE_RUNNING || !m_Resumer)
+        if (m_State != STATE_RUNNING)
             return;
         m_Value = value;
         m_State = STATE_SUSPENDED;
-        SwitchToResumer();
+        m_Fiber.LeaveToResumer(false);
+        m_Resumer = boost::context::detail::jump_fcontext(m_Resumer, nullptr).fctx;
+        m_Fiber.EnteredCoroutine();
     }
 
 private:
     unsigned _Resume() override
     {
         m_Fiber.EnterFromResumer();
-        m_Coroutine = std::move(m_Coroutine).resume();
+        m_Body = boost::context::detail::jump_fcontext(m_Body, this).fctx;
         m_Fiber.BackInResumer();
-        if (m_Error)
-            RethrowBodyError();
+        // What the body threw goes on to its resumer, on the resumer's own stack.
+        if (__builtin_expect(m_Error != nullptr, 0))
+            std::rethrow_exception(std::exchange(m_Error, nullptr));
         return m_Value;
     }
 
-    boost::context::fiber Body(boost::context::fiber&& resumer);
+    // The first frame on the coroutine's stack: runs the body and jumps back for good.
+    [[noreturn]] static void Body(boost::context::detail::transfer_t from);
+    // On the body's stack, in place of the return of its yield: unwinds the body.
+    static boost::context::detail::transfer_t Unwind(boost::context::detail::transfer_t from);
+    void ReleaseStack();
 
-    // The body's side of a switch back to its resumer.
-    void SwitchToResumer()
-    {
-        m_Fiber.LeaveToResumer(false);
-        try {
-            m_Resumer = std::move(m_Resumer).resume();
-        } catch (...) {
-            // The library resumes an abandoned body by throwing here.
-            m_Fiber.EnteredCoroutine();
-            throw;
-        }
-        m_Fiber.EnteredCoroutine();
-    }
-
-    // The body ended by throwing: the run is over and the object takes a new
-    // Create; the error goes on to the resumer.
-    [[noreturn]] void RethrowBodyError() { std::rethrow_exception(std::exchange(m_Error, nullptr)); }
-
-    // The body while it is parked or suspended; empty otherwise.
-    boost::context::fiber m_Coroutine;
-    // Inside the running body: the side that resumed it, to switch back to.
-    boost::context::fiber m_Resumer;
+    // Where the body goes on while it is parked or suspended.
+    boost::context::detail::fcontext_t m_Body = nullptr;
+    // Where its resumer goes on while the body runs.
+    boost::context::detail::fcontext_t m_Resumer = nullptr;
     unsigned m_Value = 0;
     unsigned (*m_Func)(void*) = nullptr;
     void* m_Arg = nullptr;
-    // What the body threw, for the resumer: the library lets nothing but its own
-    // unwinding leave a fiber.
+    // What the body threw, for the resumer.
     std::exception_ptr m_Error;
+    // The body's stack, from the first Create until the next or the end; sp is
+    // null without one.
+    boost::context::stack_context m_Stack {};
+    // Whether the body has run since its Create: an unstarted one has nothing to
+    // unwind.
+    bool m_bStarted = false;
     CSanitizerFiber m_Fiber;
 };

@@ -10,11 +10,9 @@
 // current thread, across a Yield: the compiler may keep the address it read
 // before the switch, which then belongs to another thread.
 //
-// Resume keeps the state machine and leaves the switch to _Resume. A switch
-// costs least when it sits in its caller's frame (after a switch the first
-// return made mispredicts, the return predictions belonging to the other
-// stack), so a caller that holds the implementation calls it by its own type,
-// where the calls are direct and inline.
+// Resume keeps the state machine and leaves the switch to _Resume. A caller that
+// holds the implementation calls it by its own type, where the calls are direct
+// and inline (CCoroutine.h).
 class ICoroutine
 {
 public:

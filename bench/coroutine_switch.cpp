@@ -1,32 +1,26 @@
-// The coroutine switch every battle pause and every load hop makes: a resume and
-// the yield back on a CCoroutine held by its own type, as the battle and the load
-// context hold it, against the same round trip on a bare Boost.Context continuation
-// with a stack of the same size. For scale: the round trip through an ICoroutine
-// pointer the compiler cannot follow (it may still guess the one implementation and
-// inline it behind a check of the virtual table, as GCC does), and a continuation
-// switched from inside one function call on each side, which is what a switch costs
-// when it sits in a call of its own: after a switch the first return mispredicts,
-// the return predictions belonging to the other stack.
-#include "CommonFile/CCoroutine.h"
-#include "battle/CBattle.h"
+// The coroutine switch every battle pause and every load hop makes: a resume and the
+// yield back, measured through an ICoroutine from the factory. This file sees only
+// the interface, so no call can be devirtualised or inlined: what it measures is the
+// interface's own path. Against the same round trip on a bare Boost.Context fiber
+// with a stack of the same size. Beside them, the round trip on a CCoroutine held by
+// its own type, as the battle and the load context hold it (by_type.cpp), and, for
+// scale, a bare fiber switched from inside one function call on each side: after a
+// switch the first return mispredicts, the return predictions belonging to the other
+// stack.
+#include "CommonFile/ICoroutine.h"
 #include "bench/PairedRounds.h"
+#include "bench/coroutine_switch/ByType.h"
 
-#include <boost/context/continuation.hpp>
+#include <boost/context/fiber.hpp>
+#include <boost/context/fixedsize_stack.hpp>
 
 #include <memory>
 
 namespace {
 
-unsigned YieldForever(void* arg)
-{
-    CCoroutine* co = static_cast<CCoroutine*>(arg);
-    for (;;)
-        co->Yield(1);
-    return 0;
-}
+namespace ctx = boost::context;
 
-// The same through the interface, from a pointer the compiler cannot see through.
-unsigned YieldForeverThroughTheInterface(void* arg)
+unsigned YieldForever(void* arg)
 {
     ICoroutine* co = static_cast<ICoroutine*>(arg);
     for (;;)
@@ -34,75 +28,71 @@ unsigned YieldForeverThroughTheInterface(void* arg)
     return 0;
 }
 
-ICoroutine* volatile g_pInterface;
-
 volatile unsigned g_Sink;
 
-// The continuation each side switches to, for the wrapped round trip.
-boost::context::continuation* g_pBody;
-boost::context::continuation* g_pResumer;
+// The fiber each side switches to, for the round trip through a call.
+ctx::fiber* g_pBody;
+ctx::fiber* g_pResumer;
 
 __attribute__((noinline)) void ResumeThroughACall()
 {
-    *g_pBody = g_pBody->resume();
+    *g_pBody = std::move(*g_pBody).resume();
 }
 
 __attribute__((noinline)) void YieldThroughACall()
 {
-    *g_pResumer = g_pResumer->resume();
+    *g_pResumer = std::move(*g_pResumer).resume();
+}
+
+// A fiber that switches back at once, forever.
+std::shared_ptr<ctx::fiber> BareFiber()
+{
+    auto fiber = std::make_shared<ctx::fiber>(
+        std::allocator_arg, ctx::fixedsize_stack(STACK_BYTES), [](ctx::fiber&& sink) {
+            for (;;)
+                sink = std::move(sink).resume();
+            return std::move(sink);
+        });
+    // Into the body once, so that every measured switch is a round trip of the loop.
+    *fiber = std::move(*fiber).resume();
+    return fiber;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    namespace ctx = boost::context;
-    auto co = std::make_shared<CCoroutine>(CBattle::STACK_SIZE);
+    std::shared_ptr<ICoroutine> co(ICoroutine::CreateCoroutine(STACK_BYTES));
     co->Create(&YieldForever, co.get());
-    auto held = std::shared_ptr<ICoroutine>(ICoroutine::CreateCoroutine(CBattle::STACK_SIZE));
-    g_pInterface = held.get();
-    held->Create(&YieldForeverThroughTheInterface, g_pInterface);
-    auto bare = std::make_shared<ctx::continuation>(ctx::callcc(
-        std::allocator_arg, ctx::fixedsize_stack(CBattle::STACK_SIZE), [](ctx::continuation&& sink) {
-            for (;;)
-                sink = sink.resume();
-            return std::move(sink);
-        }));
-    auto wrapped = std::make_shared<ctx::continuation>();
-    auto wrappedResumer = std::make_shared<ctx::continuation>();
-    g_pBody = wrapped.get();
-    g_pResumer = wrappedResumer.get();
-    *wrapped = ctx::callcc(
-        std::allocator_arg, ctx::fixedsize_stack(CBattle::STACK_SIZE), [](ctx::continuation&& resumer) {
-            *g_pResumer = std::move(resumer);
-            for (;;)
-                YieldThroughACall();
-            return std::move(*g_pResumer);
-        });
-    const SPairSide coroutine { "CCoroutine round trip", [co](int64_t n) {
-                                   unsigned sum = 0;
-                                   for (int64_t i = 0; i < n; ++i)
-                                       sum += co->Resume();
-                                   g_Sink = sum;
-                               } };
-    const SPairSide throughTheInterface { "ICoroutine round trip", [held](int64_t n) {
+    const SPairSide throughTheInterface { "ICoroutine round trip", [co](int64_t n) {
+                                             ICoroutine* c = co.get();
                                              unsigned sum = 0;
                                              for (int64_t i = 0; i < n; ++i)
-                                                 sum += g_pInterface->Resume();
+                                                 sum += c->Resume();
                                              g_Sink = sum;
                                          } };
-    const SPairSide continuation { "continuation round trip", [bare](int64_t n) {
-                                      for (int64_t i = 0; i < n; ++i)
-                                          *bare = bare->resume();
-                                  } };
-    const SPairSide throughACall { "continuation round trip through a call", [wrapped](int64_t n) {
+    auto bare = BareFiber();
+    const SPairSide fiber { "fiber round trip", [bare](int64_t n) {
+                               for (int64_t i = 0; i < n; ++i)
+                                   *bare = std::move(*bare).resume();
+                           } };
+    auto body = std::make_shared<ctx::fiber>();
+    auto resumer = std::make_shared<ctx::fiber>();
+    g_pBody = body.get();
+    g_pResumer = resumer.get();
+    *body = ctx::fiber(std::allocator_arg, ctx::fixedsize_stack(STACK_BYTES), [](ctx::fiber&& from) {
+        *g_pResumer = std::move(from);
+        for (;;)
+            YieldThroughACall();
+        return std::move(*g_pResumer);
+    });
+    ResumeThroughACall();
+    const SPairSide throughACall { "fiber round trip through a call", [body, resumer](int64_t n) {
                                       for (int64_t i = 0; i < n; ++i)
                                           ResumeThroughACall();
                                   } };
     return RunPairs(argc, argv,
-        { { "coroutine switch against a bare continuation", coroutine, continuation, 2.0, false },
-            { "coroutine switch through the interface against a bare continuation", throughTheInterface,
-                continuation, 0, false },
-            { "coroutine switch against a continuation switched through a call on each side", coroutine,
-                throughACall, 0, false } });
+        { { "coroutine switch through the interface against a bare fiber", throughTheInterface, fiber, 1.5, false },
+            { "coroutine switch by its own type against a bare fiber", ByTypeRoundTrip(), fiber, 2.0, false },
+            { "fiber switched through a call on each side against a bare fiber", throughACall, fiber, 0, false } });
 }

@@ -55,7 +55,7 @@ SPair LoadAgainstScan(int rows)
                                   g_Sink = count;
                               }
                           } };
-    return { s_Names.back().c_str(), load, scan, 3.0, false, "table rows", static_cast<double>(rows) };
+    return { s_Names.back().c_str(), load, scan, 2.5, false, "table rows", static_cast<double>(rows) };
 }
 
 } // namespace

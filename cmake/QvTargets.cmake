@@ -58,6 +58,12 @@ function(qv_tests)
       set(labels ${kind})
       gtest_discover_tests(${exe} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         PROPERTIES LABELS "${labels}" DISCOVERY_TIMEOUT 60)
+      # Each case above runs in a process of its own, which hides a case that reads what
+      # another left behind: the whole program once more, in an order of its own choosing
+      # (it prints the seed, which --gtest_random_seed takes to replay it). Started first,
+      # being the longest.
+      add_test(NAME ${exe}_shuffled COMMAND ${exe} --gtest_shuffle WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+      set_tests_properties(${exe}_shuffled PROPERTIES LABELS "shuffled" COST 1000)
     endforeach()
   endforeach()
 endfunction()
@@ -97,7 +103,9 @@ function(qv_benchmarks)
       qv_link_all(bench_${name})
       target_link_libraries(bench_${name} PRIVATE GTest::gmock GTest::gtest)
     else()
-      add_executable(bench_${name} ${b})
+      # A bench that needs a second translation unit keeps it in bench/<name>/.
+      file(GLOB helpers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/${name}/*.cpp)
+      add_executable(bench_${name} ${b} ${helpers})
       qv_link_all(bench_${name})
       target_link_libraries(bench_${name} PRIVATE benchmark::benchmark_main)
     endif()

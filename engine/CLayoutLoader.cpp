@@ -16,7 +16,6 @@
 #include "engine/CTextLabel.h"
 #include "engine/ILoadContext.h"
 #include "engine/LayoutNumbers.h"
-#include "engine/WorkerFileRead.h"
 #include "engine/XmlText.h"
 
 #include <algorithm>
@@ -294,6 +293,8 @@ CSceneNode* Build(const SNode& e, ILoadContext* ctx, const std::string& name)
             e.kind == ELayoutKind::Text || e.kind == ELayoutKind::BitmapText);
     ApplyKind(node, e);
     auto* pages = e.kind == ELayoutKind::PageView ? static_cast<CPageView*>(node) : nullptr;
+    if (!pages)
+        node->ReserveChildren(e.children.size());
     for (const SNode& c : e.children) {
         CSceneNode* child = Build(c, ctx, name);
         if (!child)
@@ -316,7 +317,42 @@ CSceneNode* Build(const SNode& e, ILoadContext* ctx, const std::string& name)
     return node;
 }
 
-CSceneNode* Instantiate(const CLayoutTemplate& layout, const std::string& name, ILoadContext* ctx)
+} // namespace
+
+CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
+{
+    // Taken before the file is read, so that an install ending during the read
+    // leaves the entry to be checked again.
+    const uint64_t generation = CFileUtils::Inst().GetAssetGeneration();
+    std::shared_ptr<const CLayoutTemplate> layout = CLayoutCache::Inst().GetRead(path, generation);
+    // A layout not parsed yet is read and parsed on the load worker, so that the
+    // main thread only builds it; one already parsed takes the same steps.
+    if (ctx)
+        ctx->ToAsync();
+    if (!layout) {
+        std::vector<unsigned char> bytes;
+        if (CFileUtils::Inst().ReadBytes(path, bytes))
+            layout = CLayoutCache::Inst().Get(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), generation);
+        else
+            CLogger::Inst().Print("layout %s: cannot be read", path.c_str());
+    }
+    if (ctx)
+        ctx->ToSync();
+    if (!layout)
+        return nullptr;
+    return Instantiate(*layout, path, ctx);
+}
+
+CSceneNode* CLayoutLoader::LoadFromBytes(
+    const char* data, size_t size, const std::string& name, ILoadContext* ctx)
+{
+    const std::shared_ptr<const CLayoutTemplate> layout = CLayoutCache::Inst().Get(name, data, size);
+    if (!layout)
+        return nullptr;
+    return Instantiate(*layout, name, ctx);
+}
+
+CSceneNode* CLayoutLoader::Instantiate(const CLayoutTemplate& layout, const std::string& name, ILoadContext* ctx)
 {
     for (const std::string& sheet : layout.GetSheets())
         CSpriteFrameCache::Inst().AddSheet(sheet, ctx);
@@ -331,43 +367,6 @@ CSceneNode* Instantiate(const CLayoutTemplate& layout, const std::string& name, 
         return nullptr;
     }
     return Build(*root, ctx, name);
-}
-
-} // namespace
-
-CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
-{
-    // Taken before the file is read, so that an install ending during the read
-    // leaves the entry to be checked again.
-    const uint64_t generation = CFileUtils::Inst().GetAssetGeneration();
-    std::shared_ptr<const CLayoutTemplate> layout = CLayoutCache::Inst().GetRead(path, generation);
-    if (layout) {
-        // No read, but the load takes the same steps as one that reads.
-        if (ctx) {
-            ctx->ToAsync();
-            ctx->ToSync();
-        }
-    } else {
-        std::vector<unsigned char> bytes;
-        if (!ReadFileOnWorker(path, bytes, ctx)) {
-            CLogger::Inst().Print("layout %s: cannot be read", path.c_str());
-            return nullptr;
-        }
-        layout = CLayoutCache::Inst().Get(
-            path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), generation);
-        if (!layout)
-            return nullptr;
-    }
-    return Instantiate(*layout, path, ctx);
-}
-
-CSceneNode* CLayoutLoader::LoadFromBytes(
-    const char* data, size_t size, const std::string& name, ILoadContext* ctx)
-{
-    const std::shared_ptr<const CLayoutTemplate> layout = CLayoutCache::Inst().Get(name, data, size);
-    if (!layout)
-        return nullptr;
-    return Instantiate(*layout, name, ctx);
 }
 
 bool CLayoutLoader::ReadTimelineFrames(const char* data, size_t size, const std::string& name, int& frames)

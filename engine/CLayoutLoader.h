@@ -47,6 +47,7 @@
 
 class CSceneNode;
 class ILoadContext;
+class CLayoutTemplate;
 
 class CLayoutLoader
 {
@@ -61,16 +62,19 @@ public:
     // add two levels to the node nesting.
     static constexpr int MAX_XML_DEPTH = MAX_DEPTH + 2;
 
-    // Reads the file after ctx->ToAsync() and builds the nodes after ctx->ToSync();
-    // a null ctx does both on the calling thread. The file is parsed only when its
+    // Reads and parses the file after ctx->ToAsync() and builds the nodes after
+    // ctx->ToSync(); a null ctx does both on the calling thread. The file is parsed only when its
     // bytes differ from the ones last parsed for the path, and not even read while
     // no install changed the assets since it was (CLayoutCache). The tree is
     // nobody's yet (count 0); null, with a log line, when the file is missing or
     // not a layout.
     static CSceneNode* Load(const std::string& path, ILoadContext* ctx);
-    // A layout already in memory (effects): the sheets and nodes, with ctx.
+    // A layout already in memory: the sheets and nodes, with ctx.
     static CSceneNode* LoadFromBytes(
         const char* data, size_t size, const std::string& name, ILoadContext* ctx);
+    // A layout already parsed (an effect keeps its own, CFxManager): the sheets and
+    // nodes, with ctx; name is for the log.
+    static CSceneNode* Instantiate(const CLayoutTemplate& layout, const std::string& name, ILoadContext* ctx);
     // The layout's timeline length in frames (0 without a timeline); false when
     // the text is not a layout.
     static bool ReadTimelineFrames(const char* data, size_t size, const std::string& name, int& frames);

@@ -256,22 +256,41 @@ void CSceneNode::EnterRunning()
     m_bRunning = true;
     TellTimelineTicking();
     OnEnter();
-    // A copy: an entering child may change its parent's children.
-    std::vector<CSceneNode*> own = m_Children;
-    for (CSceneNode* child : own)
+    ForEachOfTheChildren([this](CSceneNode* child) {
         if (child->m_pParent == this && !child->m_bRunning)
             child->EnterRunning();
+    });
 }
 
 void CSceneNode::ExitRunning()
 {
-    std::vector<CSceneNode*> own = m_Children;
-    for (CSceneNode* child : own)
+    ForEachOfTheChildren([this](CSceneNode* child) {
         if (child->m_pParent == this && child->m_bRunning)
             child->ExitRunning();
+    });
     m_bRunning = false;
     TellTimelineTicking();
     OnExit();
+}
+
+template <class F> void CSceneNode::ForEachOfTheChildren(F f)
+{
+    // A copy: a child entering or leaving may change its parent's children. On the
+    // stack for the usual few, so that an effect coming and going allocates nothing
+    // for it.
+    constexpr size_t FEW = 16;
+    CSceneNode* few[FEW];
+    std::vector<CSceneNode*> many;
+    const size_t count = m_Children.size();
+    CSceneNode* const* own = few;
+    if (count <= FEW) {
+        std::copy(m_Children.begin(), m_Children.end(), few);
+    } else {
+        many = m_Children;
+        own = many.data();
+    }
+    for (size_t i = 0; i < count; ++i)
+        f(own[i]);
 }
 
 void CSceneNode::Schedule(const std::string& key, std::function<void(float)> everyFrame)

@@ -142,6 +142,13 @@ public:
     SPoint ToWorld(const SPoint& local) const;
     bool ToLocal(const SPoint& world, SPoint& local) const;
 
+    // Room for count more children, so that a tree built at once grows each list once.
+    void ReserveChildren(size_t count)
+    {
+        CSceneNode* holder = GetContentHolder();
+        holder->m_Children.reserve(holder->m_Children.size() + count);
+    }
+
     // Called with the running flag on the way in and out of the running scene.
     void EnterRunning();
     void ExitRunning();
@@ -165,6 +172,8 @@ protected:
     void AddOwnChild(CSceneNode* child, int z);
 
 private:
+    // f on each child there was when called, whatever f does to the children.
+    template <class F> void ForEachOfTheChildren(F f);
     void Cleanup();
     void ForgetActions();
     void LeaveActionList();

@@ -1,9 +1,10 @@
 #pragma once
 // What a signed-in player must still be after any server input, checked by the message
 // targets (FuzzCheck ends the run saying which broke): every bag holds as many items as
-// it counts, each pointing back at its bag and slot, with a stack of at least one, none
-// also worn; no more mails than the input's messages could bring; and an ordinary
-// message still applies (a money gain of 1 moves the money by 1) through deliver.
+// it counts, each pointing back at its bag and slot, none also worn (a stack's count is
+// the server's, 0 included); no more mails than the input's messages could bring; and
+// an ordinary message still applies (a money gain of 1 moves the money by 1) through
+// deliver.
 #include "fuzz/FuzzCheck.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
@@ -29,7 +30,6 @@ inline void CheckBags(CPlayer& player)
             ++held;
             FuzzCheck(item->GetInventory() == bag && item->GetPosIndex() == slot,
                 "an item does not point back at its bag and slot");
-            FuzzCheck(item->GetStackCount() >= 1, "an item lies in a bag with a stack of 0");
             for (unsigned char worn = 0; worn < EQUIP_SLOT_COUNT; ++worn)
                 FuzzCheck(player.GetEquipment(worn) != item, "an item is both worn and in a bag");
         }
@@ -50,6 +50,7 @@ inline void CheckPlayer(
     gain.m_Header.m_nTypeID = CS2C_ModifyMoney::GetTypeID();
     gain.m_nDelta = 1;
     deliver(gain);
-    if (before < std::numeric_limits<uint32_t>::max())
+    // Counters are signed 32-bit quantities: one at the top stays there.
+    if (before < static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
         FuzzCheck(player.GetMoney() == before + 1, "a money gain after the input was not applied");
 }

@@ -1,5 +1,6 @@
 #include "uikit/CFxManager.h"
 
+#include "engine/CLayoutCache.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CLogger.h"
 #include "engine/CMoveToAction.h"
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -32,17 +34,17 @@ CFxManager* CFxManager::Inst()
     return &s_Manager;
 }
 
-const unsigned char* CFxManager::GetFxRes(const char* name, ILoadContext* ctx)
+CFxManager::TFxResMap::iterator CFxManager::FindFxRes(const char* name, ILoadContext* ctx)
 {
-    auto found = m_mapFxRes.find(name);
+    auto found = m_mapFxRes.find(std::string_view(name));
     if (found == m_mapFxRes.end()) {
         std::vector<unsigned char> bytes;
         ReadFileOnWorker(name, bytes, ctx);
         // Another load may have stored the name meanwhile: its bytes stay.
-        found = m_mapFxRes.find(name);
+        found = m_mapFxRes.find(std::string_view(name));
         if (found == m_mapFxRes.end()) {
-            found = m_mapFxRes.emplace(name, std::move(bytes)).first;
-            const std::vector<unsigned char>& stored = found->second;
+            found = m_mapFxRes.emplace(name, SFxRes { std::move(bytes), nullptr }).first;
+            const std::vector<unsigned char>& stored = found->second.Bytes;
             if (stored.empty())
                 CLogger::Inst().Print("effect %s: missing or empty", name);
             else
@@ -50,23 +52,35 @@ const unsigned char* CFxManager::GetFxRes(const char* name, ILoadContext* ctx)
                     name, reinterpret_cast<const char*>(stored.data()), stored.size());
         }
     }
-    return found->second.empty() ? nullptr : found->second.data();
+    return found;
+}
+
+const unsigned char* CFxManager::GetFxRes(const char* name, ILoadContext* ctx)
+{
+    const std::vector<unsigned char>& bytes = FindFxRes(name, ctx)->second.Bytes;
+    return bytes.empty() ? nullptr : bytes.data();
 }
 
 CSceneNode* CFxManager::CreateFx(const char* name, float* seconds, bool autoRemove, ILoadContext* ctx)
 {
     if (!name || !*name)
         return nullptr;
-    const unsigned char* bytes = GetFxRes(name, ctx);
-    if (!bytes)
+    const auto found = FindFxRes(name, ctx);
+    const std::string& file = found->first;
+    SFxRes& res = found->second;
+    if (res.Bytes.empty())
         return nullptr;
-    const std::vector<unsigned char>& stored = m_mapFxRes[name];
-    CSceneNode* node
-        = CLayoutLoader::LoadFromBytes(reinterpret_cast<const char*>(bytes), stored.size(), name, ctx);
+    if (!res.Layout) {
+        // Parsed once, through the cache, which logs bytes that are no layout.
+        res.Layout = CLayoutCache::Inst().Get(file, reinterpret_cast<const char*>(res.Bytes.data()), res.Bytes.size());
+        if (!res.Layout)
+            return nullptr;
+    }
+    CSceneNode* node = CLayoutLoader::Instantiate(*res.Layout, file, ctx);
     if (!node)
         return nullptr;
     float duration = 0.0f;
-    if (CTimeline* timeline = CTimelineCache::Inst().CreateTimeline(name)) {
+    if (CTimeline* timeline = CTimelineCache::Inst().CreateTimeline(file)) {
         node->RunTimeline(timeline);
         timeline->Play(0, true);
         duration = static_cast<float>(timeline->GetDuration()) / CTimeline::FRAMES_PER_SECOND;

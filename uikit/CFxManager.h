@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CLayoutTemplate;
 class CSceneNode;
 class ILoadContext;
 struct SPoint;
@@ -40,7 +43,18 @@ public:
     static SPoint GetRelativePosFromParent(CSceneNode* node, CSceneNode* ancestor);
 
 private:
-    CFxManager() = default;
+    // An effect file's bytes and, once an effect was built from them, their parsed
+    // form: the bytes of a name never change, so every later effect is built
+    // without looking them up again.
+    struct SFxRes
+    {
+        std::vector<unsigned char> Bytes;
+        std::shared_ptr<const CLayoutTemplate> Layout;
+    };
+    using TFxResMap = std::map<std::string, SFxRes, std::less<>>;
 
-    std::map<std::string, std::vector<unsigned char>> m_mapFxRes;
+    CFxManager() = default;
+    TFxResMap::iterator FindFxRes(const char* name, ILoadContext* ctx);
+
+    TFxResMap m_mapFxRes;
 };

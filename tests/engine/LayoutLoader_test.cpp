@@ -152,23 +152,29 @@ TEST_F(LayoutLoaderTest, BuildsTypedWidgetsWithTheirNamesGeometryTextsAndStates)
     EXPECT_EQ(button->GetLoadContext(), nullptr);
 }
 
-TEST_F(LayoutLoaderTest, ReadsAfterToAsyncAndBuildsAfterToSync)
+TEST_F(LayoutLoaderTest, ReadsAndParsesAfterToAsyncAndBuildsAfterToSync)
 {
     CFakeLoadContext ctx;
     const size_t nodesBefore = TLiveCount<CSceneNode>::Live();
+    const size_t parsesBefore = CLayoutCache::Inst().GetParses();
     size_t nodesAtSync = 0;
+    size_t parsesAtSync = 0;
     // The file only exists once the loader has switched to the worker.
     ctx.m_OnAsync = [&] {
         if (ctx.m_Calls.size() == 1)
             m_Assets.Write("dengru/dengru.csb", kScreen);
     };
     ctx.m_OnSync = [&] {
-        if (ctx.m_Calls.size() == 2)
+        if (ctx.m_Calls.size() == 2) {
             nodesAtSync = TLiveCount<CSceneNode>::Live();
+            parsesAtSync = CLayoutCache::Inst().GetParses();
+        }
     };
     TRetained<CSceneNode> root(CLayoutLoader::Load("dengru/dengru.csb", &ctx));
     ASSERT_TRUE(root);
     EXPECT_EQ(nodesAtSync, nodesBefore);
+    // The parse is the worker's too: the main thread only builds.
+    EXPECT_EQ(parsesAtSync, parsesBefore + 1);
     // Then the sheet's texture decodes on the worker too.
     EXPECT_EQ(ctx.m_Calls, (std::vector<std::string> { "async", "sync", "async", "sync" }));
     // A null context never switches, and a second sheet use decodes nothing.

@@ -1,9 +1,9 @@
 // The transcript's lines for what fills or opens inside a screen, which a script waits
-// for instead of game time: the guild list's guilds, the panels a screen opens, the
-// pet at the character's side, the forge's answers and what its advance and cloak pages
-// hold, the chat views' lines; and the row action, which taps a list's row by what it
-// shows. The transcript looks again only after a change it can see: each line shows
-// once, and a change shows at the next look.
+// for instead of game time: the guild list's guilds, the panels a screen opens, the pet
+// at the character's side, the forge's answers and what its advance and cloak pages hold,
+// the chat views' lines, the guide's prompt; and the row action, which taps a list's row
+// by what it shows. The transcript looks again only after a change it can see: each line
+// shows once, and a change shows at the next look.
 #include "app/CMainPanel.h"
 #include "program/CScriptInput.h"
 #include "program/CScriptRunner.h"

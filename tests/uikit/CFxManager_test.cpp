@@ -3,10 +3,12 @@
 
 #include "uikit/CFxManager.h"
 #include "engine/CFrameDriver.h"
+#include "engine/CLayoutCache.h"
 #include "engine/CSceneNode.h"
 #include "engine/CTimeline.h"
 #include "engine/CTimelineCache.h"
 #include "engine/CWidget.h"
+#include "engine/TRetained.h"
 #include "CommonFile/CTabFile.h"
 #include "engine/CLogger.h"
 #include "support/AssetRoot.h"
@@ -144,6 +146,24 @@ TEST_F(CFxManagerTest, FileIsReadOnceAndItsTimelineComesFromTheBytes)
     EXPECT_FLOAT_EQ(seconds, 0.5f);
     EXPECT_NE(second->GetChildByName("Spark"), nullptr);
     EXPECT_EQ(CTimelineCache::Inst().GetFileReads(), reads);
+}
+
+TEST_F(CFxManagerTest, AnEffectIsParsedOnceAndBuiltFromItsParsedFormAfterwards)
+{
+    const std::string fx = Write("parsed.csb", 30);
+    const size_t parses = CLayoutCache::Inst().GetParses();
+    TRetained<CSceneNode> first(CFxManager::Inst()->CreateFx(fx.c_str(), 0, nullptr, nullptr));
+    ASSERT_NE(first.Get(), nullptr);
+    EXPECT_EQ(CLayoutCache::Inst().GetParses(), parses + 1);
+    // The layout cache emptied: the effect does not need it any more.
+    CLayoutCache::Inst().Clear();
+    for (int i = 0; i < 3; ++i) {
+        TRetained<CSceneNode> again(CFxManager::Inst()->CreateFx(fx.c_str(), 0, nullptr, nullptr));
+        ASSERT_NE(again.Get(), nullptr);
+        EXPECT_NE(again->GetChildByName("Spark"), nullptr);
+        EXPECT_NE(again.Get(), first.Get());
+    }
+    EXPECT_EQ(CLayoutCache::Inst().GetParses(), parses + 1);
 }
 
 TEST_F(CFxManagerTest, BytesStoredByAnotherLoadMeanwhileAreKept)
