@@ -41,6 +41,8 @@ bool CPackageConn::Send(const void* data, int len)
         return false;
     }
     m_SendBuf.Write(data, static_cast<unsigned short>(len));
+    if (m_Watch && len >= 4)
+        m_Watch(true, static_cast<unsigned short>(CPackageReassembler::ReadU16(static_cast<const char*>(data) + 2)));
     return true;
 }
 
@@ -100,9 +102,11 @@ void CPackageConn::HandleAllPackages()
             }
             continue;
         }
-        const PackageFunc fn
-            = GetPackageFunc(static_cast<unsigned short>(CPackageReassembler::ReadU16(package + 2)));
+        const auto type = static_cast<unsigned short>(CPackageReassembler::ReadU16(package + 2));
+        const PackageFunc fn = GetPackageFunc(type);
         m_Processing->Read(nullptr, static_cast<unsigned short>(length + 2));
+        if (m_Watch)
+            m_Watch(false, type);
         if (fn != nullptr)
             (this->*fn)(package);
     }

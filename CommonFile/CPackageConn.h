@@ -7,6 +7,7 @@
 #include "CommonFile/TPackageFuncTable.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class IConnection;
@@ -64,6 +65,10 @@ public:
         static_assert(sizeof(T) <= MaxPackage, "a package is at most 65,535 bytes");
         return Send(&msg, static_cast<int>(sizeof(T)));
     }
+    // Main thread: told the type id of every package as it is queued (sent true) and as it
+    // is dispatched (sent false), for a log of what crossed the wire; none by default.
+    using PackageWatch = std::function<void(bool sent, unsigned short type)>;
+    void SetPackageWatch(PackageWatch watch) { m_Watch = std::move(watch); }
     // Main thread, end of frame: everything queued in one transport write when connected;
     // dropped otherwise.
     void FlushSendBuf();
@@ -104,6 +109,7 @@ private:
     TPackageFuncTable<PackageFunc> m_Funcs;
     CPackageReassembler m_Reassembler;
     CBufFile m_SendBuf;
+    PackageWatch m_Watch;
     // Counts Close() calls; stamps failed-connect reports (written under the lock, on the
     // main thread only).
     unsigned int m_CloseCount;

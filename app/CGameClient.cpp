@@ -86,6 +86,7 @@ void CGameClient::Start()
     }
     Tell(CONNECT_STARTED);
     m_pConn = new CServerConnection();
+    m_pConn->SetPackageWatch(m_fnPackageWatch);
     m_pConnMgr = IConnectionMgr::Inst();
     m_pConnMgr->SetHandler(m_pConn);
     m_pConnMgr->Start();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonFile/CPackageConn.h"
 #include "app/CGame.h"
 #include "connection/IConnectionHost.h"
 #include "model/PlayerSetting.h"
@@ -83,6 +84,8 @@ public:
     };
     using ConnectWatcher = std::function<void(EConnectEvent, const std::string& where, const std::string& reason)>;
     void SetConnectWatcher(ConnectWatcher watcher) { m_fnConnectWatcher = std::move(watcher); }
+    // Given to every connection made from here on (CPackageConn::SetPackageWatch).
+    void SetPackageWatch(CPackageConn::PackageWatch watch) { m_fnPackageWatch = std::move(watch); }
 
     // From the server connection, on the main thread.
     void OnConnected() override;
@@ -120,6 +123,7 @@ private:
     // The current connection's connect failed during the dispatch.
     bool m_bConnectFailed;
     ConnectWatcher m_fnConnectWatcher;
+    CPackageConn::PackageWatch m_fnPackageWatch;
     // A login went to a connected server and its answer has not come yet.
     bool m_bAwaitingLogin = false;
     std::chrono::steady_clock::time_point m_LoginDeadline;

@@ -74,8 +74,8 @@
     UNNAMED(CGemComposePanel) \
     SCREEN(CPray, "pray", PAGE) \
     SCREEN(CAchievement, "achievement", PAGE) \
-    UNNAMED(CMilitaryRank) \
-    UNNAMED(CVip) \
+    SCREEN(CMilitaryRank, "military", PAGE) \
+    SCREEN(CVip, "vip", PAGE) \
     SCREEN(CAmulet, "amulet", PAGE) \
     SCREEN(CConsortiaPage, "guild", PAGE) \
     SCREEN(CConsortiaList, "guild-list", POPUP) \
@@ -86,7 +86,7 @@
     SCREEN(FriendsList, "friends", POPUP) \
     UNNAMED(BlackList) \
     UNNAMED(VengeanceList) \
-    UNNAMED(DeletePanel) \
+    SCREEN(DeletePanel, "relation-delete", POPUP) \
     SCREEN(QueryPanel, "search", POPUP) \
     SCREEN(OtherPlayerInfoPanel, "details", POPUP) \
     SCREEN(CEquipmentInfoPanel, "equipment", POPUP) \
@@ -96,7 +96,7 @@
     SCREEN(EquipmentContrastPanel, "compare", POPUP) \
     SCREEN(CEquipmentChangePanel, "picker", POPUP) \
     SCREEN(InlayPanel, "inlay", POPUP) \
-    UNNAMED(OpenHolePanel) \
+    SCREEN(OpenHolePanel, "open-socket", POPUP) \
     SCREEN(CStorePage, "store", PAGE) \
     SCREEN(CPropSelectPanel, "item-picker", POPUP) \
     SCREEN(InformationBox, "chat-target", POPUP) \

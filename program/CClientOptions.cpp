@@ -22,7 +22,7 @@ std::string DefaultDataDir()
 const char* CClientOptions::Usage()
 {
     return "usage: quorvale [--assets DIR] [--data DIR] [--server A.B.C.D] [--port N] [--script FILE] "
-           "[--speed F]\n"
+           "[--speed F] [--wire-log FILE]\n"
            "  --assets DIR       the client's assets (default assets/)\n"
            "  --data DIR         its settings and writable files (default $XDG_DATA_HOME/quorvale, else\n"
            "                     $HOME/.local/share/quorvale, else /tmp/quorvale)\n"
@@ -31,6 +31,7 @@ const char* CClientOptions::Usage()
            "  --port N           its port, 1 to 65535 (default: the stored setting, else 3333)\n"
            "  --script FILE      the UI actions, one a line (default, or -: standard input)\n"
            "  --speed F          game seconds per real second, 0.01 to 10000 (default 1)\n"
+           "  --wire-log FILE    log the name of every message sent and received (default: none)\n"
            "  --help             this text";
 }
 
@@ -42,7 +43,7 @@ CClientOptions::EParse CClientOptions::Parse(int argc, char** argv, std::string&
         if (option == "--help" || option == "-h")
             return PARSE_HELP;
         if (option != "--assets" && option != "--data" && option != "--server" && option != "--port"
-            && option != "--script" && option != "--speed") {
+            && option != "--script" && option != "--speed" && option != "--wire-log") {
             error = "unknown option " + option;
             return PARSE_ERROR;
         }
@@ -65,6 +66,8 @@ CClientOptions::EParse CClientOptions::Parse(int argc, char** argv, std::string&
             ServerPort = static_cast<unsigned>(port);
         } else if (option == "--script") {
             Script = value;
+        } else if (option == "--wire-log") {
+            WireLog = value;
         } else if (!CArgumentValue::ReadNumber(option, value, MIN_SPEED, MAX_SPEED, Speed, error)) {
             return PARSE_ERROR;
         }

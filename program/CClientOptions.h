@@ -27,6 +27,8 @@ struct CClientOptions
     std::string Script;
     // Game seconds per real second.
     double Speed = 1.0;
+    // Where to log every message sent and received (CWireLog); empty: no log.
+    std::string WireLog;
 
     // PARSE_ERROR, with the reason in error, for an unknown option, a missing value or a
     // value out of range; every error names the option.

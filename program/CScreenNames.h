@@ -8,14 +8,17 @@ class CSceneNode;
 // lines print them, and every action takes them.
 //   splash, loading, login, reconnect, create, main, battle (the main screen's battle
 //   tab), stage (the battle page's stage selection), daily (the daily dungeons over the
-//   main screen), pray (the prayer page), achievement (the title page), activity (the activity
+//   main screen), pray (the prayer page), achievement (the title page), vip and military (the VIP and honour rank
+//   pages), activity (the activity
 //   hub), equipment (the equipment detail panel over the main screen), inventory (the
-//   inventory page), batch-sale (its batch sale dialog), inlay (the gem inlay panel),
+//   inventory page), batch-sale (its batch sale dialog), inlay (the gem inlay panel), open-socket (its
+//   socket opening dialog),
 //   item-picker (the item picker), devour, reroll, fuse, compare (the equipment panel's
 //   operation panels over it), picker (the equipment picker), settings,
 //   welfare (the welfare hub), welfare-new, welfare-login, welfare-recharge,
 //   welfare-level, welfare-vip (its reward pages), open-server, server-recharge, sale,
-//   giftbox, ranking (the activity hub's pop-ups), friends (the friends list), search
+//   giftbox, ranking (the activity hub's pop-ups), friends (the friends list), relation-delete (its removal
+//   confirmation), search
 //   (the player search), details (another player's details): screens, one of which is
 //   on top;
 //   home (the main screen's home tab), prompt (the new-player guide's dialog), buy (the

@@ -134,6 +134,7 @@ const std::vector<CScriptRunner::SAction>& CScriptRunner::Actions()
         { "type", "type SCREEN PATH TEXT...", "type into a text field" },
         { "tab", "tab N", "click bottom tab N (0 home to 5 inventory)" },
         { "tree", "tree SCREEN [PATH]", "print the widget tree below the screen or the widget" },
+        { "show", "show SCREEN PATH", "show a hidden widget: test support for what no screen reaches" },
         { "item", "item SCREEN N | item SCREEN NAME...", "tap an item of an item grid (inventory, item-picker)" },
         { "row", "row SCREEN TEXT...", "tap the first row of the screen's lists showing TEXT" },
         { "inspect", "inspect SLOT", "open an equipment-bag piece in the equipment detail panel" },
@@ -564,6 +565,15 @@ bool CScriptRunner::RunAction(const std::string& verb, std::vector<std::string>&
             return false;
         CWidgetTree::Print(node, args.size() == 2 ? args[0] + " " + args[1] : args[0],
             [this](const std::string& line) { m_Transcript.Print("  " + line); });
+        return true;
+    }
+    if (verb == "show") {
+        if (args.size() != 2)
+            return Fail("usage: show SCREEN PATH");
+        CSceneNode* node = Node(args[0], args[1]);
+        if (!node)
+            return false;
+        node->SetVisible(true);
         return true;
     }
     if (verb == "item") {

@@ -42,6 +42,8 @@ class CWidget;
 //   type SCREEN PATH TEXT...       type into a text field a touch reaches
 //   tab N                          click bottom tab N (0 to 5) of the main screen
 //   tree SCREEN [PATH]             print the widget tree below the screen or the widget
+//   show SCREEN PATH               show a hidden widget: test support, for what no
+//                                  screen of the game reaches (the store's recharge tab)
 //   item SCREEN N                  tap the item at grid position N (from 0) of an item
 //                                  grid: inventory or item-picker
 //   item SCREEN NAME...            tap the first item of that name the grid shows

@@ -14,6 +14,7 @@
 #include "program/CStartupCheck.h"
 #include "program/CStopSignals.h"
 #include "program/CTranscript.h"
+#include "program/CWireLog.h"
 #include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CSettingsStore.h"
@@ -64,6 +65,12 @@ int main(int argc, char** argv)
         input = std::make_unique<CScriptInput>(fd, true, options.Script);
     }
 
+    CWireLog wireLog("client");
+    if (!options.WireLog.empty() && !wireLog.Open(options.WireLog, error)) {
+        std::cerr << "quorvale: " << error << '\n';
+        return 2;
+    }
+
     std::vector<std::string> settingWarnings;
     const CServerSetting server = CServerSetting::Choose(options, settingWarnings);
     CGameClient* client = CGameClient::Inst();
@@ -79,6 +86,8 @@ int main(int argc, char** argv)
     HelloWorld::SetChannelWatcher(
         [&transcript](EChannel channel, const char* line) { transcript.OnLine(channel, line); });
     store.SetWriteFailureWatcher([&transcript](const std::string& problem) { transcript.Print("warning: " + problem); });
+    if (!options.WireLog.empty())
+        client->SetPackageWatch([&wireLog](bool sent, unsigned short type) { wireLog.Note(sent, type); });
     client->SetConnectWatcher(
         [&transcript](CGameClient::EConnectEvent event, const std::string& where, const std::string& reason) {
             transcript.OnConnectEvent(event, where, reason);
@@ -112,6 +121,7 @@ int main(int argc, char** argv)
     else
         transcript.Print(ok ? "end" : "end with errors");
     client->SetConnectWatcher(nullptr);
+    client->SetPackageWatch(nullptr);
     HelloWorld::SetChannelWatcher(nullptr);
     // The values of the last frames, written while the transcript can still warn.
     store.WriteNow();

@@ -40,6 +40,7 @@
 #include "testserver/CWelfareDesk.h"
 #include "testserver/ServerMessage.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,12 @@ CGameSession::~CGameSession()
     m_pServer->RemoveSession(this);
 }
 
+bool CGameSession::Send(const void* data, int len)
+{
+    m_pServer->NoteSent(static_cast<const char*>(data), len);
+    return CPackageConnHandler::Send(data, len);
+}
+
 void CGameSession::Answer(const CC2S_Login& request)
 {
     // The password is not checked here and never written anywhere.
@@ -128,11 +135,17 @@ void CGameSession::Answer(const CC2S_Login& request)
     account.Player->PackData(block, true);
     CWelfareDesk::WriteExtData(block, *account.Player);
     DropModelLines();
-    SendRecord(answer, Bytes(block));
+    std::string bytes = Bytes(block);
+    if (m_pServer->IsSceneless() && !account.NewPlayerBattlesDone && bytes.size() >= sizeof(SPlayerPackData)) {
+        const uint16_t none = 0;
+        bytes.replace(offsetof(SPlayerPackData, m_nWorldSceneID), sizeof none, reinterpret_cast<const char*>(&none),
+            sizeof none);
+    }
+    SendRecord(answer, bytes);
     // The client reads every item of the block into a new one.
-    AsTheClientDraws([&block] {
+    AsTheClientDraws([&bytes] {
         CPlayer reader(nullptr);
-        CBufReader in(block.GetBuffer(), block.GetBufLen());
+        CBufReader in(bytes.data(), bytes.size());
         reader.InitFromData(in, PLAYER_BATTLE_TYPE_PLAYING);
     });
     DropModelLines();
@@ -297,6 +310,10 @@ void CGameSession::StartPlaying(CLoopbackGameServer::SAccount& account)
     m_bNextNow = false;
     m_nNextBattle = m_pServer->Now() + CLoopbackGameServer::BATTLE_INTERVAL_MS;
     m_bNewPlayerBattles = false;
+    if (m_pServer->IsSceneless() && !account.NewPlayerBattlesDone) {
+        m_pServer->Say("no scene for " + account.Character.Name + " until the new-player battles are asked for");
+        return;
+    }
     // Back where the character left, or in the first scene.
     CWorldScene* scene = account.Player->GetWorldScene();
     auto enter = Zeroed<CS2C_EnterScene>();

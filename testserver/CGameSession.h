@@ -33,6 +33,8 @@ class CGameSession : public CPackageConnHandler
 public:
     CGameSession(CLoopbackGameServer* server, IConnection* c);
     ~CGameSession() override;
+    // Noted in the server's wire log, then sent.
+    bool Send(const void* data, int len) override;
 
     // The package function of requests of type T: the record read from its aligned
     // copy and given to T's Answer.
@@ -142,6 +144,8 @@ private:
     // A private line to the one character the target byte names; refused when it names
     // none or several.
     void OnPrivateChat(const CPlayer& self, const CPlayer& resident, unsigned char target, const std::string& text);
+    // A guild line to the members of the sender's guild played now; refused without one.
+    void OnGuildChat(const CPlayer& self, const std::string& text);
     // The details answer for the character of that account, or a refusal for none.
     void SendPlayerInfo(unsigned short request, CLoopbackGameServer::SAccount* target);
     // A join from the list or from a search, answered as a request of that type.

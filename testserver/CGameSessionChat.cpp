@@ -1,5 +1,7 @@
-// The session's answers to the chat bar: a world line comes back to its sender, and
-// the resident player answers it; a private line to the resident is answered by it.
+// The session's answers to the chat bar: a world line reaches every character played
+// now, its sender too, and the resident player answers it; a guild line reaches the
+// members of the sender's guild played now; a private line its target when played now,
+// and the resident answers one to it.
 #include "testserver/CGameSession.h"
 
 #include "CommonFile/CBufFile.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr unsigned char PRIVATE = 1;
+constexpr unsigned char GUILD = 2;
 constexpr unsigned char WORLD = 3;
 
 // The server's chat message of that player: its id, profession and level from the
@@ -34,10 +37,6 @@ std::string ChatMessage(const CPlayer& from, unsigned char channel, const std::s
 
 } // namespace
 
-// A chat line: a world line goes back to its sender as the server's chat message,
-// with the sender's fields from this server's copy of the character, and the
-// resident player answers it; so does a private line to the resident. Guild lines
-// are named, not delivered.
 void CGameSession::Answer(const CC2S_SendTextMsg& request)
 {
     CPlayer* self = Character();
@@ -58,15 +57,48 @@ void CGameSession::Answer(const CC2S_SendTextMsg& request)
         OnPrivateChat(*self, resident, request.m_nTarget, text);
         return;
     }
+    if (request.m_nChannel == GUILD) {
+        OnGuildChat(*self, text);
+        return;
+    }
     if (request.m_nChannel != WORLD) {
         m_pServer->Say("chat on channel " + std::to_string(request.m_nChannel) + " not delivered: " + text);
         return;
     }
     m_pServer->Say("world chat from " + self->GetPlayerName() + ": " + text);
-    const std::string echo = ChatMessage(*self, WORLD, text);
-    Send(echo.data(), static_cast<int>(echo.size()));
+    const std::string line = ChatMessage(*self, WORLD, text);
     const std::string answer = ChatMessage(resident, WORLD, "Welcome, " + self->GetPlayerName() + "!");
-    Send(answer.data(), static_cast<int>(answer.size()));
+    m_pServer->TellSessions([&line, &answer](CGameSession& session) {
+        if (!session.Played())
+            return;
+        session.Send(line.data(), static_cast<int>(line.size()));
+        session.Send(answer.data(), static_cast<int>(answer.size()));
+    });
+}
+
+void CGameSession::OnGuildChat(const CPlayer& self, const std::string& text)
+{
+    // The guild is the one our copy of the sender belongs to, whatever the target byte says.
+    const CGuildHall::SGuild* guild = CharacterGuild();
+    if (!guild) {
+        m_pServer->Say("guild chat from " + self.GetPlayerName() + " refused: no guild (" + text + ")");
+        return;
+    }
+    const uint32_t id = self.GetConsortiaID();
+    std::vector<std::string> reached;
+    const std::string line = ChatMessage(self, GUILD, text);
+    m_pServer->TellSessions([&](CGameSession& session) {
+        const CPlayer* member = session.Played();
+        if (!member || member == &self || member->GetConsortiaID() != id)
+            return;
+        session.Send(line.data(), static_cast<int>(line.size()));
+        reached.push_back(member->GetPlayerName());
+    });
+    std::string names;
+    for (const std::string& name : reached)
+        names += (names.empty() ? "" : ", ") + name;
+    m_pServer->Say("guild chat from " + self.GetPlayerName() + " in " + guild->Name + " to "
+        + (names.empty() ? "nobody played now" : names) + ": " + text);
 }
 
 void CGameSession::OnPrivateChat(const CPlayer& self, const CPlayer& resident, unsigned char target, const std::string& text)
@@ -84,9 +116,22 @@ void CGameSession::OnPrivateChat(const CPlayer& self, const CPlayer& resident, u
             + (candidates.empty() ? "nobody" : "ambiguous") + " (" + text + ")");
         return;
     }
-    m_pServer->Say("private chat from " + self.GetPlayerName() + " to " + candidates[0]->GetPlayerName() + ": " + text);
-    if (candidates[0] != &resident)
+    const CPlayer* partner = candidates[0];
+    if (partner != &resident) {
+        // The sender's own bar shows its line at once; the partner gets it when played now.
+        bool delivered = false;
+        const std::string line = ChatMessage(self, PRIVATE, text);
+        m_pServer->TellSessions([&](CGameSession& session) {
+            if (session.Played() != partner)
+                return;
+            session.Send(line.data(), static_cast<int>(line.size()));
+            delivered = true;
+        });
+        m_pServer->Say("private chat from " + self.GetPlayerName() + " to " + partner->GetPlayerName() + ": " + text
+            + (delivered ? "" : " (not played now)"));
         return;
+    }
+    m_pServer->Say("private chat from " + self.GetPlayerName() + " to " + partner->GetPlayerName() + ": " + text);
     const std::string answer = ChatMessage(resident, PRIVATE, "Got it, " + self.GetPlayerName() + ".");
     Send(answer.data(), static_cast<int>(answer.size()));
 }

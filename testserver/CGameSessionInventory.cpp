@@ -14,17 +14,9 @@
 #include "protocol/ItemMessages.h"
 #include "testserver/ServerMessage.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace {
-
-// What this server pays for a piece sold: per level and quality step.
-constexpr int EQUIPMENT_PRICE = 10;
-
-} // namespace
 
 CPropEquipment* CGameSession::EquipmentAt(const SPropID& id, const char* request)
 {
@@ -42,20 +34,17 @@ void CGameSession::Answer(const CC2S_BatchSellProp& request)
         return;
     CPlayer& player = *m_pAccount->Player;
     const unsigned char quality = request.m_nQuality;
-    // The client's tables price equipment at nothing; this server pays its own price.
     std::vector<uint16_t> sold;
-    int64_t paid = 0;
     CInventory* bag = player.GetInventory(PLAYER_INVENTORY_EQUIPMENT);
     for (uint16_t slot = 0; slot < bag->GetSize(); ++slot) {
         CProp* item = bag->GetProp(slot);
-        if (item && item->GetQuality() == quality) {
+        if (item && item->GetQuality() == quality)
             sold.push_back(slot);
-            paid += int64_t { EQUIPMENT_PRICE } * item->GetLevel() * (quality + 1);
-        }
     }
+    // Each piece pays its template's price times its stack count, which the equipment
+    // tables set at nothing.
     const uint32_t before = player.GetMoney();
     player.BatchSellProp(quality);
-    player.ModifyMoney(static_cast<int>(std::min<int64_t>(paid, INT32_MAX)));
     DropModelLines();
     for (uint16_t slot : sold) {
         auto removal = Zeroed<CS2C_RemoveProp>();

@@ -4,6 +4,7 @@
 #include "CommonFile/CPackageReassembler.h"
 #include "data/LocalTime.h"
 #include "model/CPlayer.h"
+#include "program/CWireLog.h"
 #include "protocol/FixedText.h"
 #include "protocol/SPlayerCreateContext.h"
 #include "testserver/ServerMessage.h"
@@ -46,19 +47,39 @@ void CLoopbackGameServer::HandlePackage(CPackageConnHandler* h, const char* data
 {
     const unsigned int length = CPackageReassembler::ReadU16(data);
     const auto type = static_cast<unsigned short>(length > 1 ? CPackageReassembler::ReadU16(data + 2) : 0);
+    if (length > 1 && m_pWireLog)
+        m_pWireLog->Note(false, type);
     if (length > 1 && GetPackageFunc(type) == nullptr)
         static_cast<CGameSession*>(h)->OnOtherRequest(type);
     CPackageConnListener::HandlePackage(h, data, len);
 }
 
+void CLoopbackGameServer::NoteSent(const char* data, int len)
+{
+    if (!m_pWireLog)
+        return;
+    // Each package's length field counts the bytes after it.
+    for (int at = 0; at + 4 <= len;) {
+        m_pWireLog->Note(true, static_cast<unsigned short>(CPackageReassembler::ReadU16(data + at + 2)));
+        at += static_cast<int>(CPackageReassembler::ReadU16(data + at)) + 2;
+    }
+}
+
 void CLoopbackGameServer::Advance(uint32_t ms)
 {
     const CLockGuard guard(*this);
-    const uint64_t day = m_nNow / m_nDayLength;
+    const uint64_t day = m_nLastDay;
     m_nNow += ms;
-    if (m_nNow / m_nDayLength != day)
+    m_nLastDay = Today();
+    if (m_nLastDay != day)
         NewDay();
     TellSessions([this](CGameSession& session) { session.OnTime(m_nNow); });
+}
+
+void CLoopbackGameServer::EndDay()
+{
+    const CLockGuard guard(*this);
+    m_nDayShift += m_nDayLength - (m_nNow + m_nDayShift) % m_nDayLength;
 }
 
 void CLoopbackGameServer::TellSessions(const std::function<void(CGameSession&)>& tell)
@@ -72,7 +93,7 @@ void CLoopbackGameServer::TellSessions(const std::function<void(CGameSession&)>&
 
 void CLoopbackGameServer::NewDay()
 {
-    Say("day " + std::to_string(m_nNow / m_nDayLength) + " begins");
+    Say("day " + std::to_string(Today()) + " begins");
     // The characters played now are told; the others reset here and find it at login.
     std::set<const CPlayer*> told;
     TellSessions([&told](CGameSession& session) {

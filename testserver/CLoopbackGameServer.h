@@ -17,6 +17,7 @@
 class CGameSession;
 class CPackageConnHandler;
 class CPlayer;
+class CWireLog;
 
 // A small game server for the demo and the end-to-end test, on the server-side package
 // listener: it keeps its accounts in memory, each character's state in the project's
@@ -109,10 +110,25 @@ public:
     void SetDayLength(uint64_t ms) { m_nDayLength = ms; }
     // The number of the server's day, by which the guild sign-ins and the welfare's
     // daily rewards count.
-    uint64_t Today() const { return m_nNow / m_nDayLength; }
+    uint64_t Today() const { return (m_nNow + m_nDayShift) / m_nDayLength; }
+    // Ends the running day now: the next Advance begins the next one, as at the day's end
+    // (a test run's way to a new day without waiting one out). The clock is not moved, so
+    // the battles keep their times.
+    void EndDay();
     // What every new character is given (nothing unless set).
     void SetGrants(const CStartGrants& grants) { m_Grants = grants; }
     const CStartGrants& GetGrants() const { return m_Grants; }
+    // A character that has not played the new-player battles logs in without a scene and
+    // is not sent into one: its battle page asks for the battles (off unless set; a test
+    // run's way to that request, which a character the server begins them for never needs).
+    void SetSceneless(bool sceneless) { m_bSceneless = sceneless; }
+    bool IsSceneless() const { return m_bSceneless; }
+
+    // Every package received and sent is noted there (none unless set); the log must
+    // outlive the server.
+    void SetWireLog(CWireLog* log) { m_pWireLog = log; }
+    // The packages of data leave for a client.
+    void NoteSent(const char* data, int len);
 
 private:
     void NewDay();
@@ -131,5 +147,11 @@ private:
     CGuildHall m_Guilds;
     uint16_t m_nStartLevel = 1;
     uint64_t m_nDayLength = REAL_DAY_MS;
+    // The days ended early (EndDay), in game milliseconds added to the clock's.
+    uint64_t m_nDayShift = 0;
+    // The day of the previous Advance.
+    uint64_t m_nLastDay = 0;
     CStartGrants m_Grants;
+    bool m_bSceneless = false;
+    CWireLog* m_pWireLog = nullptr;
 };

@@ -198,6 +198,21 @@ TEST_F(ConnectedPackageConn, AFramesSendsLeaveInOneWrite)
     EXPECT_EQ(Transport.Writes.size(), 1u) << "an empty send buffer writes nothing";
 }
 
+TEST_F(ConnectedPackageConn, TheWatchIsToldEachPackageQueuedAndEachDispatched)
+{
+    std::vector<std::string> told;
+    Conn.SetPackageWatch([&told](bool sent, unsigned short type) {
+        told.push_back((sent ? "sent " : "received ") + std::to_string(type));
+    });
+    const std::string refused(0x10000, 'b');
+    Conn.Send(refused.data(), static_cast<int>(refused.size()));
+    Conn.Send(SNote { 2, 5 });
+    Conn.Receive(Ping(1, 2) + PackageBytes(4, "unregistered"));
+    Conn.Update();
+    EXPECT_EQ(told, (Events { "sent 5", "received 3", "received 4" }))
+        << "a refused send is not told; a received type without a function is";
+}
+
 TEST(PackageConn, SendsWithoutAConnectionAreDropped)
 {
     CRecordingConn conn;

@@ -126,8 +126,9 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         = "splash, loading, login, reconnect, create, main, battle, stage, inventory, batch-sale, "
           "home, prompt, buy, chat, pet, skills, character, amulet-view, mail-read, arena-history, "
           "guild-shop, forge, item-dialog, pet-skill, skill-select, pet-books, pray, achievement, "
-          "amulet, guild, guild-list, mail, rank-board, arena, research, friends, search, details, "
-          "equipment, devour, reroll, fuse, compare, picker, inlay, store, item-picker, "
+          "military, vip, amulet, guild, guild-list, mail, rank-board, arena, research, friends, "
+          "relation-delete, search, details, equipment, devour, reroll, fuse, compare, picker, inlay, "
+          "open-socket, store, item-picker, "
           "chat-target, away, daily, welfare, welfare-new, welfare-login, welfare-recharge, "
           "welfare-level, welfare-vip, settings, activity, open-server, server-recharge, sale, "
           "giftbox, ranking, research-cancel, recharge, battle-groups, tower";
@@ -160,6 +161,8 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "tab two", "tab takes a whole number from 0 to 5, not \"two\"" },
         { "tab 1", "tab 1: the main screen is not there yet" },
         { "tree", "usage: tree SCREEN [PATH]" },
+        { "show store", "usage: show SCREEN PATH" },
+        { "show store Image_3:CheckBox_3", "the store screen is not there yet (on top: nothing)" },
         { "item inventory", "usage: item SCREEN N | item SCREEN NAME..." },
         { "item inventory 3 4", "usage: item SCREEN N | item SCREEN NAME..." },
         { "item inventory -1", "item takes a whole number from 0 to 65535, not \"-1\"" },
@@ -182,7 +185,7 @@ TEST_F(ScriptRunner, EachMistakeIsAnErrorSayingWhatWasExpected)
         { "waittouch login", "usage: waittouch SCREEN PATH [in SECONDS]" },
         { "frobnicate 3",
             "unknown action \"frobnicate\" (expected wait, waitfor, waitline, waitshown, waithidden, "
-            "waittext, waitchange, waittouch, click, clickif, scroll, type, tab, tree, item, row, inspect or quit)" },
+            "waittext, waitchange, waittouch, click, clickif, scroll, type, tab, tree, show, item, row, inspect or quit)" },
     };
     for (const SCase& c : cases) {
         m_Out.str("");
