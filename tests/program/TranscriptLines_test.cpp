@@ -5,14 +5,12 @@
 // by what it shows. The transcript looks again only after a change it can see: each line
 // shows once, and a change shows at the next look.
 #include "app/CMainPanel.h"
-#include "program/CScriptInput.h"
-#include "program/CScriptRunner.h"
 #include "program/CTranscript.h"
+#include "program/ScriptedTranscript.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/ForgeMessages.h"
 #include "support/ScreenFixture.h"
-#include "support/TempDir.h"
 #include "ui/character/CRonglianPanel.h"
 #include "ui/character/CAdvancePage.h"
 #include "ui/character/CRonglianPage.h"
@@ -29,42 +27,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-// The program's transcript and script runner over a fixture's scene.
-class CScripted
-{
-public:
-    // Every line printed since the last call that starts with prefix.
-    std::string Lines(const std::string& prefix = "")
-    {
-        m_Transcript.Observe();
-        std::istringstream printed(m_Out.str());
-        m_Out.str("");
-        std::string lines;
-        for (std::string line; std::getline(printed, line);)
-            if (line.compare(0, prefix.size(), prefix) == 0)
-                lines += line + "\n";
-        return lines;
-    }
-    bool Run(const std::string& actions)
-    {
-        const int fd = ::open(m_Dir.Write("actions", actions).c_str(), O_RDONLY);
-        CScriptInput input(fd, true, "actions");
-        return m_Runner.Run(input);
-    }
-
-    CTempDir m_Dir;
-    std::ostringstream m_Out;
-    CTranscript m_Transcript { m_Out };
-    CScriptRunner m_Runner { m_Transcript, [] { return true; } };
-};
 
 class GuildListLines : public GuildScreenFixture
 {
