@@ -63,10 +63,10 @@ public:
     static constexpr int MAX_XML_DEPTH = MAX_DEPTH + 2;
 
     // Reads and parses the file after ctx->ToAsync() and builds the nodes after
-    // ctx->ToSync(); a null ctx does both on the calling thread. The file is parsed only when its
-    // bytes differ from the ones last parsed for the path, and not even read while
-    // no install changed the assets since it was (CLayoutCache). The tree is
-    // nobody's yet (count 0); null, with a log line, when the file is missing or
+    // ctx->ToSync(); a null ctx does both on the calling thread. The file is parsed
+    // only when its bytes differ from the ones last parsed for the path, and not even
+    // read while no install changed the assets since it was (CLayoutCache). The tree
+    // is nobody's yet (count 0); null, with a log line, when the file is missing or
     // not a layout.
     static CSceneNode* Load(const std::string& path, ILoadContext* ctx);
     // A layout already in memory: the sheets and nodes, with ctx.
