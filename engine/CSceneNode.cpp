@@ -49,7 +49,7 @@ CSceneNode::~CSceneNode()
         child->Release();
     }
     if (m_bScheduled)
-        CScheduler::Inst().UnscheduleAll(this);
+        CScheduler::Inst().Forget(this);
     ForgetActions();
     if (CEngineObject* user = std::exchange(m_pUserObject, nullptr))
         user->Release();
