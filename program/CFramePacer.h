@@ -4,9 +4,11 @@
 #include <cstdint>
 
 // Keeps the program's game time at speed times real time. Frames run back to back while
-// the loop is behind, and it sleeps only when it is at least a millisecond ahead: at a
-// high speed many frames share one sleep, so the cost of the sleeps (and their thread
-// switches) per game second falls as the speed rises. After a stall of more than
+// the loop is behind, and it sleeps only when it is at least MIN_SLEEP ahead: at a high
+// speed many frames share one sleep, so the cost of the sleeps (and their thread
+// switches) per game second falls as the speed rises. Game time runs at most that far
+// ahead of real time (a quarter of a frame at speed 1; at speed 1000, 240 frames share a
+// sleep, and 250 sleeps a second cost less than a thousand would). After a stall of more than
 // MAX_LAG (a slow load, a suspended process) it counts from now instead of racing to
 // catch up.
 //
@@ -19,7 +21,7 @@ class CFramePacer
 public:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr Clock::duration MIN_SLEEP = std::chrono::milliseconds(1);
+    static constexpr Clock::duration MIN_SLEEP = std::chrono::milliseconds(4);
     static constexpr Clock::duration MAX_LAG = std::chrono::seconds(1);
     static constexpr uint32_t MAX_UNREAD = 64;
 

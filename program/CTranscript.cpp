@@ -72,9 +72,9 @@ void CTranscript::OnBattleBegin(CBattle* battle)
     m_Battles.emplace_back(battle);
 }
 
-std::string CTranscript::PlainText(const char* markup)
+std::string CTranscript::PlainText(const char* markup, const char* prefix)
 {
-    std::string text;
+    std::string text = prefix;
     for (const SRichTextElement& e :
         RichTextMarkup::Parse(markup, SRichTextFormat(), [](uint32_t) { return false; })) {
         if (e.m_eKind == SRichTextElement::LINE_BREAK)
@@ -541,7 +541,7 @@ void CTranscript::PrintShown(
 
 void CTranscript::OnLine(EChannel channel, const char* markup)
 {
-    Print(std::string(channel == CHANNEL_NOTICE ? "notice: " : "battle: ") + PlainText(markup));
+    Print(PlainText(markup, channel == CHANNEL_NOTICE ? "notice: " : "battle: "));
 }
 
 void CTranscript::OnConnectEvent(
@@ -578,11 +578,12 @@ const std::vector<std::string>& CTranscript::LineKinds()
     return kinds;
 }
 
-void CTranscript::Print(const std::string& line)
+void CTranscript::Print(std::string line)
 {
     assert(std::any_of(LineKinds().begin(), LineKinds().end(),
         [&line](const std::string& kind) { return line.compare(0, kind.size(), kind) == 0; }));
-    std::string shown = line;
+    // Taken, not copied: a line is mostly made for this call.
+    std::string shown = std::move(line);
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = ' ';

@@ -79,8 +79,8 @@ public:
 
     explicit CTranscript(std::ostream& out);
 
-    // The visible text of markup.
-    static std::string PlainText(const char* markup);
+    // The visible text of markup, after prefix.
+    static std::string PlainText(const char* markup, const char* prefix = "");
 
     // After each frame and each action.
     void Observe();
@@ -88,7 +88,7 @@ public:
     void OnConnectEvent(
         CGameClient::EConnectEvent event, const std::string& where, const std::string& reason);
     // Every line begins with one of LineKinds (checked in debug builds).
-    void Print(const std::string& line);
+    void Print(std::string line);
     // How each kind of line begins ("screen: ", "> ", "end"), for the README's check.
     static const std::vector<std::string>& LineKinds();
 

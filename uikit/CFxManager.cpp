@@ -7,6 +7,7 @@
 #include "engine/CSceneNode.h"
 #include "engine/CTimeline.h"
 #include "engine/CTimelineCache.h"
+#include "engine/CWidget.h"
 #include "engine/Geometry.h"
 #include "engine/WorkerFileRead.h"
 
@@ -160,6 +161,9 @@ void CFxManager::PlayMark(const char* name, CSceneNode* parent, const SPoint& of
         node = CreateFx(name, &seconds, false, nullptr);
         if (!node)
             return;
+        // Built from an effect file, it holds no screen; a widget root could be
+        // taken for a panel.
+        node->SetDecoration(dynamic_cast<CWidget*>(node) == nullptr);
         if (res.Marks.size() < MAX_KEPT_MARKS)
             res.Marks.emplace_back(node);
     }

@@ -36,6 +36,7 @@ public:
     // A mark: the effect attached to parent at parent's anchor point moved by offset,
     // for its timeline's duration. Nobody else gets its node, so a node whose time has
     // run is kept and played again: a mark shown again and again builds nothing anew.
+    // A mark whose root is a plain node is a decoration (CSceneNode::SetDecoration).
     void PlayMark(const char* name, CSceneNode* parent, const SPoint& offset);
     // An effect flying from one node to another in ms milliseconds, attached to
     // their nearest common ancestor; null when they share none.

@@ -1,5 +1,5 @@
 // The program's frame pacing on a clock the test moves: frames run back to back while
-// behind, the loop sleeps only when a millisecond or more ahead, a long stall is not
+// behind, the loop sleeps only when 4 ms or more ahead, a long stall is not
 // raced through afterwards, and the clock is read only where a sleep may be due.
 #include "program/CFramePacer.h"
 
@@ -27,13 +27,13 @@ TEST(FramePacer, AtSpeedOneEachFrameSleepsTillItsTimeAndAStepBehindSleepsNot)
     const Clock::duration first = pacer.AfterFrame(At(start + milliseconds(2)));
     EXPECT_GE(first, microseconds(14600));
     EXPECT_LE(first, microseconds(14700));
-    // The second frame ends 30 ms in, behind its 33.3 ms by less: it sleeps 3.3 ms.
-    EXPECT_GE(pacer.AfterFrame(At(start + milliseconds(30))), microseconds(3300));
+    // The second frame ends 28 ms in, ahead of its 33.3 ms: it sleeps 5.3 ms.
+    EXPECT_GE(pacer.AfterFrame(At(start + milliseconds(28))), microseconds(5300));
     // The third is due at 50 ms; ending at 60 ms it is behind and goes on at once.
     EXPECT_EQ(pacer.AfterFrame(At(start + milliseconds(60))), Clock::duration::zero());
 }
 
-TEST(FramePacer, AtAHighSpeedFramesShareOneSleepPerMillisecondAheadAndFewReadings)
+TEST(FramePacer, AtAHighSpeedFramesShareOneSleepPerMinimumSleepAheadAndFewReadings)
 {
     const Clock::time_point start;
     // 1000 game seconds a second: a frame is due every 16.67 microseconds.
@@ -54,13 +54,13 @@ TEST(FramePacer, AtAHighSpeedFramesShareOneSleepPerMillisecondAheadAndFewReading
             now += sleep;
         }
     }
-    // 6000 frames are 100 ms of real time: about one sleep per millisecond, not 6000.
-    EXPECT_GE(sleeps, 90);
-    EXPECT_LE(sleeps, 100);
-    EXPECT_GE(now - start, milliseconds(99));
+    // 6000 frames are 100 ms of real time: about one sleep per 4 ms, not 6000.
+    EXPECT_GE(sleeps, 22);
+    EXPECT_LE(sleeps, 25);
+    EXPECT_GE(now - start, milliseconds(100) - CFramePacer::MIN_SLEEP);
     EXPECT_LE(now - start, milliseconds(101));
-    // The clock is read only near each sleep, a few times, not after every frame.
-    EXPECT_LE(reads, 4 * sleeps);
+    // The clock is read a few times between two sleeps, not after each of the 6000 frames.
+    EXPECT_LE(reads, 150);
 }
 
 TEST(FramePacer, AStallInAFrameLeftUnreadIsStillNotRacedThrough)
@@ -75,13 +75,13 @@ TEST(FramePacer, AStallInAFrameLeftUnreadIsStillNotRacedThrough)
     now += sleep;
     now += std::chrono::seconds(5);
     // The 300,000 frames of the stall are not run back to back: once the stall is seen
-    // the loop counts from then, and a millisecond's frames later it sleeps again.
+    // the loop counts from then, and 4 ms of frames (240) later it sleeps again.
     int frames = 1;
     while (pacer.AfterFrame(At(now)) == Clock::duration::zero()) {
-        ASSERT_LT(frames, 200);
+        ASSERT_LT(frames, 400);
         ++frames;
     }
-    EXPECT_GE(frames, 60);
+    EXPECT_GE(frames, 240);
 }
 
 TEST(FramePacer, AfterAStallOfMoreThanTheLagItCountsFromNow)

@@ -187,6 +187,8 @@ TEST_F(CFxManagerTest, AMarkWhoseTimeHasRunIsPlayedAgainWithoutBuildingAnything)
         SCOPED_TRACE(round);
         // Somewhere else this time: as built, but for where it goes.
         CWidget* other = Place<CWidget>(m_Scene.Get(), 0, 0, 40, 40);
+        // A plain node: its coming and going is no change of the tree a look reads.
+        const unsigned long long tree = CSceneNode::GetTreeChanges();
         CFxManager::Inst()->PlayMark(fx.c_str(), other, { 1, 2 });
         ASSERT_EQ(LastChild(other), mark);
         EXPECT_EQ(mark->GetPosition(), (SPoint { 1, 2 }));
@@ -198,6 +200,7 @@ TEST_F(CFxManagerTest, AMarkWhoseTimeHasRunIsPlayedAgainWithoutBuildingAnything)
         EXPECT_EQ(mark->GetParent(), other);
         Frames(22);
         EXPECT_EQ(mark->GetParent(), nullptr);
+        EXPECT_EQ(CSceneNode::GetTreeChanges(), tree);
         EXPECT_EQ(CSceneNode::Live(), nodes + 1);
         other->RemoveFromParent();
     }
