@@ -5,8 +5,12 @@
 #include "testserver/CGameSession.h"
 
 #include "CommonFile/CBufFile.h"
+#include "CommonFile/CStringHelper.h"
+#include "CommonFile/Convert.h"
 #include "CommonFile/SRand.h"
+#include "model/CInventory.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
 #include "model/CRewardData.h"
 #include "protocol/MailMessages.h"
 #include "protocol/MessageTail.h"
@@ -37,6 +41,25 @@ std::string MailRecord(const PlayerEmail& mail)
     out.Write(mail.m_nMailbox);
     out.Write(mail.m_strText3);
     return Bytes(out);
+}
+
+// The pieces of equipment a mail's attachments put in the equipment bag: its E entries
+// whose item is equipment.
+unsigned int EquipmentAttached(const PlayerEmail& mail)
+{
+    unsigned int pieces = 0;
+    std::vector<std::string> entries;
+    CStringHelper::Split(mail.m_strAttachment, entries, ",");
+    for (const std::string& entry : entries) {
+        std::vector<std::string> parts;
+        CStringHelper::Split(entry, parts, "#");
+        uint16_t id = 0;
+        if (parts.size() != 2 || parts[0] != "E" || !Convert::ParseWhole(parts[1], id))
+            continue;
+        const CPropTemplate* t = CPropTemplate::GetTemplateByID(id);
+        pieces += t && t->IsEquip() ? 1u : 0u;
+    }
+    return pieces;
 }
 
 } // namespace
@@ -108,10 +131,27 @@ void CGameSession::Answer(const CC2S_ReceiveOrDeleteEmail& request)
         SendRecord(answer);
         return;
     }
-    answer.m_nOk = 1;
     std::string names;
-    for (const PlayerEmail& mail : taken)
+    unsigned int pieces = 0;
+    for (const PlayerEmail& mail : taken) {
         names += (names.empty() ? "" : ", ") + std::to_string(mail.m_nMailID);
+        pieces += EquipmentAttached(mail);
+    }
+    // A piece that finds no room in the bag would be sold off on pick-up: the mails
+    // wait, whole, until the bag has room for all they bring.
+    const CInventory* bag = m_pAccount->Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    const unsigned int free = bag ? static_cast<unsigned int>(bag->GetSize() - bag->GetUseSize()) : 0u;
+    const bool receive = request.m_nOperation != DELETE_ONE && request.m_nOperation != DELETE_SEVERAL;
+    if (receive && pieces > free) {
+        mails.insert(mails.end(), taken.begin(), taken.end());
+        std::sort(mails.begin(), mails.end(),
+            [](const PlayerEmail& a, const PlayerEmail& b) { return a.m_nMailID < b.m_nMailID; });
+        m_pServer->Say("mails " + names + " refused for " + m_pAccount->Character.Name + ": " + std::to_string(pieces)
+            + " pieces for an equipment bag with " + std::to_string(free) + " free slots");
+        SendRecord(answer);
+        return;
+    }
+    answer.m_nOk = 1;
     if (request.m_nOperation == DELETE_ONE || request.m_nOperation == DELETE_SEVERAL) {
         m_pServer->Say("mails " + names + " deleted for " + m_pAccount->Character.Name);
         SendRecord(answer);

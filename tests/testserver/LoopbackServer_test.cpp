@@ -286,13 +286,14 @@ TEST(StartGrants, EachGrantIsCheckedAndAMistakeNamed)
         { "106:5", "" },
         { "reputation:999", "" },
         { "cloak:2", "" },
+        { "military:40", "" },
         { "106", "--grant takes ITEM_ID:COUNT or NAME:COUNT, not \"106\"" },
         { ":5", "--grant takes ITEM_ID:COUNT or NAME:COUNT, not \":5\"" },
         { "106:0", "--grant 106's count takes a whole number from 1 to 999, not \"0\"" },
         { "106:1000", "--grant 106's count takes a whole number from 1 to 999, not \"1000\"" },
         { "9999:1", "--grant 9999:1: the item table has no item 9999" },
         { "70000:1", "--grant's item id takes a whole number from 1 to 65535, not \"70000\"" },
-        { "gold:5", "--grant gold:5: no \"gold\" to grant (expected an item id or one of: reputation, cloak)" },
+        { "gold:5", "--grant gold:5: no \"gold\" to grant (expected an item id or one of: reputation, military, cloak)" },
         { "cloak:999", "--grant cloak:999: the cloak table has no level 999" },
     };
     CStartGrants grants;
@@ -305,6 +306,7 @@ TEST(StartGrants, EachGrantIsCheckedAndAMistakeNamed)
     EXPECT_EQ(grants.GetItems()[0].TemplateID, 106);
     EXPECT_EQ(grants.GetItems()[0].Count, 5);
     EXPECT_EQ(grants.GetReputation(), 999u);
+    EXPECT_EQ(grants.GetMilitary(), 40u);
     EXPECT_EQ(grants.GetCloakLevel(), 2);
 }
 
@@ -316,7 +318,7 @@ protected:
     {
         CStartGrants grants;
         std::string error;
-        for (const char* text : { "106:5", "12033:2", "reputation:100", "cloak:1" })
+        for (const char* text : { "106:5", "12033:2", "reputation:100", "military:40", "cloak:1" })
             EXPECT_TRUE(grants.Add(text, error)) << error;
         return grants;
     }
@@ -331,14 +333,54 @@ TEST_F(LoopbackGrantsTest, ANewCharacterHoldsTheGrantsAndTheClientIsSentEachItem
     for (unsigned short i = 0; i < bag->GetSize(); ++i)
         helms += bag->GetProp(i) && bag->GetProp(i)->GetTemplate()->GetID() == 12033 ? 1u : 0u;
     EXPECT_EQ(helms, 2u);
-    // Reputation and the cloak have no message of their own: only the items are sent.
+    // Reputation and the cloak have no message of their own: only the items and the
+    // merit are sent.
     EXPECT_EQ(Sent<CS2C_AddProp>().size(), 3u);
+    const std::vector<CS2C_ModifyMilitary> merit = Sent<CS2C_ModifyMilitary>();
+    ASSERT_EQ(merit.size(), 1u);
+    EXPECT_EQ(merit[0].m_nDelta, 40);
+    EXPECT_EQ(player.GetMilitary(), 40u);
     EXPECT_EQ(player.GetReputation(), 100u);
     EXPECT_EQ(player.GetCloakLevel(), 1);
     EXPECT_NE(m_Transcript.str().find("server: granted: Cloak Feather x5, Steel Helm x1, Steel Helm x1\n"),
         std::string::npos)
         << m_Transcript.str();
     EXPECT_NE(m_Transcript.str().find("server: granted 100 reputation, now 100\n"), std::string::npos);
+}
+
+// Three Pet Book I: the material of one Pet Book II.
+class LoopbackPetBooksTest : public LoopbackServerTest
+{
+protected:
+    CStartGrants Grants() const override
+    {
+        CStartGrants grants;
+        std::string error;
+        EXPECT_TRUE(grants.Add("501:3", error)) << error;
+        return grants;
+    }
+};
+
+TEST_F(LoopbackPetBooksTest, AComposeIsAnsweredWithTheResultCodeThePanelsWaitFor)
+{
+    CPlayer& player = *Character();
+    player.ModifyMoney(1000);
+    CC2S_Compose compose;
+    compose.m_nTemplateID = 502;
+    compose.m_nCount = 1;
+    Receive(compose);
+    ASSERT_EQ(Sent<CS2C_Compose>().size(), 1u);
+    std::vector<CS2C_CommonResult> results = Sent<CS2C_CommonResult>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].m_nResult, 0u);
+    EXPECT_EQ(player.GetPropCount(PLAYER_INVENTORY_GOODS, 502), 1u);
+    // The material is spent: refused, with a code all the same.
+    Receive(compose);
+    EXPECT_TRUE(Sent<CS2C_Compose>().empty());
+    results = Sent<CS2C_CommonResult>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NE(results[0].m_nResult, 0u);
+    EXPECT_EQ(player.GetPropCount(PLAYER_INVENTORY_GOODS, 502), 1u);
 }
 
 class LoopbackResearchTest : public LoopbackServerTest
