@@ -348,6 +348,88 @@ TEST_F(LoopbackGrantsTest, ANewCharacterHoldsTheGrantsAndTheClientIsSentEachItem
     EXPECT_NE(m_Transcript.str().find("server: granted 100 reputation, now 100\n"), std::string::npos);
 }
 
+CC2S_ReceiveOrDeleteEmail ReceiveMail(unsigned long long id)
+{
+    CC2S_ReceiveOrDeleteEmail request;
+    request.m_nMailID = id;
+    request.m_nMailbox = 1;
+    request.m_nOperation = 1;
+    return request;
+}
+
+TEST_F(LoopbackServerTest, ARequestDrawsTheSameSeedHoweverManyBattlesRanBefore)
+{
+    for (int s = 0; s < 4; ++s)
+        Advance(CLoopbackGameServer::BATTLE_INTERVAL_MS);
+    ASSERT_NE(m_Transcript.str().find("started: new-player battle"), std::string::npos);
+    // The welcome mail's receipt is the first request that draws.
+    Receive(ReceiveMail(1));
+    const std::vector<CS2C_ReceiveOrDeleteEmail> answers = Sent<CS2C_ReceiveOrDeleteEmail>();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].m_nOk, 1);
+    std::ostringstream unused;
+    EXPECT_EQ(static_cast<uint32_t>(answers[0].m_nSeed), CLoopbackGameServer(unused).NextSeed());
+}
+
+// Forty Steel Helms: the equipment bag full.
+class LoopbackFullBagTest : public LoopbackServerTest
+{
+protected:
+    CStartGrants Grants() const override
+    {
+        CStartGrants grants;
+        std::string error;
+        EXPECT_TRUE(grants.Add("12033:40", error)) << error;
+        return grants;
+    }
+};
+
+TEST_F(LoopbackFullBagTest, AMailWhoseEquipmentFindsNoRoomIsRefusedAndKept)
+{
+    CPlayer& player = *Character();
+    const uint32_t money = player.GetMoney();
+    Receive(ReceiveMail(1));
+    const std::vector<CS2C_ReceiveOrDeleteEmail> answers = Sent<CS2C_ReceiveOrDeleteEmail>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_NE(answers[0].m_nOk, 1);
+    EXPECT_EQ(player.GetMoney(), money);
+    const std::vector<PlayerEmail>& mails = m_pServer->AccountFor("tester").Mails;
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].m_nMailID, 1u);
+    // Deleting it needs no room.
+    CC2S_ReceiveOrDeleteEmail remove = ReceiveMail(1);
+    remove.m_nOperation = 2;
+    Receive(remove);
+    ASSERT_EQ(Sent<CS2C_ReceiveOrDeleteEmail>().size(), 1u);
+    EXPECT_EQ(Sent<CS2C_ReceiveOrDeleteEmail>()[0].m_nOk, 1);
+    EXPECT_TRUE(mails.empty());
+}
+
+// A character strong enough to beat the resident player in the arena.
+class LoopbackArenaTest : public LoopbackServerTest
+{
+protected:
+    uint16_t StartLevel() const override { return 30; }
+};
+
+TEST_F(LoopbackArenaTest, AWonChallengesMeritIsPaidByItsRecordAlone)
+{
+    CC2S_StartOfflinePvP challenge;
+    challenge.m_nPlayerID = m_pServer->Resident().Character.PlayerID;
+    Receive(challenge);
+    std::vector<CS2C_OfflinePvPResult> results;
+    std::vector<CS2C_ModifyMilitary> merit;
+    for (int s = 0; s < 120 && results.empty(); ++s) {
+        Advance(1000);
+        results = Sent<CS2C_OfflinePvPResult>();
+        merit = Sent<CS2C_ModifyMilitary>();
+    }
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_EQ(results[0].m_Record.m_nWin, 1);
+    EXPECT_TRUE(merit.empty());
+    EXPECT_EQ(Character()->GetMilitary(), 10u);
+}
+
 // Three Pet Book I: the material of one Pet Book II.
 class LoopbackPetBooksTest : public LoopbackServerTest
 {
