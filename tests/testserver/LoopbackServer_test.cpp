@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -310,17 +311,23 @@ TEST(StartGrants, EachGrantIsCheckedAndAMistakeNamed)
     EXPECT_EQ(grants.GetCloakLevel(), 2);
 }
 
+// A test run's grants, each checked as the server's option checks it.
+CStartGrants GrantsOf(std::initializer_list<const char*> texts)
+{
+    CStartGrants grants;
+    std::string error;
+    for (const char* text : texts)
+        EXPECT_TRUE(grants.Add(text, error)) << error;
+    return grants;
+}
+
 // A test run's server: five Cloak Feathers, two Steel Helms, reputation and the cloak.
 class LoopbackGrantsTest : public LoopbackServerTest
 {
 protected:
     CStartGrants Grants() const override
     {
-        CStartGrants grants;
-        std::string error;
-        for (const char* text : { "106:5", "12033:2", "reputation:100", "military:40", "cloak:1" })
-            EXPECT_TRUE(grants.Add(text, error)) << error;
-        return grants;
+        return GrantsOf({ "106:5", "12033:2", "reputation:100", "military:40", "cloak:1" });
     }
 };
 
@@ -375,13 +382,7 @@ TEST_F(LoopbackServerTest, ARequestDrawsTheSameSeedHoweverManyBattlesRanBefore)
 class LoopbackFullBagTest : public LoopbackServerTest
 {
 protected:
-    CStartGrants Grants() const override
-    {
-        CStartGrants grants;
-        std::string error;
-        EXPECT_TRUE(grants.Add("12033:40", error)) << error;
-        return grants;
-    }
+    CStartGrants Grants() const override { return GrantsOf({ "12033:40" }); }
 };
 
 TEST_F(LoopbackFullBagTest, AMailWhoseEquipmentFindsNoRoomIsRefusedAndKept)
@@ -434,13 +435,7 @@ TEST_F(LoopbackArenaTest, AWonChallengesMeritIsPaidByItsRecordAlone)
 class LoopbackPetBooksTest : public LoopbackServerTest
 {
 protected:
-    CStartGrants Grants() const override
-    {
-        CStartGrants grants;
-        std::string error;
-        EXPECT_TRUE(grants.Add("501:3", error)) << error;
-        return grants;
-    }
+    CStartGrants Grants() const override { return GrantsOf({ "501:3" }); }
 };
 
 TEST_F(LoopbackPetBooksTest, AComposeIsAnsweredWithTheResultCodeThePanelsWaitFor)
