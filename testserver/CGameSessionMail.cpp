@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,16 +116,17 @@ void CGameSession::Answer(const CC2S_ReceiveOrDeleteEmail& request)
         for (uint16_t i = 0; i < n && i < MAX_IDS && tail.GetBytesLeft() >= sizeof(uint64_t); ++i)
             ids.push_back(tail.Read<uint64_t>());
     }
-    // Only this player's mails of that mailbox, each once.
+    // Only this player's mails of that mailbox, each once; the mails left are kept only
+    // when the request is answered.
     std::vector<PlayerEmail> taken;
-    std::vector<PlayerEmail>& mails = m_pAccount->Mails;
+    std::vector<PlayerEmail> left = m_pAccount->Mails;
     for (unsigned long long id : ids) {
-        auto it = std::find_if(mails.begin(), mails.end(),
+        auto it = std::find_if(left.begin(), left.end(),
             [&](const PlayerEmail& m) { return m.m_nMailID == id && m.m_nMailbox == request.m_nMailbox; });
-        if (it == mails.end())
+        if (it == left.end())
             continue;
         taken.push_back(*it);
-        mails.erase(it);
+        left.erase(it);
     }
     if (taken.empty()) {
         m_pServer->Say("mail request for no mail of " + m_pAccount->Character.Name + ": refused");
@@ -140,19 +142,18 @@ void CGameSession::Answer(const CC2S_ReceiveOrDeleteEmail& request)
     // A piece that finds no room in the bag would be sold off on pick-up: the mails
     // wait, whole, until the bag has room for all they bring.
     const CInventory* bag = m_pAccount->Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
-    const unsigned int free = bag ? static_cast<unsigned int>(bag->GetSize() - bag->GetUseSize()) : 0u;
+    const unsigned int room
+        = bag && bag->GetSize() > bag->GetUseSize() ? static_cast<unsigned int>(bag->GetSize() - bag->GetUseSize()) : 0u;
     const bool receive = request.m_nOperation != DELETE_ONE && request.m_nOperation != DELETE_SEVERAL;
-    if (receive && pieces > free) {
-        mails.insert(mails.end(), taken.begin(), taken.end());
-        std::sort(mails.begin(), mails.end(),
-            [](const PlayerEmail& a, const PlayerEmail& b) { return a.m_nMailID < b.m_nMailID; });
+    if (receive && pieces > room) {
         m_pServer->Say("mails " + names + " refused for " + m_pAccount->Character.Name + ": " + std::to_string(pieces)
-            + " pieces for an equipment bag with " + std::to_string(free) + " free slots");
+            + " pieces for an equipment bag with " + std::to_string(room) + " free slots");
         SendRecord(answer);
         return;
     }
+    m_pAccount->Mails = std::move(left);
     answer.m_nOk = 1;
-    if (request.m_nOperation == DELETE_ONE || request.m_nOperation == DELETE_SEVERAL) {
+    if (!receive) {
         m_pServer->Say("mails " + names + " deleted for " + m_pAccount->Character.Name);
         SendRecord(answer);
         return;
