@@ -233,6 +233,11 @@ bool CFileUtils::ReadBytes(const std::string& name, std::vector<char>& out) cons
     return ReadWhole(name, out);
 }
 
+bool CFileUtils::ReadBytes(const std::string& name, TReadBuffer& out) const
+{
+    return ReadWhole(name, out);
+}
+
 bool CFileUtils::ReadText(const std::string& name, std::string& out) const
 {
     return ReadWhole(name, out);

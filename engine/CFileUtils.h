@@ -2,6 +2,8 @@
 // Headless stand-in for the engine's file access: asset roots searched in order,
 // whole-file reads as bytes or text and the writable folder. Thread-safe, since
 // the data tables load on the worker while the main thread may read other files.
+#include "engine/DefaultInitAllocator.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +46,7 @@ public:
     // larger than MAX_FILE_SIZE.
     bool ReadBytes(const std::string& name, std::vector<unsigned char>& out) const;
     bool ReadBytes(const std::string& name, std::vector<char>& out) const;
+    bool ReadBytes(const std::string& name, TReadBuffer& out) const;
     bool ReadText(const std::string& name, std::string& out) const;
 
     // A name read from data (a table cell, a layout's reference) names a file below
