@@ -18,11 +18,10 @@ static_assert(CFileUtils::MAX_FILE_SIZE <= 0xFFFFFFFFu, "a table's text must be 
 namespace {
 
 // The data is cut 64 bytes at a time from bit masks of its terminators (bit i for
-// byte i of the block). With SSE2 (every x86-64) the masks take 16 bytes a compare,
-// with AVX2 (where the processor has it) 32; elsewhere, and for the last partial
-// block, they are made byte by byte. The block's terminators become NULs as it is
-// scanned (every cell's text ends at one; the LF of a CR LF, which no cell holds,
-// goes too).
+// byte i of the block). With AVX2 (where the processor has it) the masks take 32
+// bytes a compare; elsewhere, and for the last partial block, they are made byte by
+// byte. The block's terminators become NULs as it is scanned (every cell's text
+// ends at one; the LF of a CR LF, which no cell holds, goes too).
 struct SBlockMasks
 {
     uint64_t Terminators; // TAB, CR and LF
@@ -48,6 +47,7 @@ SBlockMasks CutBytes(char* p, size_t n)
     return m;
 }
 
+#if defined(__x86_64__)
 // For a cut block that holds a NUL: the terminators are NULs now too, but not in
 // the masks.
 void FindNul(const char* p, SBlockMasks& m)
@@ -58,43 +58,8 @@ void FindNul(const char* p, SBlockMasks& m)
     }
 }
 
-#if defined(__SSE2__)
-SBlockMasks CutBlock(char* p)
-{
-    const __m128i tab = _mm_set1_epi8('\t');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    SBlockMasks m {};
-    // A NUL comes once, at the end of the text: one mask for the block says whether
-    // it is here, and only then is it looked for.
-    __m128i nul = zero;
-    for (unsigned k = 0; k < 4; ++k) {
-        __m128i* const at = reinterpret_cast<__m128i*>(p + 16 * k);
-        const __m128i v = _mm_loadu_si128(at);
-        const __m128i isCr = _mm_cmpeq_epi8(v, cr);
-        const __m128i isLf = _mm_cmpeq_epi8(v, lf);
-        const __m128i any = _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_or_si128(isCr, isLf));
-        nul = _mm_or_si128(nul, _mm_cmpeq_epi8(v, zero));
-        _mm_storeu_si128(at, _mm_andnot_si128(any, v));
-        m.Cr |= uint64_t(static_cast<unsigned>(_mm_movemask_epi8(isCr))) << (16 * k);
-        m.Lf |= uint64_t(static_cast<unsigned>(_mm_movemask_epi8(isLf))) << (16 * k);
-        m.Terminators |= uint64_t(static_cast<unsigned>(_mm_movemask_epi8(any))) << (16 * k);
-    }
-    if (_mm_movemask_epi8(nul) != 0)
-        FindNul(p, m);
-    return m;
-}
-#else
-SBlockMasks CutBlock(char* p)
-{
-    return CutBytes(p, 64);
-}
-#endif
-
-#if defined(__x86_64__)
-// The same as CutBlock, 32 bytes a compare, for the processors that have AVX2 (told
-// at run time: the build targets every x86-64).
+// A whole block, for processors that have AVX2 (told at run time: the build targets
+// every x86-64), 32 bytes a compare.
 __attribute__((target("avx2"))) SBlockMasks CutBlockAvx2(char* p)
 {
     const __m256i tab = _mm256_set1_epi8('\t');
@@ -102,6 +67,8 @@ __attribute__((target("avx2"))) SBlockMasks CutBlockAvx2(char* p)
     const __m256i lf = _mm256_set1_epi8('\n');
     const __m256i zero = _mm256_setzero_si256();
     SBlockMasks m {};
+    // A NUL comes once, at the end of the text: one mask for the block says whether
+    // it is here, and only then is it looked for.
     __m256i nul = zero;
     for (unsigned k = 0; k < 2; ++k) {
         __m256i* const at = reinterpret_cast<__m256i*>(p + 32 * k);
@@ -270,12 +237,13 @@ void CTabFile::CutData(size_t from)
     // be paid for again in page faults every time.
     thread_local std::vector<uint64_t, CDefaultInitAllocator<uint64_t>> starts;
     starts.resize((size - from) / 64 + 1);
+    const auto cutBytes = [](char* p) { return CutBytes(p, 64); };
 #if defined(__x86_64__)
     static const bool s_bAvx2 = __builtin_cpu_supports("avx2");
     const SMarked marked = s_bAvx2 ? MarkStartsAvx2(text, from, size, starts.data())
-                                   : MarkStarts(text, from, size, starts.data(), CutBlock);
+                                   : MarkStarts(text, from, size, starts.data(), cutBytes);
 #else
-    const SMarked marked = MarkStarts(text, from, size, starts.data(), CutBlock);
+    const SMarked marked = MarkStarts(text, from, size, starts.data(), cutBytes);
 #endif
     const size_t count = marked.Cells;
     const size_t blocks = marked.Blocks;

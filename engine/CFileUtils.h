@@ -41,6 +41,10 @@ public:
     // regular file of that name, or "" when none does.
     std::string FullPathForFile(const std::string& name) const;
     bool IsFileExist(const std::string& name) const;
+    // The names (from their root, '/' between folders) of the regular files below the
+    // asset roots, each once, sorted. A folder that cannot be read is skipped; links
+    // to folders are not followed.
+    std::vector<std::string> ListFiles() const;
 
     // The whole file; false (and out empty) when it is missing, unreadable or
     // larger than MAX_FILE_SIZE.
