@@ -53,6 +53,8 @@ TEST_F(MainScreenFirstBuild, AfterTheLayoutsWereParsedAheadParsesNone)
 {
     CLayoutCache::Inst().Clear();
     EXPECT_GT(CLayoutLoader::PreparseAll(), 100u);
+    // All kept, with room for as many again from updates: none goes before its use.
+    EXPECT_LE(2 * CLayoutCache::Inst().GetBytes(), CLayoutCache::MAX_BYTES);
     const size_t parses = CLayoutCache::Inst().GetParses();
     ASSERT_NE(new CMainPanel(nullptr, m_Scene.Get()), nullptr);
     EXPECT_EQ(CLayoutCache::Inst().GetParses(), parses);
