@@ -163,7 +163,7 @@ TEST_F(HostileNamesTest, OutsideNamesAndTextsShowAsTheyStandWhereverTheyAreShown
                 text.Write(HOSTILE);
                 Receive<CS2C_ResponseMsg>(
                     CMessageBody(10).Put<unsigned short>(4, 59).Put<unsigned char>(6, 1).Tail(text));
-                CTextLabel* label = home->GetNoticeLabel();
+                auto* label = Find<CTextLabel>(home, "Panel_1:Image_9:ScrollView_2:Text_3");
                 for (int i = 0; i < 100 && label->GetString().empty(); ++i)
                     Wheel(20);
                 return std::vector<std::string> { label->GetString() };
