@@ -63,6 +63,13 @@ public:
     {
         return dynamic_cast<T*>(At(frame, path));
     }
+    // The kit frame whose root is node (an item icon drawn on its host, a row), or null.
+    template <class T> static T* FrameOf(const CSceneNode* node)
+    {
+        return node ? dynamic_cast<T*>(node->GetUserObject()) : nullptr;
+    }
+    // The child of node by each tag in turn, or null.
+    static CSceneNode* Tagged(CSceneNode* node, std::initializer_list<int> tags);
     // The text of the label at path; "" without one.
     static std::string LabelText(CUIFrame* frame, const char* path);
     // The names of node's children, in order (an effect is named after its file).
