@@ -13,6 +13,11 @@ namespace {
 
 const char* const RANKING_BUTTON = "Image_8:Image_21:Image_18:Button_1";
 const char* const BUY_BUTTON = "Button_1";
+const char* const CHARGE_STAGES = "Image_8:Image_21:Image_18:Image_17";
+const char* const CHARGE_BAR = "Image_8:Image_21:Image_18:Image_17:Image_9:LoadingBar_1";
+const char* const CHARGE_MARKER = "Image_8:Image_21:Image_18:Image_17:Image_9:LoadingBar_1:Image_3";
+const char* const CHARGE_TOTAL = "Image_8:Image_21:Image_18:Image_17:Image_9:LoadingBar_1:Text_4_0";
+const char* const CHARGE_TARGET = "Image_8:Image_21:Image_18:Image_17:Image_9:LoadingBar_1:Text_4_0_0";
 
 std::string Text(CSceneNode* root, const char* path)
 {
@@ -78,6 +83,7 @@ protected:
     }
 
     CWidget* Entry(unsigned char n) const { return m_pActivity->GetEntries().GetButton(n); }
+    std::string Countdown() const { return LabelText(m_pSale, "Image_8:Image_11:Image_8:Image_4:Text_2"); }
 };
 
 } // namespace
@@ -253,23 +259,23 @@ TEST_F(ActivityScreensTest, TheServerWideTotalMovesTheBarTheTargetAndTheStage)
         for (int i = 0; i < c.Changes; ++i)
             Receive<CS2C_ActivityResponse>(ActivityAnswer(6, 2147483647));
         m_pCharge->Refresh();
-        EXPECT_EQ(m_pCharge->GetTotalText()->GetString(), c.TotalText);
-        EXPECT_EQ(m_pCharge->GetTargetText()->GetString(), c.Target) << c.TotalText;
-        EXPECT_EQ(m_pCharge->GetBar()->GetPercent(), c.Percent) << c.TotalText;
+        EXPECT_EQ(LabelText(m_pCharge, CHARGE_TOTAL), c.TotalText);
+        EXPECT_EQ(LabelText(m_pCharge, CHARGE_TARGET), c.Target) << c.TotalText;
+        EXPECT_EQ(Find<CLoadingBar>(m_pCharge, CHARGE_BAR)->GetPercent(), c.Percent) << c.TotalText;
         EXPECT_EQ(
-            m_pCharge->GetMarker()->GetPosition(), (SPoint { c.Marker, FullServiceChargePage::MARKER_Y }))
+            Find(m_pCharge, CHARGE_MARKER)->GetPosition(), (SPoint { c.Marker, FullServiceChargePage::MARKER_Y }))
             << c.TotalText;
-        EXPECT_EQ(m_pCharge->GetStage(), c.Stage) << c.TotalText;
+        // The stage reached is the one label in green.
         for (int tag = 0; tag < FullServiceChargePage::STAGE_LABELS; ++tag) {
             const auto* label
-                = dynamic_cast<const CTextLabel*>(m_pCharge->GetStageLabels()->GetChildByTag(tag));
+                = dynamic_cast<const CTextLabel*>(Find(m_pCharge, CHARGE_STAGES)->GetChildByTag(tag));
             const SColor expected = tag == c.Stage - 1 ? SColor { 0, 255, 0, 255 } : SColor {};
             EXPECT_EQ(label->GetTextColor(), expected) << c.TotalText << ", label " << tag;
         }
     }
     // A change pushed while the page is hidden redraws it all the same.
     Receive<CS2C_ActivityResponse>(ActivityAnswer(6, 10005));
-    EXPECT_EQ(m_pCharge->GetTotalText()->GetString(), "10000/");
+    EXPECT_EQ(LabelText(m_pCharge, CHARGE_TOTAL), "10000/");
     EXPECT_FALSE(m_pCharge->IsVisible());
 
     m_pCharge->SetVisible(true);
@@ -306,15 +312,15 @@ TEST_F(ActivityScreensTest, TheRankingShowsItsRowsWithOneMedalAndOneIconEach)
         RichListItem* row = m_pRichList->GetRows()[i];
         CSceneNode* root = row->GetNode();
         const bool medal = i < 3;
-        EXPECT_EQ(row->GetMedalPanel()->IsVisible(), medal) << i;
+        EXPECT_EQ(CUIFrame::GetChildByPath(root, "Panel_3_0")->IsVisible(), medal) << i;
         EXPECT_EQ(CUIFrame::GetChildByPath(root, "Text_10")->IsVisible(), !medal) << i;
         if (medal) {
-            ASSERT_EQ(row->GetMedalPanel()->GetChildrenCount(), 1u) << i;
-            EXPECT_EQ(Text(row->GetMedalPanel()->GetChildren().front(), "Text_1"), std::to_string(i + 1));
+            ASSERT_EQ(CUIFrame::GetChildByPath(root, "Panel_3_0")->GetChildrenCount(), 1u) << i;
+            EXPECT_EQ(Text(CUIFrame::GetChildByPath(root, "Panel_3_0")->GetChildren().front(), "Text_1"), std::to_string(i + 1));
         } else {
             EXPECT_EQ(Text(root, "Text_10"), std::to_string(i + 1));
         }
-        ASSERT_EQ(row->GetWorkPanel()->GetChildrenCount(), 1u) << i;
+        ASSERT_EQ(CUIFrame::GetChildByPath(root, "Panel_3")->GetChildrenCount(), 1u) << i;
         EXPECT_EQ(Text(root, "Text_9"), std::to_string(30 + i));
         EXPECT_EQ(Text(root, "Text_10_0"), std::to_string(10000 - i));
     }
@@ -389,21 +395,21 @@ TEST_F(ActivityScreensTest, TheCountdownTicksEverySecondUntilTheSaleEnds)
     m_pSale->Refresh();
     ASSERT_TRUE(m_pSale->IsCountingDown());
     Wheel(1);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "3:5:9");
+    EXPECT_EQ(Countdown(), "3:5:9");
 
     // A refresh while armed keeps the tick where it is; the next one reads the new end.
     Receive<CS2C_ActivityResponse>(SaleOpened(Now() + 30 * MS_PER_HOUR + 500));
     m_pSale->Refresh();
     Wheel(1);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "3:5:9");
+    EXPECT_EQ(Countdown(), "3:5:9");
     Wheel(999);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "30:0:0");
+    EXPECT_EQ(Countdown(), "30:0:0");
     EXPECT_TRUE(m_pSale->IsCountingDown());
 
     // The end passes while the page is hidden: the next tick shows zeros and stops.
     Receive<CS2C_ActivityResponse>(SaleOpened(Now() - 1));
     Wheel(1000);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "00:00:00");
+    EXPECT_EQ(Countdown(), "00:00:00");
     EXPECT_FALSE(m_pSale->IsCountingDown());
 
     // A refresh that finds the sale over disarms; without a player a tick does nothing.
@@ -417,7 +423,7 @@ TEST_F(ActivityScreensTest, TheCountdownTicksEverySecondUntilTheSaleEnds)
     m_pSale->Refresh();
     SignOut();
     Wheel(1);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "00:00:00");
+    EXPECT_EQ(Countdown(), "00:00:00");
     EXPECT_FALSE(m_pSale->IsCountingDown());
 }
 
