@@ -172,7 +172,7 @@ protected:
         PetsFixture::SetUp();
         m_pPet = GivePet(1);
         m_pPetPage = new CPetPage(nullptr, m_Scene.Get());
-        m_pFoster = m_pPetPage->GetFoster();
+        m_pFoster = FrameOf<CPetFoster>(ScreenFixture::Find(m_pPetPage, "chongwuxunlian"));
         m_pFoster->ShowPet(m_pPet);
         m_Script.Lines();
     }

@@ -47,7 +47,7 @@ protected:
         m_pPetPage = new CPetPage(nullptr, m_Scene.Get());
         m_pPetPage->SetVisible(false);
         m_pPetPage->SetVisible(true);
-        m_pFoster = m_pPetPage->GetFoster();
+        m_pFoster = FrameOf<CPetFoster>(Find(m_pPetPage, "chongwuxunlian"));
     }
 
     std::string Column(int column, int i) const
@@ -277,7 +277,7 @@ TEST_F(PetPanelsTest, EveryRiseIsShownWithItsSignAndNoChangeWithout)
 
 TEST_F(PetPanelsTest, ReleaseAsksOnceAndClosesAtOnce)
 {
-    CPetFangSheng* release = m_pPetPage->GetFangSheng();
+    auto* release = FrameOf<CPetFangSheng>(Find(m_pPetPage, "chongwufangsheng"));
     ASSERT_TRUE(Click(m_pPetPage, "Image_1:fangsheng"));
     ExpectLayoutComplete();
     ASSERT_TRUE(release->GetNode()->IsVisible());
@@ -302,7 +302,7 @@ protected:
         PetPanelsTest::SetUp();
         AddTexts({ { "general_info_lack", "You do not have enough of this item." } });
         m_pBooks = new CPetAdvanceBookPanel(nullptr, m_Scene.Get());
-        m_pAdvance = m_pPetPage->GetAdvance();
+        m_pAdvance = CPetAdvance::Inst();
     }
     static void GiveBooks(unsigned short id, unsigned int count)
     {
@@ -449,7 +449,7 @@ protected:
     {
         PetPanelsTest::SetUp();
         m_pPicker = new CPropSelectPanel(nullptr, m_Scene.Get());
-        m_pAuras = m_pPetPage->GetAuras();
+        m_pAuras = FrameOf<CPetAuraPanel>(Find(m_pPetPage, "chongwutianfu"));
     }
     std::vector<unsigned short> Offered() const
     {
