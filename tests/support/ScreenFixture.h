@@ -68,6 +68,16 @@ public:
     {
         return node ? dynamic_cast<T*>(node->GetUserObject()) : nullptr;
     }
+    // The first kit frame of type T among the children of the node at path (a rich text
+    // standing in for its label), or null.
+    template <class T> static T* FrameIn(CUIFrame* frame, const char* path)
+    {
+        if (const CSceneNode* parent = At(frame, path))
+            for (const CSceneNode* child : parent->GetChildren())
+                if (T* found = FrameOf<T>(child))
+                    return found;
+        return nullptr;
+    }
     // The child of node by each tag in turn, or null.
     static CSceneNode* Tagged(CSceneNode* node, std::initializer_list<int> tags);
     // The text of the label at path; "" without one.

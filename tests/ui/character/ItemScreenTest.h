@@ -105,11 +105,7 @@ protected:
     // The rich text that stands in the view at path for its text label, or null.
     static CRichTextFormatter* RichTextIn(CUIFrame* frame, const char* path)
     {
-        if (const CSceneNode* view = Find<CSceneNode>(frame, path))
-            for (const CSceneNode* child : view->GetChildren())
-                if (auto* text = FrameOf<CRichTextFormatter>(child))
-                    return text;
-        return nullptr;
+        return FrameIn<CRichTextFormatter>(frame, path);
     }
 
     // What a rich text shows: its texts, a line break as '\n'.
