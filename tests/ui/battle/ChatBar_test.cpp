@@ -1,3 +1,4 @@
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/ChatFixture.h"
 
 #include "engine/CScrollView.h"
@@ -319,7 +320,7 @@ TEST_F(ChatBarTest, ANewLineTakesAViewToItsBottomOnlyWhenItWasThere)
         add(32);
         EXPECT_EQ(y(), 0.0f) << name << ": back at the bottom";
     };
-    CBattleRecord* log = m_pPage->GetBattleRecord();
+    CBattleRecord* log = BattleRecordOf(m_pPage);
     check("battle log", log->GetLogView(),
         [log](int i) { log->AddBattleInfo(("line " + std::to_string(i)).c_str()); });
     Open();

@@ -2,6 +2,7 @@
 // notice) reach rich-text labels in several places; a hostile one must show as the
 // characters it is, never as colours, line breaks or name buttons. Each place is
 // driven through the real handler, and its label is read element by element.
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/BattlePageFixture.h"
 
 #include "uikit/CRichTextFormatter.h"
@@ -69,7 +70,7 @@ protected:
     {
         DrainBattleLog();
         std::vector<std::string> lines;
-        for (const CRichTextFormatter* line : m_pPage->GetBattleRecord()->GetLines())
+        for (const CRichTextFormatter* line : BattleRecordOf(m_pPage)->GetLines())
             lines.push_back(Shown(line));
         return lines;
     }
