@@ -390,7 +390,7 @@ void CGameSession::EndBattle()
         GiveFirstDrop();
     // The result carries the seed of its drops and the idle time it covers; the
     // client rolls the drops from it as our copy does here.
-    const uint32_t seed = m_pServer->NextSeed();
+    const uint32_t seed = m_pServer->NextBattleSeed();
     CBufFile tail;
     tail.Write<uint32_t>(seed);
     tail.Write<uint32_t>(CLoopbackGameServer::BATTLE_INTERVAL_MS);
@@ -575,7 +575,7 @@ bool CGameSession::WriteEnemies(
 void CGameSession::StartBattle(const SBattleOrder& order)
 {
     CPlayer* player = Character();
-    const uint32_t seed = m_pServer->NextSeed();
+    const uint32_t seed = m_pServer->NextBattleSeed();
     CBufFile tail;
     if (!WriteFighterRecord(tail, *player)) {
         m_pServer->Say("no fighter for " + player->GetPlayerName());

@@ -12,7 +12,6 @@
 #include "model/CPlayer.h"
 #include "model/CSeededDraws.h"
 #include "model/ShopBlock.h"
-#include "protocol/CurrencyMessages.h"
 #include "protocol/ExchangeMessages.h"
 #include "protocol/ShopMessages.h"
 #include "protocol/SceneBattleMessages.h"
@@ -33,8 +32,6 @@ namespace {
 // The skill page an arena opponent fights with.
 constexpr unsigned char ARENA_TARGET_PAGE = 1;
 constexpr unsigned int MAX_LIST = 30;
-// A won challenge's military merit.
-constexpr int ARENA_WIN_MILITARY = 10;
 
 std::string ArenaShopBlock(const COfflinePvPShop& shop)
 {
@@ -192,13 +189,9 @@ void CGameSession::EndArenaBattle(bool won)
     result.m_Record.m_nTime = GetLocalTime();
     result.m_Record.m_nChallenger = 1;
     result.m_Record.m_nWin = won ? 1 : 0;
-    // A won challenge pays from the client's generator as from our copy's.
+    // A won challenge pays from the client's generator as from our copy's; the record
+    // pays the merit too, so no counter message follows it.
     AsTheClientDraws([&] { SendAndApply(result); });
-    if (won) {
-        auto merit = Zeroed<CS2C_ModifyMilitary>();
-        merit.m_nDelta = ARENA_WIN_MILITARY;
-        SendAndApply(merit);
-    }
     m_pServer->Say("arena battle against " + std::string(opponent ? opponent->Character.Name : "nobody") + " "
         + (won ? "won" : "lost") + " by " + m_pAccount->Character.Name);
 }

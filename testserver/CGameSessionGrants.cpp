@@ -2,6 +2,7 @@
 
 #include "model/CPlayer.h"
 #include "model/CPropTemplate.h"
+#include "protocol/CurrencyMessages.h"
 
 void CGameSession::GiveGrants()
 {
@@ -20,6 +21,14 @@ void CGameSession::GiveGrants()
         DropModelLines();
         m_pServer->Say("granted " + std::to_string(grants.GetReputation()) + " reputation, now "
             + std::to_string(player->GetReputation()));
+    }
+    // Merit has a counter message of its own, which the client applies as it comes.
+    if (grants.GetMilitary() > 0) {
+        auto merit = Zeroed<CS2C_ModifyMilitary>();
+        merit.m_nDelta = static_cast<int>(grants.GetMilitary());
+        SendAndApply(merit);
+        m_pServer->Say("granted " + std::to_string(grants.GetMilitary()) + " military merit, now "
+            + std::to_string(player->GetMilitary()));
     }
     if (grants.GetCloakLevel() > 0) {
         player->SetCloakLevel(grants.GetCloakLevel());

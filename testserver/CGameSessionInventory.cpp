@@ -89,7 +89,9 @@ void CGameSession::Answer(const CC2S_Compose& request)
     }
     DropModelLines();
     const std::string what = "compose of " + std::to_string(request.m_nTemplateID);
+    // The panels that compose wait for the result code, refused or not.
     if (made == 0) {
+        SendForgeResult(RESULT_FAILED);
         m_pServer->Say(what + " refused");
         return;
     }
@@ -98,6 +100,7 @@ void CGameSession::Answer(const CC2S_Compose& request)
     answer.m_nCount = request.m_nCount;
     answer.m_nSeed = seed;
     SendRecord(answer);
+    SendForgeResult(RESULT_DONE);
     m_pServer->Say(what + ": " + std::to_string(made) + " made");
 }
 

@@ -5,14 +5,19 @@
 #include "testserver/CGameSession.h"
 
 #include "CommonFile/CBufFile.h"
+#include "CommonFile/CStringHelper.h"
+#include "CommonFile/Convert.h"
 #include "CommonFile/SRand.h"
+#include "model/CInventory.h"
 #include "model/CPlayer.h"
+#include "model/CPropTemplate.h"
 #include "model/CRewardData.h"
 #include "protocol/MailMessages.h"
 #include "protocol/MessageTail.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,6 +42,25 @@ std::string MailRecord(const PlayerEmail& mail)
     out.Write(mail.m_nMailbox);
     out.Write(mail.m_strText3);
     return Bytes(out);
+}
+
+// The pieces of equipment a mail's attachments put in the equipment bag: its E entries
+// whose item is equipment.
+unsigned int EquipmentAttached(const PlayerEmail& mail)
+{
+    unsigned int pieces = 0;
+    std::vector<std::string> entries;
+    CStringHelper::Split(mail.m_strAttachment, entries, ",");
+    for (const std::string& entry : entries) {
+        std::vector<std::string> parts;
+        CStringHelper::Split(entry, parts, "#");
+        uint16_t id = 0;
+        if (parts.size() != 2 || parts[0] != "E" || !Convert::ParseWhole(parts[1], id))
+            continue;
+        const CPropTemplate* t = CPropTemplate::GetTemplateByID(id);
+        pieces += t && t->IsEquip() ? 1u : 0u;
+    }
+    return pieces;
 }
 
 } // namespace
@@ -92,27 +116,44 @@ void CGameSession::Answer(const CC2S_ReceiveOrDeleteEmail& request)
         for (uint16_t i = 0; i < n && i < MAX_IDS && tail.GetBytesLeft() >= sizeof(uint64_t); ++i)
             ids.push_back(tail.Read<uint64_t>());
     }
-    // Only this player's mails of that mailbox, each once.
+    // Only this player's mails of that mailbox, each once; the mails left are kept only
+    // when the request is answered.
     std::vector<PlayerEmail> taken;
-    std::vector<PlayerEmail>& mails = m_pAccount->Mails;
+    std::vector<PlayerEmail> left = m_pAccount->Mails;
     for (unsigned long long id : ids) {
-        auto it = std::find_if(mails.begin(), mails.end(),
+        auto it = std::find_if(left.begin(), left.end(),
             [&](const PlayerEmail& m) { return m.m_nMailID == id && m.m_nMailbox == request.m_nMailbox; });
-        if (it == mails.end())
+        if (it == left.end())
             continue;
         taken.push_back(*it);
-        mails.erase(it);
+        left.erase(it);
     }
     if (taken.empty()) {
         m_pServer->Say("mail request for no mail of " + m_pAccount->Character.Name + ": refused");
         SendRecord(answer);
         return;
     }
-    answer.m_nOk = 1;
     std::string names;
-    for (const PlayerEmail& mail : taken)
+    unsigned int pieces = 0;
+    for (const PlayerEmail& mail : taken) {
         names += (names.empty() ? "" : ", ") + std::to_string(mail.m_nMailID);
-    if (request.m_nOperation == DELETE_ONE || request.m_nOperation == DELETE_SEVERAL) {
+        pieces += EquipmentAttached(mail);
+    }
+    // A piece that finds no room in the bag would be sold off on pick-up: the mails
+    // wait, whole, until the bag has room for all they bring.
+    const CInventory* bag = m_pAccount->Player->GetInventory(PLAYER_INVENTORY_EQUIPMENT);
+    const unsigned int room
+        = bag && bag->GetSize() > bag->GetUseSize() ? static_cast<unsigned int>(bag->GetSize() - bag->GetUseSize()) : 0u;
+    const bool receive = request.m_nOperation != DELETE_ONE && request.m_nOperation != DELETE_SEVERAL;
+    if (receive && pieces > room) {
+        m_pServer->Say("mails " + names + " refused for " + m_pAccount->Character.Name + ": " + std::to_string(pieces)
+            + " pieces for an equipment bag with " + std::to_string(room) + " free slots");
+        SendRecord(answer);
+        return;
+    }
+    m_pAccount->Mails = std::move(left);
+    answer.m_nOk = 1;
+    if (!receive) {
         m_pServer->Say("mails " + names + " deleted for " + m_pAccount->Character.Name);
         SendRecord(answer);
         return;

@@ -16,6 +16,13 @@
 
 namespace {
 
+// The seeds' fixed sequence, so runs can be compared.
+uint32_t NextInSequence(uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return state;
+}
+
 // Every request type id lies below this.
 constexpr unsigned short REQUEST_TYPES = 100;
 // The resident character; its id lies below those given to new characters.
@@ -189,7 +196,10 @@ void CLoopbackGameServer::Say(const std::string& line)
 
 uint32_t CLoopbackGameServer::NextSeed()
 {
-    // A fresh seed per battle; the sequence is fixed so runs can be compared.
-    m_nSeedState = m_nSeedState * 1664525u + 1013904223u;
-    return m_nSeedState;
+    return NextInSequence(m_nSeedState);
+}
+
+uint32_t CLoopbackGameServer::NextBattleSeed()
+{
+    return NextInSequence(m_nBattleSeedState);
 }

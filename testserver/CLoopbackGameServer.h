@@ -92,7 +92,11 @@ public:
     std::vector<SAccount*> Characters();
     void Say(const std::string& line);
     uint64_t Now() const { return m_nNow; }
+    // The seed of a request's draws: the sequence is fixed and only requests take from
+    // it, so a scripted run's requests draw the same whatever the idle battles do.
     uint32_t NextSeed();
+    // The seed of a battle the server starts or ends on its timer.
+    uint32_t NextBattleSeed();
     uint32_t NextPlayerID() { return m_nNextPlayerID++; }
     void AddSession(CGameSession* session) { m_Sessions.insert(session); }
     // Each live session in turn; a session may end while it is told.
@@ -141,6 +145,7 @@ private:
     uint64_t m_nNextKey = 0x5100000000000001ull;
     uint32_t m_nNextPlayerID = 1001;
     uint32_t m_nSeedState = 20261226u;
+    uint32_t m_nBattleSeedState = 20261227u;
     uint64_t m_nNow = 0;
     // Live sessions; each adds and removes itself.
     std::set<CGameSession*> m_Sessions;

@@ -22,6 +22,10 @@ bool CStartGrants::Add(const std::string& text, std::string& error)
         m_nReputation += static_cast<uint32_t>(count);
         return true;
     }
+    if (what == "military") {
+        m_nMilitary += static_cast<uint32_t>(count);
+        return true;
+    }
     if (what == "cloak") {
         if (count > UINT8_MAX || !CFormula::Inst().GetCloakStrengthenData(static_cast<uint8_t>(count))) {
             error = "--grant " + text + ": the cloak table has no level " + std::to_string(count);

@@ -6,7 +6,8 @@
 
 // What the loopback server gives every new character of a test run (--grant), so a run
 // reaches what a new character has no way to in the game: items by template id with a
-// count, reputation, and a cloak of a level (which only a recharge's reward brings).
+// count, reputation, military merit, and a cloak of a level (which only a recharge's
+// reward brings).
 // Each grant is checked against the loaded tables when it is added, so a mistake is
 // named before the server starts.
 class CStartGrants
@@ -28,13 +29,15 @@ public:
 
     const std::vector<SItem>& GetItems() const { return m_Items; }
     uint32_t GetReputation() const { return m_nReputation; }
+    uint32_t GetMilitary() const { return m_nMilitary; }
     // 0 for none.
     uint8_t GetCloakLevel() const { return m_nCloakLevel; }
     // The names Add takes besides item ids.
-    static const char* Names() { return "reputation, cloak"; }
+    static const char* Names() { return "reputation, military, cloak"; }
 
 private:
     std::vector<SItem> m_Items;
     uint32_t m_nReputation = 0;
+    uint32_t m_nMilitary = 0;
     uint8_t m_nCloakLevel = 0;
 };

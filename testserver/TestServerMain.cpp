@@ -57,6 +57,8 @@ const char* const USAGE = "usage: quorvale_testserver [--port N] [--speed F] [--
                           "                 and that much reputation, or the cloak at that level of the\n"
                           "                 cloak table, which the client reads from the character's\n"
                           "                 next login\n"
+                          "  --grant military:COUNT\n"
+                          "                 and that much military merit, sent as the server changes it\n"
                           "  --sceneless    a character that has not played the new-player battles logs in\n"
                           "                 without a scene, and its battle page asks for them\n"
                           "  --wire-log FILE\n"

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -286,13 +287,14 @@ TEST(StartGrants, EachGrantIsCheckedAndAMistakeNamed)
         { "106:5", "" },
         { "reputation:999", "" },
         { "cloak:2", "" },
+        { "military:40", "" },
         { "106", "--grant takes ITEM_ID:COUNT or NAME:COUNT, not \"106\"" },
         { ":5", "--grant takes ITEM_ID:COUNT or NAME:COUNT, not \":5\"" },
         { "106:0", "--grant 106's count takes a whole number from 1 to 999, not \"0\"" },
         { "106:1000", "--grant 106's count takes a whole number from 1 to 999, not \"1000\"" },
         { "9999:1", "--grant 9999:1: the item table has no item 9999" },
         { "70000:1", "--grant's item id takes a whole number from 1 to 65535, not \"70000\"" },
-        { "gold:5", "--grant gold:5: no \"gold\" to grant (expected an item id or one of: reputation, cloak)" },
+        { "gold:5", "--grant gold:5: no \"gold\" to grant (expected an item id or one of: reputation, military, cloak)" },
         { "cloak:999", "--grant cloak:999: the cloak table has no level 999" },
     };
     CStartGrants grants;
@@ -305,7 +307,18 @@ TEST(StartGrants, EachGrantIsCheckedAndAMistakeNamed)
     EXPECT_EQ(grants.GetItems()[0].TemplateID, 106);
     EXPECT_EQ(grants.GetItems()[0].Count, 5);
     EXPECT_EQ(grants.GetReputation(), 999u);
+    EXPECT_EQ(grants.GetMilitary(), 40u);
     EXPECT_EQ(grants.GetCloakLevel(), 2);
+}
+
+// A test run's grants, each checked as the server's option checks it.
+CStartGrants GrantsOf(std::initializer_list<const char*> texts)
+{
+    CStartGrants grants;
+    std::string error;
+    for (const char* text : texts)
+        EXPECT_TRUE(grants.Add(text, error)) << error;
+    return grants;
 }
 
 // A test run's server: five Cloak Feathers, two Steel Helms, reputation and the cloak.
@@ -314,11 +327,7 @@ class LoopbackGrantsTest : public LoopbackServerTest
 protected:
     CStartGrants Grants() const override
     {
-        CStartGrants grants;
-        std::string error;
-        for (const char* text : { "106:5", "12033:2", "reputation:100", "cloak:1" })
-            EXPECT_TRUE(grants.Add(text, error)) << error;
-        return grants;
+        return GrantsOf({ "106:5", "12033:2", "reputation:100", "military:40", "cloak:1" });
     }
 };
 
@@ -331,14 +340,124 @@ TEST_F(LoopbackGrantsTest, ANewCharacterHoldsTheGrantsAndTheClientIsSentEachItem
     for (unsigned short i = 0; i < bag->GetSize(); ++i)
         helms += bag->GetProp(i) && bag->GetProp(i)->GetTemplate()->GetID() == 12033 ? 1u : 0u;
     EXPECT_EQ(helms, 2u);
-    // Reputation and the cloak have no message of their own: only the items are sent.
+    // Reputation and the cloak have no message of their own: only the items and the
+    // merit are sent.
     EXPECT_EQ(Sent<CS2C_AddProp>().size(), 3u);
+    const std::vector<CS2C_ModifyMilitary> merit = Sent<CS2C_ModifyMilitary>();
+    ASSERT_EQ(merit.size(), 1u);
+    EXPECT_EQ(merit[0].m_nDelta, 40);
+    EXPECT_EQ(player.GetMilitary(), 40u);
     EXPECT_EQ(player.GetReputation(), 100u);
     EXPECT_EQ(player.GetCloakLevel(), 1);
     EXPECT_NE(m_Transcript.str().find("server: granted: Cloak Feather x5, Steel Helm x1, Steel Helm x1\n"),
         std::string::npos)
         << m_Transcript.str();
     EXPECT_NE(m_Transcript.str().find("server: granted 100 reputation, now 100\n"), std::string::npos);
+}
+
+CC2S_ReceiveOrDeleteEmail ReceiveMail(unsigned long long id)
+{
+    CC2S_ReceiveOrDeleteEmail request;
+    request.m_nMailID = id;
+    request.m_nMailbox = 1;
+    request.m_nOperation = 1;
+    return request;
+}
+
+TEST_F(LoopbackServerTest, ARequestDrawsTheSameSeedHoweverManyBattlesRanBefore)
+{
+    for (int s = 0; s < 4; ++s)
+        Advance(CLoopbackGameServer::BATTLE_INTERVAL_MS);
+    ASSERT_NE(m_Transcript.str().find("started: new-player battle"), std::string::npos);
+    // The welcome mail's receipt is the first request that draws.
+    Receive(ReceiveMail(1));
+    const std::vector<CS2C_ReceiveOrDeleteEmail> answers = Sent<CS2C_ReceiveOrDeleteEmail>();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].m_nOk, 1);
+    std::ostringstream unused;
+    EXPECT_EQ(static_cast<uint32_t>(answers[0].m_nSeed), CLoopbackGameServer(unused).NextSeed());
+}
+
+// Forty Steel Helms: the equipment bag full.
+class LoopbackFullBagTest : public LoopbackServerTest
+{
+protected:
+    CStartGrants Grants() const override { return GrantsOf({ "12033:40" }); }
+};
+
+TEST_F(LoopbackFullBagTest, AMailWhoseEquipmentFindsNoRoomIsRefusedAndKept)
+{
+    CPlayer& player = *Character();
+    const uint32_t money = player.GetMoney();
+    Receive(ReceiveMail(1));
+    const std::vector<CS2C_ReceiveOrDeleteEmail> answers = Sent<CS2C_ReceiveOrDeleteEmail>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_NE(answers[0].m_nOk, 1);
+    EXPECT_EQ(player.GetMoney(), money);
+    const std::vector<PlayerEmail>& mails = m_pServer->AccountFor("tester").Mails;
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].m_nMailID, 1u);
+    // Deleting it needs no room.
+    CC2S_ReceiveOrDeleteEmail remove = ReceiveMail(1);
+    remove.m_nOperation = 2;
+    Receive(remove);
+    ASSERT_EQ(Sent<CS2C_ReceiveOrDeleteEmail>().size(), 1u);
+    EXPECT_EQ(Sent<CS2C_ReceiveOrDeleteEmail>()[0].m_nOk, 1);
+    EXPECT_TRUE(mails.empty());
+}
+
+// A character strong enough to beat the resident player in the arena.
+class LoopbackArenaTest : public LoopbackServerTest
+{
+protected:
+    uint16_t StartLevel() const override { return 30; }
+};
+
+TEST_F(LoopbackArenaTest, AWonChallengesMeritIsPaidByItsRecordAlone)
+{
+    CC2S_StartOfflinePvP challenge;
+    challenge.m_nPlayerID = m_pServer->Resident().Character.PlayerID;
+    Receive(challenge);
+    std::vector<CS2C_OfflinePvPResult> results;
+    std::vector<CS2C_ModifyMilitary> merit;
+    for (int s = 0; s < 120 && results.empty(); ++s) {
+        Advance(1000);
+        results = Sent<CS2C_OfflinePvPResult>();
+        merit = Sent<CS2C_ModifyMilitary>();
+    }
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_EQ(results[0].m_Record.m_nWin, 1);
+    EXPECT_TRUE(merit.empty());
+    EXPECT_EQ(Character()->GetMilitary(), 10u);
+}
+
+// Three Pet Book I: the material of one Pet Book II.
+class LoopbackPetBooksTest : public LoopbackServerTest
+{
+protected:
+    CStartGrants Grants() const override { return GrantsOf({ "501:3" }); }
+};
+
+TEST_F(LoopbackPetBooksTest, AComposeIsAnsweredWithTheResultCodeThePanelsWaitFor)
+{
+    CPlayer& player = *Character();
+    player.ModifyMoney(1000);
+    CC2S_Compose compose;
+    compose.m_nTemplateID = 502;
+    compose.m_nCount = 1;
+    Receive(compose);
+    ASSERT_EQ(Sent<CS2C_Compose>().size(), 1u);
+    std::vector<CS2C_CommonResult> results = Sent<CS2C_CommonResult>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].m_nResult, 0u);
+    EXPECT_EQ(player.GetPropCount(PLAYER_INVENTORY_GOODS, 502), 1u);
+    // The material is spent: refused, with a code all the same.
+    Receive(compose);
+    EXPECT_TRUE(Sent<CS2C_Compose>().empty());
+    results = Sent<CS2C_CommonResult>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NE(results[0].m_nResult, 0u);
+    EXPECT_EQ(player.GetPropCount(PLAYER_INVENTORY_GOODS, 502), 1u);
 }
 
 class LoopbackResearchTest : public LoopbackServerTest
