@@ -203,7 +203,7 @@ TEST_F(ActivityScreensTest, TheOpenServerRowOfTodayIsCollectedOnce)
         ASSERT_TRUE(m_pOpenService->IsVisible());
         std::string states;
         for (WelfareItem* row : m_pOpenService->GetRows())
-            states += row->GetReceiveButton()->IsEnabled() ? 'R' : 'L';
+            states += ScreenFixture::Find(row, "Button_1")->IsEnabled() ? 'R' : 'L';
         EXPECT_EQ(states, c.States) << c.Name;
         m_pOpenService->SetVisible(false);
     }
@@ -213,17 +213,17 @@ TEST_F(ActivityScreensTest, TheOpenServerRowOfTodayIsCollectedOnce)
     SignInWith(PlayerBlock(), Running());
     m_pOpenService->Refresh();
     m_pOpenService->SetVisible(true);
-    ASSERT_TRUE(Click(m_pOpenService->GetRows()[0]->GetReceiveButton()));
+    ASSERT_TRUE(Click(ScreenFixture::Find(m_pOpenService->GetRows()[0], "Button_1")));
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 89, 0, 5, 0, 0, 0, 1, 0, 0, 0 }));
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(5, 1, Now()));
     EXPECT_EQ(Player()->GetMoney(), 2000u);
     EXPECT_TRUE(CUIFrame::GetChildByPath(m_pOpenService->GetRows()[0]->GetNode(), "Image_2")->IsVisible());
-    EXPECT_FALSE(m_pOpenService->GetRows()[0]->GetReceiveButton()->IsEnabled());
+    EXPECT_FALSE(ScreenFixture::Find(m_pOpenService->GetRows()[0], "Button_1")->IsEnabled());
     EXPECT_EQ(Dots(Entry(0)), 0);
     EXPECT_FALSE(ActivityPage::IsShowActivityPrompt(ActivityPage::HOME_PROMPT));
 
     // Its rewards' descriptions open on this page, 40 and 140 points off the icon.
-    ASSERT_TRUE(Click(IconFrame(m_pOpenService->GetRows()[1]->GetRewardSlot(0))));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pOpenService->GetRows()[1], "Button_2"))));
     ItemDescriptionPopup* popup = m_pOpenService->GetItemDetails();
     EXPECT_TRUE(popup->IsVisible());
     // Row 2 of a 840-point stack scrolled to the top of a 720-point list at (10, 10).
@@ -357,7 +357,7 @@ TEST_F(ActivityScreensTest, SaleRowsShowTheLimitsAndBuyingGoesThroughTheServer)
     EXPECT_EQ(Text(lucky, "Text_1_0_0"), "-1");
     EXPECT_EQ(Text(newcomer, "Text_1"), "buy 3 more");
     EXPECT_EQ(Text(newcomer, "Text_1_0_0"), "1000");
-    EXPECT_EQ(CountLabel(m_pSale->GetRows()[1]->GetIconHost()), "X2");
+    EXPECT_EQ(CountLabel(ScreenFixture::Find(m_pSale->GetRows()[1], "Button_2")), "X2");
 
     // The page checks nothing itself: the server prices and refuses.
     TakeSounds();
@@ -433,7 +433,7 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     BuildScreens();
     Receive<CS2C_RefreshLimitSale>(SaleGoods({}));
     // The Lucky Box holds four entries; the last one of up to five Foster Stones.
-    ASSERT_TRUE(Click(IconFrame(m_pSale->GetRows()[0]->GetIconHost())));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pSale->GetRows()[0], "Button_2"))));
     ASSERT_TRUE(m_pContents->IsVisible());
     for (int i = 0; i < PackageContentsPage::CELLS; ++i)
         EXPECT_EQ(IconFrame(m_pContents->GetCell(i)) != nullptr, i < 4) << i;
@@ -457,7 +457,7 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     // The other box fills fewer cells; the description is hidden by every fill.
     ASSERT_TRUE(Click(IconFrame(m_pContents->GetCell(1))));
     m_pContents->SetVisible(false);
-    ASSERT_TRUE(Click(IconFrame(m_pSale->GetRows()[1]->GetIconHost())));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pSale->GetRows()[1], "Button_2"))));
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_EQ(CountLabel(m_pContents->GetCell(0)), "X10");
     EXPECT_EQ(IconFrame(m_pContents->GetCell(3)), nullptr);
