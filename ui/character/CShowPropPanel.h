@@ -46,6 +46,7 @@ public:
     // Every icon made so far, in grid order; those past the current list are hidden.
     const std::vector<CPropIcon*>& GetIcons() const { return m_vecIcons; }
 
+    // The shared cell width is taken from the first grid shown; tests start afresh.
     static void ResetCellWidth() { s_fCellWidth = 0.0f; }
 
 protected:
