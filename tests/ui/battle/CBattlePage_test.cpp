@@ -65,7 +65,7 @@ TEST_F(BattlePageTest, TheLayoutsHoldEveryWidgetThePagesLookUp)
     ExpectLayoutComplete();
     for (int i = 0; i < CBattlePage::HEAD_FRAMES; ++i)
         ASSERT_NE(m_pPage->GetHeadFrame(i), nullptr) << i;
-    EXPECT_NE(BattleRecordOf(m_pPage)->GetLogView(), nullptr);
+    EXPECT_NE(Find<CScrollView>(BattleRecordOf(m_pPage), "ScrollView_2"), nullptr);
     EXPECT_NE(ScreenFixture::Find(m_pPage, BATTLE_SCENE_NAME), nullptr);
 }
 

@@ -22,7 +22,7 @@ std::string TextOf(CRichTextFormatter* line)
 TEST_F(BattlePageTest, TheLogKeepsFiftyLinesAndReusesTheOldestForTheNext)
 {
     CBattleRecord* log = BattleRecordOf(m_pPage);
-    CScrollView* view = log->GetLogView();
+    auto* view = Find<CScrollView>(log, "ScrollView_2");
     for (int i = 1; i <= 50; ++i)
         log->AddBattleInfo(("line " + std::to_string(i)).c_str());
     CRichTextFormatter* first = log->GetLines().front();

@@ -321,7 +321,7 @@ TEST_F(ChatBarTest, ANewLineTakesAViewToItsBottomOnlyWhenItWasThere)
         EXPECT_EQ(y(), 0.0f) << name << ": back at the bottom";
     };
     CBattleRecord* log = BattleRecordOf(m_pPage);
-    check("battle log", log->GetLogView(),
+    check("battle log", ScreenFixture::Find<CScrollView>(log, "ScrollView_2"),
         [log](int i) { log->AddBattleInfo(("line " + std::to_string(i)).c_str()); });
     Open();
     check("world chat", Log(2).GetView(), [](int i) { ReceiveChat(100, 3, "Bob", "w" + std::to_string(i)); });
