@@ -24,10 +24,6 @@ public:
     void OnSdkLogin(const char* first, const char* second, unsigned short supplier);
     void OnLogin(CWidget* sender);
 
-    CTextField* GetAccountField() const { return m_pAccount; }
-    CTextField* GetPasswordField() const { return m_pPassword; }
-    unsigned short GetSdkSupplier() const { return m_nSdkSupplier; }
-
 private:
     unsigned short m_nSdkSupplier = 0;
     CWidget* m_pInput = nullptr;

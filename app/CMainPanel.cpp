@@ -66,7 +66,7 @@ const Builder TAB_PAGES[CMainPanel::TABS] = {
 };
 
 // Every other screen, in the list's order.
-#define QV_BUILD_SCREEN(T, name, kind) &Build<T>,
+#define QV_BUILD_SCREEN(T, name, kind, what) &Build<T>,
 #define QV_BUILD_UNNAMED(T) &Build<T>,
 const Builder SCREENS[] = { QV_MAIN_SCREENS(QV_BUILD_SCREEN, QV_BUILD_UNNAMED) };
 #undef QV_BUILD_UNNAMED

@@ -60,8 +60,6 @@ public:
     NewPlayerPrompt* GetPrompt() const { return m_pPrompt; }
     CWidget* GetTabButton(unsigned tab) const;
     CSceneNode* GetBuyDialog() const { return m_pBuyDialog; }
-    CSceneNode* GetBlackRoot() const { return m_pBlackPanel; }
-    CSceneNode* GetBattlePrompt() const { return m_pBattlePrompt.Get(); }
 
     // Which of the two musics this screen started last.
     bool m_bMainMusic = false;

@@ -31,8 +31,6 @@ public:
     void VoiceSwitch(CWidget* sender);
     void OnGuajiNodeClose(CWidget* sender);
 
-    CWidget* GetGuajiNode() const { return m_pGuajiNode; }
-
     PlayerSetting m_setting;
     // The program's sound-off flag: click sounds and music are off.
     bool m_bVoiceOff = false;

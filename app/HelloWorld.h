@@ -59,8 +59,6 @@ public:
     void OnEnterBackground();
     void OnEnterForeground();
 
-    bool IsInSession() const { return m_bInSession; }
-
     // Told every line the frame delivers: notices, and battle-log lines while a main
     // player exists. For programs that echo what a player sees.
     using ChannelWatcher = std::function<void(EChannel, const char*)>;

@@ -1,15 +1,15 @@
 #pragma once
 // Every screen the main screen builds beside its tab pages, each registered once, in the
 // main screen's build order (also the drawing order: a later one lies over an earlier
-// one): its class and, for a screen that scripts name, its name and how the program
-// tells it is on top. The main screen's build and the program's screen names are made
-// from this list.
-//   SCREEN(Class, "name", POPUP): a pop-up over the main screen, on top while shown
-//     and no later pop-up is;
-//   SCREEN(Class, "name", PAGE): a full-screen page, on top while it is the main
-//     screen's current page and no pop-up is shown;
-//   SCREEN(Class, "name", PART): a part of the main screen, up while shown whatever is
-//     over it;
+// one): its class and, for a screen that scripts name, its name, how the program tells
+// it is on top and what it is (in words, for the program's help). The main screen's
+// build and the program's screen names are made from this list.
+//   SCREEN(Class, "name", POPUP, "what"): a pop-up over the main screen, on top while
+//     shown and no later pop-up is;
+//   SCREEN(Class, "name", PAGE, "what"): a full-screen page, on top while it is the
+//     main screen's current page and no pop-up is shown;
+//   SCREEN(Class, "name", PART, "what"): a part of the main screen, up while shown
+//     whatever is over it;
 //   UNNAMED(Class): built, but not named to scripts.
 #include "app/COptionPage.h"
 #include "ui/battle/BattleGroupPage.h"
@@ -66,56 +66,59 @@
 #include "ui/store/WelfarePage.h"
 
 #define QV_MAIN_SCREENS(SCREEN, UNNAMED) \
-    SCREEN(CRonglianPanel, "forge", PAGE) \
-    SCREEN(CPropInfoDialog, "item-dialog", POPUP) \
-    SCREEN(CPetSkillView, "pet-skill", POPUP) \
-    SCREEN(CSkillSelectPanel, "skill-select", POPUP) \
-    SCREEN(CPetAdvanceBookPanel, "pet-books", POPUP) \
+    SCREEN(CRonglianPanel, "forge", PAGE, "the forge window") \
+    SCREEN(CPropInfoDialog, "item-dialog", POPUP, "an item's dialog, opened from the goods bag") \
+    SCREEN(CPetSkillView, "pet-skill", POPUP, "the pets tab's pet skill view") \
+    SCREEN(CSkillSelectPanel, "skill-select", POPUP, "the skill choice panel") \
+    SCREEN(CPetAdvanceBookPanel, "pet-books", POPUP, "the pet advance book composition") \
     UNNAMED(CGemComposePanel) \
-    SCREEN(CPray, "pray", PAGE) \
-    SCREEN(CAchievement, "achievement", PAGE) \
-    SCREEN(CMilitaryRank, "military", PAGE) \
-    SCREEN(CVip, "vip", PAGE) \
-    SCREEN(CAmulet, "amulet", PAGE) \
-    SCREEN(CConsortiaPage, "guild", PAGE) \
-    SCREEN(CConsortiaList, "guild-list", POPUP) \
-    SCREEN(CEmailHomePage, "mail", POPUP) \
-    SCREEN(CRankingPanel, "rank-board", PAGE) \
-    SCREEN(COfflinePvPPanel, "arena", PAGE) \
-    SCREEN(ResearchInstitutePage, "research", PAGE) \
-    SCREEN(FriendsList, "friends", POPUP) \
+    SCREEN(CPray, "pray", PAGE, "the prayer page") \
+    SCREEN(CAchievement, "achievement", PAGE, "the title page") \
+    SCREEN(CMilitaryRank, "military", PAGE, "the honour rank page") \
+    SCREEN(CVip, "vip", PAGE, "the VIP page") \
+    SCREEN(CAmulet, "amulet", PAGE, "the amulet exchange") \
+    SCREEN(CConsortiaPage, "guild", PAGE, "the guild home, with its member management") \
+    SCREEN(CConsortiaList, "guild-list", POPUP, \
+        "the guild list of a player without a guild, with its creation and search dialogs") \
+    SCREEN(CEmailHomePage, "mail", POPUP, \
+        "the mailbox (mail comes only from the server: a player cannot write one)") \
+    SCREEN(CRankingPanel, "rank-board", PAGE, "the player ranking board") \
+    SCREEN(COfflinePvPPanel, "arena", PAGE, "the arena") \
+    SCREEN(ResearchInstitutePage, "research", PAGE, "the research institute") \
+    SCREEN(FriendsList, "friends", POPUP, "the friends list") \
     UNNAMED(BlackList) \
     UNNAMED(VengeanceList) \
-    SCREEN(DeletePanel, "relation-delete", POPUP) \
-    SCREEN(QueryPanel, "search", POPUP) \
-    SCREEN(OtherPlayerInfoPanel, "details", POPUP) \
-    SCREEN(CEquipmentInfoPanel, "equipment", POPUP) \
-    SCREEN(ArtifactDevourPanel, "devour", POPUP) \
-    SCREEN(AttributeChangePanel, "reroll", POPUP) \
-    SCREEN(ArtifactFusePanel, "fuse", POPUP) \
-    SCREEN(EquipmentContrastPanel, "compare", POPUP) \
-    SCREEN(CEquipmentChangePanel, "picker", POPUP) \
-    SCREEN(InlayPanel, "inlay", POPUP) \
-    SCREEN(OpenHolePanel, "open-socket", POPUP) \
-    SCREEN(CStorePage, "store", PAGE) \
-    SCREEN(CPropSelectPanel, "item-picker", POPUP) \
-    SCREEN(InformationBox, "chat-target", POPUP) \
-    SCREEN(COfflineBattleInfo, "away", PART) \
-    SCREEN(CDailyBattlePanel, "daily", POPUP) \
-    SCREEN(WelfarePage, "welfare", POPUP) \
-    SCREEN(NewPlayerWelfarePage, "welfare-new", POPUP) \
-    SCREEN(LoginWelfarePage, "welfare-login", POPUP) \
-    SCREEN(RechargeWelfarePage, "welfare-recharge", POPUP) \
-    SCREEN(UpgradeWelfarePage, "welfare-level", POPUP) \
-    SCREEN(VIPWelfarePage, "welfare-vip", POPUP) \
-    SCREEN(COptionPage, "settings", POPUP) \
-    SCREEN(ActivityPage, "activity", PAGE) \
-    SCREEN(OpenServiceActivityPage, "open-server", POPUP) \
-    SCREEN(FullServiceChargePage, "server-recharge", POPUP) \
-    SCREEN(LimitedPurchasePage, "sale", POPUP) \
-    SCREEN(PackageContentsPage, "giftbox", POPUP) \
-    SCREEN(RichList, "ranking", POPUP) \
-    SCREEN(ResearchCancelPage, "research-cancel", POPUP) \
-    SCREEN(RechargePage, "recharge", POPUP) \
-    SCREEN(BattleGroupPage, "battle-groups", PAGE) \
-    SCREEN(HeavenRoad, "tower", POPUP)
+    SCREEN(DeletePanel, "relation-delete", POPUP, "the friends list's removal confirmation") \
+    SCREEN(QueryPanel, "search", POPUP, "the player search") \
+    SCREEN(OtherPlayerInfoPanel, "details", POPUP, "another player's details") \
+    SCREEN(CEquipmentInfoPanel, "equipment", POPUP, "the equipment detail panel over the main screen") \
+    SCREEN(ArtifactDevourPanel, "devour", POPUP, "the artifact devour panel") \
+    SCREEN(AttributeChangePanel, "reroll", POPUP, "the attribute re-roll panel") \
+    SCREEN(ArtifactFusePanel, "fuse", POPUP, "the artifact fuse panel") \
+    SCREEN(EquipmentContrastPanel, "compare", POPUP, "the equipment comparison panel") \
+    SCREEN(CEquipmentChangePanel, "picker", POPUP, "the equipment picker") \
+    SCREEN(InlayPanel, "inlay", POPUP, "the gem inlay panel") \
+    SCREEN(OpenHolePanel, "open-socket", POPUP, "the gem inlay panel's socket opening dialog") \
+    SCREEN(CStorePage, "store", PAGE, "the store") \
+    SCREEN(CPropSelectPanel, "item-picker", POPUP, "the item picker") \
+    SCREEN(InformationBox, "chat-target", POPUP, "the chat target chooser") \
+    SCREEN(COfflineBattleInfo, "away", PART, \
+        "the summary of battles not watched, over the main screen (up while shown)") \
+    SCREEN(CDailyBattlePanel, "daily", POPUP, "the daily dungeons") \
+    SCREEN(WelfarePage, "welfare", POPUP, "the welfare hub") \
+    SCREEN(NewPlayerWelfarePage, "welfare-new", POPUP, "the welfare hub's new-player reward page") \
+    SCREEN(LoginWelfarePage, "welfare-login", POPUP, "the welfare hub's daily login reward page") \
+    SCREEN(RechargeWelfarePage, "welfare-recharge", POPUP, "the welfare hub's recharge reward page") \
+    SCREEN(UpgradeWelfarePage, "welfare-level", POPUP, "the welfare hub's level-up reward page") \
+    SCREEN(VIPWelfarePage, "welfare-vip", POPUP, "the welfare hub's daily VIP reward page") \
+    SCREEN(COptionPage, "settings", POPUP, "the settings page") \
+    SCREEN(ActivityPage, "activity", PAGE, "the activity hub") \
+    SCREEN(OpenServiceActivityPage, "open-server", POPUP, "the activity hub's open-server rewards") \
+    SCREEN(FullServiceChargePage, "server-recharge", POPUP, "the activity hub's server-wide recharge") \
+    SCREEN(LimitedPurchasePage, "sale", POPUP, "the activity hub's limited sale") \
+    SCREEN(PackageContentsPage, "giftbox", POPUP, "the activity hub's gift-box contents") \
+    SCREEN(RichList, "ranking", POPUP, "the activity hub's recharge ranking") \
+    SCREEN(ResearchCancelPage, "research-cancel", POPUP, "the research institute's cancel confirmation") \
+    SCREEN(RechargePage, "recharge", POPUP, "the VIP recharge page, which nothing opens") \
+    SCREEN(BattleGroupPage, "battle-groups", PAGE, "the battle page's group battles") \
+    SCREEN(HeavenRoad, "tower", POPUP, "the sky tower, with its ranking")

@@ -19,8 +19,6 @@ public:
     CCharacter* Clone() override;
     const char* GetIconName() const override;
 
-    CPropTemplatePet* GetPetTemplate() const { return m_pTemplate; }
-
 private:
     CPetCharacter() = default;
 

@@ -43,7 +43,6 @@ public:
 
     // Kept from a login answer for an account without a character; 0 until then.
     unsigned long long GetAccountKey() const { return m_nAccountKey; }
-    unsigned int GetCreateFlag() const { return m_nCreateFlag; }
 
 private:
     void RegisterBasePackages();

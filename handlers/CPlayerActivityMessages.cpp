@@ -11,7 +11,6 @@
 #include "ui/store/ActivityPage.h"
 #include "ui/store/FullServiceChargePage.h"
 #include "ui/store/LimitedPurchasePage.h"
-#include "ui/store/RichList.h"
 
 namespace {
 
@@ -137,10 +136,7 @@ template <> void CPlayer::OnPackage(const CS2C_GetRechargePlayerRanking* record)
             CBufReader tail = GetMessageTail(msg);
             m_pHuoDong->InitRechargePlayerList(tail);
         }
-        if (RichList* list = RichList::Inst()) {
-            list->Refresh();
-            list->ShowRoot();
-        }
+        TAnswerEvent<CS2C_GetRechargePlayerRanking>::Tell(msg);
         return;
     }
     if (msg.m_nReason == 1) {

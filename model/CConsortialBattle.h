@@ -34,7 +34,6 @@ public:
     unsigned char GetBuffCount() const { return m_nBuffCount; }
     int GetBossHp() const { return m_nBossHp; }
     unsigned long long GetEndTime() const { return m_nEndTime; }
-    const std::vector<SJoinedPlayerInfo>& GetJoinedPlayers() const { return m_vecJoined; }
 
 private:
     static CConsortialBattle s_battle;

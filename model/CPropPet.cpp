@@ -139,20 +139,10 @@ int CPropPet::GetAttrBase(int i) const
     return i >= 0 && i < CHAR_ATTR_COUNT ? m_pCharacter->GetAllAttrs()[i].Base : 0;
 }
 
-unsigned short CPropPet::GetSkillID(int i) const
-{
-    return i >= 0 && i < SKILL_COUNT ? m_nSkillID[i] : 0;
-}
-
 void CPropPet::SetSkillID(int i, unsigned short id)
 {
     if (i >= 0 && i < SKILL_COUNT)
         m_nSkillID[i] = id;
-}
-
-unsigned char CPropPet::GetSelectedIndex(int position) const
-{
-    return position >= 0 && position < SKILL_COUNT ? m_nSelectedIndex[position] : NO_SKILL_INDEX;
 }
 
 CSkill* CPropPet::GetSkill(int i) const

@@ -56,9 +56,7 @@ public:
     bool IsSummoned() const { return m_bSummoned; }
     unsigned int GetAdvanceExp() const { return m_nAdvanceExp; }
     unsigned char GetStar() const { return m_nStar; }
-    unsigned short GetSkillID(int i) const;
     void SetSkillID(int i, unsigned short id);
-    unsigned char GetSelectedIndex(int position) const;
     CSkill* GetSkill(int i) const;
     CSkill* GetSelectedSkill(int position) const;
     int GetFosterAttr(int i) const;

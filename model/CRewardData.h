@@ -50,7 +50,6 @@ public:
     // answer names none itself and the selection may have changed meanwhile.
     void SetPendingEmailIDs(const std::vector<unsigned long long>& ids) { m_vecPendingIDs = ids; }
     std::vector<unsigned long long> TakePendingEmailIDs();
-    bool HasPendingEmailIDs() const { return !m_vecPendingIDs.empty(); }
 
     void AddWelfareRecord(const PlayerWelfareRecord& record) { m_mapWelfare[record.m_nType] = record; }
     bool GetWelfareRecordByType(unsigned char type, PlayerWelfareRecord& out) const;
@@ -59,7 +58,6 @@ public:
     const std::vector<PlayerEmail>& GetEmailList() const { return m_vecEmails; }
     const PlayerEmail* FindEmail(unsigned long long id) const;
     const std::map<unsigned char, PlayerWelfareRecord>& GetWelfareRecords() const { return m_mapWelfare; }
-    int GetReceiveSeed() const { return m_nReceiveSeed; }
 
 private:
     std::vector<PlayerEmail> m_vecEmails;

@@ -21,6 +21,7 @@
 #include "ui/social/COfflinePvPHistoryPanel.h"
 #include "ui/social/CConsortiaStore.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -69,7 +70,7 @@ enum EScreen
 };
 
 // The places of the list's named screens in the table.
-#define QV_LISTED_PLACE(T, name, kind) LISTED_##T,
+#define QV_LISTED_PLACE(T, name, kind, what) LISTED_##T,
 #define QV_UNLISTED(T)
 enum EListed
 {
@@ -81,33 +82,41 @@ enum EListed
 struct SScreen
 {
     const char* Name;
+    // What it is, in words, for the program's help.
+    const char* What;
     CSceneNode* (*Root)();
 };
 
-#define QV_LISTED_SCREEN(T, name, kind) { name, [] { return RootOf(T::Inst()); } },
+#define QV_LISTED_SCREEN(T, name, kind, what) { name, what, [] { return RootOf(T::Inst()); } },
 const SScreen SCREENS[SCREEN_COUNT] = {
-    { "splash", [] { return RootOf(CLogoFrame::Inst()); } },
-    { "loading", [] { return RootOf(CLoading::Inst()); } },
-    { "login", [] { return RootOf(CLoginPanel::Inst()); } },
-    { "reconnect", [] { return RootOf(CReLoginPanel::Inst()); } },
-    { "create", [] { return RootOf(CSelectCharPanel::Inst()); } },
-    { "main", [] { return RootOf(CMainPanel::Inst()); } },
-    { "battle", [] { return RootOf(CBattlePage::Inst()); } },
-    { "stage", [] { return RootOf(CSceneChange::Inst()); } },
-    { "inventory", [] { return RootOf(CInventoryPage::Inst()); } },
-    { "batch-sale", [] { return CInventoryPage::Inst() ? RootOf(CInventoryPage::Inst()->GetBatchSell()) : nullptr; } },
-    { "home", [] { return RootOf(CHomePage::Inst()); } },
-    { "prompt", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
-    { "buy", [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
-    { "chat", []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
-    { "pet", [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPage(PET_TAB)) : nullptr; } },
-    { "skills", [] { return RootOf(CSkillPage::Inst()); } },
-    { "character", [] { return RootOf(CEquipmentPage::Inst()); } },
-    { "amulet-view", [] { return RootOf(CAmuletPage::Inst()); } },
-    { "mail-read", [] { return RootOf(CEmailDetailPage::Inst()); } },
-    { "arena-history",
+    { "splash", "the splash", [] { return RootOf(CLogoFrame::Inst()); } },
+    { "loading", "the loading overlay", [] { return RootOf(CLoading::Inst()); } },
+    { "login", "the login panel", [] { return RootOf(CLoginPanel::Inst()); } },
+    { "reconnect", "the reconnect dialog", [] { return RootOf(CReLoginPanel::Inst()); } },
+    { "create", "character creation", [] { return RootOf(CSelectCharPanel::Inst()); } },
+    { "main", "the main screen", [] { return RootOf(CMainPanel::Inst()); } },
+    { "battle", "the main screen's battle tab", [] { return RootOf(CBattlePage::Inst()); } },
+    { "stage", "the battle page's stage selection", [] { return RootOf(CSceneChange::Inst()); } },
+    { "inventory", "the inventory page", [] { return RootOf(CInventoryPage::Inst()); } },
+    { "batch-sale", "the inventory page's batch sale dialog",
+        [] { return CInventoryPage::Inst() ? RootOf(CInventoryPage::Inst()->GetBatchSell()) : nullptr; } },
+    { "home", "the main screen's home tab (up while shown, whatever lies over it)",
+        [] { return RootOf(CHomePage::Inst()); } },
+    { "prompt", "the new-player guide's dialog (up while shown)",
+        [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPrompt()) : nullptr; } },
+    { "buy", "the shared buy dialog (up while shown)",
+        [] { return CMainPanel::Inst() ? CMainPanel::Inst()->GetBuyDialog() : nullptr; } },
+    { "chat", "the battle page's opened chat bar",
+        []() -> CSceneNode* { return CBattlePage::Inst() ? CBattlePage::Inst()->GetChatPage() : nullptr; } },
+    { "pet", "the main screen's pets tab",
+        [] { return CMainPanel::Inst() ? RootOf(CMainPanel::Inst()->GetPage(PET_TAB)) : nullptr; } },
+    { "skills", "the skills tab", [] { return RootOf(CSkillPage::Inst()); } },
+    { "character", "the main screen's equipment tab", [] { return RootOf(CEquipmentPage::Inst()); } },
+    { "amulet-view", "the amulet exchange's level view", [] { return RootOf(CAmuletPage::Inst()); } },
+    { "mail-read", "a mail opened from the mailbox", [] { return RootOf(CEmailDetailPage::Inst()); } },
+    { "arena-history", "the arena's battle history",
         [] { return COfflinePvPPanel::Inst() ? RootOf(COfflinePvPPanel::Inst()->GetHistory()) : nullptr; } },
-    { "guild-shop", [] { return RootOf(CConsortiaStore::Inst()); } },
+    { "guild-shop", "the guild shop over the guild home", [] { return RootOf(CConsortiaStore::Inst()); } },
     QV_MAIN_SCREENS(QV_LISTED_SCREEN, QV_UNLISTED)
 };
 #undef QV_LISTED_SCREEN
@@ -126,8 +135,8 @@ struct SListed
 #define QV_PAGE_POPUP(T)
 #define QV_PAGE_PAGE(T) QV_LISTED_FRAME(T)
 #define QV_PAGE_PART(T)
-#define QV_LISTED_POPUP(T, name, kind) QV_POPUP_##kind(T)
-#define QV_LISTED_PAGE(T, name, kind) QV_PAGE_##kind(T)
+#define QV_LISTED_POPUP(T, name, kind, what) QV_POPUP_##kind(T)
+#define QV_LISTED_PAGE(T, name, kind, what) QV_PAGE_##kind(T)
 const SListed POPUPS[] = { QV_MAIN_SCREENS(QV_LISTED_POPUP, QV_UNLISTED) };
 const SListed PAGES[] = { QV_MAIN_SCREENS(QV_LISTED_PAGE, QV_UNLISTED) };
 #undef QV_LISTED_PAGE
@@ -144,7 +153,7 @@ const SListed PAGES[] = { QV_MAIN_SCREENS(QV_LISTED_PAGE, QV_UNLISTED) };
 #define QV_IS_PART_POPUP false
 #define QV_IS_PART_PAGE false
 #define QV_IS_PART_PART true
-#define QV_LISTED_IS_PART(T, name, kind) QV_IS_PART_##kind,
+#define QV_LISTED_IS_PART(T, name, kind, what) QV_IS_PART_##kind,
 const bool LISTED_PART[] = { QV_MAIN_SCREENS(QV_LISTED_IS_PART, QV_UNLISTED) };
 #undef QV_LISTED_IS_PART
 #undef QV_IS_PART_PART
@@ -162,6 +171,17 @@ std::string CScreenNames::List()
     for (const SScreen& screen : SCREENS)
         list += (list.empty() ? "" : ", ") + std::string(screen.Name);
     return list;
+}
+
+std::string CScreenNames::Help()
+{
+    std::string help = "screens (SCREEN in the actions):";
+    for (const SScreen& screen : SCREENS) {
+        std::string name = screen.Name;
+        name.resize(std::max<size_t>(name.size() + 1, 18), ' ');
+        help += std::string("\n  ") + name + screen.What;
+    }
+    return help;
 }
 
 int CScreenNames::IndexOf(const std::string& name)

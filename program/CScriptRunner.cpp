@@ -145,8 +145,8 @@ const std::vector<CScriptRunner::SAction>& CScriptRunner::Actions()
 
 std::string CScriptRunner::Help()
 {
-    std::string help = "script actions, one a line ('#' starts a comment; SCREEN names and PATH steps: the "
-                       "README's \"The quorvale program\"):";
+    std::string help = "script actions, one a line ('#' starts a comment; SCREEN is one of the screens "
+                       "below; PATH steps: the README's \"The quorvale program\"):";
     for (const SAction& action : Actions()) {
         std::string usage = action.Usage;
         usage.resize(std::max<size_t>(usage.size() + 1, 44), ' ');

@@ -8,6 +8,7 @@
 #include "program/CClientOptions.h"
 #include "program/CFramePacer.h"
 #include "program/CScriptInput.h"
+#include "program/CScreenNames.h"
 #include "program/CScriptRunner.h"
 #include "program/CSdkLoginFile.h"
 #include "program/CServerSetting.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
     std::string error;
     switch (options.Parse(argc, argv, error)) {
     case CClientOptions::PARSE_HELP:
-        std::cout << CClientOptions::Usage() << "\n\n" << CScriptRunner::Help() << '\n';
+        std::cout << CClientOptions::Usage() << "\n\n" << CScriptRunner::Help() << "\n\n" << CScreenNames::Help() << '\n';
         return 0;
     case CClientOptions::PARSE_ERROR:
         std::cerr << "quorvale: " << error << " (quorvale --help lists the options)\n";

@@ -24,8 +24,9 @@
 
 // Every record of both directions in type-id order, each named once here: the record
 // tuples below, the player's handler declarations and the connection's handler table are
-// made from these lists. The two directions number their types independently: requests
-// 0 to 99 without 8, 11, 59, 60, 84 and 97; server messages 0 to 94 without 79, 85 and 93.
+// made from these lists. The two directions number their types independently, each with
+// the gaps of ids no record takes; tests/protocol/MessageLayout_test.cpp pins every
+// record's id and size.
 // A server message is applied by the main player (PLAYER) or, for the two login answers
 // that come before there is a player, by the connection (LOGIN).
 

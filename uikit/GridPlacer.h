@@ -34,7 +34,6 @@ public:
 
     // The anchor of cell i in the inner container.
     SPoint At(size_t i) const;
-    size_t GetColumns() const { return m_nColumns; }
 
     // The columns of cells of that width in a view of this width: at least one.
     static size_t Columns(float viewWidth, float cellWidth);

@@ -61,7 +61,7 @@ TEST_P(MainScreenWithoutALayout, IsBuiltWithoutThatDialogAndLeavesNoFrameBehind)
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MainScreenWithoutALayout,
     ::testing::Values(
-        SMissingDialog { "Layer7.csb", &CMainPanel::GetBuyDialog }, SMissingDialog { "black.csb", &CMainPanel::GetBlackRoot }),
+        SMissingDialog { "Layer7.csb", &CMainPanel::GetBuyDialog }, SMissingDialog { "black.csb", &CMainPanel::GetBlackPanel }),
     [](const ::testing::TestParamInfo<SMissingDialog>& info) { return info.index == 0 ? "Buy" : "Black"; });
 
 } // namespace

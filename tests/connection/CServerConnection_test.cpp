@@ -114,9 +114,13 @@ TEST_F(ServerConnectionTest, AnAnswerWithoutDataKeepsTheKeyForTheCreation)
     // Exactly the fixed part, behind a skipped type-79 package of odd length, so the answer
     // and its 64-bit key start at an odd offset of the stream.
     Frame(PackageBytes(79, "x") + LoginAnswerBytes(0, 0x0102030405060708ull, std::string()));
-    EXPECT_EQ(m_Conn.GetAccountKey(), 0x0102030405060708ull);
-    EXPECT_EQ(m_Conn.GetCreateFlag(), 1u);
     EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
+    // The creation request carries the key and the flag.
+    m_Conn.CreateCharacter("Ann", 1);
+    Frame();
+    const CC2S_CreateCharacter create = RecordOf<CC2S_CreateCharacter>(Written());
+    EXPECT_EQ(create.m_nAccountKey, 0x0102030405060708ull);
+    EXPECT_EQ(create.m_nCreateFlag, 1u);
 }
 
 struct SNameCase
@@ -166,7 +170,10 @@ TEST_P(LoginRefusal, WritesItsNoticeAndBuildsNoPlayer)
     Frame(LoginAnswerBytes(GetParam().Result, 5, PlayerBlockBytes(1, 1, "Nope", 0)));
     EXPECT_EQ(TakeNotices(), GetParam().Key != nullptr ? Notice(GetParam().Key) : "");
     EXPECT_EQ(CPlayer::GetMainPlayer(), nullptr);
-    EXPECT_EQ(m_Conn.GetAccountKey(), 0u);
+    // No key kept for a creation.
+    m_Conn.CreateCharacter("Ann", 1);
+    Frame();
+    EXPECT_EQ(RecordOf<CC2S_CreateCharacter>(Written()).m_nAccountKey, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, LoginRefusal,

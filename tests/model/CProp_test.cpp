@@ -240,8 +240,9 @@ TEST_F(PropRecordTest, NewPetDrawsItsFourSkills)
     auto* pet = static_cast<CPropPet*>(prop.GetPtr());
     EXPECT_EQ(SRand::Inst()->m_State, StateAfter(0, 4));
     for (int i = 0; i < 4; ++i) {
-        EXPECT_NE(CSkill::GetTemplateByID(pet->GetSkillID(i)), nullptr) << i;
-        EXPECT_EQ(pet->GetSelectedIndex(i), 255) << i;
+        ASSERT_NE(pet->GetSkill(i), nullptr) << i;
+        EXPECT_NE(pet->GetSkill(i)->GetTemplate(), nullptr) << i;
+        EXPECT_EQ(pet->GetSelectedSkill(i), nullptr) << i;
     }
     EXPECT_EQ(pet->GetStar(), 0);
 }

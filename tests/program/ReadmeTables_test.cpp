@@ -1,6 +1,7 @@
-// The README's tables are what a new user reads to write a script: the screen names
-// must be every screen the program takes and none it does not, the actions every action
-// the runner knows and no other, and the printed lines every kind the transcript prints.
+// The README's tables are what a new user reads to write a script: the actions every
+// action the runner knows and no other, and the printed lines every kind the transcript
+// prints; for the screen names it sends to the program's help, which names every screen
+// the program takes.
 #include "program/CScreenNames.h"
 #include "program/CScriptRunner.h"
 #include "program/CTranscript.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -47,17 +50,32 @@ std::set<std::string> ReadmeTable(const std::string& marker)
     return TableNames(readme, marker);
 }
 
-TEST(ReadmeTables, TheReadmeNamesEveryScreenTheProgramTakesAndNoOther)
+TEST(ReadmeTables, TheReadmeSendsForTheScreenNamesToTheHelpWhichNamesEachScreenOnce)
 {
-    const std::set<std::string> listed = ReadmeTable("SCREEN is one of these names");
+    // The README keeps no list of its own that could fall behind the program's.
+    std::ifstream readme(std::string(QV_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme.good());
+    const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("SCREEN is one of the screen names that `quorvale --help` lists"), std::string::npos);
+    EXPECT_EQ(text.find("| `splash` |"), std::string::npos) << "the README lists screen names of its own";
+
+    // Each line of the help after its first: two spaces, the name, its words.
+    std::istringstream help(CScreenNames::Help());
+    std::string line;
+    ASSERT_TRUE(std::getline(help, line));
+    std::set<std::string> named;
+    while (std::getline(help, line)) {
+        ASSERT_EQ(line.rfind("  ", 0), 0u) << line;
+        const size_t end = line.find(' ', 2);
+        ASSERT_NE(end, std::string::npos) << "no words for " << line;
+        const std::string name = line.substr(2, end - 2);
+        EXPECT_TRUE(named.insert(name).second) << name << " twice";
+        EXPECT_NE(line.find_first_not_of(' ', end), std::string::npos) << "no words for " << name;
+    }
     std::set<std::string> known;
     for (int i = 0; i < CScreenNames::Count(); ++i)
         known.insert(CScreenNames::NameAt(i));
-    for (const std::string& name : known)
-        EXPECT_EQ(listed.count(name), 1u) << "the README does not list " << name;
-    for (const std::string& name : listed)
-        EXPECT_EQ(known.count(name), 1u)
-            << "the README lists " << name << ", which the program does not take";
+    EXPECT_EQ(named, known);
     EXPECT_EQ(CScreenNames::NameAt(CScreenNames::Count()), nullptr);
 }
 

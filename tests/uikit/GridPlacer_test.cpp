@@ -39,7 +39,6 @@ TEST(GridPlacerTest, CellsFillRowsFromTheLeftAndRowsGoDownFromTheTop)
     TRetained<CScrollView> view = View(400.0f, 300.0f);
     // Three columns of 120, five cells: two rows of 200 are taller than the view.
     const GridPlacer placer(*view, { 120.0f, 200.0f, 60.0f, 100.0f }, 5);
-    EXPECT_EQ(placer.GetColumns(), 3u);
     EXPECT_EQ(view->GetInnerContainerSize().width, 400.0f);
     EXPECT_EQ(view->GetInnerContainerSize().height, 400.0f);
     const SPoint expected[] = { { 60, 300 }, { 180, 300 }, { 300, 300 }, { 60, 100 }, { 180, 100 } };

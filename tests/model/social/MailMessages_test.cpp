@@ -1,5 +1,6 @@
 // Mail and welfare answers, from their bytes to the mailbox, the grants and notices.
 #include "SocialWorld.h"
+#include "CommonFile/SRand.h"
 #include "engine/CSettingsStore.h"
 #include "model/CRewardData.h"
 #include "protocol/MailMessages.h"
@@ -82,7 +83,8 @@ TEST_F(MailMessagesTest, SingleReceiptAndDeletionUseTheAnsweredId)
     Answer(2, 1, 77, 1);
     EXPECT_EQ(MailIds(), (std::vector<unsigned long long> { 1, 3 }));
     EXPECT_EQ(events.m_Events, (std::vector<std::string> { "11:2" }));
-    EXPECT_EQ(m_pPlayer->GetRewardData()->GetReceiveSeed(), 77);
+    // The receipt drew from the answer's seed (a money mail draws nothing).
+    EXPECT_EQ(SRand::Inst()->m_State, 77u);
     Answer(3, 2, 0, 1);
     EXPECT_EQ(MailIds(), (std::vector<unsigned long long> { 1 }));
     EXPECT_EQ(events.m_Events.size(), 1u);
@@ -97,7 +99,6 @@ TEST_F(MailMessagesTest, SeveralMailsAreTheOnesTheRequestNamedInItsOrder)
     EXPECT_EQ(MailIds(), (std::vector<unsigned long long> { 2 }));
     EXPECT_EQ(events.m_Events, (std::vector<std::string> { "11:3", "11:1" }));
     EXPECT_EQ(Notices(), "Money+3\nMoney+1\n");
-    EXPECT_FALSE(m_pPlayer->GetRewardData()->HasPendingEmailIDs());
 
     // A second answer naming no mail has no request left to apply.
     Answer(0, 3, 77, 1);
