@@ -82,7 +82,7 @@ protected:
         return state;
     }
 
-    CWidget* Entry(unsigned char n) const { return m_pActivity->GetEntries().GetButton(n); }
+    CWidget* Entry(unsigned char n) const { return HubButton(m_pActivity, ACTIVITY_ENTRIES, n); }
     std::string Countdown() const { return LabelText(m_pSale, "Image_8:Image_11:Image_8:Image_4:Text_2"); }
 };
 
@@ -124,16 +124,15 @@ TEST_F(ActivityScreensTest, EntriesOfActivitiesAbsentOrOverLeaveTheListForTheRun
     SignInWith(PlayerBlock(), state);
     BuildScreens();
     m_pActivity->Refresh();
-    const HubEntryList& entries = m_pActivity->GetEntries();
-    EXPECT_EQ(entries.GetList()->GetChildrenCount(), 2u);
+    EXPECT_EQ(Find(m_pActivity, ACTIVITY_ENTRIES)->GetChildrenCount(), 2u);
     for (unsigned char n = 0; n < ActivityPage::ENTRIES; ++n)
-        EXPECT_EQ(entries.IsListed(n), n == 2 || n == 4) << int(n);
+        EXPECT_EQ(HubEntry(m_pActivity, ACTIVITY_ENTRIES, n) != nullptr, n == 2 || n == 4) << int(n);
     EXPECT_EQ(Dots(Entry(2)), 1);
     EXPECT_EQ(Dots(Entry(4)), 0);
 
     // A sale opened later does not bring its entry back.
     Receive<CS2C_ActivityResponse>(SaleOpened(Now() + MS_PER_DAY));
-    EXPECT_FALSE(entries.IsListed(3));
+    EXPECT_EQ(HubEntry(m_pActivity, ACTIVITY_ENTRIES, 3), nullptr);
     m_pActivity->RefreshActivityPrompt(3, true);
     m_pActivity->RefreshActivityPrompt(4, true);
     EXPECT_EQ(Dots(Entry(4)), 0);

@@ -71,8 +71,8 @@ TEST_F(WelfarePagesTest, TheNextLoginDayIsCollectedOnceAndThenShowsAsReceived)
     BuildScreens();
     m_pWelfare->Refresh();
     m_pWelfare->SetVisible(true);
-    ASSERT_EQ(Dots(m_pWelfare->GetEntries().GetButton(1)), 1);
-    ASSERT_TRUE(Click(m_pWelfare->GetEntries().GetButton(1)));
+    ASSERT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 1)), 1);
+    ASSERT_TRUE(Click(HubButton(m_pWelfare, WELFARE_ENTRIES, 1)));
     ASSERT_TRUE(m_pLogin->IsVisible());
     ASSERT_EQ(m_pLogin->GetRows().Size(), 7u);
     EXPECT_EQ(States(m_pLogin->GetRows(), 7), "LLRLLLL");
@@ -88,7 +88,7 @@ TEST_F(WelfarePagesTest, TheNextLoginDayIsCollectedOnceAndThenShowsAsReceived)
     EXPECT_EQ(Player()->GetMoney(), 15000u);
     EXPECT_EQ(Player()->GetPropCount(PLAYER_INVENTORY_GOODS, 101), 3);
     EXPECT_EQ(States(m_pLogin->GetRows(), 7), "LLDLLLL");
-    EXPECT_EQ(Dots(m_pWelfare->GetEntries().GetButton(1)), 0);
+    EXPECT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 1)), 0);
     EXPECT_FALSE(Click(ScreenFixture::Find(m_pLogin->GetRows()[2], "Button_1")));
     EXPECT_TRUE(SentBytes().empty());
 
@@ -148,10 +148,10 @@ TEST_F(WelfarePagesTest, AnAnswerBeforeThePageWasOpenedDrawsNoRowButTakesTheDotA
     SignInWith(PlayerBlock(), state);
     BuildScreens();
     m_pWelfare->Refresh();
-    ASSERT_EQ(Dots(m_pWelfare->GetEntries().GetButton(2)), 1);
+    ASSERT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 2)), 1);
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(2, 100, Now()));
     EXPECT_EQ(m_pRecharge->GetRows().Size(), 0u);
-    EXPECT_EQ(Dots(m_pWelfare->GetEntries().GetButton(2)), 0);
+    EXPECT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 2)), 0);
     EXPECT_FALSE(WelfarePage::IsShowReceivePrompt(WelfarePage::ANY_KIND));
 }
 
