@@ -114,6 +114,8 @@ public:
     static inline std::string m_ptext;
     static inline std::string temp;
 
+    bool IsSliding() const { return m_trgSlide.IsRegistered(); }
+
 private:
     void OnBuilt() override;
     void OnArena(CWidget* sender);

@@ -458,11 +458,10 @@ TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
     for (int step = 1; step <= 15; ++step)
         Wheel(step == 1 ? 1 : CHomePage::SLIDE_STEP_MS);
     EXPECT_NEAR(panel->GetSizePercent().x, 15 * CHomePage::SLIDE_STEP, 1e-5);
+    EXPECT_TRUE(m_pHome->IsSliding());
     Wheel(CHomePage::SLIDE_STEP_MS);
     EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
-    // Open, it stays so.
-    Wheel(CHomePage::SLIDE_STEP_MS * 4);
-    EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
+    EXPECT_FALSE(m_pHome->IsSliding());
     // The percentage is the panel's share of its holder's width.
     EXPECT_FLOAT_EQ(panel->GetContentSize().width, panel->GetParent()->GetContentSize().width);
 
@@ -477,8 +476,7 @@ TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
     EXPECT_NEAR(panel->GetSizePercent().x, 1.0f - 2 * CHomePage::SLIDE_STEP, 1e-5);
     Wheel(CHomePage::SLIDE_STEP_MS * 2);
     EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
-    Wheel(CHomePage::SLIDE_STEP_MS * 4);
-    EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 1.0f);
+    EXPECT_FALSE(m_pHome->IsSliding());
 }
 
 TEST_F(HomePageTest, NoticesQueueForTheNextWrapAndScrollAtAHundredPointsASecond)
