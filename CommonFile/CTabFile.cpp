@@ -6,7 +6,9 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -16,51 +18,73 @@ static_assert(CFileUtils::MAX_FILE_SIZE <= 0xFFFFFFFFu, "a table's text must be 
 namespace {
 
 // The data is cut 64 bytes at a time from bit masks of its terminators (bit i for
-// byte i of the block), so the loop over a block's cells ends once per block. With
-// SSE2 (every x86-64) the masks take 16 bytes a compare; elsewhere, and for the
-// last partial block, they are made byte by byte.
+// byte i of the block). With AVX2 (where the processor has it) the masks take 32
+// bytes a compare; elsewhere, and for the last partial block, they are made byte by
+// byte. The block's terminators become NULs as it is scanned (every cell's text
+// ends at one; the LF of a CR LF, which no cell holds, goes too).
 struct SBlockMasks
 {
     uint64_t Terminators; // TAB, CR and LF
     uint64_t Cr;
     uint64_t Lf;
+    uint64_t Nul;
 };
 
 // Any count of bytes up to 64; also the tail of the data.
-SBlockMasks ScanBytes(const char* p, size_t n)
+SBlockMasks CutBytes(char* p, size_t n)
 {
     SBlockMasks m {};
     for (size_t i = 0; i < n; ++i) {
         const uint64_t bit = uint64_t(1) << i;
         m.Cr |= p[i] == '\r' ? bit : 0;
         m.Lf |= p[i] == '\n' ? bit : 0;
-        m.Terminators |= p[i] == '\t' || p[i] == '\r' || p[i] == '\n' ? bit : 0;
+        m.Nul |= p[i] == '\0' ? bit : 0;
+        if (p[i] == '\t' || p[i] == '\r' || p[i] == '\n') {
+            m.Terminators |= bit;
+            p[i] = '\0';
+        }
     }
     return m;
 }
 
-#if defined(__SSE2__)
-SBlockMasks ScanBlock(const char* p)
+#if defined(__x86_64__)
+// For a cut block that holds a NUL: the terminators are NULs now too, but not in
+// the masks.
+void FindNul(const char* p, SBlockMasks& m)
 {
-    const __m128i tab = _mm_set1_epi8('\t');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    SBlockMasks m {};
-    for (unsigned k = 0; k < 4; ++k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i isCr = _mm_cmpeq_epi8(v, cr);
-        const __m128i isLf = _mm_cmpeq_epi8(v, lf);
-        const __m128i any = _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_or_si128(isCr, isLf));
-        m.Cr |= uint64_t(static_cast<unsigned>(_mm_movemask_epi8(isCr))) << (16 * k);
-        m.Lf |= uint64_t(static_cast<unsigned>(_mm_movemask_epi8(isLf))) << (16 * k);
-        m.Terminators |= uint64_t(static_cast<unsigned>(_mm_movemask_epi8(any))) << (16 * k);
+    for (unsigned i = 0; i < 64; ++i) {
+        const uint64_t bit = uint64_t(1) << i;
+        m.Nul |= p[i] == '\0' && (m.Terminators & bit) == 0 ? bit : 0;
     }
-    return m;
 }
-#else
-SBlockMasks ScanBlock(const char* p)
+
+// A whole block, for processors that have AVX2 (told at run time: the build targets
+// every x86-64), 32 bytes a compare.
+__attribute__((target("avx2"))) SBlockMasks CutBlockAvx2(char* p)
 {
-    return ScanBytes(p, 64);
+    const __m256i tab = _mm256_set1_epi8('\t');
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i zero = _mm256_setzero_si256();
+    SBlockMasks m {};
+    // A NUL comes once, at the end of the text: one mask for the block says whether
+    // it is here, and only then is it looked for.
+    __m256i nul = zero;
+    for (unsigned k = 0; k < 2; ++k) {
+        __m256i* const at = reinterpret_cast<__m256i*>(p + 32 * k);
+        const __m256i v = _mm256_loadu_si256(at);
+        const __m256i isCr = _mm256_cmpeq_epi8(v, cr);
+        const __m256i isLf = _mm256_cmpeq_epi8(v, lf);
+        const __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(v, tab), _mm256_or_si256(isCr, isLf));
+        nul = _mm256_or_si256(nul, _mm256_cmpeq_epi8(v, zero));
+        _mm256_storeu_si256(at, _mm256_andnot_si256(any, v));
+        m.Cr |= uint64_t(static_cast<uint32_t>(_mm256_movemask_epi8(isCr))) << (32 * k);
+        m.Lf |= uint64_t(static_cast<uint32_t>(_mm256_movemask_epi8(isLf))) << (32 * k);
+        m.Terminators |= uint64_t(static_cast<uint32_t>(_mm256_movemask_epi8(any))) << (32 * k);
+    }
+    if (_mm256_movemask_epi8(nul) != 0)
+        FindNul(p, m);
+    return m;
 }
 #endif
 
@@ -73,13 +97,75 @@ unsigned CountBits(uint64_t x)
     return static_cast<unsigned>((x * 0x0101010101010101ull) >> 56);
 }
 
-// A block's cell ends, and its LFs that follow a CR (they end no cell; the next
-// cell starts after them).
-struct SBlockCuts
+// What MarkStarts found: the cells (one for each terminator) and the blocks marked.
+struct SMarked
 {
-    uint64_t Ends;
-    uint64_t SkippedLf;
+    size_t Cells;
+    size_t Blocks;
 };
+
+// Cuts the blocks of text from `from` to its first NUL or `size`, and marks in
+// starts (a word a block) where a cell starts: after a terminator, or after the LF
+// that follows a CR (which ends no cell), and the first at `from`. What follows the
+// last terminator is not a cell, but its start may be marked.
+template <class TCut>
+__attribute__((always_inline)) inline SMarked MarkStarts(
+    char* text, size_t from, size_t size, uint64_t* starts, TCut cut)
+{
+    SMarked marked {};
+    uint64_t endBefore = 1;
+    uint64_t movedBefore = 0;
+    uint64_t crBefore = 0;
+    for (size_t at = from;; at += 64) {
+        const bool whole = size - at >= 64;
+        SBlockMasks m = whole ? cut(text + at) : CutBytes(text + at, size - at);
+        if (m.Nul != 0) {
+            const uint64_t before = (m.Nul & (0 - m.Nul)) - 1;
+            m.Terminators &= before;
+            m.Cr &= before;
+            m.Lf &= before;
+        }
+        const uint64_t skippedLf = m.Lf & ((m.Cr << 1) | crBefore);
+        crBefore = m.Cr >> 63;
+        const uint64_t ends = m.Terminators & ~skippedLf;
+        marked.Cells += CountBits(ends);
+        const uint64_t after = (ends << 1) | endBefore;
+        endBefore = ends >> 63;
+        const uint64_t moved = after & skippedLf;
+        starts[marked.Blocks++] = (after & ~skippedLf) | (moved << 1) | movedBefore;
+        movedBefore = moved >> 63;
+        if (!whole || m.Nul != 0)
+            return marked;
+    }
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) SMarked MarkStartsAvx2(char* text, size_t from, size_t size, uint64_t* starts)
+{
+    return MarkStarts(text, from, size, starts, CutBlockAvx2);
+}
+#endif
+
+// For every byte value, the places of its set bits from the lowest, and their count.
+struct SBitPlaces
+{
+    uint8_t Places[256][8];
+    uint8_t Counts[256];
+};
+
+constexpr SBitPlaces MakeBitPlaces()
+{
+    SBitPlaces t {};
+    for (unsigned v = 0; v < 256; ++v) {
+        for (unsigned i = 0; i < 8; ++i) {
+            if (v & (1u << i))
+                t.Places[v][t.Counts[v]++] = static_cast<uint8_t>(i);
+        }
+    }
+    return t;
+}
+
+alignas(64) constexpr SBitPlaces s_BitPlaces = MakeBitPlaces();
 
 } // namespace
 
@@ -143,46 +229,55 @@ void CTabFile::Build()
 void CTabFile::CutData(size_t from)
 {
     char* const text = m_Text.data();
-    // The text ends at its first NUL.
-    const void* nul = std::memchr(text + from, '\0', m_Text.size() - from);
-    const size_t size = nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : m_Text.size();
+    const size_t size = m_Text.size();
 
-    // First the terminators of every block, counted, so the cells are made room
-    // for at once. The same terminators as the header; the LF of a CR LF ends no
-    // cell; what follows the last terminator is not a cell.
+    // First every block is cut and the starts of its cells are marked; counted,
+    // the cells are made room for at once.
     // Kept from load to load: a fresh buffer of this size would come from mmap and
     // be paid for again in page faults every time.
-    thread_local std::vector<SBlockCuts> blocks;
-    blocks.resize((size - from + 63) / 64);
-    size_t count = 0;
-    uint64_t crBefore = 0;
-    for (size_t b = 0; b < blocks.size(); ++b) {
-        const size_t at = from + 64 * b;
-        const SBlockMasks m = size - at >= 64 ? ScanBlock(text + at) : ScanBytes(text + at, size - at);
-        const uint64_t afterCr = (m.Cr << 1) | crBefore;
-        crBefore = m.Cr >> 63;
-        blocks[b].SkippedLf = m.Lf & afterCr;
-        blocks[b].Ends = m.Terminators & ~blocks[b].SkippedLf;
-        count += CountBits(blocks[b].Ends);
-    }
+    thread_local std::vector<uint64_t, CDefaultInitAllocator<uint64_t>> starts;
+    starts.resize((size - from) / 64 + 1);
+    const auto cutBytes = [](char* p) { return CutBytes(p, 64); };
+#if defined(__x86_64__)
+    static const bool s_bAvx2 = __builtin_cpu_supports("avx2");
+    const SMarked marked = s_bAvx2 ? MarkStartsAvx2(text, from, size, starts.data())
+                                   : MarkStarts(text, from, size, starts.data(), cutBytes);
+#else
+    const SMarked marked = MarkStarts(text, from, size, starts.data(), cutBytes);
+#endif
+    const size_t count = marked.Cells;
+    const size_t blocks = marked.Blocks;
 
-    // Then the cells: each one ends at its terminator, which becomes its NUL, and
-    // the next starts after it, or after the LF that follows a CR.
-    m_Cells.resize(count);
+    // Then the cells, in order: one start for each terminator, the first `count`
+    // of the starts marked (one more may follow the last terminator). Each byte of
+    // a block's marks writes eight slots, those past its starts written over by
+    // the next byte's or dropped.
+    m_Cells.resize(count + 1 + 8);
     uint32_t* out = m_Cells.data();
-    uint32_t start = static_cast<uint32_t>(from);
-    for (size_t b = 0; b < blocks.size(); ++b) {
-        const uint32_t at = static_cast<uint32_t>(from + 64 * b);
-        const uint64_t skipped = blocks[b].SkippedLf;
-        // An LF opening the block after a CR closing the last one.
-        start += static_cast<uint32_t>(skipped & 1);
-        for (uint64_t ends = blocks[b].Ends; ends != 0; ends &= ends - 1) {
-            const unsigned i = static_cast<unsigned>(__builtin_ctzll(ends));
-            text[at + i] = '\0';
-            *out++ = start;
-            start = at + i + 1 + static_cast<uint32_t>((skipped >> i >> 1) & 1);
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i step = _mm_set1_epi32(8);
+    for (size_t b = 0; b < blocks; ++b) {
+        __m128i base = _mm_set1_epi32(static_cast<int>(from + 64 * b));
+        const uint64_t bits = starts[b];
+        for (unsigned k = 0; k < 8; ++k) {
+            const unsigned byte = static_cast<unsigned>(bits >> (8 * k)) & 0xFF;
+            const __m128i at = _mm_unpacklo_epi8(
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s_BitPlaces.Places[byte])), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi32(base, _mm_unpacklo_epi16(at, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_add_epi32(base, _mm_unpackhi_epi16(at, zero)));
+            out += s_BitPlaces.Counts[byte];
+            base = _mm_add_epi32(base, step);
         }
     }
+#else
+    for (size_t b = 0; b < blocks; ++b) {
+        const uint32_t at = static_cast<uint32_t>(from + 64 * b);
+        for (uint64_t bits = starts[b]; bits != 0; bits &= bits - 1)
+            *out++ = at + static_cast<uint32_t>(__builtin_ctzll(bits));
+    }
+#endif
+    m_Cells.resize(count);
 }
 
 const char* CTabFile::Cell(unsigned col, unsigned row) const

@@ -9,6 +9,7 @@
 // every later row, and a last line without a line break loses its last cell
 // (and so its row).
 #include "CommonFile/Convert.h"
+#include "engine/DefaultInitAllocator.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,10 +75,10 @@ private:
     const char* Cell(unsigned col, unsigned row) const;
     bool FindColumn(const char* name, unsigned& col) const;
 
-    std::vector<char> m_Text;
+    TReadBuffer m_Text;
     std::map<std::string, unsigned, std::less<>> m_Columns;
     // Offsets into m_Text rather than pointers, so a copied table stays valid.
-    std::vector<uint32_t> m_Cells;
+    std::vector<uint32_t, CDefaultInitAllocator<uint32_t>> m_Cells;
     uint32_t m_ColumnCount = 0;
     uint32_t m_RowCount = 0;
 };

@@ -33,6 +33,10 @@
 // not busy mostly hits its cache, and keeps its buckets as lists through the
 // triggers, which is the least work.
 //
+// Most ticks of a wheel that is not busy have nothing due: a bit for each tick of
+// the near window tells which ticks may hold triggers, and every other tick up to
+// the next window's start is only counted.
+//
 // The tick is kept unsigned so that it wraps with defined behaviour; every
 // comparison is a difference of ticks, which keeps any delay up to 2,147,483,647
 // right across the wrap.
@@ -56,6 +60,7 @@ public:
     // can be reached without driving two billion ticks.
     explicit CTimedTrigger(int startTick)
         : m_nTick(static_cast<uint32_t>(startTick))
+        , m_nNextEvent(WindowEnd(m_nTick))
     {
     }
     CTimedTrigger(const CTimedTrigger&) = delete;
@@ -111,6 +116,18 @@ public:
     void UpdateTime()
     {
         ++m_nTick;
+        // Most ticks of a wheel that is not busy have nothing to fire and start no
+        // window: they end here.
+        if (m_nTick != m_nNextEvent) {
+            return;
+        }
+        Advance();
+    }
+
+private:
+    // A tick that fires triggers or starts a window.
+    void Advance()
+    {
         if ((m_nTick & (EVERY - 1)) == 0) {
             StartWindow();
         }
@@ -118,16 +135,51 @@ public:
         // the last chunk of slots; nothing for an empty head, as a prefetch never
         // faults), for a wheel that is not busy, which has no LoadAhead.
         Prefetch(m_pNear[(m_nTick + SOON) & (N - 1)]);
-        CTrigger*& near = m_pNear[m_nTick & (N - 1)];
+        const uint32_t index = m_nTick & (N - 1);
+        CTrigger*& near = m_pNear[index];
+        // Whatever a Run arms goes to another bucket. Should a Run throw, the next
+        // tick looks again.
+        m_Occupied[index / 64] &= ~(uint64_t(1) << (index & 63));
+        m_nNextEvent = m_nTick + 1;
         if (AnyMoved(m_nTick)) {
             Prefetch(m_pMoved[(m_nTick + SOON) & (N - 1)]);
-            FireWithMoved(near, m_pMoved[m_nTick & (N - 1)]);
+            FireWithMoved(near, m_pMoved[index]);
         } else if (near) {
             Fire(near);
         }
+        m_nNextEvent = NextEvent();
     }
 
-private:
+    // The tick after this one where a near or moved bucket may hold a trigger, or
+    // the next window's start, whichever comes first: every tick between has
+    // nothing to do. The ticks up to the window's start are in one word of the
+    // occupancy, as a window of EVERY ticks starts on a multiple of EVERY.
+    uint32_t NextEvent() const
+    {
+        const uint32_t index = m_nTick & (N - 1);
+        uint64_t later = m_Occupied[index / 64];
+        // The bits above this tick's, up to the window's last; a shift by 64 would
+        // be undefined, 2 << 63 is 0.
+        later &= ~((uint64_t(2) << (index & 63)) - 1);
+        later &= (uint64_t(2) << ((index | (EVERY - 1)) & 63)) - 1;
+        if (later == 0) {
+            return WindowEnd(m_nTick);
+        }
+        return m_nTick - (index & 63) + static_cast<uint32_t>(__builtin_ctzll(later));
+    }
+
+    static uint32_t WindowEnd(uint32_t tick) { return (tick | (EVERY - 1)) + 1; }
+
+    // Marks the tick of a trigger placed in a near or moved bucket as one to fire.
+    void NoteDue(uint32_t due)
+    {
+        const uint32_t index = due & (N - 1);
+        m_Occupied[index / 64] |= uint64_t(1) << (index & 63);
+        if (static_cast<int32_t>(due - m_nNextEvent) < 0) {
+            m_nNextEvent = due;
+        }
+    }
+
     // A far bucket or the triggers armed in a busy window: chunks from the oldest,
     // each linking the next, and the end of the slots; both null when empty.
     struct SSlotQueue
@@ -182,6 +234,7 @@ private:
     // until its tick.
     void Place(CTrigger* t, CTrigger*& head)
     {
+        NoteDue(t->m_nDue);
         if (HoldsSlots(head)) {
             t->MoveToEmpty(*NextSlot(head));
         } else if (!head || !m_bBusy || head->m_pNext) {
@@ -583,6 +636,12 @@ private:
     // Whether the last window was busy (StartWindow); m_Armed is used only then, and
     // is empty whenever this changes.
     bool m_bBusy = false;
+    // The next tick UpdateTime does more than count; never more than EVERY ahead.
+    uint32_t m_nNextEvent = EVERY;
+    // A bit for each tick of the near window (its bucket's index): set when a
+    // trigger is placed in the tick's near or moved bucket, cleared when it fires.
+    // A trigger unregistered leaves it set; the tick then fires nothing.
+    uint64_t m_Occupied[(N + 63) / 64] = {};
     CTrigger* m_pNear[N] = {};
     CTrigger* m_pMoved[N] = {};
     SSlotQueue m_Far[FAR_BUCKETS] = {};

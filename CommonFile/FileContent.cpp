@@ -4,7 +4,9 @@
 
 #include <cstring>
 
-int GetFileContent(std::vector<char>& out, const char* path, bool text)
+namespace {
+
+template <class TBuffer> int ReadContent(TBuffer& out, const char* path, bool text)
 {
     out.clear();
     // Read straight into out, which keeps room for the NUL.
@@ -16,4 +18,16 @@ int GetFileContent(std::vector<char>& out, const char* path, bool text)
         out.erase(out.begin(), out.begin() + 3);
     out.push_back('\0');
     return static_cast<int>(out.size() - 1);
+}
+
+} // namespace
+
+int GetFileContent(std::vector<char>& out, const char* path, bool text)
+{
+    return ReadContent(out, path, text);
+}
+
+int GetFileContent(TReadBuffer& out, const char* path, bool text)
+{
+    return ReadContent(out, path, text);
 }

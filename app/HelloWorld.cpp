@@ -13,6 +13,7 @@
 #include "uikit/CLoadManager.h"
 #include "uikit/CRichTextFormatter.h"
 #include "data/CDictionary.h"
+#include "engine/CLayoutLoader.h"
 #include "engine/CLogger.h"
 #include "engine/TRetained.h"
 #include "model/CPlayer.h"
@@ -185,6 +186,9 @@ void HelloWorld::Preload(void* arg, ILoadContext* ctx)
     HelloWorld* self = static_cast<HelloWorld*>(arg);
     ctx->ToAsync();
     CGame::Inst()->InitGlobal();
+    // Every layout parsed ahead, so that the screens built later, with a context or
+    // without, only build: the main screen's first build is a warm one.
+    CLayoutLoader::PreparseAll();
     ctx->ToSync();
     CRichTextFormatter::Init(ctx);
     new CLoginPanel(ctx, self);

@@ -168,6 +168,25 @@ bool CFileUtils::IsFileExist(const std::string& name) const
     return !path.empty() && IsRegularFile(path);
 }
 
+std::vector<std::string> CFileUtils::ListFiles() const
+{
+    std::vector<std::string> names;
+    for (const std::string& root : GetSearchRoots()) {
+        std::error_code ec;
+        std::filesystem::recursive_directory_iterator it(
+            root, std::filesystem::directory_options::skip_permission_denied, ec);
+        for (const std::filesystem::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+            std::error_code typeError;
+            if (!it->is_regular_file(typeError))
+                continue;
+            names.push_back(it->path().lexically_relative(root).generic_string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 int CFileUtils::OpenRegular(const std::string& name, std::string& path, size_t& size) const
 {
     if (name.empty())
@@ -229,6 +248,11 @@ bool CFileUtils::ReadBytes(const std::string& name, std::vector<unsigned char>& 
 }
 
 bool CFileUtils::ReadBytes(const std::string& name, std::vector<char>& out) const
+{
+    return ReadWhole(name, out);
+}
+
+bool CFileUtils::ReadBytes(const std::string& name, TReadBuffer& out) const
 {
     return ReadWhole(name, out);
 }

@@ -2,6 +2,8 @@
 // Headless stand-in for the engine's file access: asset roots searched in order,
 // whole-file reads as bytes or text and the writable folder. Thread-safe, since
 // the data tables load on the worker while the main thread may read other files.
+#include "engine/DefaultInitAllocator.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -39,11 +41,16 @@ public:
     // regular file of that name, or "" when none does.
     std::string FullPathForFile(const std::string& name) const;
     bool IsFileExist(const std::string& name) const;
+    // The names (from their root, '/' between folders) of the regular files below the
+    // asset roots, each once, sorted. A folder that cannot be read is skipped; links
+    // to folders are not followed.
+    std::vector<std::string> ListFiles() const;
 
     // The whole file; false (and out empty) when it is missing, unreadable or
     // larger than MAX_FILE_SIZE.
     bool ReadBytes(const std::string& name, std::vector<unsigned char>& out) const;
     bool ReadBytes(const std::string& name, std::vector<char>& out) const;
+    bool ReadBytes(const std::string& name, TReadBuffer& out) const;
     bool ReadText(const std::string& name, std::string& out) const;
 
     // A name read from data (a table cell, a layout's reference) names a file below

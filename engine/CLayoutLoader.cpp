@@ -317,30 +317,56 @@ CSceneNode* Build(const SNode& e, ILoadContext* ctx, const std::string& name)
     return node;
 }
 
-} // namespace
-
-CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
+// The parsed file, from the cache when it was read in this generation.
+std::shared_ptr<const CLayoutTemplate> ReadParsed(const std::string& path)
 {
     // Taken before the file is read, so that an install ending during the read
     // leaves the entry to be checked again.
     const uint64_t generation = CFileUtils::Inst().GetAssetGeneration();
     std::shared_ptr<const CLayoutTemplate> layout = CLayoutCache::Inst().GetRead(path, generation);
+    if (layout)
+        return layout;
+    std::vector<unsigned char> bytes;
+    if (CFileUtils::Inst().ReadBytes(path, bytes))
+        return CLayoutCache::Inst().Get(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), generation);
+    CLogger::Inst().Print("layout %s: cannot be read", path.c_str());
+    return nullptr;
+}
+
+} // namespace
+
+CSceneNode* CLayoutLoader::Load(const std::string& path, ILoadContext* ctx)
+{
     // A layout not parsed yet is read and parsed on the load worker, so that the
     // main thread only builds it; one already parsed takes the same steps.
     if (ctx)
         ctx->ToAsync();
-    if (!layout) {
-        std::vector<unsigned char> bytes;
-        if (CFileUtils::Inst().ReadBytes(path, bytes))
-            layout = CLayoutCache::Inst().Get(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), generation);
-        else
-            CLogger::Inst().Print("layout %s: cannot be read", path.c_str());
-    }
+    const std::shared_ptr<const CLayoutTemplate> layout = ReadParsed(path);
     if (ctx)
         ctx->ToSync();
     if (!layout)
         return nullptr;
     return Instantiate(*layout, path, ctx);
+}
+
+bool CLayoutLoader::Preparse(const std::string& path)
+{
+    return ReadParsed(path) != nullptr;
+}
+
+size_t CLayoutLoader::PreparseAll()
+{
+    size_t parsed = 0;
+    for (const std::string& path : CFileUtils::Inst().ListFiles()) {
+        // Layouts keep the ".csb" of the names screens load them by; the characters'
+        // icons are layouts named without an extension.
+        const std::string file = path.substr(path.rfind('/') + 1);
+        const bool layout = file.find('.') == std::string::npos
+            || (file.size() > 4 && file.compare(file.size() - 4, 4, ".csb") == 0);
+        if (layout && Preparse(path))
+            ++parsed;
+    }
+    return parsed;
 }
 
 CSceneNode* CLayoutLoader::LoadFromBytes(

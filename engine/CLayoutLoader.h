@@ -69,6 +69,12 @@ public:
     // is nobody's yet (count 0); null, with a log line, when the file is missing or
     // not a layout.
     static CSceneNode* Load(const std::string& path, ILoadContext* ctx);
+    // Load's read and parse without the build, for a layout that will be loaded
+    // later: any thread. False when the file cannot be read (logged) or is no layout.
+    static bool Preparse(const std::string& path);
+    // Preparse for every layout file below the asset roots (named ".csb", or without
+    // an extension); returns how many are parsed now or were already. Any thread.
+    static size_t PreparseAll();
     // A layout already in memory: the sheets and nodes, with ctx.
     static CSceneNode* LoadFromBytes(
         const char* data, size_t size, const std::string& name, ILoadContext* ctx);

@@ -60,6 +60,13 @@ TEST(TabFileTest, CutsCellsExactlyByTheTerminators)
             { { std::string(63, 'x') }, { "" }, { "y" } } },
         { "CR LF in one block, then a long last row", "a\tb\r\n1\r\n" + std::string(130, 'z') + "\t2\r\n", 2,
             { { "1", std::string(130, 'z') } } },
+        { "CR LF closing a block", "a\n" + std::string(62, 'x') + "\r\ny\n", 1,
+            { { std::string(62, 'x') }, { "y" } } },
+        { "a NUL inside a whole block ends the text",
+            "a\tb\n" + std::string(20, 'x') + "\t1\n" + std::string("2\t\t\0\t3\n", 7) + std::string(80, 'y') + "\n", 2,
+            { { std::string(20, 'x'), "1" }, { "2", "" } } },
+        { "blocks of terminators only are empty cells", "a\tb\n" + std::string(129, '\t') + "\n", 2,
+            Rows(65, { "", "" }) },
     };
     CAssetRoot root;
     CTabFile tab;
@@ -70,6 +77,77 @@ TEST(TabFileTest, CutsCellsExactlyByTheTerminators)
         EXPECT_EQ(tab.GetColumnCount(), c.columns);
         EXPECT_EQ(tab.GetRowCount(), c.rows.size());
         EXPECT_EQ(AllCells(tab), c.rows);
+    }
+}
+
+// The cutting rules read one byte at a time, for texts of every length and mix.
+Rows CutByTheRules(const std::string& bytes, unsigned& columns)
+{
+    const std::string text = bytes.substr(0, bytes.find('\0'));
+    std::vector<std::string> cells;
+    std::string cell;
+    columns = 0;
+    bool header = true;
+    bool headerEnded = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' && i > 0 && text[i - 1] == '\r') {
+            if (header) {
+                header = false;
+                headerEnded = true;
+            }
+            continue;
+        }
+        if (c != '\t' && c != '\r' && c != '\n') {
+            cell += c;
+            continue;
+        }
+        if (header)
+            ++columns;
+        else
+            cells.push_back(cell);
+        cell.clear();
+        if (header && c == '\n') {
+            header = false;
+            headerEnded = true;
+        }
+    }
+    Rows rows;
+    if (!headerEnded || columns == 0)
+        return rows;
+    for (size_t r = 0; (r + 1) * columns <= cells.size(); ++r)
+        rows.emplace_back(cells.begin() + r * columns, cells.begin() + (r + 1) * columns);
+    return rows;
+}
+
+TEST(TabFileTest, CutsLikeTheRulesReadByteByByte)
+{
+    // Lengths around the 64-byte blocks, from bytes that are mostly terminators to
+    // mostly text, so that every kind of line end meets every block boundary.
+    const char alphabet[] = { 'a', 'b', '\t', '\r', '\n', '\0' };
+    CAssetRoot root;
+    CTabFile tab;
+    uint32_t x = 7;
+    for (int round = 0; round < 400; ++round) {
+        const size_t length = static_cast<size_t>(round % 200);
+        const uint32_t textOdds = static_cast<uint32_t>(round % 4);
+        std::string bytes = "a\tb\r\n";
+        for (size_t i = 0; i < length; ++i) {
+            x = x * 1103515245u + 12345u;
+            const uint32_t draw = (x >> 16) % 16;
+            // A NUL now and then, text as the odds say, else a terminator.
+            if (draw == 0 && round % 3 == 0)
+                bytes += alphabet[5];
+            else
+                bytes += draw < 4 + 3 * textOdds ? alphabet[draw % 2] : alphabet[2 + draw % 3];
+        }
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        unsigned columns = 0;
+        const Rows expected = CutByTheRules(bytes, columns);
+        root.Write("t.txt", bytes);
+        tab.Load("t.txt");
+        EXPECT_EQ(tab.GetColumnCount(), columns);
+        EXPECT_EQ(AllCells(tab), expected);
     }
 }
 

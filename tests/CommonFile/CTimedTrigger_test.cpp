@@ -254,6 +254,19 @@ TEST(TimedTrigger, DelayOneFiresAtTheNextTickWithNullData)
     EXPECT_EQ(t.m_nRuns, 1);
 }
 
+// A quiet wheel passes over the ticks with nothing due; a Run that throws must not
+// make it pass over the next one.
+TEST(TimedTrigger, TheTickAfterARunThrewFiresWhatWasArmedForIt)
+{
+    SWheel w;
+    w.Then(w.Arm("B", 5), [] { throw "Battle Not Finished"; });
+    w.Arm("N", 6);
+    w.Advance(4);
+    EXPECT_THROW(w.Advance(1), const char*);
+    w.Advance(1);
+    EXPECT_EQ(w.log, (Log { "B@5", "N@6" }));
+}
+
 TEST(TimedTrigger, TriggersDueOnOneTickFireInReverseOrderOfArming)
 {
     SWheel w;

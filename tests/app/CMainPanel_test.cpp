@@ -1,8 +1,11 @@
 // The main screen built from assets that lack the layout of one of its hidden dialogs:
 // the screen is there without that dialog, and the frame made for the dialog goes
-// with the screen like every other.
+// with the screen like every other. Built after the loading parsed the layouts ahead,
+// it parses none.
 #include "app/CMainPanel.h"
 #include "engine/CFileUtils.h"
+#include "engine/CLayoutCache.h"
+#include "engine/CLayoutLoader.h"
 #include "support/ScreenFixture.h"
 #include "support/TempDir.h"
 #include "uikit/CUIFrame.h"
@@ -43,6 +46,20 @@ protected:
 
     CTempDir m_Assets;
 };
+
+using MainScreenFirstBuild = ScreenFixture;
+
+TEST_F(MainScreenFirstBuild, AfterTheLayoutsWereParsedAheadParsesNone)
+{
+    CLayoutCache::Inst().Clear();
+    EXPECT_GT(CLayoutLoader::PreparseAll(), 100u);
+    // All kept, with room for as many again from updates: none goes before its use.
+    EXPECT_LE(2 * CLayoutCache::Inst().GetBytes(), CLayoutCache::MAX_BYTES);
+    const size_t parses = CLayoutCache::Inst().GetParses();
+    ASSERT_NE(new CMainPanel(nullptr, m_Scene.Get()), nullptr);
+    EXPECT_EQ(CLayoutCache::Inst().GetParses(), parses);
+    m_Scene->RemoveAllChildren();
+}
 
 TEST_P(MainScreenWithoutALayout, IsBuiltWithoutThatDialogAndLeavesNoFrameBehind)
 {

@@ -41,6 +41,19 @@ TEST_F(FileUtilsTest, FirstRootHoldingTheFileWins)
     EXPECT_EQ(text, "first");
 }
 
+TEST_F(FileUtilsTest, ListedFilesAreEveryRootsOnceSortedByTheirNames)
+{
+    m_First.Write("b.csb", "");
+    m_First.Write("ui/a.csb", "");
+    m_First.Write("ui/a.csb.txt", "");
+    m_Second.Write("b.csb", "");
+    m_Second.Write("c/d/e.csb", "");
+    EXPECT_EQ(CFileUtils::Inst().ListFiles(),
+        (std::vector<std::string> { "b.csb", "c/d/e.csb", "ui/a.csb", "ui/a.csb.txt" }));
+    CFileUtils::Inst().SetSearchRoots({ m_First.Path() + "none" });
+    EXPECT_TRUE(CFileUtils::Inst().ListFiles().empty());
+}
+
 TEST_F(FileUtilsTest, RootsGetATrailingSlashAndCanBeAddedAtEitherEnd)
 {
     CTempDir extra;

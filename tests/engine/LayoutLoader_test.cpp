@@ -379,6 +379,35 @@ TEST_F(LayoutLoaderTest, ABuildAgainReadsNoFileUntilTheAssetsChange)
     EXPECT_EQ(fromDisk->GetName(), "disk");
 }
 
+TEST_F(LayoutLoaderTest, LayoutsParsedAheadAreBuiltWithoutAParse)
+{
+    m_Assets.Write("a.csb", "<Layout><Node name=\"a\"/></Layout>");
+    m_Assets.Write("pages/b.csb", "<Layout><Node name=\"b\"/></Layout>");
+    m_Assets.Write("broken.csb", "<Layout><Node");
+    m_Assets.Write("icons/c", "<Layout><Node name=\"c\"/></Layout>");
+    m_Assets.Write("notes.txt", "<Layout><Node name=\"t\"/></Layout>");
+    const size_t before = CLayoutCache::Inst().GetParses();
+    EXPECT_EQ(CLayoutCache::Inst().GetFiles(), 0u);
+    EXPECT_EQ(CLayoutLoader::PreparseAll(), 3u);
+    // The three layouts and the broken one; the text file is no layout's name.
+    EXPECT_EQ(CLayoutCache::Inst().GetParses(), before + 4);
+    EXPECT_TRUE(CAssetRoot::LogMentions("broken.csb"));
+    for (const char* path : { "a.csb", "pages/b.csb", "icons/c" }) {
+        SCOPED_TRACE(path);
+        TRetained<CSceneNode> built(CLayoutLoader::Load(path, nullptr));
+        ASSERT_TRUE(built);
+    }
+    EXPECT_EQ(CLayoutCache::Inst().GetParses(), before + 4);
+    // An install since: the files are read again, and parsed only where they changed
+    // (the broken one, never kept, again).
+    m_Assets.Write("a.csb", "<Layout><Node name=\"a2\"/></Layout>");
+    EXPECT_EQ(CLayoutLoader::PreparseAll(), 3u);
+    EXPECT_EQ(CLayoutCache::Inst().GetParses(), before + 6);
+    TRetained<CSceneNode> changed(CLayoutLoader::Load("a.csb", nullptr));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->GetName(), "a2");
+}
+
 TEST_F(LayoutLoaderTest, TheCacheKeepsAtMostItsFileCountAndIsCleared)
 {
     const std::string text = "<Layout><Node name=\"n\"/></Layout>";
