@@ -9,6 +9,7 @@
 #include "model/CInventory.h"
 #include "model/CPropEquipment.h"
 #include "model/CPropTemplate.h"
+#include "protocol/ItemMessages.h"
 #include "support/ScreenFixture.h"
 #include "support/TempDir.h"
 #include "engine/CScrollView.h"
@@ -331,7 +332,12 @@ TEST_F(ScriptInspect, TheSlotsPieceOpensInTheDetailPanelAndASlotWithoutOneIsAnEr
     EXPECT_EQ(m_Out.str(), "> inspect 1: " + sword->GetPropName() + "\n");
     EXPECT_TRUE(panel->GetNode()->IsVisible());
     EXPECT_EQ(panel->GetPropEquipment(), sword);
-    EXPECT_EQ(panel->GetOwner(), CEquipmentInfoPanel::OWNER_PLAYER);
+    // Put on from there, the piece goes to the player.
+    SentBytes();
+    ASSERT_TRUE(Click(panel, "Image_1:Image_36:Image_31:heidi:Image_37:Button_27_3"));
+    const std::vector<CC2S_Equip> equip = Sent<CC2S_Equip>();
+    ASSERT_EQ(equip.size(), 1u);
+    EXPECT_EQ(equip[0].m_nOwner, CEquipmentInfoPanel::OWNER_PLAYER);
 
     SignOut();
     EXPECT_FALSE(Run("inspect 1\n"));

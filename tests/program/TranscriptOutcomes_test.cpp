@@ -172,7 +172,7 @@ protected:
         PetsFixture::SetUp();
         m_pPet = GivePet(1);
         m_pPetPage = new CPetPage(nullptr, m_Scene.Get());
-        m_pFoster = m_pPetPage->GetFoster();
+        m_pFoster = FrameOf<CPetFoster>(ScreenFixture::Find(m_pPetPage, "chongwuxunlian"));
         m_pFoster->ShowPet(m_pPet);
         m_Script.Lines();
     }
@@ -277,7 +277,7 @@ TEST_F(GuildRankLines, TheMemberManagementPrintsEachMembersRankAsItChanges)
         dynamic_cast<CWidget*>(manage->GetRows()[2]->GetNode()->GetChildByTag(CMemberItem::TAG_SELECT))));
     ASSERT_TRUE(Click(manage, "Image_1:Image_21:Image_16:Button_1_0"));
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(
-        CUIFrame::GetChildByPath(manage->GetMemberNode(), "Image_10:Image_5:Button_1_2"))));
+        CUIFrame::GetChildByPath(manage->GetNode(), "huiyuancaozuo:Image_10:Image_5:Button_1_2"))));
     Answer(70, 1, 0);
     EXPECT_EQ(m_Script.Lines("guild "), "guild ranks: Boss Chairman, Aide Member, Pal Vice chairman\n");
     Answer(73, 1, 0, GuildBlock(&members, 0, false, 33));

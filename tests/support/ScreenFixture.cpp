@@ -145,6 +145,13 @@ CSceneNode* ScreenFixture::At(CUIFrame* frame, const char* path)
     return frame && frame->GetNode() ? CUIFrame::GetChildByPath(frame->GetNode(), path) : nullptr;
 }
 
+CSceneNode* ScreenFixture::Tagged(CSceneNode* node, std::initializer_list<int> tags)
+{
+    for (int tag : tags)
+        node = node ? node->GetChildByTag(tag) : nullptr;
+    return node;
+}
+
 std::string ScreenFixture::LabelText(CUIFrame* frame, const char* path)
 {
     const CTextLabel* label = Find<CTextLabel>(frame, path);

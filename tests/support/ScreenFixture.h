@@ -63,6 +63,23 @@ public:
     {
         return dynamic_cast<T*>(At(frame, path));
     }
+    // The kit frame whose root is node (an item icon drawn on its host, a row), or null.
+    template <class T> static T* FrameOf(const CSceneNode* node)
+    {
+        return node ? dynamic_cast<T*>(node->GetUserObject()) : nullptr;
+    }
+    // The first kit frame of type T among the children of the node at path (a rich text
+    // standing in for its label), or null.
+    template <class T> static T* FrameIn(CUIFrame* frame, const char* path)
+    {
+        if (const CSceneNode* parent = At(frame, path))
+            for (const CSceneNode* child : parent->GetChildren())
+                if (T* found = FrameOf<T>(child))
+                    return found;
+        return nullptr;
+    }
+    // The child of node by each tag in turn, or null.
+    static CSceneNode* Tagged(CSceneNode* node, std::initializer_list<int> tags);
     // The text of the label at path; "" without one.
     static std::string LabelText(CUIFrame* frame, const char* path);
     // The names of node's children, in order (an effect is named after its file).

@@ -20,8 +20,6 @@ public:
     void OnCreated() override;
     void OnShowHeavenRoad(CWidget* sender);
 
-    const HubEntryList& GetModes() const { return m_Modes; }
-
 private:
     HubEntryList m_Modes;
 };

@@ -121,14 +121,7 @@ public:
     unsigned long long GetChatLinesGiven() const { return m_nChatLinesGiven; }
     CWidget* GetChatMarker(int viewIndex) const;
 
-    CBattleRecord* GetBattleRecord() const { return m_pBattleRecord; }
     CBattleStat* GetBattleStat() const { return m_pBattleStat; }
-    CDropStat* GetDropStat() const { return m_pDropStat; }
-    CTextLabel* GetSceneName() const { return m_pSceneName; }
-    CWidget* GetBigFxPanel() const { return m_pBigFxPanel; }
-    CWidget* GetStateLayer() const { return m_pStateLayer; }
-    CCheckBox* GetTab(int index) const { return index >= 0 && index < TABS ? m_pTabs[index] : nullptr; }
-    CSceneNode* GetMapPrompt() const { return m_pMapPrompt.Get(); }
     bool IsBigFxPending() const { return m_trgBigFxTimeout.IsRegistered(); }
 
 private:

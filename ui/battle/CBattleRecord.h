@@ -30,7 +30,6 @@ public:
     void OnBattleInfo(const char* text);
 
     const std::deque<CRichTextFormatter*>& GetLines() const { return m_Log.GetLines(); }
-    CScrollView* GetLogView() const { return m_Log.GetView(); }
 
 private:
     CRichTextLog m_Log { MAX_LINES };

@@ -38,7 +38,6 @@ public:
     {
         return kind >= 0 && kind < KINDS ? m_pCounts[kind] : nullptr;
     }
-    CDailyBattleBuyPanel* GetBuyPanel() const { return m_pBuyPanel; }
 
 private:
     void Start(unsigned char kind);

@@ -30,7 +30,6 @@ public:
     void OnHide(CWidget* sender);
 
     const std::vector<CHeavenRoadRankingItem*>& GetRows() const { return m_vecRows; }
-    CScrollView* GetList() const { return m_pList; }
 
 private:
     // Owned by their row widgets, which the list holds.

@@ -18,9 +18,7 @@ public:
     void OnCreated() override;
     void Refresh(const PlayerGroupBattleRanking& entry, uint16_t position);
 
-    CTextLabel* GetPositionLabel() const { return m_pPosition; }
     CTextLabel* GetNameLabel() const { return m_pName; }
-    CTextLabel* GetZhanliLabel() const { return m_pZhanli; }
     CTextLabel* GetFloorLabel() const { return m_pFloor; }
 
 private:

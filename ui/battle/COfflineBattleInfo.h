@@ -30,7 +30,6 @@ public:
     // The summary's markup.
     static std::string FormatStat(const SBattleStat& stat);
 
-    CRichTextFormatter* GetText() const { return m_pText; }
     // How many summaries it has shown: a second one replaces the first while shown.
     unsigned long long GetShownCount() const { return m_nShown; }
 

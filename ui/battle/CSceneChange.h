@@ -45,11 +45,6 @@ public:
     // used up (a notice then); false when nothing was sent.
     static bool RequestBossChallenge(uint16_t sceneID);
 
-    const std::vector<CSceneChangeItem*>& GetItems() const { return m_vecItems; }
-    CListView* GetStageList() const { return m_pStageList; }
-    CTextLabel* GetChallengesLeft() const { return m_pChallengesLeft; }
-    CSceneNode* GetBossPrompt() const { return m_pBossPrompt.Get(); }
-
 private:
     void BuildRows();
 

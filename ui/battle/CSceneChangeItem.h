@@ -19,11 +19,6 @@ public:
     void OnChangeScene(CWidget* sender);
     void OnBossChallenge(CWidget* sender);
 
-    uint16_t GetSceneID() const { return m_nSceneID; }
-    CWidget* GetEnterButton() const { return m_pEnterButton; }
-    CWidget* GetBossButton() const { return m_pBossButton; }
-    CWidget* GetLockImage() const { return m_pLockImage; }
-
 private:
     uint16_t m_nSceneID;
     CWidget* m_pEnterButton = nullptr;

@@ -35,14 +35,6 @@ public:
     void OnShowRanking(CWidget* sender);
     void OnHide(CWidget* sender);
 
-    CTextLabel* GetLadderLabel(int index) const
-    {
-        return index >= 0 && index < LADDER ? m_pLadder[index] : nullptr;
-    }
-    CPropIcon* GetRewardIcon(int index) const
-    {
-        return index >= 0 && index < REWARDS ? m_pRewards[index] : nullptr;
-    }
     CHeavenRoadRanking* GetRanking() const { return m_pRanking; }
 
 private:

@@ -47,7 +47,6 @@ public:
     const std::vector<ChatObject*>& GetPersonRows() const { return m_vecPersonRows; }
     const std::vector<ChatObject*>& GetWorldRows() const { return m_vecWorldRows; }
     CScrollView* GetPersonView() const { return m_pPersonView; }
-    CScrollView* GetWorldView() const { return m_pWorldView; }
 
 private:
     static void Add(std::vector<SPlayerInfoData>& list, const SPlayerInfoData& player);

@@ -27,7 +27,6 @@ public:
     void OnHide(CWidget* sender);
 
     uint8_t GetKind() const { return m_nKind; }
-    CTextLabel* GetTitle() const { return m_pTitle; }
 
 private:
     uint8_t m_nKind = 0;

@@ -46,9 +46,6 @@ public:
     void OnSelected(const std::vector<CProp*>& items);
     void OnPropChanged(SPropChangeEvent* event) override;
 
-    CPropIcon* GetTargetIcon() const { return m_pTargetIcon; }
-    CPropIcon* GetMaterialIcon(int slot) const { return m_pMaterialIcons[slot]; }
-
 private:
     // Whether candidate may be devoured by the target.
     bool IsMaterial(CProp* candidate) const;

@@ -40,10 +40,6 @@ public:
     void OnSelected(const std::vector<CProp*>& items);
     void OnPropChanged(SPropChangeEvent* event) override;
 
-    CPropIcon* GetTargetIcon() const { return m_pTargetIcon; }
-    CPropIcon* GetMaterialIcon() const { return m_pMaterialIcon; }
-    CPropIcon* GetResultIcon() const { return m_pResultIcon; }
-
 private:
     // Whether candidate may be fused into the target.
     bool IsMaterial(CProp* candidate) const;

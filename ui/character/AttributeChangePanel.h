@@ -39,8 +39,6 @@ public:
     void OnHide(CWidget* sender);
     void OnPropChanged(SPropChangeEvent* event) override;
 
-    CPropIcon* GetIcon() const { return m_pIcon; }
-
 private:
     // Enables the boxes that may take a lock: none beside two locks, none of a 0 value.
     void EnableLockBoxes();

@@ -216,11 +216,6 @@ void CAmulet::AddAmuletData(uint16_t level)
     Disable(bought.Exchange, true);
 }
 
-CWidget* CAmulet::GetCard(int card) const
-{
-    return card >= 0 && card < CARDS ? m_Cards[card].Card : nullptr;
-}
-
 CWidget* CAmulet::GetCardPanel(int card) const
 {
     return card >= 0 && card < CARDS ? m_Cards[card].Panel : nullptr;

@@ -41,8 +41,6 @@ public:
 
     // Card i's panel ("Image_9:Panel_2"); null outside 0 to 9.
     CWidget* GetCardPanel(int card) const;
-    CWidget* GetCard(int card) const;
-    CAmuletPage* GetAmuletPage() const { return m_pAmuletPage; }
 
 private:
     struct SCard

@@ -30,12 +30,6 @@ public:
     void OnOK(CWidget* sender);
     void OnResult(unsigned int code);
 
-    bool IsOptionalOn() const { return m_Costs.IsOptionalOn(); }
-    CPropIcon* GetMainIcon() const { return m_pMainIcon; }
-    CPropIcon* GetResultIcon() const { return m_pResultIcon; }
-    CPropIcon* GetMaterialIcon(int i) const { return m_Costs.Materials[i]; }
-    CPropIcon* GetOptionalIcon() const { return m_Costs.Optional; }
-
 private:
     TClassTrigger1<CAppendPage, unsigned int> m_trgResult;
     CPropIcon* m_pMainIcon = nullptr;

@@ -63,7 +63,6 @@ public:
     void OnPropChanged(SPropChangeEvent* event);
 
     CPropEquipment* GetPropEquipment() const { return m_pEquipment.GetPtr(); }
-    uint16_t GetOwner() const { return m_nOwner; }
 
 private:
     void ShowResearchRunning(bool running);

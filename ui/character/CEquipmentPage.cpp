@@ -101,7 +101,7 @@ void CEquipmentPage::OnSetVisible(bool visible)
         SetPlayer(player);
         const uint8_t achievement = player->GetAchievementLevel();
         const int index = achievement < TITLES ? achievement : TITLES - 1;
-        m_pTitle = PlaceClone(m_pTitleHolder, m_strTitlePaths[index].c_str(), nullptr);
+        PlaceClone(m_pTitleHolder, m_strTitlePaths[index].c_str(), nullptr);
         m_bBound = true;
     }
     CheckNew(ALL_SLOTS);

@@ -48,16 +48,11 @@ public:
     void OnCloakNodeClose(CWidget* sender);
     void OnCloakQianghua(CWidget* sender);
 
-    bool IsBound() const { return m_bBound; }
-    CWidget* GetCloakPopup() const { return m_pCloakPopup.Get(); }
-    CWidget* GetTitle() const { return m_pTitle; }
-
 private:
     void SetMarker(uint8_t slot, bool shown);
 
     std::string m_strTitlePaths[TITLES];
     CWidget* m_pTitleHolder = nullptr;
-    CWidget* m_pTitle = nullptr;
     CWidget* m_pAmuletButton = nullptr;
     // Built on the first tap and filled again on every tap after.
     TRetained<CWidget> m_pCloakPopup;

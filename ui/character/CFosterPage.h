@@ -32,9 +32,6 @@ public:
     void OnOK(CWidget* sender);
     void OnResult(unsigned int code);
 
-    CPropIcon* GetMainIcon() const { return m_pMainIcon; }
-    CPropIcon* GetMaterialIcon(int i) const { return m_pMaterials[i]; }
-
 private:
     void Clear();
 

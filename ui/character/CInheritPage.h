@@ -36,10 +36,6 @@ public:
     void OnOK(CWidget* sender);
     void OnResult(unsigned int code);
 
-    uint8_t GetKind() const { return m_nKind; }
-    CPropIcon* GetSourceIcon() const { return m_pSource; }
-    CPropIcon* GetTargetIcon() const { return m_pTarget; }
-
 private:
     void OpenPicker(bool source);
     void ShowPrice();

@@ -66,8 +66,6 @@ public:
     uint8_t GetFilterType() const { return m_nFilterType; }
     bool IsWaitingForBatchSell() const { return m_bWaitBatchSell; }
     CInventoryBatchSell* GetBatchSell() const { return m_pBatchSell; }
-    CInventoryFilter* GetFilter() const { return m_pFilter; }
-    CExtendInventoryPanel* GetExtend() const { return m_pExtend; }
 
 private:
     // One item placed, removed, put on or taken off: its icon alone is drawn, hidden

@@ -36,7 +36,6 @@ public:
 
     // Null only unbinds; the widgets keep what they showed.
     void SetPlayer(CPlayer* player);
-    CPlayer* GetPlayer() const { return m_pPlayer; }
     // The bound player's worn item of the slot; null for an empty slot or one above 9.
     CPropEquipment* GetEquipment(uint8_t slot) const;
     // Null for a slot above 9 or one the layout lacks.

@@ -7,13 +7,6 @@
 
 #include <algorithm>
 
-unsigned CShowPropPanel::GetColumns() const
-{
-    if (!m_pScrollView)
-        return 1;
-    return static_cast<unsigned>(GridPlacer::Columns(m_pScrollView->GetContentSize().width, s_fCellWidth));
-}
-
 CPropIcon* CShowPropPanel::MakeIcon()
 {
     auto* host = new CWidget();

@@ -45,12 +45,8 @@ public:
 
     // Every icon made so far, in grid order; those past the current list are hidden.
     const std::vector<CPropIcon*>& GetIcons() const { return m_vecIcons; }
-    CScrollView* GetScrollView() const { return m_pScrollView; }
-    // The grid's columns for the shared cell width (at least 1).
-    unsigned GetColumns() const;
 
-    // The shared cell width, 0 until the first grid was shown; tests start afresh.
-    static float GetCellWidth() { return s_fCellWidth; }
+    // The shared cell width is taken from the first grid shown; tests start afresh.
     static void ResetCellWidth() { s_fCellWidth = 0.0f; }
 
 protected:

@@ -40,11 +40,7 @@ public:
     void OnResult(unsigned int code);
 
     bool IsCloakView() const { return m_bCloak; }
-    bool IsOptionalOn() const { return m_Costs.IsOptionalOn(); }
     CPropIcon* GetMainIcon() const { return m_pMainIcon; }
-    CPropIcon* GetPreviewIcon() const { return m_pPreviewIcon; }
-    CPropIcon* GetMaterialIcon(int i) const { return m_Costs.Materials[i]; }
-    CPropIcon* GetOptionalIcon() const { return m_Costs.Optional; }
 
 private:
     void ShowMarkers(unsigned int level);

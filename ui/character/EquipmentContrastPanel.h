@@ -34,11 +34,6 @@ public:
     // The picker's answer: its one item goes on the right.
     void OnSelected(const std::vector<CProp*>& items);
 
-    CPropIcon* GetLeftIcon() const { return m_pLeftIcon; }
-    CPropIcon* GetRightIcon() const { return m_pRightIcon; }
-    CRichTextFormatter* GetLeftText() const { return m_pLeftText; }
-    CRichTextFormatter* GetRightText() const { return m_pRightText; }
-
 private:
     CPropIcon* m_pLeftIcon = nullptr;
     CPropIcon* m_pRightIcon = nullptr;

@@ -29,8 +29,6 @@ public:
     void OnOK(CWidget* sender);
     void OnHide(CWidget* sender);
 
-    uint8_t GetSocket() const { return m_nSocket; }
-
 private:
     // Null when the table has no row for the socket: nothing to show or confirm.
     const SOpenHoleData* m_pRow = nullptr;

@@ -114,12 +114,7 @@ public:
     static inline std::string m_ptext;
     static inline std::string temp;
 
-    CWidget* GetSidePanel() const { return m_pSidePanel; }
-    bool IsSidePanelOpen() const { return m_bSidePanelOpen; }
     bool IsSliding() const { return m_trgSlide.IsRegistered(); }
-    CWidget* GetSecondLayout() const { return m_pSecondLayout.Get(); }
-    CWidget* GetSocialPopup() const { return m_pSocialPopup.Get(); }
-    CTextLabel* GetNoticeLabel() const { return m_pNoticeLabel; }
 
 private:
     void OnBuilt() override;

@@ -34,10 +34,6 @@ public:
     void RefreshReputation();
     void RefreshWinNumber();
 
-    const CTitleTrack& GetTrack() const { return m_Track; }
-    CTextLabel* GetReputationLabel() const { return m_pReputation; }
-    CTextLabel* GetWinsLabel() const { return m_pWins; }
-
 private:
     CTitleTrack m_Track;
     CTextLabel* m_pReputation = nullptr;

@@ -46,11 +46,6 @@ public:
 
     CPropIcon* GetPrizeIcon() const { return m_pPrize; }
     CPropIcon* GetPrizeTenIcon(int i) const { return i >= 0 && i < TEN ? m_pPrizeTen[i] : nullptr; }
-    CTextLabel* GetOnePriceLabel() const { return m_pOnePrice; }
-    CTextLabel* GetTenPriceLabel() const { return m_pTenPrice; }
-    CTextLabel* GetDiamondLabel() const { return m_pDiamond; }
-    CTextLabel* GetCountdownLabel() const { return m_pCountdown; }
-    bool IsDiamondRegistered() const { return m_trgDiamond.IsRegistered(); }
 
 private:
     void Draw(int draws);

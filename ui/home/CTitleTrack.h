@@ -101,21 +101,11 @@ public:
     void RefreshZhanli();
     void PlayMarker();
 
-    uint8_t GetShownTier() const { return m_nShownTier; }
     CWidget* GetEmblem(int index) const
     {
         return index >= 0 && index < EMBLEMS ? m_pEmblems[index] : nullptr;
     }
-    CWidget* GetPromoteButton() const { return m_pPromote; }
-    CWidget* GetFigureHolder() const { return m_pFigureHolder; }
-    CWidget* GetStrip() const { return m_pStrip; }
     CTextLabel* GetNameLabel() const { return m_pName; }
-    CTextLabel* GetAmountLabel() const { return m_pAmount; }
-    CTextLabel* GetNeedLabel() const { return m_pNeed; }
-    CTextLabel* GetCurrentLabel(int i) const { return i >= 0 && i < BONUSES ? m_pCurrent[i] : nullptr; }
-    CTextLabel* GetNextLabel(int i) const { return i >= 0 && i < BONUSES ? m_pNext[i] : nullptr; }
-    CTextLabel* GetZhanliLabel() const { return m_pZhanli; }
-    bool IsZhanliRegistered() const { return m_trgZhanli.IsRegistered(); }
 
 private:
     // The 15 emblems, each the first child of its own layout, side by side in the strip.

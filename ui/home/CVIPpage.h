@@ -28,7 +28,6 @@ public:
     // Reads the current page's text again, whatever turned the page.
     void OnSwitchPageVIP();
 
-    CPageView* GetPageView() const { return m_pPageView; }
     CTextLabel* GetLabel(int page) const { return page >= 0 && page < PAGES ? m_pLabels[page] : nullptr; }
 
 private:

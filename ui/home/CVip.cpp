@@ -13,6 +13,19 @@
 #include "ui/home/CHomePage.h"
 #include "ui/home/CVIPpage.h"
 
+const CTitleTrack::SPaths CVip::PAGE = {
+    "Panel_1:Image_3_0:Image_5:Image_4:ScrollView_1",
+    { "Button_2", "Button_2_0" },
+    "Panel_1:Image_3_0:Image_5:Image_7",
+    "Text_1_3_0_0",
+    "Text_1_3_0",
+    { "Text_1", "Text_1_0", "Text_1_1", "Text_1_2" },
+    { "Text_1_3", "Text_1_0_0", "Text_1_1_0", "Text_1_2_0" },
+    "Panel_1:xinxiban:Text_2_0",
+    "Panel_1:xinxiban:Text_2",
+    "Panel_1:Button_1",
+};
+
 namespace {
 
 bool Row(unsigned short level, CTitleTrack::SRow& out)
@@ -33,21 +46,9 @@ uint8_t Level(const CPlayer& player)
     return static_cast<uint8_t>(player.GetVIPLevel() & 0xff);
 }
 
-const CTitleTrack::SPaths PATHS = {
-    "Panel_1:Image_3_0:Image_5:Image_4:ScrollView_1",
-    { "Button_2", "Button_2_0" },
-    "Panel_1:Image_3_0:Image_5:Image_7",
-    "Text_1_3_0_0",
-    "Text_1_3_0",
-    { "Text_1", "Text_1_0", "Text_1_1", "Text_1_2" },
-    { "Text_1_3", "Text_1_0_0", "Text_1_1_0", "Text_1_2_0" },
-    "Panel_1:xinxiban:Text_2_0",
-    "Panel_1:xinxiban:Text_2",
-    "Panel_1:Button_1",
-};
 
 const CTitleTrack::SDesc DESC = {
-    PATHS,
+    CVip::PAGE,
     "Panel_1:xinxiban:Image_8_0",
     "VIPchengjiujunxian/viptubiao/VIPwenjian/",
     { "VIP1.csb", "VIP2.csb", "VIP3.csb", "VIP4.csb", "VIP5.csb", "VIP6.csb", "VIP7.csb", "VIP8.csb",

@@ -16,6 +16,8 @@ class CVip : public TScreenFrame<CVip>
 {
 public:
     static constexpr unsigned char TOP_TIER = 15;
+    // Where the page's track widgets are, from its root.
+    static const CTitleTrack::SPaths PAGE;
 
     CVip(ILoadContext* ctx, CSceneNode* parent);
 
@@ -31,8 +33,6 @@ public:
     void RefreshZhanli() { m_Track.RefreshZhanli(); }
     void XinVIP() { m_Track.PlayMarker(); }
     void ShowVIPpage(CWidget* sender);
-
-    const CTitleTrack& GetTrack() const { return m_Track; }
 
 private:
     CTitleTrack m_Track;

@@ -41,9 +41,6 @@ public:
     void OnHide();
     void OnResult();
 
-    CPropIcon* GetSlot(int k) const { return k >= 0 && k < BOOK_SLOTS ? m_pSlots[k] : nullptr; }
-    CPropIcon* GetKind(int j) const { return j >= 0 && j < BOOK_KINDS ? m_pKinds[j] : nullptr; }
-
 private:
     CRichTextFormatter* m_pLines[CHAR_ATTR_COUNT] = {};
     // Owned by their host widgets.

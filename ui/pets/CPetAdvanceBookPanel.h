@@ -31,9 +31,6 @@ public:
     void OnHide();
     void OnResult();
 
-    uint8_t GetChosen() const { return m_nChosen; }
-    CCheckBox* GetKindBox(int i) const { return i >= 0 && i < KINDS ? m_pBoxes[i] : nullptr; }
-
 private:
     void RefreshCost();
 

@@ -33,7 +33,6 @@ public:
     void OnSelected(CProp* item);
     void OnPropChanged(SPropChangeEvent* event);
 
-    uint8_t GetChosen() const { return m_nChosen; }
     CPropIcon* GetIcon(int slot) const
     {
         return slot >= 0 && slot < CPropPet::AURA_COUNT ? m_pIcons[slot] : nullptr;

@@ -67,13 +67,7 @@ public:
     void OnShowPetAuraPanel();
     void OnShowFangSheng();
 
-    CPropPet* GetCurPet() const { return m_pCurPet; }
-    const std::vector<CPropIcon*>& GetPetIcons() const { return m_vecPetIcons; }
     CPropIcon* GetEquipmentIcon(int slot) const;
-    CPetFoster* GetFoster() const { return m_pFoster; }
-    CPetAdvance* GetAdvance() const { return m_pAdvance; }
-    CPetAuraPanel* GetAuras() const { return m_pAuras; }
-    CPetFangSheng* GetFangSheng() const { return m_pFangSheng; }
 
 private:
     CScrollView* m_pPetList = nullptr;

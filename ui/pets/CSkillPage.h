@@ -23,8 +23,6 @@ public:
     void OnChangeSkill();
     void OnSwitchPage(CCheckBox* sender, bool selected);
 
-    CCheckBox* GetPageBox(uint8_t page) const { return page < PAGES ? m_pPageBoxes[page] : nullptr; }
-
 private:
     static constexpr uint8_t PAGES = 3;
 

@@ -32,7 +32,6 @@ public:
     void OnCancel();
 
     const std::vector<CSkillItem*>& GetRows() const { return m_vecRows; }
-    uint8_t GetTickedCount() const { return m_nTicked; }
 
 private:
     // The owner's list length and limit of ticked rows.

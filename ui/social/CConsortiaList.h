@@ -50,7 +50,6 @@ public:
 
     const TRowPool<CConsortiaPanelItem>& GetRows() const { return m_Rows.GetRows(); }
     CConsortiaPanelItem* GetSelected() const { return m_Rows.GetSelected(); }
-    CWidget* GetJoinNode() const { return m_pJoinNode.Get(); }
 
 private:
     CScrollView* m_pScroll = nullptr;

@@ -62,8 +62,6 @@ public:
 
     const TRowPool<CMemberItem>& GetRows() const { return m_Rows.GetRows(); }
     CMemberItem* GetSelected() const { return m_Rows.GetSelected(); }
-    CWidget* GetMemberNode() const { return m_pMemberNode.Get(); }
-    CWidget* GetSettingsNode() const { return m_pSettingsNode.Get(); }
 
 private:
     static CConsortia* Guild();

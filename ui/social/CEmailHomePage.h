@@ -61,7 +61,6 @@ public:
     unsigned char GetMailbox() const { return m_nMailbox; }
     const std::vector<unsigned long long>& GetSelection() const { return m_vecSelection; }
     const TRowPool<CEmailItem>& GetRows() const { return m_Rows; }
-    CEmailDetailPage* GetDetail() const { return m_pDetail; }
 
 private:
     // Receives or deletes the ticked mails.

@@ -28,8 +28,6 @@ public:
     void OnDissolveRequest(CWidget* sender);
     void DissolvePageClose();
 
-    CWidget* GetSecondStep() const { return m_pSecond.Get(); }
-
 private:
     // Built at the first confirmation and shown again after.
     TRetained<CWidget> m_pSecond;

@@ -54,9 +54,6 @@ public:
     void AddBlackList(CWidget* sender);
     void Challenge(CWidget* sender);
 
-    CPlayer* GetPlayer() const { return m_pPlayer.get(); }
-    CWidget* GetAmuletPopup() const { return m_pAmuletPopup.Get(); }
-    CWidget* GetCloakPopup() const { return m_pCloakPopup.Get(); }
     CPropIcon* GetIcon(int slot) const { return slot >= 0 && slot < SLOTS ? m_pIcons[slot] : nullptr; }
 
 private:

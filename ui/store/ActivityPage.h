@@ -45,8 +45,6 @@ public:
     void OnShowFirstRechargeDoublePage(CWidget* sender);
     void OnShowLimitedPurchasePage(CWidget* sender);
 
-    const HubEntryList& GetEntries() const { return m_Entries; }
-
 private:
     HubEntryList m_Entries;
     // Entries 1 to 3 not opened yet in this run; index 0 is not used.

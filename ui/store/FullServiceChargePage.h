@@ -34,13 +34,6 @@ public:
     void OnShowRichList(CWidget* sender);
     void OnHide(CWidget* sender);
 
-    int GetStage() const { return m_nStage; }
-    CLoadingBar* GetBar() const { return m_pBar; }
-    CWidget* GetMarker() const { return m_pMarker; }
-    CTextLabel* GetTotalText() const { return m_pTotal; }
-    CTextLabel* GetTargetText() const { return m_pTarget; }
-    CWidget* GetStageLabels() const { return m_pStages; }
-
 private:
     int m_nStage = 0;
     CWidget* m_pStages = nullptr;

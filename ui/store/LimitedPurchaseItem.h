@@ -32,7 +32,6 @@ public:
     void OnClickProp(CPropIcon* icon);
 
     const SWelfareData* GetRow() const { return m_pRow; }
-    CWidget* GetIconHost() const { return m_pIconHost; }
 
 private:
     const SWelfareData* m_pRow = nullptr;

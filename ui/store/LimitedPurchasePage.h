@@ -27,7 +27,6 @@ public:
     // One second of the countdown.
     void RefreshTime();
 
-    CTextLabel* GetCountdown() const { return m_pCountdown; }
     bool IsCountingDown() const { return m_trgTime.IsRegistered(); }
 
 private:

@@ -23,9 +23,6 @@ public:
     void RefreshRanking(int rank);
     void RefreshWork(unsigned short profession);
 
-    CWidget* GetWorkPanel() const { return m_pWork; }
-    CWidget* GetMedalPanel() const { return m_pMedal; }
-
 private:
     CTextLabel* m_pName = nullptr;
     CTextLabel* m_pLevel = nullptr;

@@ -25,8 +25,6 @@ public:
 
     const SWelfareData* GetRow() const { return m_pRow; }
     CWidget* GetReceivedMark() const { return m_pReceived; }
-    CWidget* GetIconPanel() const { return m_pIconPanel; }
-    CWidget* GetRewardSlot(int i) const { return i >= 0 && i < REWARD_SLOTS ? m_pSlots[i] : nullptr; }
 
 private:
     CWidget* m_pReceived = nullptr;

@@ -40,8 +40,6 @@ public:
     const SWelfareData* GetRow() const { return m_pRow; }
     // The row's shown rewards that are equipment, each needing a free bag slot.
     uint32_t GetEquipmentRewardCount() const { return m_nEquipmentRewards; }
-    CWidget* GetReceiveButton() const { return m_pReceive; }
-    CWidget* GetRewardSlot(int i) const { return i >= 0 && i < REWARD_SLOTS ? m_pSlots[i] : nullptr; }
 
 private:
     // The local checks of a collection by the row's kind; a failed one is silent.

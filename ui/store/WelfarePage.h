@@ -46,8 +46,6 @@ public:
     void OnShowVIPWelfarePage(CWidget* sender);
     void OnHide(CWidget* sender);
 
-    const HubEntryList& GetEntries() const { return m_Entries; }
-
 private:
     HubEntryList m_Entries;
 };

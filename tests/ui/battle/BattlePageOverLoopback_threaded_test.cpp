@@ -10,6 +10,7 @@
 #include "protocol/SceneBattleMessages.h"
 #include "support/AcceptedConnection.h"
 #include "support/ScreenFixture.h"
+#include "ui/battle/BattlePageWidgets.h"
 #include "support/ScriptedGameServer.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CBattleRecord.h"
@@ -118,7 +119,7 @@ TEST_F(BattlePageOverLoopback, TheNewPlayerBattleTheServerSendsPlaysOnThePage)
     ASSERT_TRUE(Pump([] { return CPlayer::GetMainPlayer() != nullptr; }));
     CBattlePage* page = new CBattlePage(nullptr, m_Scene.Get());
     page->ReInit();
-    EXPECT_EQ(page->GetSceneName()->GetString(), CDictionary::Inst().GetValueByKey("new_player_scene"));
+    EXPECT_EQ(ScreenFixture::LabelText(page, BATTLE_SCENE_NAME), CDictionary::Inst().GetValueByKey("new_player_scene"));
     page->SetVisible(false);
     page->SetVisible(true);
 
@@ -132,7 +133,7 @@ TEST_F(BattlePageOverLoopback, TheNewPlayerBattleTheServerSendsPlaysOnThePage)
     // The battle runs on the client's wheel; its lines reach the page's log.
     ASSERT_TRUE(Pump([&] {
         DrainBattleLog();
-        return page->GetBattleRecord()->GetLines().size() > 2;
+        return BattleRecordOf(page)->GetLines().size() > 2;
     }));
 }
 

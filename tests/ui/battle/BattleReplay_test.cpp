@@ -10,6 +10,7 @@
 #include "protocol/SceneBattleMessages.h"
 #include "support/EventData.h"
 #include "support/ScreenFixture.h"
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/CBattlePage.h"
 #include "ui/battle/CBattleRecord.h"
 #include "ui/battle/CCharHeadFrame.h"
@@ -77,10 +78,10 @@ std::string StartBattle(unsigned int seed)
 
 TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
 {
-    EXPECT_EQ(m_pPage->GetSceneName()->GetString(), "Green Meadow");
+    EXPECT_EQ(ScreenFixture::LabelText(m_pPage, BATTLE_SCENE_NAME), "Green Meadow");
     // The wait before the first battle goes straight into the log.
     Receive<CS2C_NextBattleInfo>(CMessageBody(8).Put<unsigned int>(4, 5000));
-    EXPECT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), 1u);
+    EXPECT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), 1u);
     EXPECT_FALSE(m_pPage->IsBattleBegin());
 
     Receive<CS2C_StartBattle>(StartBattle(99));
@@ -111,7 +112,7 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
     ASSERT_FALSE(battle->IsRunning()) << "still running after 30 s of frames";
     EXPECT_NE(battle->GetWinCamp(), 255);
     EXPECT_GT(effects, 0u);
-    EXPECT_GT(m_pPage->GetBattleRecord()->GetLines().size(), 1u);
+    EXPECT_GT(BattleRecordOf(m_pPage)->GetLines().size(), 1u);
     for (int slot : { 0, 3, 4 }) {
         CCharacter* c = battle->GetCharacter(static_cast<unsigned char>(slot));
         const int hp = c->GetAttr(CHAR_ATTR_HP);
@@ -124,17 +125,17 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
     result.Write<uint32_t>(555);
     result.Write<uint32_t>(41000);
     Receive<CS2C_BattleResult>(CMessageBody(6).Put<unsigned char>(4, 1).Tail(result));
-    EXPECT_EQ(m_pPage->GetStateLayer()->GetChildAt(0)->GetName(), "zhandoushengli");
+    EXPECT_EQ(ScreenFixture::Find(m_pPage, BATTLE_STATE_LAYER)->GetChildAt(0)->GetName(), "zhandoushengli");
     // The victory gives way to the waiting effect after its 90 frames.
     Frames(100);
-    EXPECT_EQ(m_pPage->GetStateLayer()->GetChildAt(0)->GetName(), "dengdaixiayichang");
+    EXPECT_EQ(ScreenFixture::Find(m_pPage, BATTLE_STATE_LAYER)->GetChildAt(0)->GetName(), "dengdaixiayichang");
     EXPECT_TRUE(m_pPage->IsBattleBegin());
 
     // The connection goes: lines are dropped again until the next battle.
     m_pPage->Reset();
-    const size_t lines = m_pPage->GetBattleRecord()->GetLines().size();
+    const size_t lines = BattleRecordOf(m_pPage)->GetLines().size();
     Player()->Trigger(PLAYER_EVENT_BATTLE_LOG, const_cast<char*>("after the loss"));
-    EXPECT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), lines);
+    EXPECT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), lines);
 }
 
 // The battle-log lines the page is given.
@@ -162,7 +163,7 @@ TEST_F(BattleReplayTest, AStartRunsItsFirstTurnsInAFrameOf0Ms)
     Frame(1);
     ASSERT_EQ(log.Lines.size(), 4u);
     EXPECT_EQ(log.Lines[3].rfind("[1] ", 0), 0u) << log.Lines[3];
-    EXPECT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), 4u);
+    EXPECT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), 4u);
     battle->ForceEndBattle();
 }
 

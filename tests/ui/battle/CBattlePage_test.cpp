@@ -1,3 +1,4 @@
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/BattlePageFixture.h"
 
 #include "uikit/CRichTextFormatter.h"
@@ -64,8 +65,8 @@ TEST_F(BattlePageTest, TheLayoutsHoldEveryWidgetThePagesLookUp)
     ExpectLayoutComplete();
     for (int i = 0; i < CBattlePage::HEAD_FRAMES; ++i)
         ASSERT_NE(m_pPage->GetHeadFrame(i), nullptr) << i;
-    EXPECT_NE(m_pPage->GetBattleRecord()->GetLogView(), nullptr);
-    EXPECT_NE(m_pPage->GetSceneName(), nullptr);
+    EXPECT_NE(Find<CScrollView>(BattleRecordOf(m_pPage), "ScrollView_2"), nullptr);
+    EXPECT_NE(ScreenFixture::Find(m_pPage, BATTLE_SCENE_NAME), nullptr);
 }
 
 TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
@@ -75,7 +76,7 @@ TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
     // Lines before the first battle since the login are dropped.
     CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << "too early\n";
     DrainBattleLog();
-    EXPECT_TRUE(m_pPage->GetBattleRecord()->GetLines().empty());
+    EXPECT_TRUE(BattleRecordOf(m_pPage)->GetLines().empty());
     EXPECT_FALSE(m_pPage->IsBattleBegin());
 
     battle->BeginBattle();
@@ -100,7 +101,7 @@ TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
             hits += HasChild(frame->GetNode(), "hit") ? 1 : 0;
     EXPECT_GT(hits, 0);
     DrainBattleLog();
-    const std::vector<std::string> lines = LogTexts(m_pPage->GetBattleRecord());
+    const std::vector<std::string> lines = LogTexts(BattleRecordOf(m_pPage));
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("hits"), std::string::npos) << lines[0];
 
@@ -139,26 +140,26 @@ TEST_F(BattlePageTest, TheBattleShownFlagGatesTheEffectsTheEndAndTheLog)
     m_pPage->PlayBoltFx(ann, xan, "fx/hit.csb", 300);
     EXPECT_EQ(m_pPage->PlayBigFx(ann, "VSxinxi/FX/zhandoushengli.csb"), 0u);
     m_pPage->OnBattleEnd(true);
-    m_pPage->GetBattleRecord()->OnBattleInfo("dropped");
+    BattleRecordOf(m_pPage)->OnBattleInfo("dropped");
     EXPECT_FALSE(HasChild(xanFrame, "hit"));
-    EXPECT_FALSE(m_pPage->GetBigFxPanel()->IsVisible());
-    EXPECT_TRUE(m_pPage->GetStateLayer()->GetChildren().empty());
-    EXPECT_TRUE(m_pPage->GetBattleRecord()->GetLines().empty());
+    EXPECT_FALSE(ScreenFixture::Find(m_pPage, BATTLE_BIG_FX)->IsVisible());
+    EXPECT_TRUE(ScreenFixture::Find(m_pPage, BATTLE_STATE_LAYER)->GetChildren().empty());
+    EXPECT_TRUE(BattleRecordOf(m_pPage)->GetLines().empty());
     // The wait line goes straight into the log while no battle is shown.
     CBattlePage::SetNextBattleTime(1);
-    EXPECT_EQ(LogTexts(m_pPage->GetBattleRecord()), std::vector<std::string> { "wait 0" });
+    EXPECT_EQ(LogTexts(BattleRecordOf(m_pPage)), std::vector<std::string> { "wait 0" });
 
     m_pPage->OnBattleBegin(battle.GetPtr());
     EXPECT_TRUE(m_pPage->IsBattleBegin());
-    EXPECT_TRUE(m_pPage->GetStateLayer()->GetChildren().empty());
+    EXPECT_TRUE(ScreenFixture::Find(m_pPage, BATTLE_STATE_LAYER)->GetChildren().empty());
     m_pPage->PlayFx(ann, xan, "fx/hit.csb");
     EXPECT_TRUE(HasChild(xanFrame, "hit"));
     // While a battle is shown the next time is only stored.
     CBattlePage::SetNextBattleTime(2);
     EXPECT_EQ(CBattlePage::GetNextBattleTime(), 2u);
-    EXPECT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), 1u);
-    m_pPage->GetBattleRecord()->OnBattleInfo("shown");
-    EXPECT_EQ(LogTexts(m_pPage->GetBattleRecord()).back(), "shown");
+    EXPECT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), 1u);
+    BattleRecordOf(m_pPage)->OnBattleInfo("shown");
+    EXPECT_EQ(LogTexts(BattleRecordOf(m_pPage)).back(), "shown");
     battle->ForceEndBattle();
 }
 
@@ -207,7 +208,7 @@ TEST_F(BattlePageTest, TheBigEffectPanelStaysUpForTheEffectsLengthInMilliseconds
     CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
     battle->GetCharacter(3)->OnEnterBattle(battle.GetPtr(), 3);
     m_pPage->OnBattleBegin(battle.GetPtr());
-    CWidget* panel = m_pPage->GetBigFxPanel();
+    CWidget* panel = ScreenFixture::Find(m_pPage, BATTLE_BIG_FX);
 
     EXPECT_EQ(m_pPage->PlayBigFx(battle->GetCharacter(0), f90.c_str()), 1500u);
     EXPECT_TRUE(panel->IsVisible());
@@ -262,13 +263,13 @@ TEST_F(BattlePageTest, TheBattlesBigEffectHookAlwaysPausesForANamedEffect)
                 m_pPage->Reset();
         }
         if (CBattlePage::Inst())
-            m_pPage->GetBigFxPanel()->SetVisible(false);
+            ScreenFixture::Find(m_pPage, BATTLE_BIG_FX)->SetVisible(false);
         const uint32_t before = battle->GetBattleTime();
         battle->PlayBigFx(battle->GetCharacter(0), c.file);
         EXPECT_EQ(battle->GetBattleTime() - before, c.pause)
             << (c.file ? c.file : "(null)") << c.page << c.shown;
         if (CBattlePage::Inst()) {
-            EXPECT_EQ(m_pPage->GetBigFxPanel()->IsVisible(), c.shown && c.pause != 0 && c.file[0] == 'V');
+            EXPECT_EQ(ScreenFixture::Find(m_pPage, BATTLE_BIG_FX)->IsVisible(), c.shown && c.pause != 0 && c.file[0] == 'V');
         }
     }
 }
@@ -277,7 +278,7 @@ TEST_F(BattlePageTest, TheResultEffectGivesWayToTheWaitingEffectUnlessABattleBeg
 {
     CReference<CBattle> battle(NewBattle({ Sturdy("Ann"), nullptr, nullptr, Sturdy("Xan") }, 5));
     m_pPage->OnBattleBegin(battle.GetPtr());
-    CWidget* layer = m_pPage->GetStateLayer();
+    CWidget* layer = ScreenFixture::Find(m_pPage, BATTLE_STATE_LAYER);
     m_pPage->OnBattleEnd(true);
     EXPECT_EQ(ChildNames(layer), std::vector<std::string> { "zhandoushengli" });
     Frames(89); // 90 frames of effect
@@ -320,17 +321,17 @@ TEST_F(BattlePageTest, ReInitShowsTheWaitLineOnlyWithASceneAndATime)
     // The player has no world scene: no wait line, yet the waiting effect.
     CBattlePage::SetNextBattleTime(0);
     m_pPage->ReInit();
-    EXPECT_TRUE(m_pPage->GetBattleRecord()->GetLines().empty());
-    EXPECT_EQ(ChildNames(m_pPage->GetStateLayer()), std::vector<std::string> { "dengdaixiayichang" });
-    EXPECT_EQ(m_pPage->GetSceneName()->GetString(), "Training");
+    EXPECT_TRUE(BattleRecordOf(m_pPage)->GetLines().empty());
+    EXPECT_EQ(ChildNames(ScreenFixture::Find(m_pPage, BATTLE_STATE_LAYER)), std::vector<std::string> { "dengdaixiayichang" });
+    EXPECT_EQ(ScreenFixture::LabelText(m_pPage, BATTLE_SCENE_NAME), "Training");
     // A time in the past waits 0 seconds, never a negative count.
     CBattlePage::SetNextBattleTime(GetLocalTime() - 5000);
-    EXPECT_EQ(LogTexts(m_pPage->GetBattleRecord()), std::vector<std::string> { "wait 0" });
+    EXPECT_EQ(LogTexts(BattleRecordOf(m_pPage)), std::vector<std::string> { "wait 0" });
     CBattlePage::SetNextBattleTime(GetLocalTime() + 45500);
-    const std::string line = LogTexts(m_pPage->GetBattleRecord()).back();
+    const std::string line = LogTexts(BattleRecordOf(m_pPage)).back();
     EXPECT_TRUE(line == "wait 45" || line == "wait 44") << line;
     m_pPage->ReInit();
-    EXPECT_TRUE(m_pPage->GetBattleRecord()->GetLines().empty());
+    EXPECT_TRUE(BattleRecordOf(m_pPage)->GetLines().empty());
 }
 
 TEST_F(BattlePageTest, ShowingThePageWithoutASceneAsksForTheNewPlayerBattleEachTime)
@@ -391,17 +392,17 @@ TEST_F(BattlePageTest, TheFastBattleButtonAsksAndTheConfirmBuysOne)
 
 TEST_F(BattlePageTest, ATabShowsItsPanelAndCannotBeUntickedByTouch)
 {
-    CUIFrame* panels[] = { m_pPage->GetBattleRecord(), m_pPage->GetBattleStat(), m_pPage->GetDropStat() };
+    CUIFrame* panels[] = { BattleRecordOf(m_pPage), m_pPage->GetBattleStat(), DropStatOf(m_pPage) };
     auto expectShown = [&](int tab) {
         for (int i = 0; i < CBattlePage::TABS; ++i) {
             EXPECT_EQ(panels[i]->IsVisible(), i == tab) << tab << ":" << i;
-            EXPECT_EQ(m_pPage->GetTab(i)->IsSelected(), i == tab) << tab << ":" << i;
-            EXPECT_EQ(m_pPage->GetTab(i)->IsTouchEnabled(), i != tab) << tab << ":" << i;
+            EXPECT_EQ(ScreenFixture::Find<CCheckBox>(m_pPage, BATTLE_TABS[i])->IsSelected(), i == tab) << tab << ":" << i;
+            EXPECT_EQ(ScreenFixture::Find<CCheckBox>(m_pPage, BATTLE_TABS[i])->IsTouchEnabled(), i != tab) << tab << ":" << i;
         }
     };
     expectShown(0);
     for (int tab : { 2, 1, 0 }) {
-        CCheckBox* box = m_pPage->GetTab(tab);
+        CCheckBox* box = ScreenFixture::Find<CCheckBox>(m_pPage, BATTLE_TABS[tab]);
         ASSERT_TRUE(Click(box)) << tab;
         expectShown(tab);
     }
@@ -410,7 +411,7 @@ TEST_F(BattlePageTest, ATabShowsItsPanelAndCannotBeUntickedByTouch)
 TEST_F(BattlePageTest, TheMapPromptLeadsToTheStagePanelWithItsGuide)
 {
     m_pPage->ShowMapPrompt();
-    CSceneNode* prompt = m_pPage->GetMapPrompt();
+    CSceneNode* prompt = ScreenFixture::Find<CSceneNode>(m_pPage, "zhandouyindao2");
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->GetParent(), m_pPage->GetNode());
     CSceneNode* host = CUIFrame::GetChildByPath(prompt, "Panel_1_0:Button_19_0:Panel_1");

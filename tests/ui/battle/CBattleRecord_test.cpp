@@ -1,3 +1,4 @@
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/BattlePageFixture.h"
 
 #include "uikit/CRichTextFormatter.h"
@@ -20,8 +21,8 @@ std::string TextOf(CRichTextFormatter* line)
 
 TEST_F(BattlePageTest, TheLogKeepsFiftyLinesAndReusesTheOldestForTheNext)
 {
-    CBattleRecord* log = m_pPage->GetBattleRecord();
-    CScrollView* view = log->GetLogView();
+    CBattleRecord* log = BattleRecordOf(m_pPage);
+    auto* view = Find<CScrollView>(log, "ScrollView_2");
     for (int i = 1; i <= 50; ++i)
         log->AddBattleInfo(("line " + std::to_string(i)).c_str());
     CRichTextFormatter* first = log->GetLines().front();
@@ -58,8 +59,8 @@ TEST_F(BattlePageTest, TheLogHearsTheNewMainPlayerAfterALogin)
     SignIn(StartingPlayer());
     m_pPage->ReInit();
     CPlayer::GetMainPlayer()->Trigger(PLAYER_EVENT_BATTLE_LOG, const_cast<char*>("second session"));
-    ASSERT_EQ(m_pPage->GetBattleRecord()->GetLines().size(), 1u);
-    EXPECT_EQ(TextOf(m_pPage->GetBattleRecord()->GetLines().front()), "second session");
+    ASSERT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), 1u);
+    EXPECT_EQ(TextOf(BattleRecordOf(m_pPage)->GetLines().front()), "second session");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/BattlePageFixture.h"
 
 #include "engine/CTextLabel.h"
@@ -67,7 +68,7 @@ TEST_F(BattlePageTest, TheDropsCountOrangeAndQualityFiveTogether)
     m_pPage->ReInit();
     const std::vector<std::string> expected { "1", "2", "3", "4", "11", "7", "800", "900" };
     auto drops = [&] {
-        return Labels(m_pPage->GetDropStat(),
+        return Labels(DropStatOf(m_pPage),
             { "Panel_1_0:Panel_3:Text_6", "Panel_1_0:Panel_3:Text_7", "Panel_1_0:Panel_3:Text_8",
                 "Panel_1_0:Panel_3:Text_9", "Panel_1_0:Panel_3:Text_10", "Panel_1_0:Panel_3:Text_9_0",
                 "Panel_1_0:Panel_3:Text_10_0", "Panel_1_0:Panel_3:Text_10_0_0" });

@@ -132,7 +132,8 @@ TEST_F(DailyBattlePanelTest, TheAnswersNameTheDungeonAndCountTheAttempt)
 TEST_F(DailyBattlePanelTest, TheBuyDialogSendsOnOkAndTheAnswerRaisesEveryRow)
 {
     Open(PlayerBlock().Diamonds(30));
-    CDailyBattleBuyPanel* dialog = m_pPanel->GetBuyPanel();
+    auto* dialog = FrameOf<CDailyBattleBuyPanel>(Find(m_pPanel, "Layer7"));
+    ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->IsVisible());
     for (const char* cancel : { "Image_3:Button_4", "Button_1" }) {
         ASSERT_TRUE(Click(m_pPanel, "Image_1_0:Image_15:ditu:Button_14"));

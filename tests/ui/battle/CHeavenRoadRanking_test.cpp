@@ -14,6 +14,8 @@
 
 namespace {
 
+const char* const LIST = "Image_1:Image_23:Image_18:Image_2:Image_1:ScrollView_2";
+
 // The answer's body: ok, then the count and the entries as the server writes them.
 std::string Answer(bool ok, size_t entries)
 {
@@ -83,11 +85,11 @@ TEST_F(HeavenRoadRankingTest, RowsAreReusedAndTheOnesBeyondTheAnswerHidden)
 
     // The position counts from 0; the rest is the entry's.
     CHeavenRoadRankingItem* second = m_pRanking->GetRows()[1];
-    EXPECT_EQ(second->GetPositionLabel()->GetString(), "1");
+    EXPECT_EQ(LabelText(second, "Text_7"), "1");
     EXPECT_EQ(second->GetNameLabel()->GetString(), "Climber1");
-    EXPECT_EQ(second->GetZhanliLabel()->GetString(), "4999");
+    EXPECT_EQ(LabelText(second, "Text_5"), "4999");
     EXPECT_EQ(second->GetFloorLabel()->GetString(), "39");
-    const CScrollView* list = m_pRanking->GetList();
+    const auto* list = Find<CScrollView>(m_pRanking, LIST);
     const float rowHeight = second->GetNode()->GetContentSize().height;
     EXPECT_EQ(list->GetInnerContainerSize().height, std::max(20 * rowHeight, list->GetContentSize().height));
     EXPECT_EQ(second->GetNode()->GetParent()->GetContentSize().width, list->GetInnerContainerSize().width);
@@ -102,6 +104,6 @@ TEST_F(HeavenRoadRankingTest, AFailedAnswerKeepsTheListAndAnEmptyOneHidesEveryRo
 
     Receive<CS2C_PlayerTiankongtaRanking>(Answer(true, 0));
     EXPECT_EQ(Shown(), std::vector<bool>(3, false));
-    const CScrollView* list = m_pRanking->GetList();
+    const auto* list = Find<CScrollView>(m_pRanking, LIST);
     EXPECT_EQ(list->GetInnerContainerSize().height, list->GetContentSize().height);
 }

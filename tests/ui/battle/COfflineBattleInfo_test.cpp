@@ -160,13 +160,13 @@ TEST_F(OfflineBattleInfoTest, AFastBattleAnswerShowsTheTwoHoursItStandsFor)
     Receive<CS2C_FastBattle>(CMessageBody(sizeof(CS2C_FastBattle)).Put<uint32_t>(4, 2024));
     ASSERT_TRUE(m_pInfo->IsVisible());
     // Two hours at the recorded rate of 40 won battles an hour.
-    const std::string shown = Shown(m_pInfo->GetText());
+    const std::string shown = Shown(FrameIn<CRichTextFormatter>(m_pInfo, "Image_1:Image_14:Image_9:Image_1"));
     EXPECT_EQ(shown.rfind("[2:0:0 Green Meadow 80/80/0]", 0), 0u) << shown;
     EXPECT_EQ(Player()->GetDiamond(), 0u);
 
     // A second record replaces the first; the button closes it with the click sound.
     m_pInfo->ShowStat(SBattleStat());
-    EXPECT_EQ(Shown(m_pInfo->GetText()), "[0:0:0 Green Meadow 0/0/0]");
+    EXPECT_EQ(Shown(FrameIn<CRichTextFormatter>(m_pInfo, "Image_1:Image_14:Image_9:Image_1")), "[0:0:0 Green Meadow 0/0/0]");
     TakeSounds();
     ASSERT_TRUE(Click(m_pInfo, CLOSE));
     EXPECT_FALSE(m_pInfo->IsVisible());

@@ -21,6 +21,7 @@ namespace {
 const char* const CLOSE = "Image_9:Image_1:Button_1";
 const char* const BUY = "Image_9:Image_1:Image_2:Button_4_1";
 const char* const LEFT = "Image_9:Image_1:Image_2:Text_2_0";
+const char* const STAGES = "Image_9:Image_1:Image_2:Image_6:ListView_1";
 const char* const BOSS_POINTER = "zhandouyindao3:Panel_1:Button_5";
 const std::vector<std::string> CLICK { "music/AllButton.wav" };
 constexpr size_t SAMPLE_SCENES = 10;
@@ -60,8 +61,23 @@ protected:
         return m_pPanel;
     }
 
-    CSceneChangeItem* Row(uint16_t scene) const { return m_pPanel->GetItems().at(scene - 1u); }
-    std::string Left() const { return m_pPanel->GetChallengesLeft()->GetString(); }
+    // A scene's row in the list, with its buttons and lock under the tagged holder.
+    struct SRow
+    {
+        CWidget* node;
+        CWidget* GetNode() const { return node; }
+        CWidget* Part(int tag) const
+        {
+            CSceneNode* buttons = node ? node->GetChildByTag(2) : nullptr;
+            return buttons ? dynamic_cast<CWidget*>(buttons->GetChildByTag(tag)) : nullptr;
+        }
+        CWidget* Boss() const { return Part(3); }
+        CWidget* Enter() const { return Part(4); }
+        CWidget* Lock() const { return Part(5); }
+    };
+    CListView* Stages() const { return Find<CListView>(m_pPanel, STAGES); }
+    SRow Row(uint16_t scene) const { return { dynamic_cast<CWidget*>(Stages()->GetItem(scene - 1u)) }; }
+    std::string Left() const { return LabelText(m_pPanel, LEFT); }
 
     CSceneChange* m_pPanel = nullptr;
 };
@@ -71,12 +87,10 @@ TEST_F(SceneChangeTest, EverySceneOfTheTableHasARowFromItsPictureLayout)
     Open(PlayerBlock().Scene(1));
     ExpectLayoutComplete();
     EXPECT_EQ(CSceneChange::Inst(), m_pPanel);
-    ASSERT_EQ(m_pPanel->GetItems().size(), SAMPLE_SCENES);
-    ASSERT_EQ(m_pPanel->GetStageList()->GetItemCount(), SAMPLE_SCENES);
+    ASSERT_EQ(Stages()->GetItemCount(), SAMPLE_SCENES);
     for (uint16_t id = 1; id <= SAMPLE_SCENES; ++id) {
-        EXPECT_EQ(Row(id)->GetSceneID(), id);
-        EXPECT_EQ(m_pPanel->GetStageList()->GetItem(id - 1u), Row(id)->GetNode());
-        EXPECT_EQ(Row(id)->GetNode()->GetName() + ".csb", CWorldScene::GetWorldSceneByID(id)->GetUIName());
+        ASSERT_NE(Row(id).GetNode(), nullptr);
+        EXPECT_EQ(Row(id).GetNode()->GetName() + ".csb", CWorldScene::GetWorldSceneByID(id)->GetUIName());
     }
 }
 
@@ -90,19 +104,19 @@ TEST_F(SceneChangeTest, RowsFollowTheHighestSceneAndTheVipLevel)
     for (const SCase& c : { SCase { 0, 3 }, SCase { 1, 3 }, SCase { 1, 1 } }) {
         Open(PlayerBlock().Vip(c.vip).Scene(1).MaxScene(c.max));
         for (uint16_t id = 1; id <= SAMPLE_SCENES; ++id) {
-            CSceneChangeItem* row = Row(id);
+            const SRow row = Row(id);
             const bool locked = id > c.max;
             const std::string at = "vip " + std::to_string(c.vip) + " max " + std::to_string(c.max)
                 + " scene " + std::to_string(id);
-            EXPECT_EQ(row->GetLockImage()->IsVisible(), locked) << at;
-            EXPECT_EQ(row->GetEnterButton()->IsEnabled(), !locked) << at;
-            EXPECT_EQ(row->GetBossButton()->IsEnabled(), !locked) << at;
+            EXPECT_EQ(row.Lock()->IsVisible(), locked) << at;
+            EXPECT_EQ(row.Enter()->IsEnabled(), !locked) << at;
+            EXPECT_EQ(row.Boss()->IsEnabled(), !locked) << at;
             // Below the highest scene a VIP sweeps: that boss button is dimmed.
-            EXPECT_EQ(row->GetBossButton()->IsBright(), id >= c.max || c.vip == 0) << at;
+            EXPECT_EQ(row.Boss()->IsBright(), id >= c.max || c.vip == 0) << at;
         }
         // A locked row takes no touch.
-        EXPECT_FALSE(Click(Row(c.max + 1)->GetEnterButton()));
-        EXPECT_FALSE(Click(Row(c.max + 1)->GetBossButton()));
+        EXPECT_FALSE(Click(Row(c.max + 1).Enter()));
+        EXPECT_FALSE(Click(Row(c.max + 1).Boss()));
         EXPECT_EQ(SentBytes(), "");
         m_Scene->RemoveAllChildren();
     }
@@ -111,7 +125,7 @@ TEST_F(SceneChangeTest, RowsFollowTheHighestSceneAndTheVipLevel)
 TEST_F(SceneChangeTest, EnteringASceneAsksForItAndTheAnswerMovesThePlayer)
 {
     Open(PlayerBlock().Scene(1).MaxScene(3));
-    ASSERT_TRUE(Click(Row(2)->GetEnterButton()));
+    ASSERT_TRUE(Click(Row(2).Enter()));
     EXPECT_EQ(SentBytes(), SceneRequest(CC2S_EnterScene::GetTypeID(), 2));
     EXPECT_EQ(TakeSounds(), CLICK);
     EXPECT_FALSE(m_pPanel->IsVisible());
@@ -132,7 +146,7 @@ TEST_F(SceneChangeTest, TheDaysTenChallengesAreAllThePanelOffers)
     for (const SCase& c : { SCase { 0, "10", true }, SCase { 9, "1", true }, SCase { 10, "0", false } }) {
         Open(PlayerBlock().Scene(1).MaxScene(2).BossChallenges(c.used));
         EXPECT_EQ(Left(), c.left) << c.used;
-        ASSERT_TRUE(Click(Row(2)->GetBossButton())) << c.used;
+        ASSERT_TRUE(Click(Row(2).Boss())) << c.used;
         EXPECT_EQ(TakeSounds(), CLICK);
         EXPECT_EQ(SentBytes(), c.sent ? SceneRequest(CC2S_StartBossChallenge::GetTypeID(), 2) : "") << c.used;
         EXPECT_EQ(TakeNotices(), c.sent ? "" : "No challenges left\n") << c.used;
@@ -145,7 +159,7 @@ TEST_F(SceneChangeTest, TheDaysTenChallengesAreAllThePanelOffers)
 TEST_F(SceneChangeTest, AWonBossBattleCountsTheChallengeAndOpensTheNextScene)
 {
     Open(PlayerBlock().Scene(1).MaxScene(1).BossChallenges(3));
-    EXPECT_FALSE(Row(2)->GetEnterButton()->IsEnabled());
+    EXPECT_FALSE(Row(2).Enter()->IsEnabled());
     // The boss battle's start: a type-1 battle of scene 1, whose fighters do not matter here.
     Receive<CS2C_StartBattle>(CMessageBody(sizeof(CS2C_StartBattle)).Put<uint8_t>(4, 1).Put<uint16_t>(8, 1));
     EXPECT_EQ(Left(), "6");
@@ -155,15 +169,15 @@ TEST_F(SceneChangeTest, AWonBossBattleCountsTheChallengeAndOpensTheNextScene)
     result.Write<uint32_t>(45000);
     Receive<CS2C_BattleResult>(CMessageBody(sizeof(CS2C_BattleResult)).Put<uint8_t>(4, 1).Tail(result));
     EXPECT_EQ(Player()->GetMaxWorldSceneID(), 2);
-    EXPECT_TRUE(Row(2)->GetEnterButton()->IsEnabled());
-    EXPECT_FALSE(Row(2)->GetLockImage()->IsVisible());
-    EXPECT_FALSE(Row(3)->GetEnterButton()->IsEnabled());
+    EXPECT_TRUE(Row(2).Enter()->IsEnabled());
+    EXPECT_FALSE(Row(2).Lock()->IsVisible());
+    EXPECT_FALSE(Row(3).Enter()->IsEnabled());
 }
 
 TEST_F(SceneChangeTest, AVipsChallengeOfABeatenBossIsAnsweredAsASweep)
 {
     Open(PlayerBlock().Vip(1).Scene(3).MaxScene(3).BossChallenges(2));
-    ASSERT_TRUE(Click(Row(1)->GetBossButton()));
+    ASSERT_TRUE(Click(Row(1).Boss()));
     EXPECT_EQ(SentBytes(), SceneRequest(CC2S_StartBossChallenge::GetTypeID(), 1));
     Receive<CS2C_StartBossChallenge>(
         CMessageBody(sizeof(CS2C_StartBossChallenge)).Put<uint32_t>(4, 99).Put<uint16_t>(8, 1));
@@ -217,7 +231,7 @@ TEST_F(SceneChangeTest, TheGuidesPointerAlwaysChallengesTheFirstBoss)
     Open(PlayerBlock().Scene(3).MaxScene(3).BossChallenges(10));
     m_pPanel->ShowBossChallengePrompt();
     EXPECT_EQ(TakeSounds(), CLICK);
-    CSceneNode* pointer = m_pPanel->GetBossPrompt();
+    CSceneNode* pointer = Find<CSceneNode>(m_pPanel, "zhandouyindao3");
     ASSERT_NE(pointer, nullptr);
     EXPECT_EQ(pointer->GetParent(), m_pPanel->GetNode());
     CSceneNode* host = Find<CSceneNode>(m_pPanel, "zhandouyindao3:Panel_1:Button_5:Panel_3");
@@ -240,7 +254,7 @@ TEST_F(SceneChangeTest, TheGuidesPointerAlwaysChallengesTheFirstBoss)
     // Shown again, it is the same pointer.
     m_pPanel->SetVisible(true);
     m_pPanel->ShowBossChallengePrompt();
-    EXPECT_EQ(m_pPanel->GetBossPrompt(), pointer);
+    EXPECT_EQ(Find<CSceneNode>(m_pPanel, "zhandouyindao3"), pointer);
     EXPECT_EQ(pointer->GetParent(), m_pPanel->GetNode());
 }
 
@@ -263,10 +277,10 @@ TEST_F(SceneChangeTest, WithoutAConnectionTheRequestsAreDroppedQuietly)
     Open(PlayerBlock().Scene(1).MaxScene(2));
     ASSERT_NE(CPlayer::CreateMainPlayer(nullptr), nullptr);
     m_pPanel->Refresh();
-    ASSERT_TRUE(Click(Row(1)->GetEnterButton()));
+    ASSERT_TRUE(Click(Row(1).Enter()));
     EXPECT_FALSE(m_pPanel->IsVisible());
     m_pPanel->SetVisible(true);
-    ASSERT_TRUE(Click(Row(1)->GetBossButton()));
+    ASSERT_TRUE(Click(Row(1).Boss()));
     EXPECT_FALSE(m_pPanel->IsVisible());
     // And without any player the panel keeps what it shows.
     CPlayer::DestroyMainPlayer();

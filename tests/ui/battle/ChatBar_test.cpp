@@ -1,3 +1,4 @@
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/ChatFixture.h"
 
 #include "engine/CScrollView.h"
@@ -319,8 +320,8 @@ TEST_F(ChatBarTest, ANewLineTakesAViewToItsBottomOnlyWhenItWasThere)
         add(32);
         EXPECT_EQ(y(), 0.0f) << name << ": back at the bottom";
     };
-    CBattleRecord* log = m_pPage->GetBattleRecord();
-    check("battle log", log->GetLogView(),
+    CBattleRecord* log = BattleRecordOf(m_pPage);
+    check("battle log", ScreenFixture::Find<CScrollView>(log, "ScrollView_2"),
         [log](int i) { log->AddBattleInfo(("line " + std::to_string(i)).c_str()); });
     Open();
     check("world chat", Log(2).GetView(), [](int i) { ReceiveChat(100, 3, "Bob", "w" + std::to_string(i)); });

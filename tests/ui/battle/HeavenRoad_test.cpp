@@ -20,6 +20,7 @@
 namespace {
 
 const char* const BOARD = "Image_9:Image_11:Image_8:";
+const char* const MODES = "Image_3:Image_4:ScrollView_1";
 const SColor AHEAD { 10, 185, 255 };
 const SColor PASSED { 119, 119, 119 };
 constexpr unsigned short STONE = 101;
@@ -55,6 +56,16 @@ protected:
     }
 
     std::string Label(const char* below) { return LabelText(m_pTower, Path(below).c_str()); }
+    // The reward icons stand on the board's hosts tagged 0 to 2, the ladder's floors
+    // under its rows tagged 0 to 8.
+    static CPropIcon* Reward(HeavenRoad* tower, int i)
+    {
+        return FrameOf<CPropIcon>(Tagged(Find(tower, "Image_9:Image_11:Image_8"), { i }));
+    }
+    static CTextLabel* Ladder(HeavenRoad* tower, int j)
+    {
+        return dynamic_cast<CTextLabel*>(Tagged(Find(tower, Path("Panel_3").c_str()), { j, 0 }));
+    }
 
     BattleGroupPage* m_pGroup = nullptr;
     HeavenRoad* m_pTower = nullptr;
@@ -70,11 +81,11 @@ TEST_F(HeavenRoadTest, TheGroupPagesFirstModeOpensTheTowerAndTheOthersNothing)
     m_pGroup->GetNode()->SetVisible(true);
     const char* const modes[] = { "tiantangzhilu", "duorentuanzhan", "gonghuizhengduozhan",
         "huanshuijinzhizhan2", "mofasenlinzhizhan", "monengqinxi", "yingxiongwangzuo" };
-    ASSERT_EQ(ChildNames(m_pGroup->GetModes().GetList()),
+    ASSERT_EQ(ChildNames(Find(m_pGroup, MODES)),
         std::vector<std::string>(std::begin(modes), std::end(modes)));
     // A tap on a closed mode reaches nothing that acts.
     for (int i = 1; i < BattleGroupPage::MODES; ++i) {
-        const CSceneNode* entry = m_pGroup->GetModes().GetList()->GetChildAt(i);
+        const CSceneNode* entry = Find(m_pGroup, MODES)->GetChildAt(i);
         const SSize& size = entry->GetContentSize();
         CTouchInput::Inst().Tap(entry->ToWorld({ size.width / 2, size.height / 2 }));
     }
@@ -110,14 +121,14 @@ TEST_F(HeavenRoadTest, TheLadderEndsAtTheNextFloorAndColoursThePassedOnes)
         EXPECT_EQ(Label("Image_14:Text_29"), std::to_string(c.next)) << at;
         EXPECT_EQ(Label("Image_14_1:Text_30"), c.value) << at;
         for (int i = 0; i < HeavenRoad::REWARDS; ++i) {
-            EXPECT_EQ(m_pTower->GetRewardIcon(i)->GetID(), c.rewards[i]) << at << " reward " << i;
+            EXPECT_EQ(Reward(m_pTower, i)->GetID(), c.rewards[i]) << at << " reward " << i;
             // A reward is drawn only for an item that exists.
-            EXPECT_EQ(m_pTower->GetRewardIcon(i)->GetNode()->GetChildrenCount(), c.rewards[i] ? 1u : 0u)
+            EXPECT_EQ(Reward(m_pTower, i)->GetNode()->GetChildrenCount(), c.rewards[i] ? 1u : 0u)
                 << at << " reward " << i;
         }
         for (int j = 0; j < HeavenRoad::LADDER; ++j) {
             const int floor = c.first + j;
-            CTextLabel* label = m_pTower->GetLadderLabel(j);
+            CTextLabel* label = Ladder(m_pTower, j);
             EXPECT_EQ(label->GetString(), "F" + std::to_string(floor)) << at;
             EXPECT_EQ(label->GetTextColor(), floor > c.best ? AHEAD : PASSED) << at << " floor " << floor;
         }
@@ -149,7 +160,7 @@ TEST_F(HeavenRoadTest, TheButtonsSendWithoutAClickSoundAndTheAnswersRefresh)
     Receive<CS2C_BattleResult>(CMessageBody(sizeof(CS2C_BattleResult)).Put<uint8_t>(4, 1).Tail(result));
     EXPECT_EQ(Label("Image_13_0:Text_27"), "8");
     EXPECT_EQ(Label("Image_14:Text_29"), "9");
-    EXPECT_EQ(m_pTower->GetLadderLabel(HeavenRoad::LADDER - 1)->GetString(), "F9");
+    EXPECT_EQ(Ladder(m_pTower, HeavenRoad::LADDER - 1)->GetString(), "F9");
 
     ASSERT_TRUE(Click(m_pTower, Path("Button_1").c_str()));
     EXPECT_EQ(SentBytes(), PackageBytes(CC2S_StartTiankongtaSaodang::GetTypeID(), ""));

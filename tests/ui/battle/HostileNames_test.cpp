@@ -2,6 +2,7 @@
 // notice) reach rich-text labels in several places; a hostile one must show as the
 // characters it is, never as colours, line breaks or name buttons. Each place is
 // driven through the real handler, and its label is read element by element.
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/BattlePageFixture.h"
 
 #include "uikit/CRichTextFormatter.h"
@@ -69,7 +70,7 @@ protected:
     {
         DrainBattleLog();
         std::vector<std::string> lines;
-        for (const CRichTextFormatter* line : m_pPage->GetBattleRecord()->GetLines())
+        for (const CRichTextFormatter* line : BattleRecordOf(m_pPage)->GetLines())
             lines.push_back(Shown(line));
         return lines;
     }
@@ -163,7 +164,7 @@ TEST_F(HostileNamesTest, OutsideNamesAndTextsShowAsTheyStandWhereverTheyAreShown
                 text.Write(HOSTILE);
                 Receive<CS2C_ResponseMsg>(
                     CMessageBody(10).Put<unsigned short>(4, 59).Put<unsigned char>(6, 1).Tail(text));
-                CTextLabel* label = home->GetNoticeLabel();
+                auto* label = Find<CTextLabel>(home, "Panel_1:Image_9:ScrollView_2:Text_3");
                 for (int i = 0; i < 100 && label->GetString().empty(); ++i)
                     Wheel(20);
                 return std::vector<std::string> { label->GetString() };

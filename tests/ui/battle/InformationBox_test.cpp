@@ -178,7 +178,7 @@ TEST_F(InformationBoxTest, TheTabsSwitchViewsAndClosingGoesBackToTheWorldChannel
     auto* world = Find<CCheckBox>(m_pBox, (tabs + ":CheckBox_2").c_str());
     ASSERT_TRUE(Click(world));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
-    EXPECT_TRUE(m_pBox->GetWorldView()->IsVisible());
+    EXPECT_TRUE(Find(m_pBox, (std::string(TABS) + ":ScrollView_2").c_str())->IsVisible());
     EXPECT_FALSE(m_pBox->GetPersonView()->IsVisible());
     EXPECT_FALSE(persons->IsSelected());
     EXPECT_TRUE(persons->IsTouchEnabled());
@@ -202,7 +202,7 @@ TEST_F(InformationBoxTest, TheTabsSwitchViewsAndClosingGoesBackToTheWorldChannel
     m_pBox->OnHide(nullptr);
     m_pBox->Show();
     EXPECT_TRUE(world->IsSelected());
-    EXPECT_TRUE(m_pBox->GetWorldView()->IsVisible());
+    EXPECT_TRUE(Find(m_pBox, (std::string(TABS) + ":ScrollView_2").c_str())->IsVisible());
 }
 
 } // namespace

@@ -78,7 +78,7 @@ protected:
     {
         std::vector<CProp*> shown;
         for (int k = 0; k < ArtifactDevourPanel::SLOTS; ++k)
-            shown.push_back(m_pPanel->GetMaterialIcon(k)->GetProp());
+            shown.push_back(DevourMaterial(m_pPanel, k)->GetProp());
         return shown;
     }
     bool ClickSlot(int k)
@@ -114,7 +114,7 @@ TEST_F(ArtifactDevourPanelTest, OpensFromTheDetailPanelWithTheTargetsLevelsAndEm
     ASSERT_TRUE(OpenFromDetail(target, DEVOUR_BUTTON));
     EXPECT_TRUE(Shows());
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
-    EXPECT_EQ(m_pPanel->GetTargetIcon()->GetProp(), target);
+    EXPECT_EQ(IconAt(m_pPanel, DEVOUR_TARGET)->GetProp(), target);
     EXPECT_EQ(Slots(), std::vector<CProp*>(4, nullptr));
     EXPECT_EQ(Cost(), "0");
 

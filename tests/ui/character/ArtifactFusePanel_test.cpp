@@ -79,7 +79,7 @@ TEST_F(ArtifactFusePanelTest, OffersOnlyAnArtifactOfTheSameTypeAndTheOtherKind)
     ASSERT_TRUE(OpenFromDetail(target, FUSE_BUTTON));
     EXPECT_EQ(ArtifactFusePanel::Inst(), m_pPanel);
     EXPECT_TRUE(Shows());
-    EXPECT_EQ(m_pPanel->GetTargetIcon()->GetProp(), target);
+    EXPECT_EQ(IconAt(m_pPanel, FUSE_TARGET)->GetProp(), target);
     EXPECT_EQ(Names(), "Bronze Sword||");
     EXPECT_EQ(Offered(), std::vector<CProp*> { fits });
 
@@ -88,7 +88,7 @@ TEST_F(ArtifactFusePanelTest, OffersOnlyAnArtifactOfTheSameTypeAndTheOtherKind)
     TakeSounds();
     ASSERT_TRUE(Click(RowWidget(0, "Button_4")));
     EXPECT_EQ(TakeSounds(), (std::vector<std::string> { "music/zhuangbei.wav", "music/AllButton.wav" }));
-    EXPECT_EQ(m_pPanel->GetMaterialIcon()->GetProp(), fits);
+    EXPECT_EQ(IconAt(m_pPanel, FUSE_MATERIAL)->GetProp(), fits);
     EXPECT_EQ(Names(), "Bronze Sword|Copper Sword|");
 
     // A special target takes the ordinary ones.
@@ -149,9 +149,9 @@ TEST_F(ArtifactFusePanelTest, TheAnswerShowsTheFusedPieceAndSpendsTheMaterial)
     EXPECT_EQ(Player()->GetInventory(PLAYER_INVENTORY_EQUIPMENT)->GetUseSize(), 1);
     EXPECT_EQ(TakeNotices(), Text("update_equip_reforg_5"));
     EXPECT_TRUE(HasChild(Find(m_pPanel, InFrame("Panel_1").c_str()), "Node"));
-    EXPECT_EQ(m_pPanel->GetResultIcon()->GetProp(), target);
-    EXPECT_EQ(m_pPanel->GetTargetIcon()->GetProp(), nullptr);
-    EXPECT_EQ(m_pPanel->GetMaterialIcon()->GetProp(), nullptr);
+    EXPECT_EQ(IconAt(m_pPanel, FUSE_RESULT)->GetProp(), target);
+    EXPECT_EQ(IconAt(m_pPanel, FUSE_TARGET)->GetProp(), nullptr);
+    EXPECT_EQ(IconAt(m_pPanel, FUSE_MATERIAL)->GetProp(), nullptr);
     EXPECT_EQ(Names(), "Bronze Sword||Bronze Sword");
     EXPECT_NE(Shown(m_pDetail->GetDescription()).find("Special artifact level 1"), std::string::npos);
 
@@ -163,8 +163,8 @@ TEST_F(ArtifactFusePanelTest, TheAnswerShowsTheFusedPieceAndSpendsTheMaterial)
     // The next artifact starts afresh.
     CPropEquipment* next = GiveEquipment(Artifact(COPPER, 2, 0, false));
     m_pPanel->ShowPropEquipment(next);
-    EXPECT_EQ(m_pPanel->GetTargetIcon()->GetProp(), next);
-    EXPECT_EQ(m_pPanel->GetResultIcon()->GetProp(), nullptr);
+    EXPECT_EQ(IconAt(m_pPanel, FUSE_TARGET)->GetProp(), next);
+    EXPECT_EQ(IconAt(m_pPanel, FUSE_RESULT)->GetProp(), nullptr);
     EXPECT_EQ(Names(), "Copper Sword||");
 }
 
@@ -175,12 +175,12 @@ TEST_F(ArtifactFusePanelTest, AMaterialThatLeavesTheBagEmptiesItsSlot)
     m_pPanel->ShowPropEquipment(target);
     m_pPanel->OnSelected({ material });
     GiveGoods(101, 1);
-    ASSERT_EQ(m_pPanel->GetMaterialIcon()->GetProp(), material);
+    ASSERT_EQ(IconAt(m_pPanel, FUSE_MATERIAL)->GetProp(), material);
 
     Receive<CS2C_RemoveProp>(CMessageBody(sizeof(CS2C_RemoveProp))
                                  .Put<uint8_t>(4, PLAYER_INVENTORY_EQUIPMENT)
                                  .Put<uint16_t>(6, Pos(material)));
-    EXPECT_EQ(m_pPanel->GetMaterialIcon()->GetProp(), nullptr);
+    EXPECT_EQ(IconAt(m_pPanel, FUSE_MATERIAL)->GetProp(), nullptr);
     EXPECT_EQ(Names(), "Bronze Sword||");
     ASSERT_TRUE(ClickPanel(InFrame("Button_2")));
     EXPECT_EQ(TakeNotices(), Text("Requset_failure"));
@@ -192,5 +192,5 @@ TEST_F(ArtifactFusePanelTest, AMaterialThatLeavesTheBagEmptiesItsSlot)
     ASSERT_TRUE(ClickPanel("Image_1:Image_24:Button_15"));
     EXPECT_FALSE(Shows());
     Player()->DestroyProp(PLAYER_INVENTORY_EQUIPMENT, Pos(second), false);
-    EXPECT_EQ(m_pPanel->GetMaterialIcon()->GetProp(), second);
+    EXPECT_EQ(IconAt(m_pPanel, FUSE_MATERIAL)->GetProp(), second);
 }

@@ -86,7 +86,7 @@ TEST_F(AttributeChangePanelTest, ShowsThePieceTheWalletAndThePrices)
     ASSERT_TRUE(OpenFromDetail(sword, REROLL_BUTTON));
     EXPECT_EQ(AttributeChangePanel::Inst(), m_pPanel);
     EXPECT_TRUE(Shows());
-    EXPECT_EQ(m_pPanel->GetIcon()->GetProp(), sword);
+    EXPECT_EQ(IconAt(m_pPanel, REROLL_ICON)->GetProp(), sword);
     EXPECT_EQ(Values(), "6 0 7 3");
     EXPECT_EQ(Boxes(), "o-oo");
     EXPECT_EQ(Wallet(), "12345 77 5000 50");
@@ -125,7 +125,7 @@ TEST_F(AttributeChangePanelTest, AtMostTwoLocksAndNoneOnAZeroValue)
     EXPECT_EQ(Boxes(), "x--x");
 
     // The limit holds when the panel shows the piece again after a change.
-    Player()->FireProp(m_pPanel->GetIcon()->GetProp(), PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
+    Player()->FireProp(IconAt(m_pPanel, REROLL_ICON)->GetProp(), PROP_CHANGE_CHANGED, PROP_SOURCE_OTHER);
     EXPECT_EQ(Boxes(), "x--x");
     EXPECT_FALSE(Click(Box(2)));
 }

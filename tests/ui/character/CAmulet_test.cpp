@@ -42,10 +42,16 @@ protected:
         TakeSounds();
         return amulet;
     }
+    // The cards stand in the list in the order of their levels.
+    static CWidget* Card(CAmulet* amulet, size_t card)
+    {
+        const auto* list = Find<CListView>(amulet, "Image_10:Image_11:Image_1:ListView_1");
+        return list && card < list->GetChildrenCount() ? dynamic_cast<CWidget*>(list->GetChildren()[card]) : nullptr;
+    }
     static CWidget* CardButton(CAmulet* amulet, int card, const char* name)
     {
         // Card 0 has no second view button: looked for without counting as a miss.
-        CSceneNode* face = FindChild<CWidget>(amulet->GetCard(card), "Image_9");
+        CSceneNode* face = FindChild<CWidget>(Card(amulet, static_cast<size_t>(card)), "Image_9");
         for (CSceneNode* child : face ? face->GetChildren() : std::vector<CSceneNode*>())
             if (child->GetName() == name)
                 return dynamic_cast<CWidget*>(child);
@@ -95,9 +101,8 @@ TEST_F(AmuletTest, OnlyTheNextLevelCanBeBoughtAndOnlyLevelsHeldViewed)
     CAmulet* amulet = CAmulet::Inst();
     const CListView* list = Find<CListView>(amulet, "Image_10:Image_11:Image_1:ListView_1");
     ASSERT_EQ(list->GetChildrenCount(), 10u);
-    EXPECT_EQ(list->GetChildren().front(), amulet->GetCard(0));
-    EXPECT_EQ(FindChild<CTextLabel>(amulet->GetCard(0), "Image_9:Image_7:Text_1")->GetString(), "300");
-    EXPECT_EQ(FindChild<CTextLabel>(amulet->GetCard(9), "Image_9:Image_7:Text_1")->GetString(), "30000");
+    EXPECT_EQ(FindChild<CTextLabel>(Card(amulet, 0), "Image_9:Image_7:Text_1")->GetString(), "300");
+    EXPECT_EQ(FindChild<CTextLabel>(Card(amulet, 9), "Image_9:Image_7:Text_1")->GetString(), "30000");
 }
 
 TEST_F(AmuletTest, TheRefreshEnablesTheFirstCardOnceThePointsReachItsPrice)
@@ -223,8 +228,9 @@ TEST_F(AmuletTest, ALevelWhoseColumnFallsLowersThatValue)
 TEST_F(AmuletTest, TheViewShowsTheLevelOfTheTappedButton)
 {
     CAmulet* amulet = Open(3, 0);
-    CAmuletPage* view = amulet->GetAmuletPage();
-    ASSERT_EQ(CAmuletPage::Inst(), view);
+    CAmuletPage* view = CAmuletPage::Inst();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetNode()->GetParent(), amulet->GetNode());
     EXPECT_FALSE(view->IsVisible());
     EXPECT_FALSE(FindChild<CWidget>(view->GetNode(), "Image_7:Image_4:Button_2_0")->IsVisible());
     EXPECT_FALSE(FindChild<CWidget>(view->GetNode(), "Image_7:Image_4:Image_1_0")->IsVisible());

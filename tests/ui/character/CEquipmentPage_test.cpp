@@ -86,8 +86,6 @@ TEST_F(EquipmentPageTest, TheFirstShowBindsTheSheetToTheMainPlayer)
 {
     ExpectLayoutComplete();
     EXPECT_EQ(CEquipmentPage::Inst(), m_pPage);
-    EXPECT_TRUE(m_pPage->IsBound());
-    EXPECT_EQ(m_pPage->GetPlayer(), Player());
     const CPlayerCharacter* hero = Player()->GetCharacter();
     EXPECT_EQ(Label("heidi:Image_1:Text_169_0_0"), "Hero");
     EXPECT_EQ(Label("heidi:Image_1:Text_169_0"), "20");
@@ -110,6 +108,9 @@ TEST_F(EquipmentPageTest, TheFirstShowBindsTheSheetToTheMainPlayer)
     EXPECT_EQ(m_pPage->GetPropIcon(1)->GetProp(), nullptr);
     EXPECT_EQ(m_pPage->GetPropIcon(10), nullptr);
     EXPECT_EQ(m_pPage->GetEquipment(10), nullptr);
+    // Bound: the sheet follows the main player's events.
+    Player()->GetCharacter()->ModifyOrigAttr(CHAR_ATTR_ATTACK_MIN, 10);
+    EXPECT_EQ(Label("Text_1_0"), std::to_string(Player()->GetZhanli()));
 }
 
 TEST_F(EquipmentPageTest, TheTitleFollowsTheAchievementLevelUpToTheLast)
@@ -130,7 +131,6 @@ TEST_F(EquipmentPageTest, TheTitleFollowsTheAchievementLevelUpToTheLast)
         m_pPage->ReInit();
         ShowPage();
         EXPECT_EQ(Held(TITLE_HOLDER), std::vector<std::string> { c.Title }) << int(c.Level);
-        EXPECT_EQ(m_pPage->GetPlayer(), Player());
         shown = c.Title;
     }
 }
@@ -246,7 +246,7 @@ TEST_F(EquipmentPageTest, TheCloakPopupShowsTheValuesOfTheCurrentLevel)
 {
     ASSERT_TRUE(Click(m_pPage, "heidi:Button_8"));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
-    CWidget* popup = m_pPage->GetCloakPopup();
+    CWidget* popup = Find(m_pPage, "Image_7");
     ASSERT_NE(popup, nullptr);
     ExpectLayoutComplete();
     const auto text = [&](const char* name) {
@@ -270,7 +270,7 @@ TEST_F(EquipmentPageTest, TheCloakPopupShowsTheValuesOfTheCurrentLevel)
     block.Record().m_nCloakLevel = 5;
     SignIn(block);
     ASSERT_TRUE(Click(m_pPage, "heidi:Button_8"));
-    EXPECT_EQ(m_pPage->GetCloakPopup(), popup);
+    EXPECT_EQ(Find(m_pPage, "Image_7"), popup);
     EXPECT_TRUE(popup->IsVisible());
     EXPECT_EQ(text("Text_1"), "Cloak +5");
 
@@ -288,9 +288,9 @@ TEST_F(EquipmentPageTest, TheCloakPopupsShortcutOpensTheForgeOnTheCloak)
 {
     auto* forge = new CRonglianPanel(nullptr, m_Scene.Get());
     ASSERT_TRUE(Click(m_pPage, "heidi:Button_8"));
-    ASSERT_TRUE(Click(FindChild<CWidget>(m_pPage->GetCloakPopup(), "Image_4:Button_2_0")));
+    ASSERT_TRUE(Click(Find(m_pPage, "Image_7:Image_4:Button_2_0")));
     EXPECT_EQ(TakeSounds(), (std::vector<std::string> { "music/AllButton.wav", "music/AllButton.wav" }));
-    EXPECT_FALSE(m_pPage->GetCloakPopup()->IsVisible());
+    EXPECT_FALSE(Find(m_pPage, "Image_7")->IsVisible());
     EXPECT_EQ(forge->GetCurrentPage(), CRonglianPanel::PAGE_STRENGTHEN);
     auto* strengthen = dynamic_cast<CStrengthenPage*>(forge->GetPage(CRonglianPanel::PAGE_STRENGTHEN));
     ASSERT_NE(strengthen, nullptr);
@@ -307,12 +307,10 @@ TEST_F(EquipmentPageTest, AReloginBindsTheNextShowToTheNewPlayer)
     // The main screen resets its pages at every login; until the next show the page
     // follows nobody, and an amulet answer meanwhile redraws nothing from the old player.
     m_pPage->ReInit();
-    EXPECT_EQ(m_pPage->GetPlayer(), nullptr);
     Receive<CS2C_Hufuduihuan>(CMessageBody(sizeof(CS2C_Hufuduihuan)).Put<uint16_t>(4, 30).Put<uint8_t>(6, 1));
     EXPECT_EQ(Label("heidi:Image_1:Text_169_0_0"), "Hero");
 
     ShowPage();
-    EXPECT_EQ(m_pPage->GetPlayer(), Player());
     EXPECT_EQ(Label("heidi:Image_1:Text_169_0_0"), "Other");
     EXPECT_EQ(Label("heidi:Image_1:Text_169_0"), "30");
     EXPECT_EQ(Held(AMULET_HOLDER), std::vector<std::string> { "hufu1" });

@@ -390,7 +390,13 @@ TEST_F(InventoryPageTest, ATappedItemOpensTheViewOfItsKind)
     ToEquipmentTab();
     tapOpens(At(PLAYER_INVENTORY_EQUIPMENT, 1), detail);
     EXPECT_EQ(detail->GetPropEquipment(), At(PLAYER_INVENTORY_EQUIPMENT, 1));
-    EXPECT_EQ(detail->GetOwner(), CEquipmentInfoPanel::OWNER_PLAYER);
+    // Put on from there (the dialogs this test opened lie over the button), the piece
+    // goes to the player.
+    SentBytes();
+    detail->PutOn(nullptr);
+    const std::vector<CC2S_Equip> equip = Sent<CC2S_Equip>();
+    ASSERT_EQ(equip.size(), 1u);
+    EXPECT_EQ(equip[0].m_nOwner, CEquipmentInfoPanel::OWNER_PLAYER);
 }
 
 TEST_F(InventoryPageTest, TheSlotCountFollowsAnExtension)

@@ -82,6 +82,23 @@ protected:
     {
         return Click(dynamic_cast<CWidget*>(PageRoot(page)->GetChildByTag(tag)));
     }
+    // The item icon drawn on the host at path of a page.
+    CPropIcon* IconOn(uint8_t page, const char* path) const
+    {
+        return FrameOf<CPropIcon>(FindChild<CWidget>(PageRoot(page), path));
+    }
+    // A page's material k: on the first child of its holder tagged k.
+    CPropIcon* Material(uint8_t page, int k) const
+    {
+        return FrameOf<CPropIcon>(CRonglianPage::TaggedFirstChild(PageRoot(page), k));
+    }
+    // The optional material: on the first child of the switch, itself the holder's first.
+    CPropIcon* OptionalIcon(uint8_t page) const
+    {
+        const CSceneNode* holder = FindChild<CSceneNode>(PageRoot(page), "Image_8_0");
+        const CSceneNode* button = holder ? holder->GetFirstChild() : nullptr;
+        return FrameOf<CPropIcon>(button ? button->GetFirstChild() : nullptr);
+    }
     std::string Text(uint8_t page, const char* path) const
     {
         const auto* label = FindChild<CTextLabel>(PageRoot(page), path);
@@ -217,13 +234,13 @@ TEST_F(ForgeTest, StrengthenChecksLocallySendsAndShowsTheAnswer)
     EXPECT_EQ(TakeSounds(), std::vector<std::string> {}) << "the item slots are silent";
     ASSERT_EQ(Listed(), std::vector<CProp*> { sword });
     ASSERT_TRUE(Click(RowWidget(0, "Button_4")));
-    EXPECT_EQ(page->GetMainIcon()->GetProp(), sword);
+    EXPECT_EQ(IconOn(1, "Image_9:Button_4:Panel_1")->GetProp(), sword);
     EXPECT_EQ(Text(1, "Text_3_0"), "100%");
     EXPECT_EQ(Text(1, "Text_3_0_0"), "0%");
     EXPECT_EQ(Text(1, "Image_21:Text_2"), "1000");
     EXPECT_EQ(Text(1, "Image_21_0:Text_2_0"), "10");
-    EXPECT_EQ(page->GetMaterialIcon(0)->GetID(), STONE);
-    EXPECT_EQ(page->GetPreviewIcon()->GetID(), SWORD);
+    EXPECT_EQ(Material(1, 0)->GetID(), STONE);
+    EXPECT_EQ(IconOn(1, "Image_9_0:Button_9:Panel_1_0")->GetID(), SWORD);
 
     // No stone: the check writes its notice and nothing goes out.
     TakeSounds();
@@ -273,17 +290,21 @@ TEST_F(ForgeTest, TheOptionalMaterialSwitchStaysOnAcrossChoices)
     Open(CRonglianPanel::PAGE_STRENGTHEN);
     auto* page = Page<CStrengthenPage>(CRonglianPanel::PAGE_STRENGTHEN);
     ASSERT_TRUE(ClickSlot(CRonglianPanel::PAGE_STRENGTHEN, "Image_8_0:Button_8:Panel_1"));
-    EXPECT_TRUE(page->IsOptionalOn()) << "switched on without an item";
+    // Switched on without an item: the next piece chosen shows the material.
     page->Select(sword);
     EXPECT_EQ(Text(1, "Text_3_0"), "95%");
     EXPECT_EQ(Text(1, "Text_3_0_0"), "4%") << "(10000 - 9550) / 100 truncates";
-    EXPECT_EQ(page->GetOptionalIcon()->GetID(), 104);
+    EXPECT_EQ(OptionalIcon(1)->GetID(), 104);
     page->Select(helm);
-    EXPECT_TRUE(page->IsOptionalOn());
     EXPECT_EQ(Text(1, "Text_3_0_0"), "0%");
+    // Still on: the sword again shows it.
+    page->Select(sword);
+    EXPECT_EQ(OptionalIcon(1)->GetID(), 104);
     ASSERT_TRUE(ClickSlot(CRonglianPanel::PAGE_STRENGTHEN, "Image_8_0:Button_8:Panel_1"));
-    EXPECT_FALSE(page->IsOptionalOn());
-    EXPECT_EQ(page->GetOptionalIcon()->GetID(), 0);
+    EXPECT_EQ(OptionalIcon(1)->GetID(), 0);
+    page->Select(helm);
+    page->Select(sword);
+    EXPECT_EQ(OptionalIcon(1)->GetID(), 0);
 
     // The flag goes out in the request.
     GiveGoods(STONE, 5);
@@ -307,8 +328,8 @@ TEST_F(ForgeTest, TheCloakViewPricesTheStepByTheCurrentLevel)
     // Row 2: 200 experience to the next level, two feathers, 4000 money.
     EXPECT_EQ(Text(1, "Image_19:LoadingBar_1:Text_1"), "30/200");
     EXPECT_EQ(Text(1, "Image_21:Text_2"), "4000");
-    EXPECT_EQ(page->GetMaterialIcon(0)->GetID(), 106);
-    EXPECT_NE(FindChild<CWidget>(page->GetMainIcon()->GetNode(), "pifeng1"), nullptr);
+    EXPECT_EQ(Material(1, 0)->GetID(), 106);
+    EXPECT_NE(FindChild<CWidget>(IconOn(1, "Image_9:Button_4:Panel_1")->GetNode(), "pifeng1"), nullptr);
 
     TakeSounds();
     ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_STRENGTHEN, "Button_7"));
@@ -401,7 +422,7 @@ TEST_F(ForgeTest, AppendShowsTheNextStepAndSends)
     EXPECT_FALSE(FindChild<CWidget>(PageRoot(2), "Image_9")->IsVisible());
     ASSERT_TRUE(ClickOn(CRonglianPanel::PAGE_APPEND, "Image_4:Button_1:Panel_1"));
     ASSERT_TRUE(Click(RowWidget(0, "Button_4")));
-    EXPECT_EQ(page->GetResultIcon()->GetProp(), sword);
+    EXPECT_EQ(IconOn(2, "Image_8:Button_2:Panel_1_0")->GetProp(), sword);
     EXPECT_EQ(Text(2, "Text_3_0"), "90%");
     EXPECT_EQ(Text(2, "Image_13:Text_1"), "2000");
     EXPECT_EQ(Text(2, "Image_15:Text_2"), "20");
@@ -424,7 +445,7 @@ TEST_F(ForgeTest, FosterMarksTheValuesTheAnswerChanged)
     auto* page = Page<CFosterPage>(CRonglianPanel::PAGE_FOSTER);
     page->Select(sword);
     EXPECT_EQ(Text(4, "Image_35:Text_3"), "5000");
-    EXPECT_EQ(page->GetMaterialIcon(0)->GetID(), FOSTER_STONE);
+    EXPECT_EQ(Material(4, 0)->GetID(), FOSTER_STONE);
     const auto markers = [this] {
         std::string shown;
         for (int i = 0; i < 4; ++i)
@@ -533,11 +554,11 @@ TEST_F(ForgeTest, InheritPricesByKindAndKeepsOneKindTicked)
     auto* box = static_cast<CCheckBox*>(PageRoot(5)->GetChildByTag(0));
     ASSERT_TRUE(Click(box));
     EXPECT_TRUE(box->IsSelected());
-    EXPECT_EQ(page->GetSourceIcon()->GetProp(), from);
+    EXPECT_EQ(IconOn(5, "Image_4:Button_1:Panel_1")->GetProp(), from);
     ASSERT_TRUE(ClickTagged(CRonglianPanel::PAGE_INHERIT, 2));
-    EXPECT_EQ(page->GetKind(), 2);
+    EXPECT_TRUE(static_cast<CCheckBox*>(PageRoot(5)->GetChildByTag(2))->IsSelected());
     EXPECT_FALSE(box->IsSelected());
-    EXPECT_EQ(page->GetSourceIcon()->GetProp(), nullptr);
+    EXPECT_EQ(IconOn(5, "Image_4:Button_1:Panel_1")->GetProp(), nullptr);
     EXPECT_EQ(Text(5, "Image_12:Text_2"), "");
 
     // The answer empties the slots; a code of 0 plays no effect.

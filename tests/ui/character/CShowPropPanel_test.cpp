@@ -14,16 +14,17 @@ public:
     {
         auto* root = new CWidget();
         root->SetContentSize({ width, height });
-        auto* view = new CScrollView();
-        view->SetContentSize({ width, height });
-        root->AddChild(view);
+        View = new CScrollView();
+        View->SetContentSize({ width, height });
+        root->AddChild(View);
         parent->AddChild(root);
         CreateFromExistWidget(nullptr, root);
-        SetScrollView(view);
+        SetScrollView(View);
     }
     void OnClickProp(CPropIcon* sender) override { Tapped.push_back(sender); }
 
     std::vector<CPropIcon*> Tapped;
+    CScrollView* View = nullptr;
 };
 
 class ShowPropPanelTest : public InventoryFixture
@@ -44,6 +45,14 @@ protected:
     static SPoint Centre(const SizedGrid* grid, size_t i)
     {
         return grid->GetIcons().at(i)->GetNode()->GetPosition();
+    }
+    // The icons side by side with the first: the columns, when the items fill a row.
+    static unsigned Columns(const SizedGrid* grid)
+    {
+        unsigned n = 0;
+        for (const CPropIcon* icon : grid->GetIcons())
+            n += icon->IsVisible() && icon->GetNode()->GetPositionY() == Centre(grid, 0).y ? 1 : 0;
+        return n;
     }
 
     std::vector<CReference<CProp>> m_Held;
@@ -71,8 +80,8 @@ TEST_F(ShowPropPanelTest, IconsFillRowsFromTheTopOfTheInnerArea)
         SCOPED_TRACE(c.name);
         SizedGrid* grid = Grid(600, c.height);
         grid->ShowProps(Items(c.count));
-        EXPECT_EQ(grid->GetColumns(), 5u);
-        EXPECT_EQ(grid->GetScrollView()->GetInnerContainerSize(), (SSize { 600, c.inner }));
+        EXPECT_EQ(Columns(grid), 5u);
+        EXPECT_EQ(grid->View->GetInnerContainerSize(), (SSize { 600, c.inner }));
         EXPECT_EQ(Centre(grid, c.icon), c.centre);
         EXPECT_EQ(grid->GetIcons().at(c.icon)->GetNode()->GetContentSize(), (SSize { 100, 100 }));
     }
@@ -85,27 +94,27 @@ TEST_F(ShowPropPanelTest, AnEmptyListHidesEveryIconAndKeepsTheViewsHeight)
     grid->ShowProps({});
     EXPECT_EQ(grid->GetIcons().size(), 3u);
     EXPECT_TRUE(Shown(grid).empty());
-    EXPECT_EQ(grid->GetScrollView()->GetInnerContainerSize(), (SSize { 600, 400 }));
+    EXPECT_EQ(grid->View->GetInnerContainerSize(), (SSize { 600, 400 }));
 }
 
 TEST_F(ShowPropPanelTest, EveryGridKeepsTheCellWidthOfTheFirstOneShown)
 {
-    EXPECT_EQ(CShowPropPanel::GetCellWidth(), 0.0f);
     SizedGrid* first = Grid(600, 100);
     SizedGrid* narrow = Grid(250, 100);
     SizedGrid* wide = Grid(1000, 100);
     // The width comes from the first grid shown, not the first one built.
     narrow->ShowProps(Items(1));
-    EXPECT_EQ(CShowPropPanel::GetCellWidth(), 50.0f);
+    // A cell of 50: the icon stands in the middle of it.
+    EXPECT_EQ(Centre(narrow, 0).x, 25.0f);
     CShowPropPanel::ResetCellWidth();
 
     first->ShowProps(Items(1));
     narrow->ShowProps(Items(3));
     wide->ShowProps(Items(9));
-    EXPECT_EQ(CShowPropPanel::GetCellWidth(), 120.0f);
-    EXPECT_EQ(narrow->GetColumns(), 2u);
+    EXPECT_EQ(Centre(first, 0).x, 60.0f);
+    EXPECT_EQ(Columns(narrow), 2u);
     EXPECT_EQ(Centre(narrow, 2), (SPoint { 60, 80 }));
-    EXPECT_EQ(wide->GetColumns(), 8u);
+    EXPECT_EQ(Columns(wide), 8u);
     EXPECT_EQ(Centre(wide, 8), (SPoint { 60, 80 }));
 }
 
@@ -114,8 +123,8 @@ TEST_F(ShowPropPanelTest, AViewNarrowerThanACellStillHasOneColumn)
     Grid(600, 100)->ShowProps(Items(1));
     SizedGrid* slim = Grid(100, 100);
     slim->ShowProps(Items(3));
-    EXPECT_EQ(slim->GetColumns(), 1u);
-    EXPECT_EQ(slim->GetScrollView()->GetInnerContainerSize().height, 390.0f);
+    EXPECT_EQ(Columns(slim), 1u);
+    EXPECT_EQ(slim->View->GetInnerContainerSize().height, 390.0f);
     EXPECT_EQ(Centre(slim, 2), (SPoint { 60, 80 }));
 }
 
@@ -138,7 +147,7 @@ TEST_F(ShowPropPanelTest, IconsArePooledAndRefilledInPlace)
     ASSERT_EQ(grid->GetIcons().size(), 4u);
     EXPECT_TRUE(std::equal(made.begin(), made.end(), grid->GetIcons().begin()));
     EXPECT_EQ(Shown(grid), four);
-    EXPECT_EQ(grid->GetScrollView()->GetChildrenCount(), 4u) << "one host widget per icon";
+    EXPECT_EQ(grid->View->GetChildrenCount(), 4u) << "one host widget per icon";
     EXPECT_EQ(CountLabel(grid->GetIcons()[3]), "X4");
 }
 

@@ -58,10 +58,10 @@ TEST_F(EquipmentContrastPanelTest, ComparesWithAPickedPieceOfTheSameType)
     ASSERT_TRUE(OpenFromDetail(left, COMPARE_BUTTON));
     EXPECT_EQ(EquipmentContrastPanel::Inst(), m_pPanel);
     EXPECT_TRUE(Shows());
-    EXPECT_EQ(m_pPanel->GetLeftIcon()->GetProp(), left);
-    EXPECT_EQ(Shown(m_pPanel->GetLeftText()).substr(0, 22), "Level 10 Bronze Sword\n");
-    EXPECT_EQ(m_pPanel->GetRightIcon()->GetProp(), nullptr);
-    EXPECT_EQ(Shown(m_pPanel->GetRightText()), "");
+    EXPECT_EQ(IconAt(m_pPanel, CONTRAST_LEFT_ICON)->GetProp(), left);
+    EXPECT_EQ(Shown(RichTextIn(m_pPanel, CONTRAST_LEFT_TEXT)).substr(0, 22), "Level 10 Bronze Sword\n");
+    EXPECT_EQ(IconAt(m_pPanel, CONTRAST_RIGHT_ICON)->GetProp(), nullptr);
+    EXPECT_EQ(Shown(RichTextIn(m_pPanel, CONTRAST_RIGHT_TEXT)), "");
 
     // Every other weapon, worn ones too; never the left one itself.
     ASSERT_TRUE(Click(m_pPanel, RIGHT_SLOT));
@@ -76,8 +76,8 @@ TEST_F(EquipmentContrastPanelTest, ComparesWithAPickedPieceOfTheSameType)
         return r->GetProp() == petWorn;
     }) - rows.begin();
     ASSERT_TRUE(Click(RowWidget(row, "Button_4")));
-    EXPECT_EQ(m_pPanel->GetRightIcon()->GetProp(), petWorn);
-    const std::string right = Shown(m_pPanel->GetRightText());
+    EXPECT_EQ(IconAt(m_pPanel, CONTRAST_RIGHT_ICON)->GetProp(), petWorn);
+    const std::string right = Shown(RichTextIn(m_pPanel, CONTRAST_RIGHT_TEXT));
     EXPECT_EQ(right.substr(0, 21), "Level 1 Copper Sword\n");
     EXPECT_NE(right.find("Artifact level 2"), std::string::npos) << right;
     EXPECT_EQ(SentBytes(), "");
@@ -89,14 +89,14 @@ TEST_F(EquipmentContrastPanelTest, OpeningAgainStartsWithAnEmptyRightSideAtTheTo
     CPropEquipment* second = GiveEquipment(Piece(GREEN_SWORD));
     m_pPanel->ShowPropEquipment(first);
     m_pPanel->OnSelected({ second });
-    ASSERT_EQ(m_pPanel->GetRightIcon()->GetProp(), second);
+    ASSERT_EQ(IconAt(m_pPanel, CONTRAST_RIGHT_ICON)->GetProp(), second);
     ScrollDown(Scroll("Image_18:ScrollView_2"));
     ScrollDown(Scroll("Image_18_0:ScrollView_1"));
 
     m_pPanel->ShowPropEquipment(second);
-    EXPECT_EQ(m_pPanel->GetLeftIcon()->GetProp(), second);
-    EXPECT_EQ(m_pPanel->GetRightIcon()->GetProp(), nullptr);
-    EXPECT_EQ(Shown(m_pPanel->GetRightText()), "");
+    EXPECT_EQ(IconAt(m_pPanel, CONTRAST_LEFT_ICON)->GetProp(), second);
+    EXPECT_EQ(IconAt(m_pPanel, CONTRAST_RIGHT_ICON)->GetProp(), nullptr);
+    EXPECT_EQ(Shown(RichTextIn(m_pPanel, CONTRAST_RIGHT_TEXT)), "");
     EXPECT_TRUE(AtTop(Scroll("Image_18:ScrollView_2")));
     EXPECT_TRUE(AtTop(Scroll("Image_18_0:ScrollView_1")));
 

@@ -229,7 +229,6 @@ TEST_F(InlayPanelTest, OnlyTheFirstClosedSocketsLockOpensTheSocketDialog)
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
     EXPECT_EQ(m_pInlay->GetSelectedSocket(), 2);
     ASSERT_TRUE(m_pHole->IsVisible());
-    EXPECT_EQ(m_pHole->GetSocket(), 2);
     EXPECT_EQ(LabelText(m_pHole, (std::string(HOLE_TEXTS) + ":Text_1_0").c_str()), "15000");
     EXPECT_EQ(LabelText(m_pHole, (std::string(HOLE_TEXTS) + ":Text_1_0_0").c_str()), "3");
 
@@ -237,7 +236,6 @@ TEST_F(InlayPanelTest, OnlyTheFirstClosedSocketsLockOpensTheSocketDialog)
     m_pHole->GetNode()->SetVisible(false);
     OpenOn(0);
     ASSERT_TRUE(Click(LockSlot(0)));
-    EXPECT_EQ(m_pHole->GetSocket(), 0);
     EXPECT_EQ(LabelText(m_pHole, (std::string(HOLE_TEXTS) + ":Text_1_0").c_str()), "5000");
     EXPECT_EQ(LabelText(m_pHole, (std::string(HOLE_TEXTS) + ":Text_1_0_0").c_str()), "1");
 }

@@ -20,6 +20,8 @@ const char* const OTHER_BUTTONS = "Image_1:Image_2:Image_3:Image_7_0";
 class InventoryDialogsTest : public InventoryFixture
 {
 protected:
+    // The type filter, built on the page.
+    CInventoryFilter* Filter() const { return FrameOf<CInventoryFilter>(Find(m_pPage, "zhuangbeisaixuan")); }
     PlayerBlock StartingPlayer() const override
     {
         return WithBags()
@@ -63,7 +65,7 @@ protected:
         std::vector<std::string> counts;
         for (int t = 0; t < CInventoryFilter::TYPES; ++t) {
             CWidget* button
-                = Member(m_pPage->GetFilter(), t >= 1 && t <= 10 ? TYPE_BUTTONS : OTHER_BUTTONS, t);
+                = Member(Filter(), t >= 1 && t <= 10 ? TYPE_BUTTONS : OTHER_BUTTONS, t);
             counts.push_back(button ? Text(button->GetChildByTag(0)) : "(no button)");
         }
         return counts;
@@ -81,7 +83,7 @@ TEST_F(InventoryDialogsTest, TheCountsAreThoseOfTheEquipmentBagWhenOpened)
     EXPECT_FALSE(m_pPage->GetBatchSell()->IsVisible());
 
     ASSERT_TRUE(Click(m_pPage, "Button_2_0"));
-    EXPECT_TRUE(m_pPage->GetFilter()->IsVisible());
+    EXPECT_TRUE(Filter()->IsVisible());
     EXPECT_EQ(FilterCounts(),
         (std::vector<std::string> {
             "5", "3", "0", "1", "0", "0", "0", "0", "1", "0", "0", "1", "2", "0", "1", "0", "1" }));
@@ -89,7 +91,7 @@ TEST_F(InventoryDialogsTest, TheCountsAreThoseOfTheEquipmentBagWhenOpened)
     // The counts do not follow the bag while open; the next opening counts again.
     Receive<CS2C_RemoveProp>(CMessageBody(sizeof(CS2C_RemoveProp)).Put<uint8_t>(4, 1).Put<uint16_t>(6, 0));
     EXPECT_EQ(FilterCounts()[0], "5");
-    ASSERT_TRUE(Click(m_pPage->GetFilter(), "Image_1:Image_2:Button_2"));
+    ASSERT_TRUE(Click(Filter(), "Image_1:Image_2:Button_2"));
     ASSERT_TRUE(Click(m_pPage, "Button_2_0"));
     EXPECT_EQ(FilterCounts()[0], "4");
 }
@@ -125,9 +127,9 @@ TEST_F(InventoryDialogsTest, AFilterChoiceSetsThePageAndClosesEvenWhenItIsTheSam
              SCase { OTHER_BUTTONS, 0 } }) {
         SCOPED_TRACE(c.tag);
         ASSERT_TRUE(Click(m_pPage, "Button_2_0"));
-        ASSERT_TRUE(Click(Member(m_pPage->GetFilter(), c.group, c.tag)));
+        ASSERT_TRUE(Click(Member(Filter(), c.group, c.tag)));
         EXPECT_EQ(m_pPage->GetFilterType(), c.tag);
-        EXPECT_FALSE(m_pPage->GetFilter()->IsVisible());
+        EXPECT_FALSE(Filter()->IsVisible());
     }
     EXPECT_EQ(SentBytes(), "");
 }
@@ -135,11 +137,11 @@ TEST_F(InventoryDialogsTest, AFilterChoiceSetsThePageAndClosesEvenWhenItIsTheSam
 TEST_F(InventoryDialogsTest, AButtonTaggedOutsideItsFamilyDoesNothing)
 {
     CWidget* green = Member(m_pPage->GetBatchSell(), SELL_BUTTONS, 1);
-    CWidget* weapon = Member(m_pPage->GetFilter(), TYPE_BUTTONS, 1);
+    CWidget* weapon = Member(Filter(), TYPE_BUTTONS, 1);
     green->SetTag(5);
     weapon->SetTag(17);
     m_pPage->GetBatchSell()->OnBatchSell(green, ETouchPhase::Began);
-    m_pPage->GetFilter()->OnSetFilterType(weapon, ETouchPhase::Began);
+    Filter()->OnSetFilterType(weapon, ETouchPhase::Began);
     EXPECT_EQ(SentBytes(), "");
     EXPECT_FALSE(m_pPage->IsWaitingForBatchSell());
     EXPECT_EQ(m_pPage->GetFilterType(), CInventoryPage::FILTER_ALL);
@@ -148,7 +150,7 @@ TEST_F(InventoryDialogsTest, AButtonTaggedOutsideItsFamilyDoesNothing)
 TEST_F(InventoryDialogsTest, TheSlotPurchaseGoesOutUncheckedAndTheModelDecides)
 {
     ExpectLayoutComplete();
-    CExtendInventoryPanel* extend = m_pPage->GetExtend();
+    auto* extend = FrameOf<CExtendInventoryPanel>(Find(m_pPage, "goumaibeibao"));
     EXPECT_FALSE(extend->IsVisible());
     ASSERT_TRUE(Click(m_pPage, "Image_3:Button_1"));
     ASSERT_TRUE(extend->IsVisible());

@@ -36,15 +36,15 @@ TEST_F(ItemScreenLayoutTest, TheLayoutsHoldEveryWidgetTheScreensLookUp)
     EXPECT_NE(picker->GetCurrentRow(), nullptr);
     EXPECT_NE(row->GetIcon(), nullptr);
     EXPECT_NE(row->GetDescription(), nullptr);
-    EXPECT_NE(devour->GetTargetIcon(), nullptr);
+    EXPECT_NE(IconAt(devour, DEVOUR_TARGET), nullptr);
     for (int k = 0; k < ArtifactDevourPanel::SLOTS; ++k)
-        EXPECT_NE(devour->GetMaterialIcon(k), nullptr) << k;
-    EXPECT_NE(fuse->GetTargetIcon(), nullptr);
-    EXPECT_NE(fuse->GetMaterialIcon(), nullptr);
-    EXPECT_NE(fuse->GetResultIcon(), nullptr);
-    EXPECT_NE(reroll->GetIcon(), nullptr);
-    EXPECT_NE(contrast->GetLeftIcon(), nullptr);
-    EXPECT_NE(contrast->GetRightIcon(), nullptr);
-    EXPECT_NE(contrast->GetLeftText(), nullptr);
-    EXPECT_NE(contrast->GetRightText(), nullptr);
+        EXPECT_NE(DevourMaterial(devour, k), nullptr) << k;
+    EXPECT_NE(IconAt(fuse, FUSE_TARGET), nullptr);
+    EXPECT_NE(IconAt(fuse, FUSE_MATERIAL), nullptr);
+    EXPECT_NE(IconAt(fuse, FUSE_RESULT), nullptr);
+    EXPECT_NE(IconAt(reroll, REROLL_ICON), nullptr);
+    EXPECT_NE(IconAt(contrast, CONTRAST_LEFT_ICON), nullptr);
+    EXPECT_NE(IconAt(contrast, CONTRAST_RIGHT_ICON), nullptr);
+    EXPECT_NE(RichTextIn(contrast, CONTRAST_LEFT_TEXT), nullptr);
+    EXPECT_NE(RichTextIn(contrast, CONTRAST_RIGHT_TEXT), nullptr);
 }

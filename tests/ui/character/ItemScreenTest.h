@@ -3,6 +3,7 @@
 // level 20 with 100000 money, and the dictionary holds the texts the item screens show
 // (ItemTexts.h).
 #include "CommonFile/CReference.h"
+#include "uikit/CPropIcon.h"
 #include "uikit/CRichTextFormatter.h"
 #include "uikit/FindChild.h"
 #include "data/CDictionary.h"
@@ -21,6 +22,18 @@
 
 #include <string>
 #include <vector>
+
+// Where the item screens draw their icons and texts.
+inline const char* const CONTRAST_LEFT_ICON = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18:Image_38_3:Button_2";
+inline const char* const CONTRAST_RIGHT_ICON = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18_0:Image_2:Button_3";
+inline const char* const CONTRAST_LEFT_TEXT = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18:ScrollView_2";
+inline const char* const CONTRAST_RIGHT_TEXT = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18_0:ScrollView_1";
+inline const char* const DEVOUR_CIRCLE = "Image_1:Image_17:beijingceng:heidi:mofazhen";
+inline const char* const DEVOUR_TARGET = "Image_1:Image_17:beijingceng:heidi:mofazhen:Image_38_3:di";
+inline const char* const FUSE_TARGET = "Image_1:Image_24:Image_19:Image_11:Image_10:Image_2:Button_1";
+inline const char* const FUSE_MATERIAL = "Image_1:Image_24:Image_19:Image_11:Image_10:Image_2_0:Button_16";
+inline const char* const REROLL_ICON = "Image_1:Image_34:Image_29:Image_26:mofazhen:touming:Image_19:fashi";
+inline const char* const FUSE_RESULT = "Image_1:Image_24:Image_19:Image_11:Image_10:Image_2_0_0:Button_17";
 
 class ItemScreenTest : public ScreenFixture
 {
@@ -79,6 +92,20 @@ protected:
     static std::string Text(const char* key)
     {
         return std::string(CDictionary::Inst().GetValueByKey(key)) + "\n";
+    }
+
+    // The devour panel's material slot k: the first child of the circle's holder tagged k.
+    static CPropIcon* DevourMaterial(CUIFrame* panel, int k)
+    {
+        const CSceneNode* holder = Tagged(Find(panel, DEVOUR_CIRCLE), { k });
+        return FrameOf<CPropIcon>(holder ? holder->GetFirstChild() : nullptr);
+    }
+    // The item icon drawn on the host at path, or null.
+    static CPropIcon* IconAt(CUIFrame* frame, const char* path) { return FrameOf<CPropIcon>(Find(frame, path)); }
+    // The rich text that stands in the view at path for its text label, or null.
+    static CRichTextFormatter* RichTextIn(CUIFrame* frame, const char* path)
+    {
+        return FrameIn<CRichTextFormatter>(frame, path);
     }
 
     // What a rich text shows: its texts, a line break as '\n'.

@@ -36,6 +36,7 @@
 namespace {
 
 constexpr uint64_t DAY_MS = 86400000ull;
+const char* const NOTICE_LABEL = "Panel_1:Image_9:ScrollView_2:Text_3";
 
 class HomePageTest : public HomeTest
 {
@@ -59,7 +60,7 @@ protected:
 
     CWidget* Widget(const char* path) const { return FindChild<CWidget>(m_pHome->GetNode(), path); }
     CWidget* Entry(const char* name) const { return Widget((std::string("Panel_1:") + name).c_str()); }
-    CWidget* Side(const char* path) const { return FindChild<CWidget>(m_pHome->GetSecondLayout(), path); }
+    CWidget* Side(const char* path) const { return FindChild<CWidget>(Widget("cebian"), path); }
     CTextLabel* Label(const char* path) const { return FindChild<CTextLabel>(m_pHome->GetNode(), path); }
 
     static int Dots(const CSceneNode* button)
@@ -90,7 +91,7 @@ protected:
     // Steps until the label wraps; false when it does not within a limit.
     bool ScrollToWrap()
     {
-        CTextLabel* label = m_pHome->GetNoticeLabel();
+        CTextLabel* label = Label(NOTICE_LABEL);
         for (int i = 0; i < 100000; ++i) {
             const bool out = label->GetPositionX() < -label->GetContentSize().width;
             Wheel(CHomePage::NOTICE_STEP_MS);
@@ -111,15 +112,18 @@ TEST_F(HomePageTest, TheLayoutsHoldEveryWidgetTheHomeScreensLookUp)
     Build<CMilitaryRank>();
     Build<CVip>();
     ExpectLayoutComplete();
-    ASSERT_NE(m_pHome->GetSidePanel(), nullptr);
-    ASSERT_NE(m_pHome->GetSocialPopup(), nullptr);
-    ASSERT_NE(m_pHome->GetNoticeLabel(), nullptr);
+    ASSERT_NE(Side("Panel_3:Panel_2"), nullptr);
+    ASSERT_NE(Widget("shejiaoliebiao"), nullptr);
+    ASSERT_NE(Label(NOTICE_LABEL), nullptr);
     ASSERT_NE(CVIPpage::Inst(), nullptr);
-    for (int i = 0; i < CTitleTrack::EMBLEMS; ++i) {
-        EXPECT_NE(CAchievement::Inst()->GetTrack().GetEmblem(i), nullptr) << i;
-        EXPECT_NE(CMilitaryRank::Inst()->GetTrack().GetEmblem(i), nullptr) << i;
-        EXPECT_NE(CVip::Inst()->GetTrack().GetEmblem(i), nullptr) << i;
-    }
+    // Every emblem in its page's strip.
+    const std::pair<CUIFrame*, const char*> strips[] = {
+        { CAchievement::Inst(), CTitleTrack::RANK_PAGE.Strip },
+        { CMilitaryRank::Inst(), CTitleTrack::RANK_PAGE.Strip },
+        { CVip::Inst(), CVip::PAGE.Strip },
+    };
+    for (const auto& strip : strips)
+        EXPECT_EQ(ChildNames(Find(strip.first, strip.second)).size(), size_t(CTitleTrack::EMBLEMS));
 }
 
 TEST_F(HomePageTest, TheSummaryShowsThePlayerAndFollowsItsEvents)
@@ -439,7 +443,7 @@ TEST_F(HomePageTest, MarkersPlayOnceEachTimeAtTheirOffsets)
 TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
 {
     BuildHome();
-    CWidget* panel = m_pHome->GetSidePanel();
+    CWidget* panel = Side("Panel_3:Panel_2");
     CWidget* open = Side("Button_1_0");
     CWidget* close = Side("Button_1");
     EXPECT_FLOAT_EQ(panel->GetSizePercent().x, 0.0f);
@@ -447,7 +451,6 @@ TEST_F(HomePageTest, TheSidePanelSlidesOpenInSixteenStepsAndTurnsBackMidway)
 
     ASSERT_TRUE(Click(open));
     EXPECT_EQ(TakeClickSounds(), 1);
-    EXPECT_TRUE(m_pHome->IsSidePanelOpen());
     EXPECT_TRUE(close->IsVisible());
     EXPECT_FALSE(open->IsVisible());
     Wheel(CHomePage::SLIDE_STEP_MS - 1);
@@ -481,7 +484,7 @@ TEST_F(HomePageTest, NoticesQueueForTheNextWrapAndScrollAtAHundredPointsASecond)
     // A notice that comes before the page waits for the first wrap.
     CHomePage::TextChange("early");
     BuildHome();
-    CTextLabel* label = m_pHome->GetNoticeLabel();
+    CTextLabel* label = Label(NOTICE_LABEL);
     EXPECT_EQ(label->GetString(), "");
     Wheel(CHomePage::NOTICE_FIRST_MS - 1);
     EXPECT_FLOAT_EQ(label->GetPositionX(), 0.0f);
@@ -531,7 +534,7 @@ TEST_F(HomePageTest, ANoticeAfterALongQueueWaitsOneWrapMore)
     }
 
     BuildHome();
-    CTextLabel* label = m_pHome->GetNoticeLabel();
+    CTextLabel* label = Label(NOTICE_LABEL);
     ASSERT_TRUE(ScrollToWrap());
     EXPECT_EQ(label->GetString(), "     " + std::string(196, 'a'));
     // Meanwhile the short queue takes new notices again, after the one that waited.
@@ -652,7 +655,7 @@ TEST_F(HomePageTest, TheEntriesOpenTheirScreens)
 TEST_F(HomePageTest, TheSocialPopupTogglesAndItsListsLeaveItOpen)
 {
     BuildHome();
-    CWidget* popup = m_pHome->GetSocialPopup();
+    CWidget* popup = Widget("shejiaoliebiao");
     EXPECT_FALSE(popup->IsVisible());
     ASSERT_TRUE(Click(Entry("Button_11")));
     EXPECT_TRUE(popup->IsVisible());

@@ -53,20 +53,19 @@ TEST_F(PrayTest, ThePricesComeFromTheTableAndTheDiamondsFollowOnlyWhileShown)
 {
     Open(Account());
     // One draw costs 100 in the sample; ten cost nine of them.
-    EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), "100");
-    EXPECT_EQ(m_pPray->GetTenPriceLabel()->GetString(), "900");
-    const std::string layoutText = m_pPray->GetDiamondLabel()->GetString();
+    EXPECT_EQ(LabelText(m_pPray, "Image_12_0:Text_4"), "100");
+    EXPECT_EQ(LabelText(m_pPray, "Image_12_1:Text_5"), "900");
+    const std::string layoutText = LabelText(m_pPray, "Image_12:Text_3");
     Player()->ModifyDiamond(10);
-    EXPECT_EQ(m_pPray->GetDiamondLabel()->GetString(), layoutText);
+    EXPECT_EQ(LabelText(m_pPray, "Image_12:Text_3"), layoutText);
 
     m_pMain->ShowFullScreenPage(m_pPray);
-    EXPECT_EQ(m_pPray->GetDiamondLabel()->GetString(), "510");
+    EXPECT_EQ(LabelText(m_pPray, "Image_12:Text_3"), "510");
     Player()->ModifyDiamond(-20);
-    EXPECT_EQ(m_pPray->GetDiamondLabel()->GetString(), "490");
+    EXPECT_EQ(LabelText(m_pPray, "Image_12:Text_3"), "490");
     m_pMain->ShowFullScreenPage(nullptr);
-    EXPECT_FALSE(m_pPray->IsDiamondRegistered());
     Player()->ModifyDiamond(5);
-    EXPECT_EQ(m_pPray->GetDiamondLabel()->GetString(), "490");
+    EXPECT_EQ(LabelText(m_pPray, "Image_12:Text_3"), "490");
 }
 
 TEST_F(PrayTest, ADrawIsSentOnlyWhileTheEquipmentBagHoldsEveryPrize)
@@ -119,14 +118,14 @@ TEST_F(PrayTest, TheCountdownRunsEverySecondAndADueFreeDrawIsMarked)
         Discard(m_pPray);
         Open(Account().Pray(static_cast<int64_t>(c.lastFree), 0, false));
         CHomePage* home = Build<CHomePage>();
-        CWidget* entry = FindChild<CWidget>(home->GetSecondLayout(), "Panel_3:Panel_2:Button_2");
-        CWidget* toggle = FindChild<CWidget>(home->GetSecondLayout(), "Button_1_0");
+        CWidget* entry = Find(home, "cebian:Panel_3:Panel_2:Button_2");
+        CWidget* toggle = Find(home, "cebian:Button_1_0");
         CWidget* draw = FindChild<CWidget>(m_pPray->GetNode(), "Button_4");
         Wheel(999);
-        EXPECT_EQ(m_pPray->GetCountdownLabel()->GetString(), "") << c.name;
+        EXPECT_EQ(LabelText(m_pPray, "Image_3:Text_1"), "") << c.name;
         Wheel(1);
-        EXPECT_EQ(m_pPray->GetCountdownLabel()->GetString(), c.countdown) << c.name;
-        EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), c.onePrice) << c.name;
+        EXPECT_EQ(LabelText(m_pPray, "Image_3:Text_1"), c.countdown) << c.name;
+        EXPECT_EQ(LabelText(m_pPray, "Image_12_0:Text_4"), c.onePrice) << c.name;
         EXPECT_EQ(CountChildren(draw, "xin"), c.due ? 1 : 0) << c.name;
         EXPECT_EQ(CountChildren(entry, "xin"), c.due ? 1 : 0) << c.name;
         EXPECT_EQ(CountChildren(toggle, "xin"), c.due ? 1 : 0) << c.name;
@@ -153,13 +152,13 @@ TEST_F(PrayTest, PrayerGoodsReplaceThePriceUntilTheFreeDrawIsDue)
         Player()->PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
     Player()->GetInventory(PLAYER_INVENTORY_GOODS)->GetProp(0)->SetStackCount(3);
     Wheel(1000);
-    EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), CFormula::Inst().GetNingshenhuaye() + "3");
+    EXPECT_EQ(LabelText(m_pPray, "Image_12_0:Text_4"), CFormula::Inst().GetNingshenhuaye() + "3");
 
     SignIn(Account());
     ASSERT_TRUE(
         Player()->PickUpProp(CPropTemplate::GetTemplateByID(CPray::PRAYER_GOODS)->CreateProp(), false));
     Wheel(1000);
-    EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), "0");
+    EXPECT_EQ(LabelText(m_pPray, "Image_12_0:Text_4"), "0");
 }
 
 TEST_F(PrayTest, TheAnswersRevealThePrizesOnTheDimmedScreen)

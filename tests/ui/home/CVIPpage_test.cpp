@@ -36,7 +36,7 @@ protected:
     }
     CWidget* Previous() const { return Button("Image_5:xinxidi:Button_4"); }
     CWidget* Next() const { return Button("Image_5:xinxidi:Button_4_0"); }
-    size_t Page() const { return m_pPager->GetPageView()->GetCurrentPageIndex(); }
+    size_t Page() const { return Find<CPageView>(m_pPager, "Image_1:Image_10:Image_5:xinxidi:PageView_1")->GetCurrentPageIndex(); }
 
     static std::string FileText(int level)
     {
@@ -57,7 +57,7 @@ TEST_F(VipPagerTest, TheButtonsTurnWithinTheFifteenLevelsAndFillThePageTheyReach
     // One sound: the VIP page's; the pager's own buttons play none.
     EXPECT_EQ(TakeClickSounds(), 1);
     ASSERT_TRUE(m_pPager->GetNode()->IsVisible());
-    ASSERT_EQ(m_pPager->GetPageView()->GetPageCount(), 15u);
+    ASSERT_EQ(Find<CPageView>(m_pPager, "Image_1:Image_10:Image_5:xinxidi:PageView_1")->GetPageCount(), 15u);
     EXPECT_EQ(m_pPager->GetLabel(0)->GetString(), FileText(1));
     // Pages not yet reached keep their layout's text.
     EXPECT_EQ(m_pPager->GetLabel(1)->GetString(), "");

@@ -28,6 +28,17 @@ protected:
         m_pPetPage->SetVisible(true);
     }
     CWidget* At(const char* path) const { return Find<CWidget>(m_pPetPage, path); }
+    // The pets' icons, on their hosts in the strip in its order.
+    std::vector<CPropIcon*> PetIcons() const
+    {
+        std::vector<CPropIcon*> icons;
+        if (const auto* strip = Find<CScrollView>(m_pPetPage, "Image_1:Image_3:ScrollView_1"))
+            for (const CSceneNode* host : strip->GetChildren())
+                icons.push_back(FrameOf<CPropIcon>(host));
+        return icons;
+    }
+    // The current pet is the one whose name the page shows.
+    std::string ShownName() const { return LabelText(m_pPetPage, "Image_1:Text_1_0"); }
 
     CPetPage* m_pPetPage = nullptr;
 };
@@ -40,7 +51,7 @@ TEST_F(PetPageTest, PetsAroundAnEmptySlotStandSideBySide)
     ASSERT_TRUE(Player()->GetInventory(PLAYER_INVENTORY_PET)->DeleteProp(gap));
     Build();
     ExpectLayoutComplete();
-    const std::vector<CPropIcon*>& icons = m_pPetPage->GetPetIcons();
+    const std::vector<CPropIcon*> icons = PetIcons();
     ASSERT_EQ(icons.size(), 2u);
     EXPECT_EQ(icons[0]->GetProp(), first);
     EXPECT_EQ(icons[1]->GetProp(), third);
@@ -50,7 +61,6 @@ TEST_F(PetPageTest, PetsAroundAnEmptySlotStandSideBySide)
     EXPECT_EQ(list->GetInnerContainerSize().width, list->GetContentSize().width);
 
     // Without a summoned pet the first is current, marked in the strip.
-    EXPECT_EQ(m_pPetPage->GetCurPet(), first);
     EXPECT_TRUE(icons[0]->GetNode()->FindChildByTag(1));
     EXPECT_FALSE(icons[1]->GetNode()->FindChildByTag(1));
     EXPECT_EQ(LabelText(m_pPetPage, "Image_1:Text_1_0"), "Ember Fox");
@@ -61,7 +71,7 @@ TEST_F(PetPageTest, PetsAroundAnEmptySlotStandSideBySide)
 
     // The tap lands on the icon's quality frame.
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(icons[1]->GetNode()->GetFirstChild()->GetFirstChild())));
-    EXPECT_EQ(m_pPetPage->GetCurPet(), third);
+    EXPECT_EQ(ShownName(), third->GetPropName());
     EXPECT_FALSE(icons[0]->GetNode()->FindChildByTag(1));
     EXPECT_TRUE(icons[1]->GetNode()->FindChildByTag(1));
 }
@@ -88,17 +98,16 @@ TEST_F(PetPageTest, TheLastPetLeavingClearsThePageButKeepsTheAuras)
 {
     CPropPet* pet = GivePet(1);
     Build();
-    ASSERT_EQ(m_pPetPage->GetCurPet(), pet);
+    ASSERT_EQ(ShownName(), pet->GetPropName());
     EXPECT_NE(LabelText(m_pPetPage, "Image_1:Panel_5:Panel_1:shuxing_0"), "");
     const auto slot = static_cast<unsigned short>(pet->GetPosIndex());
     ASSERT_TRUE(Player()->DestroyProp(PLAYER_INVENTORY_PET, slot, false));
-    EXPECT_EQ(m_pPetPage->GetCurPet(), nullptr);
     EXPECT_EQ(LabelText(m_pPetPage, "Image_1:Text_1_0"), "");
     EXPECT_EQ(LabelText(m_pPetPage, "Image_1:Panel_5:Panel_1:shuxing_0"), "");
     EXPECT_TRUE(ChildNames(At("Image_1:Panel_1")).empty());
     EXPECT_FALSE(At("Image_1:Button_4")->IsVisible());
     EXPECT_FALSE(At("Image_1:Button_3")->IsVisible());
-    EXPECT_FALSE(m_pPetPage->GetPetIcons()[0]->IsVisible());
+    EXPECT_FALSE(PetIcons()[0]->IsVisible());
 }
 
 TEST_F(PetPageTest, TheAttributePanelFoldsInSixteenStepsAndTurnsBackMidway)

@@ -47,7 +47,7 @@ protected:
         m_pPetPage = new CPetPage(nullptr, m_Scene.Get());
         m_pPetPage->SetVisible(false);
         m_pPetPage->SetVisible(true);
-        m_pFoster = m_pPetPage->GetFoster();
+        m_pFoster = FrameOf<CPetFoster>(Find(m_pPetPage, "chongwuxunlian"));
     }
 
     std::string Column(int column, int i) const
@@ -277,7 +277,7 @@ TEST_F(PetPanelsTest, EveryRiseIsShownWithItsSignAndNoChangeWithout)
 
 TEST_F(PetPanelsTest, ReleaseAsksOnceAndClosesAtOnce)
 {
-    CPetFangSheng* release = m_pPetPage->GetFangSheng();
+    auto* release = FrameOf<CPetFangSheng>(Find(m_pPetPage, "chongwufangsheng"));
     ASSERT_TRUE(Click(m_pPetPage, "Image_1:fangsheng"));
     ExpectLayoutComplete();
     ASSERT_TRUE(release->GetNode()->IsVisible());
@@ -302,7 +302,7 @@ protected:
         PetPanelsTest::SetUp();
         AddTexts({ { "general_info_lack", "You do not have enough of this item." } });
         m_pBooks = new CPetAdvanceBookPanel(nullptr, m_Scene.Get());
-        m_pAdvance = m_pPetPage->GetAdvance();
+        m_pAdvance = CPetAdvance::Inst();
     }
     static void GiveBooks(unsigned short id, unsigned int count)
     {
@@ -312,7 +312,21 @@ protected:
         TakeNotices();
     }
     std::string Markup(int n) const;
-    unsigned short SlotID(int k) const { return m_pAdvance->GetSlot(k)->GetID(); }
+    CCheckBox* KindBox(int i) const
+    {
+        return dynamic_cast<CCheckBox*>(Tagged(Find(m_pBooks, "Image_1:Image_33:Image_28:heidi:toumingdiban"), { i }));
+    }
+    // The book kinds and the slots stand on hosts tagged by their index.
+    CPropIcon* KindIcon(int j) const
+    {
+        return FrameOf<CPropIcon>(Tagged(Find(m_pAdvance, "Image_1:Image_23:beijingtu:heidi"), { j }));
+    }
+    unsigned short SlotID(int k) const
+    {
+        const auto* icon
+            = FrameOf<CPropIcon>(Tagged(Find(m_pAdvance, "Image_1:Image_23:beijingtu:heidi:toumingdiban"), { k }));
+        return icon ? icon->GetID() : 0xFFFF;
+    }
 
     static constexpr const char* ADVANCE = "Image_1:Image_23:beijingtu";
     CPetAdvanceBookPanel* m_pBooks = nullptr;
@@ -350,7 +364,7 @@ TEST_F(PetAdvanceTest, TheBonusesOfThisStarAndTheNextAndTheDailyLimit)
 
     // Two books held: two slots fill, a third tap does nothing.
     for (int tap = 0; tap < 3; ++tap)
-        m_pAdvance->OnClickMaterial(m_pAdvance->GetKind(0));
+        m_pAdvance->OnClickMaterial(KindIcon(0));
     EXPECT_EQ(SlotID(0), 501);
     EXPECT_EQ(SlotID(1), 501);
     EXPECT_EQ(SlotID(2), 0);
@@ -383,7 +397,7 @@ TEST_F(PetAdvanceTest, AutoFillOverwritesFromTheLastKindAndKeepsWhatItDoesNotRea
     GiveBooks(502, 2);
     m_pAdvance->ShowPet(m_pPet);
     for (int tap = 0; tap < 4; ++tap)
-        m_pAdvance->OnClickMaterial(m_pAdvance->GetKind(0));
+        m_pAdvance->OnClickMaterial(KindIcon(0));
     ASSERT_EQ(SlotID(3), 501);
     // Three books of the later kinds: slots 0 to 2 rewritten, slot 3 kept.
     Player()->ConsumeProp(PLAYER_INVENTORY_GOODS, 501, 4, false);
@@ -399,7 +413,7 @@ TEST_F(PetAdvanceTest, AutoFillWalksDownToTheFirstKind)
     GiveBooks(503, 1);
     GiveBooks(501, 2);
     ASSERT_TRUE(Click(m_pPetPage, "Image_1:Button_2_1"));
-    ASSERT_EQ(m_pAdvance->GetKind(0)->GetID(), 501);
+    ASSERT_EQ(KindIcon(0)->GetID(), 501);
     ASSERT_TRUE(Click(m_pAdvance, (std::string(ADVANCE) + ":Button_6_0").c_str()));
     EXPECT_EQ(SlotID(0), 503);
     EXPECT_EQ(SlotID(1), 501);
@@ -427,14 +441,15 @@ TEST_F(PetAdvanceTest, MakingOneBookChecksTheMaterialThenTheMoney)
     EXPECT_EQ(SentBytes(), (std::string { '\x06', '\x00', '\x0c', '\x00', '\xf6', '\x01', '\x01', '\x00' }));
 
     // The chosen box takes no tap; another kind moves the cost to its successor.
-    EXPECT_FALSE(Click(m_pBooks->GetKindBox(0)));
-    ASSERT_TRUE(Click(m_pBooks->GetKindBox(1)));
-    EXPECT_EQ(m_pBooks->GetChosen(), 1);
+    EXPECT_FALSE(Click(KindBox(0)));
+    ASSERT_TRUE(Click(KindBox(1)));
+    EXPECT_TRUE(KindBox(1)->IsSelected());
+    EXPECT_FALSE(KindBox(0)->IsSelected());
     EXPECT_EQ(LabelText(m_pBooks, "Image_1:Image_33:Image_28:heidi:Image_40:Text_90_0_0"), "5000");
 
     // The result redraws the stock, and the advance panel when it is open.
     m_pAdvance->ShowPet(m_pPet);
-    m_pAdvance->OnClickMaterial(m_pAdvance->GetKind(0));
+    m_pAdvance->OnClickMaterial(KindIcon(0));
     ASSERT_EQ(SlotID(0), 501);
     ASSERT_TRUE(Click(m_pBooks, "Image_1:Image_33:Image_28:Button_22"));
     EXPECT_EQ(SentBytes(), (std::string { '\x02', '\x00', '\x0e', '\x00' }));
@@ -449,7 +464,7 @@ protected:
     {
         PetPanelsTest::SetUp();
         m_pPicker = new CPropSelectPanel(nullptr, m_Scene.Get());
-        m_pAuras = m_pPetPage->GetAuras();
+        m_pAuras = FrameOf<CPetAuraPanel>(Find(m_pPetPage, "chongwutianfu"));
     }
     std::vector<unsigned short> Offered() const
     {
@@ -492,7 +507,6 @@ TEST_F(PetAuraTest, OnlyOpenSlotsPickAndThePickerLeavesOutWhatThePetCarries)
 
     // A locked slot shows the star it needs and opens nothing.
     ASSERT_TRUE(Click(Frame(1)));
-    EXPECT_EQ(m_pAuras->GetChosen(), 1);
     EXPECT_EQ(NeedStar(), "4");
     EXPECT_FALSE(m_pPicker->IsVisible());
     // A slot the rules never open.

@@ -3,6 +3,7 @@
 // the skill choice panel built as the main screen builds them, and the skill texts the
 // rows show. The player is of profession 1, whose ten skills open at levels 1, 6, ... 46.
 #include "CommonFile/CReference.h"
+#include "engine/CCheckBox.h"
 #include "model/CPlayer.h"
 #include "model/CPropPet.h"
 #include "model/CPropTemplate.h"
@@ -27,6 +28,8 @@ protected:
     }
 
     // The three skill screens, in the main screen's order; the skill tab shown.
+    // The skill page's boxes of its pages, tagged by their page under its base.
+    CCheckBox* PageBox(int page) const { return dynamic_cast<CCheckBox*>(Tagged(Find(m_pPage, "diban"), { page })); }
     void BuildSkillScreens()
     {
         m_pPage = new CSkillPage(nullptr, m_Scene.Get());

@@ -85,7 +85,7 @@ TEST_F(SkillViewsTest, MovingASlotUpSwapsItWithTheOneAboveAndWaitsForTheAnswer)
 {
     SignIn(PlayerBlock().Level(40).SkillSlots(0xFF).SkillSlot(1, 0, 3).SkillSlot(1, 1, 5).SkillSlot(1, 2, 0));
     BuildSkillScreens();
-    ASSERT_TRUE(Click(m_pPage->GetPageBox(1)));
+    ASSERT_TRUE(Click(PageBox(1)));
     EXPECT_EQ(m_pPage->GetPage(), 1);
     EXPECT_EQ(RowText(m_pPage->GetSlots()[0], "Image_2:Text_1"), "Meteor");
     EXPECT_TRUE(RowWidget(m_pPage->GetSlots()[3], "Panel_2")->IsVisible());
@@ -115,15 +115,15 @@ TEST_F(SkillViewsTest, ThePageBoxesShowOnePageAndTheShownOneTakesNoTap)
     BuildSkillScreens();
     EXPECT_EQ(m_pPage->GetPage(), 2);
     EXPECT_EQ(RowText(m_pPage->GetSlots()[0], "Image_2:Text_1"), "Arcane Shield");
-    EXPECT_FALSE(Click(m_pPage->GetPageBox(2)));
-    EXPECT_TRUE(m_pPage->GetPageBox(2)->IsSelected());
+    EXPECT_FALSE(Click(PageBox(2)));
+    EXPECT_TRUE(PageBox(2)->IsSelected());
 
-    ASSERT_TRUE(Click(m_pPage->GetPageBox(0)));
+    ASSERT_TRUE(Click(PageBox(0)));
     EXPECT_EQ(RowText(m_pPage->GetSlots()[0], "Image_2:Text_1"), "Chain Lightning");
-    EXPECT_TRUE(m_pPage->GetPageBox(0)->IsSelected());
-    EXPECT_FALSE(m_pPage->GetPageBox(2)->IsSelected());
-    EXPECT_TRUE(m_pPage->GetPageBox(2)->IsTouchEnabled());
-    EXPECT_FALSE(m_pPage->GetPageBox(0)->IsTouchEnabled());
+    EXPECT_TRUE(PageBox(0)->IsSelected());
+    EXPECT_FALSE(PageBox(2)->IsSelected());
+    EXPECT_TRUE(PageBox(2)->IsTouchEnabled());
+    EXPECT_FALSE(PageBox(0)->IsTouchEnabled());
 
     // Hidden, the page no longer follows the answers.
     m_pPage->SetVisible(false);
@@ -180,6 +180,13 @@ protected:
     {
         return FindChild<CCheckBox>(m_pSelect->GetRows()[row]->GetNode(), "Image_25:CheckBox_1");
     }
+    size_t Ticked() const
+    {
+        size_t n = 0;
+        for (size_t i = 0; i < m_pSelect->GetRows().size(); ++i)
+            n += m_pSelect->GetRows()[i]->IsVisible() && Box(i)->IsSelected() ? 1 : 0;
+        return n;
+    }
     size_t Shown() const
     {
         size_t n = 0;
@@ -193,12 +200,12 @@ TEST_F(SkillSelectPanelTest, TheLimitDisablesTheUntickedRowsUntilOneIsUnticked)
 {
     SignIn(PlayerBlock().Level(12).SkillSlots(0xFF).SkillSlot(0, 0, 0).SkillSlot(0, 1, 2));
     BuildSkillScreens();
-    ASSERT_TRUE(Click(m_pPage->GetPageBox(0)));
+    ASSERT_TRUE(Click(PageBox(0)));
     ASSERT_TRUE(Click(m_pPage, "diban:Button_1_0"));
     ExpectLayoutComplete();
     ASSERT_TRUE(m_pSelect->GetNode()->IsVisible());
     ASSERT_EQ(Shown(), 10u);
-    EXPECT_EQ(m_pSelect->GetTickedCount(), 2);
+    EXPECT_EQ(Ticked(), 2u);
     for (size_t i = 0; i < 10; ++i) {
         const bool inUse = i == 0 || i == 2;
         EXPECT_EQ(Box(i)->IsSelected(), inUse) << i;
@@ -210,7 +217,7 @@ TEST_F(SkillSelectPanelTest, TheLimitDisablesTheUntickedRowsUntilOneIsUnticked)
     EXPECT_FALSE(Click(Box(1)));
 
     ASSERT_TRUE(Click(Box(2)));
-    EXPECT_EQ(m_pSelect->GetTickedCount(), 1);
+    EXPECT_EQ(Ticked(), 1u);
     for (size_t i = 0; i < 10; ++i)
         EXPECT_TRUE(Box(i)->IsEnabled()) << i;
     // Ticked in another order, the slots fill in list order.

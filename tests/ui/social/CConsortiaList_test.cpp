@@ -45,7 +45,7 @@ protected:
     // The join popup's button at path, once the popup is built.
     CWidget* Popup(const char* path) const
     {
-        CWidget* popup = m_pList->GetJoinNode();
+        CWidget* popup = Find(m_pList, "jiarugonghui");
         return popup ? dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(popup, path)) : nullptr;
     }
     // Opens the list with one guild and presses join, then confirm.
@@ -68,7 +68,7 @@ TEST_F(GuildListTest, OpeningAsksForTenGuildsAndShowsTheListAtOnce)
     // Nothing is picked until the answer: the summary stays hidden and join does nothing.
     EXPECT_FALSE(Find(m_pList, SUMMARY_CAPTION)->IsVisible());
     ASSERT_TRUE(Click(m_pList, JOIN));
-    EXPECT_EQ(m_pList->GetJoinNode(), nullptr);
+    EXPECT_FALSE(HasChild(m_pList->GetNode(), "jiarugonghui"));
     ASSERT_TRUE(Click(m_pList, "Image_1:Image_15:Button_2"));
     EXPECT_FALSE(m_pList->IsVisible());
     EXPECT_EQ(TakeSounds(), (std::vector<std::string> { "music/AllButton.wav", "music/AllButton.wav" }));
@@ -113,7 +113,7 @@ TEST_F(GuildListTest, RowsFollowEachAnswerAndArePooled)
     EXPECT_EQ(ShownIds(), (std::vector<unsigned int> { 504 }));
     EXPECT_EQ(m_pList->GetSelected(), nullptr);
     ASSERT_TRUE(Click(m_pList, JOIN));
-    EXPECT_EQ(m_pList->GetJoinNode(), nullptr);
+    EXPECT_FALSE(HasChild(m_pList->GetNode(), "jiarugonghui"));
 
     std::vector<SGuildEntry> many;
     for (unsigned int id = 1; id <= 10; ++id)
@@ -173,7 +173,7 @@ TEST_F(GuildListTest, TheConfirmationSendsTheJoinOnlyWithinTheGuildsRules)
         EXPECT_EQ(SentBytes(), *c.notice ? std::string() : Bytes(join));
         EXPECT_EQ(TakeNotices(), c.notice);
         // The confirmation stays open until the answer.
-        EXPECT_TRUE(m_pList->GetJoinNode()->IsVisible());
+        EXPECT_TRUE(Find(m_pList, "jiarugonghui")->IsVisible());
         ASSERT_TRUE(Click(Popup("Image_9:Image_4:Button_1")));
     }
 }
@@ -197,7 +197,7 @@ TEST_F(GuildListTest, TheJoinAnswerClosesTheListAndOpensTheGuildHome)
     m_pList->OnShowPage(nullptr);
     ConfirmJoin({ 900, "Wolves", 3, 2, 0 });
     SentBytes();
-    CWidget* popup = m_pList->GetJoinNode();
+    CWidget* popup = Find(m_pList, "jiarugonghui");
 
     // Refused with the server's text: nothing changes, the confirmation stays.
     Answer(68, 0, 2);
@@ -215,7 +215,7 @@ TEST_F(GuildListTest, TheJoinAnswerClosesTheListAndOpensTheGuildHome)
     // The same popup comes back on the next press; its close and cancel hide it.
     m_pList->SetVisible(true);
     ASSERT_TRUE(Click(m_pList, JOIN));
-    EXPECT_EQ(m_pList->GetJoinNode(), popup);
+    EXPECT_EQ(Find(m_pList, "jiarugonghui"), popup);
     ASSERT_TRUE(Click(Popup("Image_9:Button_3")));
     EXPECT_FALSE(popup->IsVisible());
     ASSERT_TRUE(Click(m_pList, JOIN));

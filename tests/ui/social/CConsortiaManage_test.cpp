@@ -78,20 +78,20 @@ protected:
             ASSERT_TRUE(Click(Box(Row(i))));
         }
         ASSERT_TRUE(Click(m_pManage, MEMBER_POPUP));
-        ASSERT_NE(m_pManage->GetMemberNode(), nullptr);
+        ASSERT_NE(Find(m_pManage, "huiyuancaozuo"), nullptr);
     }
     bool Shown(const char* path) const
     {
-        return dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(m_pManage->GetMemberNode(), path))->IsVisible();
+        return dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(Find(m_pManage, "huiyuancaozuo"), path))->IsVisible();
     }
     CWidget* PopupButton(const char* path) const
     {
-        return dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(m_pManage->GetMemberNode(), path));
+        return dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(Find(m_pManage, "huiyuancaozuo"), path));
     }
     // Types into the settings popup's field and confirms.
     void SetMinimum(const std::string& text)
     {
-        CWidget* popup = m_pManage->GetSettingsNode();
+        CWidget* popup = Find(m_pManage, "gonghuishezhi");
         auto* field = dynamic_cast<CTextField*>(CUIFrame::GetChildByPath(popup, MIN_FIELD));
         field->SetString(text);
         ASSERT_TRUE(Click(dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(popup, "Image_11:Image_6:Button_2"))));
@@ -167,7 +167,7 @@ TEST_F(GuildManageTest, OnlyTheChairmanActsOnMembersAndNeverOnHimself)
         EXPECT_EQ(Shown(DISMISS), c.dismiss);
         EXPECT_EQ(Shown(APPOINT), c.appoint);
         ASSERT_TRUE(Click(PopupButton("Image_10:Button_3")));
-        EXPECT_FALSE(m_pManage->GetMemberNode()->IsVisible());
+        EXPECT_FALSE(Find(m_pManage, "huiyuancaozuo")->IsVisible());
     }
 }
 
@@ -202,14 +202,14 @@ TEST_F(GuildManageTest, TheAppointmentAppliesTheMemberSentNotTheRowPickedSince)
     EXPECT_EQ(SentBytes(), Bytes(transfer) + Bytes(fire));
     Answer(71, 1, 0);
     EXPECT_EQ(Player()->GetConsortia()->GetViceChairmanID(), 0u);
-    EXPECT_FALSE(m_pManage->GetMemberNode()->IsVisible());
+    EXPECT_FALSE(Find(m_pManage, "huiyuancaozuo")->IsVisible());
 }
 
 TEST_F(GuildManageTest, TheMinimumCombatPowerIsSixDigitsWithoutALeadingZero)
 {
     OpenAs(CHAIRMAN);
     ASSERT_TRUE(Click(m_pManage, SETTINGS));
-    ASSERT_NE(m_pManage->GetSettingsNode(), nullptr);
+    ASSERT_NE(Find(m_pManage, "gonghuishezhi"), nullptr);
     for (const char* refused : { "", "12a", "-5", "+5", " 5", "0", "0123", "1234567", "99999999999999999999" }) {
         SCOPED_TRACE(refused);
         SetMinimum(refused);
@@ -223,11 +223,11 @@ TEST_F(GuildManageTest, TheMinimumCombatPowerIsSixDigitsWithoutALeadingZero)
         request.m_nConsortiaID = 900;
         request.m_nMinFightingForce = accepted;
         EXPECT_EQ(SentBytes(), Bytes(request));
-        EXPECT_TRUE(m_pManage->GetSettingsNode()->IsVisible());
+        EXPECT_TRUE(Find(m_pManage, "gonghuishezhi")->IsVisible());
     }
     Receive<CS2C_SetMinFightingForce>(CMessageBody(12).Put<unsigned int>(4, 999999).Put<unsigned char>(8, 1));
     EXPECT_EQ(TakeNotices(), "saved\n");
-    EXPECT_FALSE(m_pManage->GetSettingsNode()->IsVisible());
+    EXPECT_FALSE(Find(m_pManage, "gonghuishezhi")->IsVisible());
     EXPECT_EQ(LabelText(m_pManage, "Image_1:Image_21:Image_16:Image_13:Image_12:Text_2_0"), "999999");
     ExpectLayoutComplete();
 }
@@ -297,7 +297,9 @@ TEST_F(GuildManageTest, OnlyTheSecondConfirmationDissolves)
     ASSERT_TRUE(Click(dissolve, "Image_18:Image_9:Image_4:Button_2"));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
     EXPECT_EQ(SentBytes(), "");
-    CWidget* second = dissolve->GetSecondStep();
+    // The second step is a copy of the page's board, drawn over it.
+    ASSERT_EQ(ChildNames(dissolve->GetNode()), (std::vector<std::string> { "Image_18", "Image_18" }));
+    auto* second = dynamic_cast<CWidget*>(dissolve->GetNode()->GetChildren().back());
     ASSERT_NE(second, nullptr);
     auto inSecond = [second](const char* path) { return dynamic_cast<CWidget*>(CUIFrame::GetChildByPath(second, path)); };
     EXPECT_FALSE(inSecond("Image_9:Image_4:Image_1:Text_1")->IsVisible());
@@ -310,7 +312,8 @@ TEST_F(GuildManageTest, OnlyTheSecondConfirmationDissolves)
     ASSERT_TRUE(Click(m_pManage, QUIT));
     EXPECT_TRUE(Find(dissolve, "Image_18:Image_9:Image_4:Image_1:Text_1")->IsVisible());
     ASSERT_TRUE(Click(dissolve, "Image_18:Image_9:Image_4:Button_2"));
-    EXPECT_EQ(dissolve->GetSecondStep(), second);
+    EXPECT_EQ(dissolve->GetNode()->GetChildren().back(), second);
+    EXPECT_EQ(ChildNames(dissolve->GetNode()).size(), 2u);
     ASSERT_TRUE(Click(inSecond("Image_9:Image_4:Button_2")));
     CC2S_DissolutionConsortia request;
     request.m_nConsortiaID = 900;

@@ -305,7 +305,7 @@ TEST_F(MailScreensTest, DetailShowsAttachmentsByPlaceAndReceivesTheMail)
     for (const SCase& c : cases)
         NewMail(id++, 1, c.attachment, c.attachment);
     m_pPage->Show();
-    CEmailDetailPage* detail = m_pPage->GetDetail();
+    CEmailDetailPage* detail = CEmailDetailPage::Inst();
     ExpectLayoutComplete();
     // A tap on a row opens its mail; the rows below the view are opened from code.
     ASSERT_TRUE(Click(ShownRows()[0]->GetNode()));

@@ -336,7 +336,7 @@ TEST_F(RelationScreensTest, TheDetailsShowThePlayerAndAskForBothLists)
 
     // The amulet pop-up opens from the table row and reopens the same way.
     ASSERT_TRUE(Click(m_pDetails, "Image_1_0:Image_34:Image_42:heidi:Button_68"));
-    CWidget* popup = m_pDetails->GetAmuletPopup();
+    CWidget* popup = Find(m_pDetails, "Image_7");
     ASSERT_NE(popup, nullptr);
     for (const char* text : { "Text_3", "Text_4", "Text_5", "Text_6" })
         EXPECT_EQ(dynamic_cast<CTextLabel*>(CUIFrame::GetChildByPath(popup, (std::string("Image_4:") + text).c_str()))
@@ -358,8 +358,7 @@ TEST_F(RelationScreensTest, DetailsThatMakeNoCharacterAreNoPlayer)
     // A profession no table knows makes no character: the shown player stays.
     DetailsAnswer(PlayerBlock().Id(41).Name("Bad").Work(99));
     EXPECT_EQ(TakeNotices(), "no such player\n");
-    ASSERT_NE(m_pDetails->GetPlayer(), nullptr);
-    EXPECT_EQ(m_pDetails->GetPlayer()->GetPlayerID(), 40u);
+    EXPECT_EQ(LabelText(m_pDetails, "Image_1_0:Image_34:Image_42:heidi:Image_1:Text_114"), "Ivy");
 }
 
 TEST_F(RelationScreensTest, TheDetailPanelKeepsShowingAnItemAfterItsPlayerIsReplaced)
@@ -389,7 +388,7 @@ TEST_F(RelationScreensTest, AnAmuletLevelWithoutARowLeavesItsSlotEmpty)
     DetailsAnswer(other);
     EXPECT_TRUE(ChildNames(Find(m_pDetails, "Image_1_0:Image_34:Image_42:heidi:Button_68")->GetFirstChild()).empty());
     ASSERT_TRUE(Click(m_pDetails, "Image_1_0:Image_34:Image_42:heidi:Button_68"));
-    EXPECT_EQ(m_pDetails->GetAmuletPopup(), nullptr);
+    EXPECT_FALSE(HasChild(m_pDetails->GetNode(), "Image_7"));
 }
 
 TEST_F(RelationScreensTest, TheAddAnswerAddsThePlayerAskedForNotTheOneShown)

@@ -13,6 +13,11 @@ namespace {
 
 const char* const RANKING_BUTTON = "Image_8:Image_21:Image_18:Button_1";
 const char* const BUY_BUTTON = "Button_1";
+const char* const CHARGE_STAGES = "Image_8:Image_21:Image_18:Image_17";
+const char* const CHARGE_BAR = "Image_8:Image_21:Image_18:Image_17:Image_9:LoadingBar_1";
+const char* const CHARGE_MARKER = "Image_8:Image_21:Image_18:Image_17:Image_9:LoadingBar_1:Image_3";
+const char* const CHARGE_TOTAL = "Image_8:Image_21:Image_18:Image_17:Image_9:LoadingBar_1:Text_4_0";
+const char* const CHARGE_TARGET = "Image_8:Image_21:Image_18:Image_17:Image_9:LoadingBar_1:Text_4_0_0";
 
 std::string Text(CSceneNode* root, const char* path)
 {
@@ -77,7 +82,8 @@ protected:
         return state;
     }
 
-    CWidget* Entry(unsigned char n) const { return m_pActivity->GetEntries().GetButton(n); }
+    CWidget* Entry(unsigned char n) const { return HubButton(m_pActivity, ACTIVITY_ENTRIES, n); }
+    std::string Countdown() const { return LabelText(m_pSale, "Image_8:Image_11:Image_8:Image_4:Text_2"); }
 };
 
 } // namespace
@@ -118,16 +124,15 @@ TEST_F(ActivityScreensTest, EntriesOfActivitiesAbsentOrOverLeaveTheListForTheRun
     SignInWith(PlayerBlock(), state);
     BuildScreens();
     m_pActivity->Refresh();
-    const HubEntryList& entries = m_pActivity->GetEntries();
-    EXPECT_EQ(entries.GetList()->GetChildrenCount(), 2u);
+    EXPECT_EQ(Find(m_pActivity, ACTIVITY_ENTRIES)->GetChildrenCount(), 2u);
     for (unsigned char n = 0; n < ActivityPage::ENTRIES; ++n)
-        EXPECT_EQ(entries.IsListed(n), n == 2 || n == 4) << int(n);
+        EXPECT_EQ(HubEntry(m_pActivity, ACTIVITY_ENTRIES, n) != nullptr, n == 2 || n == 4) << int(n);
     EXPECT_EQ(Dots(Entry(2)), 1);
     EXPECT_EQ(Dots(Entry(4)), 0);
 
     // A sale opened later does not bring its entry back.
     Receive<CS2C_ActivityResponse>(SaleOpened(Now() + MS_PER_DAY));
-    EXPECT_FALSE(entries.IsListed(3));
+    EXPECT_EQ(HubEntry(m_pActivity, ACTIVITY_ENTRIES, 3), nullptr);
     m_pActivity->RefreshActivityPrompt(3, true);
     m_pActivity->RefreshActivityPrompt(4, true);
     EXPECT_EQ(Dots(Entry(4)), 0);
@@ -197,7 +202,7 @@ TEST_F(ActivityScreensTest, TheOpenServerRowOfTodayIsCollectedOnce)
         ASSERT_TRUE(m_pOpenService->IsVisible());
         std::string states;
         for (WelfareItem* row : m_pOpenService->GetRows())
-            states += row->GetReceiveButton()->IsEnabled() ? 'R' : 'L';
+            states += ScreenFixture::Find(row, "Button_1")->IsEnabled() ? 'R' : 'L';
         EXPECT_EQ(states, c.States) << c.Name;
         m_pOpenService->SetVisible(false);
     }
@@ -207,17 +212,17 @@ TEST_F(ActivityScreensTest, TheOpenServerRowOfTodayIsCollectedOnce)
     SignInWith(PlayerBlock(), Running());
     m_pOpenService->Refresh();
     m_pOpenService->SetVisible(true);
-    ASSERT_TRUE(Click(m_pOpenService->GetRows()[0]->GetReceiveButton()));
+    ASSERT_TRUE(Click(ScreenFixture::Find(m_pOpenService->GetRows()[0], "Button_1")));
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 89, 0, 5, 0, 0, 0, 1, 0, 0, 0 }));
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(5, 1, Now()));
     EXPECT_EQ(Player()->GetMoney(), 2000u);
     EXPECT_TRUE(CUIFrame::GetChildByPath(m_pOpenService->GetRows()[0]->GetNode(), "Image_2")->IsVisible());
-    EXPECT_FALSE(m_pOpenService->GetRows()[0]->GetReceiveButton()->IsEnabled());
+    EXPECT_FALSE(ScreenFixture::Find(m_pOpenService->GetRows()[0], "Button_1")->IsEnabled());
     EXPECT_EQ(Dots(Entry(0)), 0);
     EXPECT_FALSE(ActivityPage::IsShowActivityPrompt(ActivityPage::HOME_PROMPT));
 
     // Its rewards' descriptions open on this page, 40 and 140 points off the icon.
-    ASSERT_TRUE(Click(IconFrame(m_pOpenService->GetRows()[1]->GetRewardSlot(0))));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pOpenService->GetRows()[1], "Button_2"))));
     ItemDescriptionPopup* popup = m_pOpenService->GetItemDetails();
     EXPECT_TRUE(popup->IsVisible());
     // Row 2 of a 840-point stack scrolled to the top of a 720-point list at (10, 10).
@@ -253,23 +258,23 @@ TEST_F(ActivityScreensTest, TheServerWideTotalMovesTheBarTheTargetAndTheStage)
         for (int i = 0; i < c.Changes; ++i)
             Receive<CS2C_ActivityResponse>(ActivityAnswer(6, 2147483647));
         m_pCharge->Refresh();
-        EXPECT_EQ(m_pCharge->GetTotalText()->GetString(), c.TotalText);
-        EXPECT_EQ(m_pCharge->GetTargetText()->GetString(), c.Target) << c.TotalText;
-        EXPECT_EQ(m_pCharge->GetBar()->GetPercent(), c.Percent) << c.TotalText;
+        EXPECT_EQ(LabelText(m_pCharge, CHARGE_TOTAL), c.TotalText);
+        EXPECT_EQ(LabelText(m_pCharge, CHARGE_TARGET), c.Target) << c.TotalText;
+        EXPECT_EQ(Find<CLoadingBar>(m_pCharge, CHARGE_BAR)->GetPercent(), c.Percent) << c.TotalText;
         EXPECT_EQ(
-            m_pCharge->GetMarker()->GetPosition(), (SPoint { c.Marker, FullServiceChargePage::MARKER_Y }))
+            Find(m_pCharge, CHARGE_MARKER)->GetPosition(), (SPoint { c.Marker, FullServiceChargePage::MARKER_Y }))
             << c.TotalText;
-        EXPECT_EQ(m_pCharge->GetStage(), c.Stage) << c.TotalText;
+        // The stage reached is the one label in green.
         for (int tag = 0; tag < FullServiceChargePage::STAGE_LABELS; ++tag) {
             const auto* label
-                = dynamic_cast<const CTextLabel*>(m_pCharge->GetStageLabels()->GetChildByTag(tag));
+                = dynamic_cast<const CTextLabel*>(Find(m_pCharge, CHARGE_STAGES)->GetChildByTag(tag));
             const SColor expected = tag == c.Stage - 1 ? SColor { 0, 255, 0, 255 } : SColor {};
             EXPECT_EQ(label->GetTextColor(), expected) << c.TotalText << ", label " << tag;
         }
     }
     // A change pushed while the page is hidden redraws it all the same.
     Receive<CS2C_ActivityResponse>(ActivityAnswer(6, 10005));
-    EXPECT_EQ(m_pCharge->GetTotalText()->GetString(), "10000/");
+    EXPECT_EQ(LabelText(m_pCharge, CHARGE_TOTAL), "10000/");
     EXPECT_FALSE(m_pCharge->IsVisible());
 
     m_pCharge->SetVisible(true);
@@ -306,15 +311,15 @@ TEST_F(ActivityScreensTest, TheRankingShowsItsRowsWithOneMedalAndOneIconEach)
         RichListItem* row = m_pRichList->GetRows()[i];
         CSceneNode* root = row->GetNode();
         const bool medal = i < 3;
-        EXPECT_EQ(row->GetMedalPanel()->IsVisible(), medal) << i;
+        EXPECT_EQ(CUIFrame::GetChildByPath(root, "Panel_3_0")->IsVisible(), medal) << i;
         EXPECT_EQ(CUIFrame::GetChildByPath(root, "Text_10")->IsVisible(), !medal) << i;
         if (medal) {
-            ASSERT_EQ(row->GetMedalPanel()->GetChildrenCount(), 1u) << i;
-            EXPECT_EQ(Text(row->GetMedalPanel()->GetChildren().front(), "Text_1"), std::to_string(i + 1));
+            ASSERT_EQ(CUIFrame::GetChildByPath(root, "Panel_3_0")->GetChildrenCount(), 1u) << i;
+            EXPECT_EQ(Text(CUIFrame::GetChildByPath(root, "Panel_3_0")->GetChildren().front(), "Text_1"), std::to_string(i + 1));
         } else {
             EXPECT_EQ(Text(root, "Text_10"), std::to_string(i + 1));
         }
-        ASSERT_EQ(row->GetWorkPanel()->GetChildrenCount(), 1u) << i;
+        ASSERT_EQ(CUIFrame::GetChildByPath(root, "Panel_3")->GetChildrenCount(), 1u) << i;
         EXPECT_EQ(Text(root, "Text_9"), std::to_string(30 + i));
         EXPECT_EQ(Text(root, "Text_10_0"), std::to_string(10000 - i));
     }
@@ -351,7 +356,7 @@ TEST_F(ActivityScreensTest, SaleRowsShowTheLimitsAndBuyingGoesThroughTheServer)
     EXPECT_EQ(Text(lucky, "Text_1_0_0"), "-1");
     EXPECT_EQ(Text(newcomer, "Text_1"), "buy 3 more");
     EXPECT_EQ(Text(newcomer, "Text_1_0_0"), "1000");
-    EXPECT_EQ(CountLabel(m_pSale->GetRows()[1]->GetIconHost()), "X2");
+    EXPECT_EQ(CountLabel(ScreenFixture::Find(m_pSale->GetRows()[1], "Button_2")), "X2");
 
     // The page checks nothing itself: the server prices and refuses.
     TakeSounds();
@@ -389,21 +394,21 @@ TEST_F(ActivityScreensTest, TheCountdownTicksEverySecondUntilTheSaleEnds)
     m_pSale->Refresh();
     ASSERT_TRUE(m_pSale->IsCountingDown());
     Wheel(1);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "3:5:9");
+    EXPECT_EQ(Countdown(), "3:5:9");
 
     // A refresh while armed keeps the tick where it is; the next one reads the new end.
     Receive<CS2C_ActivityResponse>(SaleOpened(Now() + 30 * MS_PER_HOUR + 500));
     m_pSale->Refresh();
     Wheel(1);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "3:5:9");
+    EXPECT_EQ(Countdown(), "3:5:9");
     Wheel(999);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "30:0:0");
+    EXPECT_EQ(Countdown(), "30:0:0");
     EXPECT_TRUE(m_pSale->IsCountingDown());
 
     // The end passes while the page is hidden: the next tick shows zeros and stops.
     Receive<CS2C_ActivityResponse>(SaleOpened(Now() - 1));
     Wheel(1000);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "00:00:00");
+    EXPECT_EQ(Countdown(), "00:00:00");
     EXPECT_FALSE(m_pSale->IsCountingDown());
 
     // A refresh that finds the sale over disarms; without a player a tick does nothing.
@@ -417,7 +422,7 @@ TEST_F(ActivityScreensTest, TheCountdownTicksEverySecondUntilTheSaleEnds)
     m_pSale->Refresh();
     SignOut();
     Wheel(1);
-    EXPECT_EQ(m_pSale->GetCountdown()->GetString(), "00:00:00");
+    EXPECT_EQ(Countdown(), "00:00:00");
     EXPECT_FALSE(m_pSale->IsCountingDown());
 }
 
@@ -427,7 +432,7 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     BuildScreens();
     Receive<CS2C_RefreshLimitSale>(SaleGoods({}));
     // The Lucky Box holds four entries; the last one of up to five Foster Stones.
-    ASSERT_TRUE(Click(IconFrame(m_pSale->GetRows()[0]->GetIconHost())));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pSale->GetRows()[0], "Button_2"))));
     ASSERT_TRUE(m_pContents->IsVisible());
     for (int i = 0; i < PackageContentsPage::CELLS; ++i)
         EXPECT_EQ(IconFrame(m_pContents->GetCell(i)) != nullptr, i < 4) << i;
@@ -451,7 +456,7 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     // The other box fills fewer cells; the description is hidden by every fill.
     ASSERT_TRUE(Click(IconFrame(m_pContents->GetCell(1))));
     m_pContents->SetVisible(false);
-    ASSERT_TRUE(Click(IconFrame(m_pSale->GetRows()[1]->GetIconHost())));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pSale->GetRows()[1], "Button_2"))));
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_EQ(CountLabel(m_pContents->GetCell(0)), "X10");
     EXPECT_EQ(IconFrame(m_pContents->GetCell(3)), nullptr);

@@ -28,7 +28,7 @@ template <class Row> void BuildRow(CSceneNode* scene)
 
 CWidget* EntryButton(WelfarePage* hub, unsigned char n)
 {
-    return hub->GetEntries().GetButton(n);
+    return HubButton(hub, WELFARE_ENTRIES, n);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ TEST_F(WelfareHubTest, TheLayoutsHoldEveryWidgetTheScreensLookUp)
     for (unsigned char n = 0; n < WelfarePage::ENTRIES; ++n)
         EXPECT_NE(EntryButton(m_pWelfare, n), nullptr) << int(n);
     for (unsigned char n = 0; n < ActivityPage::ENTRIES; ++n)
-        EXPECT_NE(m_pActivity->GetEntries().GetButton(n), nullptr) << int(n);
+        EXPECT_NE(HubButton(m_pActivity, ACTIVITY_ENTRIES, n), nullptr) << int(n);
     for (CUIFrame* page : std::initializer_list<CUIFrame*> { m_pWelfare, m_pNewPlayer, m_pLogin, m_pRecharge,
              m_pUpgrade, m_pVIP, m_pActivity, m_pOpenService, m_pCharge, m_pSale, m_pContents, m_pRichList })
         EXPECT_FALSE(page->IsVisible());
@@ -181,11 +181,11 @@ TEST_F(WelfareHubTest, TheNewPlayerGiftIsCollectedOnceAndItsEntryLeavesForGood)
     EXPECT_FALSE(m_pNewPlayer->IsVisible());
 
     m_pWelfare->Refresh();
-    EXPECT_FALSE(m_pWelfare->GetEntries().IsListed(0));
-    EXPECT_EQ(m_pWelfare->GetEntries().GetList()->GetChildrenCount(), 4u);
+    EXPECT_EQ(HubEntry(m_pWelfare, WELFARE_ENTRIES, 0), nullptr);
+    EXPECT_EQ(Find(m_pWelfare, WELFARE_ENTRIES)->GetChildrenCount(), 4u);
     m_pWelfare->RefreshReceivePrompt(0, true);
     m_pWelfare->Refresh();
-    EXPECT_EQ(m_pWelfare->GetEntries().GetList()->GetChildrenCount(), 4u);
+    EXPECT_EQ(Find(m_pWelfare, WELFARE_ENTRIES)->GetChildrenCount(), 4u);
     // The login entry moved up into the gap and still opens its page.
     ASSERT_TRUE(Click(EntryButton(m_pWelfare, 1)));
     EXPECT_TRUE(m_pLogin->IsVisible());
@@ -233,7 +233,7 @@ TEST_F(WelfareHubTest, TheHomeDotsFollowWhatIsLeftToCollect)
 
     m_pLogin->Refresh();
     m_pLogin->SetVisible(true);
-    ASSERT_TRUE(Click(m_pLogin->GetRows()[1]->GetReceiveButton()));
+    ASSERT_TRUE(Click(ScreenFixture::Find(m_pLogin->GetRows()[1], "Button_1")));
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(1, 2, Now()));
     EXPECT_EQ(homeDots("Panel_1:Button_9"), 0);
     EXPECT_EQ(homeDots("Panel_1:Button_6"), 1);

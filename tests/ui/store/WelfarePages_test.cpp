@@ -17,7 +17,7 @@ std::string States(const TRowPool<WelfareItem>& rows, size_t shown)
     std::string states;
     for (size_t i = 0; i < shown; ++i) {
         WelfareItem* row = rows[i];
-        const CWidget* button = row->GetReceiveButton();
+        const CWidget* button = ScreenFixture::Find(row, "Button_1");
         const bool received = CUIFrame::GetChildByPath(row->GetNode(), "Image_2")->IsVisible();
         const bool mark = CUIFrame::GetChildByPath(row->GetNode(), "Button_1:Image_1")->IsVisible();
         if (button->IsEnabled() && button->IsBright() && mark && !received)
@@ -71,16 +71,16 @@ TEST_F(WelfarePagesTest, TheNextLoginDayIsCollectedOnceAndThenShowsAsReceived)
     BuildScreens();
     m_pWelfare->Refresh();
     m_pWelfare->SetVisible(true);
-    ASSERT_EQ(Dots(m_pWelfare->GetEntries().GetButton(1)), 1);
-    ASSERT_TRUE(Click(m_pWelfare->GetEntries().GetButton(1)));
+    ASSERT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 1)), 1);
+    ASSERT_TRUE(Click(HubButton(m_pWelfare, WELFARE_ENTRIES, 1)));
     ASSERT_TRUE(m_pLogin->IsVisible());
     ASSERT_EQ(m_pLogin->GetRows().Size(), 7u);
     EXPECT_EQ(States(m_pLogin->GetRows(), 7), "LLRLLLL");
 
     // A locked row takes no click; the receivable one sends its kind and value.
-    EXPECT_FALSE(Click(m_pLogin->GetRows()[0]->GetReceiveButton()));
+    EXPECT_FALSE(Click(ScreenFixture::Find(m_pLogin->GetRows()[0], "Button_1")));
     TakeSounds();
-    ASSERT_TRUE(Click(m_pLogin->GetRows()[2]->GetReceiveButton()));
+    ASSERT_TRUE(Click(ScreenFixture::Find(m_pLogin->GetRows()[2], "Button_1")));
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 89, 0, 1, 0, 0, 0, 3, 0, 0, 0 }));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
 
@@ -88,16 +88,16 @@ TEST_F(WelfarePagesTest, TheNextLoginDayIsCollectedOnceAndThenShowsAsReceived)
     EXPECT_EQ(Player()->GetMoney(), 15000u);
     EXPECT_EQ(Player()->GetPropCount(PLAYER_INVENTORY_GOODS, 101), 3);
     EXPECT_EQ(States(m_pLogin->GetRows(), 7), "LLDLLLL");
-    EXPECT_EQ(Dots(m_pWelfare->GetEntries().GetButton(1)), 0);
-    EXPECT_FALSE(Click(m_pLogin->GetRows()[2]->GetReceiveButton()));
+    EXPECT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 1)), 0);
+    EXPECT_FALSE(Click(ScreenFixture::Find(m_pLogin->GetRows()[2], "Button_1")));
     EXPECT_TRUE(SentBytes().empty());
 
     // A pooled row follows the table row it shows now: day 1 has no third reward,
     // day 7 has one.
     m_pLogin->Refresh();
     EXPECT_EQ(m_pLogin->GetRows().Size(), 7u);
-    EXPECT_FALSE(m_pLogin->GetRows()[0]->GetRewardSlot(2)->IsVisible());
-    EXPECT_TRUE(m_pLogin->GetRows()[6]->GetRewardSlot(2)->IsVisible());
+    EXPECT_FALSE(ScreenFixture::Find(m_pLogin->GetRows()[0], "Button_4")->IsVisible());
+    EXPECT_TRUE(ScreenFixture::Find(m_pLogin->GetRows()[6], "Button_4")->IsVisible());
 }
 
 TEST_F(WelfarePagesTest, ALoginCountBeyondTheTableLeavesEveryRowLocked)
@@ -148,10 +148,10 @@ TEST_F(WelfarePagesTest, AnAnswerBeforeThePageWasOpenedDrawsNoRowButTakesTheDotA
     SignInWith(PlayerBlock(), state);
     BuildScreens();
     m_pWelfare->Refresh();
-    ASSERT_EQ(Dots(m_pWelfare->GetEntries().GetButton(2)), 1);
+    ASSERT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 2)), 1);
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(2, 100, Now()));
     EXPECT_EQ(m_pRecharge->GetRows().Size(), 0u);
-    EXPECT_EQ(Dots(m_pWelfare->GetEntries().GetButton(2)), 0);
+    EXPECT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 2)), 0);
     EXPECT_FALSE(WelfarePage::IsShowReceivePrompt(WelfarePage::ANY_KIND));
 }
 
@@ -232,7 +232,7 @@ TEST_F(WelfarePagesTest, ARowWithEquipmentNeedsAFreeBagSlotForEachPiece)
     EXPECT_EQ(m_pUpgrade->GetRows()[1]->GetEquipmentRewardCount(), 0u);
 
     UseEquipmentSlots(40);
-    ASSERT_TRUE(Click(level10->GetReceiveButton()));
+    ASSERT_TRUE(Click(ScreenFixture::Find(level10, "Button_1")));
     EXPECT_EQ(TakeNotices(), "bag full\n");
     EXPECT_TRUE(SentBytes().empty());
 
@@ -240,7 +240,7 @@ TEST_F(WelfarePagesTest, ARowWithEquipmentNeedsAFreeBagSlotForEachPiece)
     m_pUpgrade->SetVisible(false);
     m_pLogin->Refresh();
     m_pLogin->SetVisible(true);
-    ASSERT_TRUE(Click(m_pLogin->GetRows()[0]->GetReceiveButton()));
+    ASSERT_TRUE(Click(ScreenFixture::Find(m_pLogin->GetRows()[0], "Button_1")));
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 89, 0, 1, 0, 0, 0, 1, 0, 0, 0 }));
     m_pLogin->SetVisible(false);
 
@@ -248,7 +248,7 @@ TEST_F(WelfarePagesTest, ARowWithEquipmentNeedsAFreeBagSlotForEachPiece)
     UseEquipmentSlots(39);
     m_pUpgrade->Refresh();
     m_pUpgrade->SetVisible(true);
-    ASSERT_TRUE(Click(level10->GetReceiveButton()));
+    ASSERT_TRUE(Click(ScreenFixture::Find(level10, "Button_1")));
     EXPECT_TRUE(TakeNotices().empty());
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 89, 0, 3, 0, 0, 0, 10, 0, 0, 0 }));
 }
@@ -291,7 +291,7 @@ TEST_F(WelfarePagesTest, AVipRowShowsTheIconOfItsLevelOnceWhateverTheRefreshes)
     for (int i = 0; i < 3; ++i)
         m_pVIP->Refresh();
     for (size_t i = 0; i < m_pVIP->GetRows().Size(); ++i) {
-        const CWidget* panel = m_pVIP->GetRows()[i]->GetIconPanel();
+        const CWidget* panel = ScreenFixture::Find(m_pVIP->GetRows()[i], "Panel_5");
         ASSERT_EQ(panel->GetChildrenCount(), 1u) << i;
         const CSceneNode* icon = panel->GetChildren().front();
         // The sample icon of level n is named after it.
@@ -299,7 +299,7 @@ TEST_F(WelfarePagesTest, AVipRowShowsTheIconOfItsLevelOnceWhateverTheRefreshes)
         EXPECT_EQ(icon->GetPosition(), (SPoint { 60.0f, 40.0f }));
     }
     // The fourth reward is shown on the VIP rows.
-    EXPECT_TRUE(m_pVIP->GetRows()[0]->GetRewardSlot(3)->IsVisible());
+    EXPECT_TRUE(ScreenFixture::Find(m_pVIP->GetRows()[0], "Button_4")->IsVisible());
 }
 
 TEST_F(WelfarePagesTest, ARewardSlotShowsItsItemOrHidesItsButton)
@@ -338,7 +338,7 @@ TEST_F(WelfarePagesTest, AClickOnARewardShowsItsDescriptionBesideIt)
     ItemDescriptionPopup* popup = m_pLogin->GetItemDetails();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->IsVisible());
-    ASSERT_TRUE(Click(IconFrame(m_pLogin->GetRows()[0]->GetRewardSlot(0))));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pLogin->GetRows()[0], "Button_2"))));
     EXPECT_TRUE(popup->IsVisible());
     // Button_2 at (10, 5) in the first row, which lies at the top of a 840-point stack
     // scrolled to the top of a 720-point list placed at (10, 10): (10, 605) in the list's
@@ -357,7 +357,7 @@ TEST_F(WelfarePagesTest, AClickOnARewardShowsItsDescriptionBesideIt)
     SignInWith(PlayerBlock().Level(10), state);
     m_pUpgrade->Refresh();
     m_pUpgrade->SetVisible(true);
-    CWidget* piece = m_pUpgrade->GetRows()[0]->GetRewardSlot(1);
+    CWidget* piece = ScreenFixture::Find(m_pUpgrade->GetRows()[0], "Button_3");
     ASSERT_TRUE(Click(IconFrame(piece)));
     const auto* icon = dynamic_cast<CPropIcon*>(piece->GetUserObject());
     ASSERT_TRUE(icon && icon->GetProp() && icon->GetProp()->IsEquip());
@@ -370,7 +370,7 @@ TEST_F(WelfarePagesTest, AClickOnARewardShowsItsDescriptionBesideIt)
     // The accumulated-recharge rows have no description to show.
     m_pRecharge->Refresh();
     m_pRecharge->SetVisible(true);
-    ASSERT_TRUE(Click(IconFrame(m_pRecharge->GetRows()[0]->GetRewardSlot(0))));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pRecharge->GetRows()[0], "Button_2"))));
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_TRUE(m_pRecharge->IsVisible());
 }

@@ -160,6 +160,21 @@ inline std::string WelfareTail(const SWelfareState& s)
     return Body(out);
 }
 
+// The hubs' lists, where each entry stands tagged with its number until it is taken
+// out; an entry's button is the first child of its first child.
+inline const char* const ACTIVITY_ENTRIES = "Image_3_0:Image_7:ListView_1";
+inline const char* const WELFARE_ENTRIES = "Image_1_0:Image_16:Image_7:Image_4:ScrollView_2";
+inline CWidget* HubEntry(CUIFrame* hub, const char* list, unsigned char n)
+{
+    return dynamic_cast<CWidget*>(ScreenFixture::Tagged(ScreenFixture::Find(hub, list), { n }));
+}
+inline CWidget* HubButton(CUIFrame* hub, const char* list, unsigned char n)
+{
+    CSceneNode* entry = HubEntry(hub, list, n);
+    CSceneNode* first = entry ? entry->GetFirstChild() : nullptr;
+    return dynamic_cast<CWidget*>(first ? first->GetFirstChild() : nullptr);
+}
+
 class WelfareScreenTest : public PagesFixture
 {
 protected:

@@ -7,6 +7,7 @@
 #include "battle/CWorldScene.h"
 #include "data/CFormula.h"
 #include "engine/CFileUtils.h"
+#include "engine/CListView.h"
 #include "engine/CTextLabel.h"
 #include "model/CPropTemplate.h"
 #include "support/ScreenFixture.h"
@@ -90,12 +91,19 @@ TEST_F(SparseBattleDataTest, ATowerWithoutFloorsShowsZerosNoRewardsAndTheFirstFi
     const std::string board = "Image_9:Image_11:Image_8:";
     EXPECT_EQ(LabelText(tower, (board + "Image_14:Text_29").c_str()), "0");
     EXPECT_EQ(LabelText(tower, (board + "Image_14_1:Text_30").c_str()), "0");
+    // The reward icons stand on the board's hosts tagged 0 to 2, the ladder's floors
+    // under its rows tagged 0 to 8.
     for (int i = 0; i < HeavenRoad::REWARDS; ++i) {
-        EXPECT_EQ(tower->GetRewardIcon(i)->GetID(), 0) << i;
-        EXPECT_EQ(tower->GetRewardIcon(i)->GetNode()->GetChildrenCount(), 0u) << i;
+        const auto* icon = FrameOf<CPropIcon>(Tagged(Find(tower, "Image_9:Image_11:Image_8"), { i }));
+        ASSERT_NE(icon, nullptr) << i;
+        EXPECT_EQ(icon->GetID(), 0) << i;
+        EXPECT_EQ(icon->GetNode()->GetChildrenCount(), 0u) << i;
     }
-    for (int j = 0; j < HeavenRoad::LADDER; ++j)
-        EXPECT_EQ(tower->GetLadderLabel(j)->GetString(), "F" + std::to_string(j + 1));
+    for (int j = 0; j < HeavenRoad::LADDER; ++j) {
+        const auto* label = dynamic_cast<CTextLabel*>(Tagged(Find(tower, (board + "Panel_3").c_str()), { j, 0 }));
+        ASSERT_NE(label, nullptr) << j;
+        EXPECT_EQ(label->GetString(), "F" + std::to_string(j + 1));
+    }
     ExpectLayoutComplete();
 }
 
@@ -123,6 +131,7 @@ TEST_F(SparseBattleDataTest, TheStageListEndsAtTheFirstGapInTheSceneIds)
 {
     ASSERT_NE(CWorldScene::GetWorldSceneByID(12), nullptr);
     auto* stages = new CSceneChange(nullptr, m_Scene.Get());
-    ASSERT_EQ(stages->GetItems().size(), 10u);
-    EXPECT_EQ(stages->GetItems().back()->GetSceneID(), 10);
+    const auto* list = Find<CListView>(stages, "Image_9:Image_1:Image_2:Image_6:ListView_1");
+    ASSERT_EQ(list->GetItemCount(), 10u);
+    EXPECT_EQ(list->GetItem(9)->GetName() + ".csb", CWorldScene::GetWorldSceneByID(10)->GetUIName());
 }

@@ -61,8 +61,8 @@ protected:
 TEST_F(PrayOwnDataTest, TenDrawsDearerThan65535DiamondsAreShownWhole)
 {
     EXPECT_EQ(CPray::ShowQifuDiamondTen(), 65538u);
-    EXPECT_EQ(m_pPray->GetTenPriceLabel()->GetString(), "65538");
-    EXPECT_EQ(m_pPray->GetOnePriceLabel()->GetString(), "7282");
+    EXPECT_EQ(FindChild<CTextLabel>(m_pPray->GetNode(), "Image_12_1:Text_5")->GetString(), "65538");
+    EXPECT_EQ(FindChild<CTextLabel>(m_pPray->GetNode(), "Image_12_0:Text_4")->GetString(), "7282");
 }
 
 TEST_F(PrayOwnDataTest, APrizeWhoseChestCannotBeBuiltDimsNothing)
