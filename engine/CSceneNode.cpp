@@ -49,7 +49,7 @@ CSceneNode::~CSceneNode()
         child->Release();
     }
     if (m_bScheduled)
-        CScheduler::Inst().UnscheduleAll(this);
+        CScheduler::Inst().Forget(this);
     ForgetActions();
     if (CEngineObject* user = std::exchange(m_pUserObject, nullptr))
         user->Release();
@@ -95,7 +95,8 @@ void CSceneNode::AddOwnChild(CSceneNode* child, int z)
     child->m_pParent = this;
     child->m_nLocalZ = z;
     m_Children.push_back(child);
-    ++s_nTreeChanges;
+    if (!child->m_bDecoration)
+        ++s_nTreeChanges;
     child->OnAddedToParent();
     if (m_bRunning)
         child->EnterRunning();
@@ -121,7 +122,8 @@ void CSceneNode::RemoveChild(CSceneNode* child, bool cleanup)
     if (it == parent->m_Children.end())
         return;
     parent->m_Children.erase(it);
-    ++s_nTreeChanges;
+    if (!child->m_bDecoration)
+        ++s_nTreeChanges;
     if (child->m_bRunning)
         child->ExitRunning();
     if (cleanup)

@@ -105,8 +105,14 @@ public:
 
     // Counts the nodes made and destroyed, the children added and removed and the
     // visibility changes of every node: a look that reads only these finds the same
-    // while the count stays.
+    // while the count stays. A decoration coming and going is not counted.
     static unsigned long long GetTreeChanges() { return s_nTreeChanges; }
+    // A decoration: a plain node (no widget) whose subtree holds no screen and no
+    // widget anybody looks up, such as an effect's mark on a button. Adding it to a
+    // parent or removing it changes nothing a look of the screens, their panels or
+    // their lists reads, so it is no tree change.
+    void SetDecoration(bool decoration) { m_bDecoration = decoration; }
+    bool IsDecoration() const { return m_bDecoration; }
 
     // Running: part of the scene the frame driver runs.
     bool IsRunning() const { return m_bRunning; }
@@ -201,6 +207,7 @@ private:
     bool m_bScheduled = false;
     bool m_bInActionList = false;
     bool m_bStepping = false;
+    bool m_bDecoration = false;
     std::vector<std::unique_ptr<CNodeAction>> m_Actions;
     // Actions stopped while they were stepping; deleted once the step is over.
     std::vector<std::unique_ptr<CNodeAction>> m_Retired;

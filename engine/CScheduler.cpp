@@ -15,7 +15,12 @@ CScheduler& CScheduler::Inst()
 void CScheduler::Add(SEntry entry)
 {
     const CSceneNode* node = entry.pNode;
-    m_Entries.push_back(std::move(entry));
+    if (m_Spare.empty()) {
+        m_Entries.push_back(std::move(entry));
+    } else {
+        m_Entries.splice(m_Entries.end(), m_Spare, m_Spare.begin());
+        m_Entries.back() = std::move(entry);
+    }
     m_ByNode[node].push_back(std::prev(m_Entries.end()));
 }
 
@@ -28,8 +33,6 @@ void CScheduler::Remove(TEntries::iterator entry)
         return;
     std::vector<TEntries::iterator>& entries = found->second;
     entries.erase(std::find(entries.begin(), entries.end(), entry));
-    if (entries.empty())
-        m_ByNode.erase(found);
 }
 
 void CScheduler::Schedule(CSceneNode* node, const std::string& key, std::function<void(float)> everyFrame)
@@ -60,11 +63,11 @@ void CScheduler::Unschedule(const CSceneNode* node, const std::string& key)
     auto found = m_ByNode.find(node);
     if (found == m_ByNode.end())
         return;
-    // A copy: Remove edits the node's list, and may drop it.
-    const std::vector<TEntries::iterator> entries = found->second;
-    for (TEntries::iterator e : entries)
-        if (e->key == key)
-            Remove(e);
+    // Remove takes the entry out of this very list, which stays.
+    const std::vector<TEntries::iterator>& entries = found->second;
+    for (size_t i = entries.size(); i-- > 0;)
+        if (entries[i]->key == key)
+            Remove(entries[i]);
 }
 
 void CScheduler::UnscheduleAll(const CSceneNode* node)
@@ -74,8 +77,14 @@ void CScheduler::UnscheduleAll(const CSceneNode* node)
         return;
     for (TEntries::iterator e : found->second)
         e->pNode = nullptr;
-    m_bEntryGaps = true;
-    m_ByNode.erase(found);
+    m_bEntryGaps = m_bEntryGaps || !found->second.empty();
+    found->second.clear();
+}
+
+void CScheduler::Forget(const CSceneNode* node)
+{
+    UnscheduleAll(node);
+    m_ByNode.erase(node);
 }
 
 bool CScheduler::IsScheduled(const CSceneNode* node, const std::string& key) const
@@ -128,7 +137,16 @@ void CScheduler::Sweep()
     if (!m_bEntryGaps)
         return;
     m_bEntryGaps = false;
-    m_Entries.remove_if([](const SEntry& e) { return e.pNode == nullptr; });
+    for (auto e = m_Entries.begin(); e != m_Entries.end();) {
+        const auto next = std::next(e);
+        if (!e->pNode) {
+            // The callbacks' captures go now, as they would with the entry.
+            e->everyFrame = nullptr;
+            e->once = nullptr;
+            m_Spare.splice(m_Spare.end(), m_Entries, e);
+        }
+        e = next;
+    }
 }
 
 void CScheduler::RunUpdates(float dt)

@@ -8,6 +8,10 @@
 // run: removed entries are only marked and are swept at the start of the next pass.
 // Finding a node's entries or its place among the acting nodes takes constant time,
 // so destroying nodes costs the same however many others are scheduled.
+//
+// Entries swept are kept for the next ones, and a node keeps its place in the index
+// until it is destroyed: a node scheduled again and again (an effect's removal) costs
+// no allocation once the first has been made.
 #include <functional>
 #include <list>
 #include <string>
@@ -25,6 +29,8 @@ public:
     void ScheduleOnce(CSceneNode* node, const std::string& key, float seconds, std::function<void()> once);
     void Unschedule(const CSceneNode* node, const std::string& key);
     void UnscheduleAll(const CSceneNode* node);
+    // The node is being destroyed: its entries and its place in the index go.
+    void Forget(const CSceneNode* node);
     bool IsScheduled(const CSceneNode* node, const std::string& key) const;
 
     void AddActionNode(CSceneNode* node);
@@ -55,11 +61,14 @@ private:
     void Add(SEntry entry);
     // Marks the entry removed and forgets it under its node.
     void Remove(TEntries::iterator entry);
-    // Drops the entries marked removed, when there are any.
+    // Moves the entries marked removed to the spares, when there are any.
     void Sweep();
 
     TEntries m_Entries;
-    // Each node's live entries; a node has a handful of keys.
+    // Swept entries, their callbacks let go, for Add to take again.
+    TEntries m_Spare;
+    // Each node's live entries (none, while it is scheduled nowhere); a node has a
+    // handful of keys.
     std::unordered_map<const CSceneNode*, std::vector<TEntries::iterator>> m_ByNode;
     // In the order the nodes started acting; null where one stopped.
     std::vector<CSceneNode*> m_ActionNodes;

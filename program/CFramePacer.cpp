@@ -1,5 +1,8 @@
 #include "program/CFramePacer.h"
 
+#include <algorithm>
+#include <cmath>
+
 CFramePacer::CFramePacer(double speed, double frameSeconds, Clock::time_point start)
     : m_RealFrame(frameSeconds / speed * 1e9)
     , m_Start(start)
@@ -12,9 +15,8 @@ CFramePacer::Clock::time_point CFramePacer::Due() const
         + std::chrono::duration_cast<Clock::duration>(m_RealFrame * static_cast<double>(m_nFrames));
 }
 
-CFramePacer::Clock::duration CFramePacer::AfterFrame(Clock::time_point now)
+CFramePacer::Clock::duration CFramePacer::Read(Clock::time_point now)
 {
-    ++m_nFrames;
     const Clock::time_point due = Due();
     if (now - due > MAX_LAG) {
         // Count from now: the frames run so far are due at once.
@@ -23,5 +25,13 @@ CFramePacer::Clock::duration CFramePacer::AfterFrame(Clock::time_point now)
         return Clock::duration::zero();
     }
     const Clock::duration ahead = due - now;
-    return ahead >= MIN_SLEEP ? ahead : Clock::duration::zero();
+    const Clock::duration sleep = ahead >= MIN_SLEEP ? ahead : Clock::duration::zero();
+    // After the sleep the loop is at due; each later frame takes it one real frame
+    // further ahead at most. Frame k after this one may reach MIN_SLEEP only when
+    // (ahead after the sleep) + k frames >= MIN_SLEEP: the frames before need no reading.
+    const std::chrono::duration<double, std::nano> left = MIN_SLEEP - (ahead - sleep);
+    // A hair less, so that rounding never lets the frame that may reach it go unread.
+    const double frames = std::ceil(left / m_RealFrame - 1e-9) - 1.0;
+    m_nUnread = frames > 0.0 ? static_cast<uint32_t>(std::min<double>(frames, MAX_UNREAD)) : 0;
+    return sleep;
 }

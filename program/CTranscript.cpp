@@ -1,6 +1,7 @@
 #include "program/CTranscript.h"
 
 #include "app/CMainPanel.h"
+#include "app/CSelectCharPanel.h"
 #include "program/CShownText.h"
 #include "program/CWidgetPath.h"
 #include "program/CWidgetTree.h"
@@ -11,6 +12,7 @@
 #include "uikit/RichTextMarkup.h"
 #include "battle/CWorldScene.h"
 #include "engine/CButton.h"
+#include "engine/CPageView.h"
 #include "engine/CRichElement.h"
 #include "engine/CRichText.h"
 #include "engine/CSceneNode.h"
@@ -35,6 +37,7 @@
 #include "ui/character/CStrengthenPage.h"
 #include "ui/home/CAchievement.h"
 #include "ui/home/CPray.h"
+#include "ui/pets/CPetFoster.h"
 #include "ui/social/CEmailHomePage.h"
 #include "ui/social/CEmailItem.h"
 #include "ui/social/COfflinePvPPanel.h"
@@ -69,9 +72,9 @@ void CTranscript::OnBattleBegin(CBattle* battle)
     m_Battles.emplace_back(battle);
 }
 
-std::string CTranscript::PlainText(const char* markup)
+std::string CTranscript::PlainText(const char* markup, const char* prefix)
 {
-    std::string text;
+    std::string text = prefix;
     for (const SRichTextElement& e :
         RichTextMarkup::Parse(markup, SRichTextFormat(), [](uint32_t) { return false; })) {
         if (e.m_eKind == SRichTextElement::LINE_BREAK)
@@ -94,6 +97,10 @@ void CTranscript::Observe()
         OnBattleBegin(player->GetBattle());
     }
     ReportBattleEnd();
+    const SLook look = LookNow();
+    if (look == m_Look && !look.bForgeShown && !m_bStoreDialogShown)
+        return;
+    m_Look = look;
     ReportScreen();
     ReportPage();
     ReportDialogs();
@@ -114,6 +121,59 @@ void CTranscript::Observe()
     ReportPetTraining();
     ReportStoreDialog();
     ReportPanels();
+}
+
+bool CTranscript::SLook::operator==(const SLook& o) const
+{
+    return nTree == o.nTree && nTexts == o.nTexts && nFrames == o.nFrames && nProps == o.nProps
+        && nTrainings == o.nTrainings && nChatLines == o.nChatLines && nAwaySummaries == o.nAwaySummaries
+        && pPlayer == o.pPlayer && nCombatPower == o.nCombatPower && pScene == o.pScene && pPet == o.pPet
+        && pPage == o.pPage && pPrize == o.pPrize && pPrizeTen == o.pPrizeTen
+        && pForgeAwaiting == o.pForgeAwaiting && nProfession == o.nProfession && nSceneId == o.nSceneId
+        && nFastBattles == o.nFastBattles && nPromptKind == o.nPromptKind && nArenaTab == o.nArenaTab
+        && bResultWatched == o.bResultWatched && bForgeShown == o.bForgeShown;
+}
+
+CTranscript::SLook CTranscript::LookNow() const
+{
+    // Each value as the report that reads it reads it.
+    SLook look;
+    look.nTree = CSceneNode::GetTreeChanges();
+    look.nTexts = CTextLabel::GetTextChanges();
+    look.nFrames = CUIFrame::GetFrameChanges();
+    look.nProps = CPropIcon::GetPropChanges();
+    look.nTrainings = CPetFoster::GetOutcomeChanges();
+    if (const CBattlePage* battle = CBattlePage::Inst())
+        look.nChatLines = battle->GetChatLinesGiven();
+    if (const COfflineBattleInfo* away = COfflineBattleInfo::Inst())
+        look.nAwaySummaries = away->GetShownCount();
+    if (CPlayer* player = CPlayer::GetMainPlayer()) {
+        look.pPlayer = player;
+        look.nCombatPower = player->GetZhanli();
+        look.pScene = player->GetWorldScene();
+        look.nSceneId = look.pScene ? look.pScene->GetID() : 0;
+        look.pPet = player->GetCurPet();
+        look.nFastBattles = player->GetFastBattleCount();
+    }
+    if (const CMainPanel* main = CMainPanel::Inst()) {
+        look.pPage = main->GetCurPage();
+        look.nPromptKind = main->GetPrompt() ? main->GetPrompt()->GetKind() : 0;
+    }
+    if (const CPray* pray = CPray::Inst()) {
+        look.pPrize = pray->GetPrizeIcon();
+        look.pPrizeTen = pray->GetPrizeTenIcon(0);
+    }
+    if (const CRonglianPanel* forge = CRonglianPanel::Inst()) {
+        look.pForgeAwaiting = CRonglianPage::GetAwaiting();
+        look.bForgeShown = forge->IsVisible();
+    }
+    if (const COfflinePvPPanel* arena = COfflinePvPPanel::Inst())
+        look.nArenaTab = arena->GetCurrentTab();
+    const CSelectCharPanel* create = CSelectCharPanel::Inst();
+    if (const CPageView* pages = create && create->IsVisible() ? create->GetPageView() : nullptr)
+        look.nProfession = static_cast<long>(pages->GetCurrentPageIndex()) + 1;
+    look.bResultWatched = m_trgResult.IsRegistered();
+    return look;
 }
 
 void CTranscript::ReportBattleEnd()
@@ -481,7 +541,7 @@ void CTranscript::PrintShown(
 
 void CTranscript::OnLine(EChannel channel, const char* markup)
 {
-    Print(std::string(channel == CHANNEL_NOTICE ? "notice: " : "battle: ") + PlainText(markup));
+    Print(PlainText(markup, channel == CHANNEL_NOTICE ? "notice: " : "battle: "));
 }
 
 void CTranscript::OnConnectEvent(
@@ -518,11 +578,12 @@ const std::vector<std::string>& CTranscript::LineKinds()
     return kinds;
 }
 
-void CTranscript::Print(const std::string& line)
+void CTranscript::Print(std::string line)
 {
     assert(std::any_of(LineKinds().begin(), LineKinds().end(),
         [&line](const std::string& kind) { return line.compare(0, kind.size(), kind) == 0; }));
-    std::string shown = line;
+    // Taken, not copied: a line is mostly made for this call.
+    std::string shown = std::move(line);
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = ' ';

@@ -79,8 +79,8 @@ public:
 
     explicit CTranscript(std::ostream& out);
 
-    // The visible text of markup.
-    static std::string PlainText(const char* markup);
+    // The visible text of markup, after prefix.
+    static std::string PlainText(const char* markup, const char* prefix = "");
 
     // After each frame and each action.
     void Observe();
@@ -88,7 +88,7 @@ public:
     void OnConnectEvent(
         CGameClient::EConnectEvent event, const std::string& where, const std::string& reason);
     // Every line begins with one of LineKinds (checked in debug builds).
-    void Print(const std::string& line);
+    void Print(std::string line);
     // How each kind of line begins ("screen: ", "> ", "end"), for the README's check.
     static const std::vector<std::string>& LineKinds();
 
@@ -140,6 +140,38 @@ private:
     void OnResult(unsigned int code);
     // The panels of each shown screen that were hidden at the last look.
     void ReportPanels();
+
+    // What the reports read that no change count covers, with those counts: while it
+    // stays, every report finds what it found at the last look, but for the typed text
+    // of the store's quantity dialog and the forge window's pages, so a frame with
+    // nothing new looks no further while neither shows.
+    struct SLook
+    {
+        unsigned long long nTree = ~0ull;
+        unsigned long long nTexts = 0;
+        unsigned long long nFrames = 0;
+        unsigned long long nProps = 0;
+        unsigned long long nTrainings = 0;
+        unsigned long long nChatLines = 0;
+        unsigned long long nAwaySummaries = 0;
+        const CPlayer* pPlayer = nullptr;
+        unsigned long long nCombatPower = 0;
+        const CWorldScene* pScene = nullptr;
+        const CPropPet* pPet = nullptr;
+        const CUIFrame* pPage = nullptr;
+        const CPropIcon* pPrize = nullptr;
+        const CPropIcon* pPrizeTen = nullptr;
+        const CRonglianPage* pForgeAwaiting = nullptr;
+        long nProfession = -1;
+        unsigned short nSceneId = 0;
+        int nFastBattles = -1;
+        uint8_t nPromptKind = 0;
+        unsigned nArenaTab = 0;
+        bool bResultWatched = false;
+        bool bForgeShown = false;
+        bool operator==(const SLook& o) const;
+    };
+    SLook LookNow() const;
 
     // What fills a dialog again while it stays open: the prompt's kind, the away panel's
     // count of summaries shown.
@@ -263,6 +295,8 @@ private:
     std::vector<std::vector<std::pair<const CSceneNode*, bool>>> m_Panels;
     // The scene tree's change count at that look (CSceneNode::GetTreeChanges).
     unsigned long long m_nPanelsLookedAt = ~0ull;
+    // At the last look that went through the reports.
+    SLook m_Look;
     std::deque<std::string> m_Lines;
     size_t m_nFirstKept = 0;
 };

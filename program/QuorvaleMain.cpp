@@ -108,7 +108,7 @@ int main(int argc, char** argv)
             return false;
         driver.Frame();
         transcript.Observe();
-        const CFramePacer::Clock::duration sleep = pacer.AfterFrame(CFramePacer::Clock::now());
+        const CFramePacer::Clock::duration sleep = pacer.AfterFrame([] { return CFramePacer::Clock::now(); });
         if (sleep != CFramePacer::Clock::duration::zero())
             std::this_thread::sleep_for(sleep);
         return !driver.HasEnded();

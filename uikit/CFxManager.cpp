@@ -7,6 +7,7 @@
 #include "engine/CSceneNode.h"
 #include "engine/CTimeline.h"
 #include "engine/CTimelineCache.h"
+#include "engine/CWidget.h"
 #include "engine/Geometry.h"
 #include "engine/WorkerFileRead.h"
 
@@ -43,7 +44,7 @@ CFxManager::TFxResMap::iterator CFxManager::FindFxRes(const char* name, ILoadCon
         // Another load may have stored the name meanwhile: its bytes stay.
         found = m_mapFxRes.find(std::string_view(name));
         if (found == m_mapFxRes.end()) {
-            found = m_mapFxRes.emplace(name, SFxRes { std::move(bytes), nullptr }).first;
+            found = m_mapFxRes.emplace(name, SFxRes { std::move(bytes), nullptr, {} }).first;
             const std::vector<unsigned char>& stored = found->second.Bytes;
             if (stored.empty())
                 CLogger::Inst().Print("effect %s: missing or empty", name);
@@ -128,6 +129,48 @@ CSceneNode* CFxManager::PlayFx(const char* name, CSceneNode* parent, int ms, ILo
     parent->AddChild(node);
     node->SetPosition(parent->GetAnchorPointInPoints());
     return node;
+}
+
+CSceneNode* CFxManager::TakeKeptMark(SFxRes& res, float& seconds)
+{
+    for (const TRetained<CSceneNode>& kept : res.Marks) {
+        CSceneNode* node = kept.Get();
+        if (node->GetParent() || node->GetRefCount() != 1)
+            continue;
+        // Off its parent by its removal, or with a parent taken off without a cleanup,
+        // which leaves its removal waiting.
+        node->UnscheduleAll();
+        seconds = 0.0f;
+        if (CTimeline* timeline = node->GetTimeline()) {
+            timeline->Play(0, true);
+            seconds = static_cast<float>(timeline->GetDuration()) / CTimeline::FRAMES_PER_SECOND;
+        }
+        return node;
+    }
+    return nullptr;
+}
+
+void CFxManager::PlayMark(const char* name, CSceneNode* parent, const SPoint& offset)
+{
+    if (!parent || !name || !*name)
+        return;
+    SFxRes& res = FindFxRes(name, nullptr)->second;
+    float seconds = 0.0f;
+    CSceneNode* node = TakeKeptMark(res, seconds);
+    if (!node) {
+        node = CreateFx(name, &seconds, false, nullptr);
+        if (!node)
+            return;
+        // Built from an effect file, it holds no screen; a widget root could be
+        // taken for a panel.
+        node->SetDecoration(dynamic_cast<CWidget*>(node) == nullptr);
+        if (res.Marks.size() < MAX_KEPT_MARKS)
+            res.Marks.emplace_back(node);
+    }
+    if (seconds > 0.0f)
+        ScheduleRemove(node, seconds);
+    parent->AddChild(node);
+    node->SetPosition(parent->GetAnchorPointInPoints() + offset);
 }
 
 CSceneNode* CFxManager::PlayBoltFx(

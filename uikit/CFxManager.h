@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/TRetained.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +33,11 @@ public:
     // An effect attached to parent at parent's anchor point.
     CSceneNode* PlayFx(const char* name, CSceneNode* parent, float* seconds, ILoadContext* ctx);
     CSceneNode* PlayFx(const char* name, CSceneNode* parent, int ms, ILoadContext* ctx);
+    // A mark: the effect attached to parent at parent's anchor point moved by offset,
+    // for its timeline's duration. Nobody else gets its node, so a node whose time has
+    // run is kept and played again: a mark shown again and again builds nothing anew.
+    // A mark whose root is a plain node is a decoration (CSceneNode::SetDecoration).
+    void PlayMark(const char* name, CSceneNode* parent, const SPoint& offset);
     // An effect flying from one node to another in ms milliseconds, attached to
     // their nearest common ancestor; null when they share none.
     CSceneNode* PlayBoltFx(
@@ -43,18 +50,25 @@ public:
     static SPoint GetRelativePosFromParent(CSceneNode* node, CSceneNode* ancestor);
 
 private:
+    // Marks of one name kept for their next play.
+    static constexpr size_t MAX_KEPT_MARKS = 8;
+
     // An effect file's bytes and, once an effect was built from them, their parsed
     // form: the bytes of a name never change, so every later effect is built
-    // without looking them up again.
+    // without looking them up again. The marks of the name that were built.
     struct SFxRes
     {
         std::vector<unsigned char> Bytes;
         std::shared_ptr<const CLayoutTemplate> Layout;
+        std::vector<TRetained<CSceneNode>> Marks;
     };
     using TFxResMap = std::map<std::string, SFxRes, std::less<>>;
 
     CFxManager() = default;
     TFxResMap::iterator FindFxRes(const char* name, ILoadContext* ctx);
+    // A kept mark of res that is in no tree and held by nobody else, made as built
+    // again; null when there is none.
+    static CSceneNode* TakeKeptMark(SFxRes& res, float& seconds);
 
     TFxResMap m_mapFxRes;
 };

@@ -106,6 +106,30 @@ TEST_F(FrameDriverTest, AKeyInUseIsReplacedAndUnscheduleStopsIt)
     EXPECT_EQ(b, 1);
 }
 
+TEST_F(FrameDriverTest, EntriesMadeAgainFromSweptOnesRunAndLetGoOfWhatTheOldOnesHeld)
+{
+    const size_t before = TLiveCount<CSceneNode>::Live();
+    CSceneNode* n = AddNode();
+    int once = 0;
+    int ticks = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        TRetained<CSceneNode> held(new CSceneNode());
+        n->ScheduleOnce("Remove", 0.0f, [held, &once] { ++once; });
+        n->Schedule("tick", [held, &ticks](float) { ++ticks; });
+        held.Reset();
+        CFrameDriver::Inst().Frame();
+        EXPECT_EQ(once, round + 1);
+        EXPECT_FALSE(n->IsScheduled("Remove"));
+        EXPECT_TRUE(n->IsScheduled("tick"));
+        n->Unschedule("tick");
+        // Swept at the next frame: the callbacks, and what they held, go.
+        CFrameDriver::Inst().Frame();
+        EXPECT_EQ(ticks, round + 1);
+        EXPECT_EQ(TLiveCount<CSceneNode>::Live(), before + 1);
+    }
+}
+
 TEST_F(FrameDriverTest, ATimerMayRemoveAndDestroyItsOwnNode)
 {
     const size_t before = TLiveCount<CSceneNode>::Live();

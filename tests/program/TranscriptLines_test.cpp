@@ -7,6 +7,10 @@
 #include "app/CMainPanel.h"
 #include "program/CTranscript.h"
 #include "program/ScriptedTranscript.h"
+#include "battle/CPlayerCharacter.h"
+#include "engine/CSceneNode.h"
+#include "engine/CTextLabel.h"
+#include "model/CPlayer.h"
 #include "protocol/CurrencyMessages.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/ForgeMessages.h"
@@ -92,6 +96,44 @@ TEST_F(GuildListLines, APanelOpeningOnAShownScreenIsAPageLineAndWhatItShowedFirs
     m_Script.Lines();
     m_pList->SetVisible(true);
     EXPECT_EQ(m_Script.Lines("page: "), "");
+}
+
+// The player's values that no widget shows here: a change between two looks, with no
+// node, label or screen changed, still prints at the next look.
+class PlayerValueLines : public ScreenFixture
+{
+protected:
+    PlayerBlock StartingPlayer() const override { return PlayerBlock().Level(20).Scene(1).MaxScene(2).FastBattles(3); }
+
+    CScripted m_Script;
+};
+
+TEST_F(PlayerValueLines, AValueChangedBetweenTwoLooksPrintsAtTheNext)
+{
+    m_Script.Lines();
+    struct SCase
+    {
+        const char* what;
+        void (*change)(CPlayer&);
+        const char* prefix;
+    };
+    const SCase cases[] = {
+        { "a new day", [](CPlayer& p) { p.OnDateChange(); }, "fast battles today: " },
+        { "another scene", [](CPlayer& p) { p.EnterScene(2); }, "scene: " },
+        { "another level", [](CPlayer& p) { p.GetCharacter()->SetLevel(21); }, "combat power: " },
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Looks with nothing new print nothing and keep nothing back.
+        EXPECT_EQ(m_Script.Lines(), "");
+        const unsigned long long tree = CSceneNode::GetTreeChanges();
+        const unsigned long long texts = CTextLabel::GetTextChanges();
+        c.change(*Player());
+        ASSERT_EQ(CSceneNode::GetTreeChanges(), tree);
+        ASSERT_EQ(CTextLabel::GetTextChanges(), texts);
+        EXPECT_NE(m_Script.Lines(c.prefix), "");
+    }
+    EXPECT_EQ(m_Script.Lines("fast battles today: "), "");
 }
 
 class PetLines : public ItemScreenTest

@@ -166,6 +166,84 @@ TEST_F(CFxManagerTest, AnEffectIsParsedOnceAndBuiltFromItsParsedFormAfterwards)
     EXPECT_EQ(CLayoutCache::Inst().GetParses(), parses + 1);
 }
 
+// The child of parent the mark is, the latest added.
+CSceneNode* LastChild(CSceneNode* parent)
+{
+    return parent->GetChildrenCount() > 0 ? parent->GetChildAt(parent->GetChildrenCount() - 1) : nullptr;
+}
+
+TEST_F(CFxManagerTest, AMarkWhoseTimeHasRunIsPlayedAgainWithoutBuildingAnything)
+{
+    const std::string fx = Write("mark.csb", 30);
+    m_pParent->SetAnchorPoint({ 0.5f, 0.5f });
+    CFxManager::Inst()->PlayMark(fx.c_str(), m_pParent, { 10, 20 });
+    CSceneNode* mark = LastChild(m_pParent);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->GetPosition(), (SPoint { 60, 50 }));
+    Frames(32);
+    ASSERT_EQ(m_pParent->GetChildrenCount(), 0u);
+    const size_t nodes = CSceneNode::Live();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Somewhere else this time: as built, but for where it goes.
+        CWidget* other = Place<CWidget>(m_Scene.Get(), 0, 0, 40, 40);
+        // A plain node: its coming and going is no change of the tree a look reads.
+        const unsigned long long tree = CSceneNode::GetTreeChanges();
+        CFxManager::Inst()->PlayMark(fx.c_str(), other, { 1, 2 });
+        ASSERT_EQ(LastChild(other), mark);
+        EXPECT_EQ(mark->GetPosition(), (SPoint { 1, 2 }));
+        EXPECT_NE(mark->GetChildByName("Spark"), nullptr);
+        ASSERT_NE(mark->GetTimeline(), nullptr);
+        EXPECT_FLOAT_EQ(mark->GetTimeline()->GetCurrentFrame(), 0.0f);
+        Frames(10);
+        EXPECT_GT(mark->GetTimeline()->GetCurrentFrame(), 5.0f);
+        EXPECT_EQ(mark->GetParent(), other);
+        Frames(22);
+        EXPECT_EQ(mark->GetParent(), nullptr);
+        EXPECT_EQ(CSceneNode::GetTreeChanges(), tree);
+        EXPECT_EQ(CSceneNode::Live(), nodes + 1);
+        other->RemoveFromParent();
+    }
+}
+
+TEST_F(CFxManagerTest, MarksThatOverlapAreEachBuiltAndAMarkHeldElsewhereIsNotTaken)
+{
+    const std::string fx = Write("overlap.csb", 60);
+    CFxManager::Inst()->PlayMark(fx.c_str(), m_pParent, { 0, 0 });
+    TRetained<CSceneNode> held(LastChild(m_pParent));
+    Frames(30);
+    // The first still plays: the second is another node.
+    CFxManager::Inst()->PlayMark(fx.c_str(), m_pParent, { 0, 0 });
+    CSceneNode* second = LastChild(m_pParent);
+    ASSERT_NE(second, held.Get());
+    EXPECT_EQ(m_pParent->GetChildrenCount(), 2u);
+    Frames(64);
+    EXPECT_EQ(m_pParent->GetChildrenCount(), 0u);
+    // The first is done but still held here: the next mark is the second again.
+    CFxManager::Inst()->PlayMark(fx.c_str(), m_pParent, { 0, 0 });
+    EXPECT_EQ(LastChild(m_pParent), second);
+    EXPECT_EQ(held->GetParent(), nullptr);
+}
+
+TEST_F(CFxManagerTest, AMarkWhoseParentWentWhileItPlayedIsPlayedAgainInFull)
+{
+    const std::string fx = Write("orphan.csb", 30);
+    TRetained<CWidget> host(Place<CWidget>(m_Scene.Get(), 0, 0, 40, 40));
+    CFxManager::Inst()->PlayMark(fx.c_str(), host.Get(), { 0, 0 });
+    CSceneNode* mark = LastChild(host.Get());
+    Frames(10);
+    host->RemoveFromParent();
+    host.Reset();
+    Frames(40);
+    CFxManager::Inst()->PlayMark(fx.c_str(), m_pParent, { 0, 0 });
+    ASSERT_EQ(LastChild(m_pParent), mark);
+    EXPECT_TRUE(mark->IsRunning());
+    Frames(28);
+    EXPECT_EQ(mark->GetParent(), m_pParent);
+    Frames(4);
+    EXPECT_EQ(mark->GetParent(), nullptr);
+}
+
 TEST_F(CFxManagerTest, BytesStoredByAnotherLoadMeanwhileAreKept)
 {
     const std::string fx = Write("race.csb", 30);

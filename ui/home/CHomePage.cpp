@@ -82,7 +82,6 @@ constexpr int ENTRY_TAGS = 6;
 // A red dot is the child of its button with this tag.
 constexpr int DOT_TAG = 0;
 constexpr int DOT_FOREVER = -1;
-constexpr int MARKER_ONCE = 0;
 
 // The welfare hub's pages asked for their prompts: the level-up rewards and all of them.
 constexpr int WELFARE_LEVEL_UP = 3;
@@ -692,10 +691,7 @@ void CHomePage::Marker(CSceneNode* host, float dx, float dy)
 {
     if (!host)
         return;
-    if (CSceneNode* fx = CFxManager::Inst()->PlayFx(DOT_FX, host, MARKER_ONCE, nullptr)) {
-        const SPoint& at = fx->GetPosition();
-        fx->SetPosition(at.x + dx, at.y + dy);
-    }
+    CFxManager::Inst()->PlayMark(DOT_FX, host, { dx, dy });
 }
 
 void CHomePage::XinPray()

@@ -32,7 +32,6 @@ const char* const TEN_FX = "qifu/fx/baoxiangkaiqi1.csb";
 const char* const MARKER_FX = "liaotianxitong/Fx/xin.csb";
 const char* const DRAW_ONE_BUTTON = "Button_4";
 const char* const DRAW_TEN_BUTTON = "Button_4_0";
-constexpr int MARKER_ONCE = 0;
 const SPoint MARKER_OFFSET { 80.0f, 20.0f };
 // The prize icons show the count and a level.
 constexpr uint32_t PRIZE_ICON = CPropIcon::SHOW_COUNT | CPropIcon::SHOW_LEVEL;
@@ -154,10 +153,7 @@ void CPray::XinPray()
     CSceneNode* button = FindChild<CSceneNode>(GetNode(), DRAW_ONE_BUTTON);
     if (!button)
         return;
-    if (CSceneNode* fx = CFxManager::Inst()->PlayFx(MARKER_FX, button, MARKER_ONCE, nullptr)) {
-        const SPoint& at = fx->GetPosition();
-        fx->SetPosition(at.x + MARKER_OFFSET.x, at.y + MARKER_OFFSET.y);
-    }
+    CFxManager::Inst()->PlayMark(MARKER_FX, button, MARKER_OFFSET);
 }
 
 CSceneNode* CPray::OpenChest(const char* effect)

@@ -28,7 +28,6 @@
 namespace {
 
 const char* const MARKER_FX = "liaotianxitong/Fx/xin.csb";
-constexpr int MARKER_ONCE = 0;
 const SPoint MARKER_OFFSET { 80.0f, 20.0f };
 
 void SetReached(CWidget* emblem, bool reached)
@@ -248,8 +247,5 @@ void CTitleTrack::PlayMarker()
 {
     if (!m_pPromote)
         return;
-    if (CSceneNode* fx = CFxManager::Inst()->PlayFx(MARKER_FX, m_pPromote, MARKER_ONCE, nullptr)) {
-        const SPoint& at = fx->GetPosition();
-        fx->SetPosition(at.x + MARKER_OFFSET.x, at.y + MARKER_OFFSET.y);
-    }
+    CFxManager::Inst()->PlayMark(MARKER_FX, m_pPromote, MARKER_OFFSET);
 }
