@@ -56,7 +56,6 @@ void CStoreItem::Fill(const Commodity& offer, EKind kind)
     // Shown even for a missing template: the row then keeps what it showed.
     SetVisible(true);
     CPropIcon* icon = NewIcon([this](CPropIcon* i) { OnClickProp(i); });
-    (kind == KIND_EQUIPMENT ? m_pEquipIcon : m_pItemIcon) = icon;
     CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(offer.m_nTemplateID));
     if (!t) {
         // The offer cannot be bought from here.
@@ -70,7 +69,6 @@ void CStoreItem::Fill(const Commodity& offer, EKind kind)
     bool marked = false;
     if (StorePrices::RecogniseSale(offer.m_fSaleFactor, m_fSale, marked) && GetMark())
         GetMark()->SetVisible(marked);
-    m_nKind = kind;
     CWidget::ClickListener buy;
     if (kind == KIND_ITEM)
         buy = [this](CWidget* sender) { SallWuping(sender); };

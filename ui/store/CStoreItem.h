@@ -35,15 +35,10 @@ public:
     void OnClickProp(CPropIcon* icon);
 
     float GetSale() const { return m_fSale; }
-    // The icon of the tab last filled in (the shop box's own icon is not used).
-    CPropIcon* GetIcon() const { return m_nKind == KIND_EQUIPMENT ? m_pEquipIcon : m_pItemIcon; }
 
 private:
     void Fill(const Commodity& offer, EKind kind);
 
-    CPropIcon* m_pItemIcon = nullptr;
-    CPropIcon* m_pEquipIcon = nullptr;
     float m_fSale = 1.0f;
     uint8_t m_nPriceUnit = 0;
-    uint32_t m_nKind = KIND_ITEM;
 };

@@ -230,12 +230,6 @@ void CStorePage::OnSwitchPage(CCheckBox* sender, ECheckBoxEvent event)
     }
 }
 
-const std::vector<CStoreItem*>& CStorePage::GetRows(int tab) const
-{
-    static const std::vector<CStoreItem*> s_None;
-    return tab >= 0 && tab < TAB_COUNT ? m_vecRows[tab] : s_None;
-}
-
 void CStorePage::ShowGrid(int tab, const std::vector<Commodity>& offers)
 {
     void (CStoreItem::*fill)(Commodity) = tab == TAB_ITEMS ? &CStoreItem::RefreshWuping
@@ -302,11 +296,6 @@ void CStorePage::OnHideItemDetails(CWidget* sender)
 {
     if (m_pDetails)
         m_pDetails->OnHideItemDetails(sender);
-}
-
-CWidget* CStorePage::GetItemDetails() const
-{
-    return m_pDetails ? m_pDetails->GetNode() : nullptr;
 }
 
 CWidget* CStorePage::OpenDialog(const char* layout, CWidget*& current)

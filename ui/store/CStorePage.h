@@ -96,10 +96,6 @@ public:
     void OnChongzhiRequest(CWidget* sender, uint16_t tierId, uint16_t price, uint32_t diamonds, int step);
     CWidget* GetChongzhiPage() const { return m_pChongzhiNode; }
 
-    uint8_t GetCurrentTab() const { return m_nTab; }
-    CCheckBox* GetTab(int i) const { return i >= 0 && i < TAB_COUNT ? m_pTabs[i] : nullptr; }
-    CScrollView* GetView(int i) const { return i >= 0 && i < TAB_COUNT ? m_pViews[i] : nullptr; }
-    CWidget* GetItemDetails() const;
     CWidget* GetSaleNode() const { return m_pSaleNode; }
     // The material the quantity dialog last opened for, and its price and sale.
     struct SQuantityOffer
@@ -113,9 +109,6 @@ public:
     CTextField* GetQuantityField() const;
     // The diamonds a purchase of that many of it sends.
     uint32_t QuantityDiamonds(uint32_t quantity) const;
-    CWidget* GetSaleAllNode() const { return m_pSaleAllNode; }
-    const std::vector<CStoreItem*>& GetRows(int tab) const;
-    const std::vector<CChongzhiItem*>& GetRechargeRows() const { return m_vecRechargeRows; }
 
 private:
     // The first child of a dialog layout, added to the root in place of the old dialog.

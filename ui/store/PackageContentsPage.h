@@ -34,7 +34,6 @@ public:
     void OnHide(CWidget* sender);
 
     CWidget* GetCell(int i) const;
-    ItemDescriptionPopup* GetItemDetails() const { return m_pItemDetails; }
 
 private:
     CWidget* m_pCells = nullptr;

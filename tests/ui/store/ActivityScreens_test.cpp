@@ -440,7 +440,7 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     // An empty cell takes no tap of its own.
     EXPECT_FALSE(Click(m_pContents->GetCell(4)));
 
-    ItemDescriptionPopup* popup = m_pContents->GetItemDetails();
+    ItemDescriptionPopup* popup = FrameIn<ItemDescriptionPopup>(m_pContents, "");
     ASSERT_FALSE(popup->IsVisible());
     TakeSounds();
     ASSERT_TRUE(Click(IconFrame(m_pContents->GetCell(1))));

@@ -22,6 +22,7 @@
 #include "ui/store/CStoreItem.h"
 #include "ui/store/RechargePage.h"
 #include "ui/store/StoreOffer.h"
+#include "uikit/ItemDescriptionPopup.h"
 #include "model/StorePrices.h"
 
 #include <gtest/gtest.h>
@@ -203,11 +204,39 @@ protected:
     // Tab i, chosen by a tap on its check box.
     void ChooseTab(int i)
     {
-        ASSERT_TRUE(Click(m_pStore->GetTab(i))) << i;
+        ASSERT_TRUE(Click(Tab(i))) << i;
         TakeSounds();
     }
 
-    CStoreItem* Row(int tab, size_t i) const { return m_pStore->GetRows(tab).at(i); }
+    // The tab's check box: a child of the tab strip by its index.
+    CCheckBox* Tab(int i) const { return dynamic_cast<CCheckBox*>(Tagged(Find(m_pStore, "Image_3"), { i })); }
+    CScrollView* View(int tab) const
+    {
+        static const char* const views[CStorePage::TAB_COUNT] = { "Image_3:Image_3_0:Image_6:ScrollView_1",
+            "Image_3:Image_3_0:Image_6:ScrollView_2", "Image_3:Image_3_0:Image_6:ScrollView_3",
+            "Image_3:Image_3_0:Image_6:ScrollView_3_0" };
+        return Find<CScrollView>(m_pStore, views[tab]);
+    }
+    // The rows the tab's view holds, in the order they were made.
+    template <class TRow> std::vector<TRow*> RowsOf(int tab) const
+    {
+        std::vector<TRow*> rows;
+        for (const CSceneNode* child : View(tab)->GetChildren())
+            if (TRow* row = FrameOf<TRow>(child))
+                rows.push_back(row);
+        return rows;
+    }
+    std::vector<CStoreItem*> Rows(int tab) const { return RowsOf<CStoreItem>(tab); }
+    CStoreItem* Row(int tab, size_t i) const { return Rows(tab).at(i); }
+    // The tab whose box is selected, or -1.
+    int CurrentTab() const
+    {
+        for (int i = 0; i < CStorePage::TAB_COUNT; ++i)
+            if (Tab(i)->IsSelected())
+                return i;
+        return -1;
+    }
+    CWidget* Details() const { return FrameIn<ItemDescriptionPopup>(m_pStore, "Image_3:Image_3_0:Image_6")->GetNode(); }
 
     bool Buy(int tab, size_t i) { return Click(ScreenFixture::Find(Row(tab, i), "Button_3")); }
 
@@ -231,16 +260,16 @@ TEST_F(StorePageTest, OpeningLandsOnTheMaterialsAndAsksAnEmptyShopForOffers)
     EXPECT_EQ(Label(m_pStore, "Image_1_0:Text_9"), "3456");
     EXPECT_EQ(Label(m_pStore, "Image_1_1:Text_10_0"), "12");
     // The materials tab, its box selected and untouchable; the recharge box hidden.
-    EXPECT_EQ(m_pStore->GetCurrentTab(), CStorePage::TAB_MATERIALS);
+    EXPECT_EQ(CurrentTab(), CStorePage::TAB_MATERIALS);
     for (int i = 0; i < CStorePage::TAB_COUNT; ++i) {
-        EXPECT_EQ(m_pStore->GetTab(i)->IsSelected(), i == CStorePage::TAB_MATERIALS) << i;
-        EXPECT_EQ(m_pStore->GetTab(i)->IsTouchEnabled(), i != CStorePage::TAB_MATERIALS) << i;
-        EXPECT_EQ(m_pStore->GetView(i)->IsVisible(), i == CStorePage::TAB_MATERIALS) << i;
+        EXPECT_EQ(Tab(i)->IsSelected(), i == CStorePage::TAB_MATERIALS) << i;
+        EXPECT_EQ(Tab(i)->IsTouchEnabled(), i != CStorePage::TAB_MATERIALS) << i;
+        EXPECT_EQ(View(i)->IsVisible(), i == CStorePage::TAB_MATERIALS) << i;
     }
-    EXPECT_FALSE(m_pStore->GetTab(CStorePage::TAB_RECHARGE)->IsVisible());
+    EXPECT_FALSE(Tab(CStorePage::TAB_RECHARGE)->IsVisible());
     // Thirteen materials are rebuilt from the table, which lists fourteen.
     EXPECT_EQ(Player()->GetStoreData()->GetMaterialOffers().size(), CStorePage::MATERIAL_OFFERS);
-    EXPECT_EQ(m_pStore->GetRows(CStorePage::TAB_MATERIALS).size(), CStorePage::MATERIAL_OFFERS);
+    EXPECT_EQ(Rows(CStorePage::TAB_MATERIALS).size(), CStorePage::MATERIAL_OFFERS);
     EXPECT_FALSE(Find(m_pStore, "Button_17")->IsVisible());
     EXPECT_FALSE(Find(m_pStore, "Button_17_0")->IsVisible());
     // One automatic refresh: cost 0, the byte 1, the clock.
@@ -261,21 +290,21 @@ TEST_F(StorePageTest, OpeningLandsOnTheMaterialsAndAsksAnEmptyShopForOffers)
     const uint32_t draws = SRand::Inst()->m_State;
     Receive<CS2C_RefreshShop>(RefreshAnswer(shop));
     EXPECT_EQ(SRand::Inst()->m_State, draws);
-    EXPECT_EQ(m_pStore->GetRows(CStorePage::TAB_ITEMS).size(), 10u);
-    EXPECT_EQ(m_pStore->GetRows(CStorePage::TAB_EQUIPMENT).size(), 1u);
+    EXPECT_EQ(Rows(CStorePage::TAB_ITEMS).size(), 10u);
+    EXPECT_EQ(Rows(CStorePage::TAB_EQUIPMENT).size(), 1u);
     EXPECT_EQ(Label(Row(CStorePage::TAB_ITEMS, 0), "Text_1_0"), "Strengthen Stone");
     EXPECT_EQ(m_pStore->GetRefreshNode(), nullptr);
     // A stocked shop is not asked again.
     ChooseTab(CStorePage::TAB_ITEMS);
     EXPECT_TRUE(SentBytes().empty());
-    EXPECT_TRUE(m_pStore->GetView(CStorePage::TAB_ITEMS)->IsVisible());
+    EXPECT_TRUE(View(CStorePage::TAB_ITEMS)->IsVisible());
     EXPECT_TRUE(Find(m_pStore, "Button_17")->IsVisible());
     EXPECT_FALSE(Find(m_pStore, "Button_1_0")->IsVisible());
     // The selected box takes no tap; the next showing is back on the materials.
-    EXPECT_FALSE(Click(m_pStore->GetTab(CStorePage::TAB_ITEMS)));
+    EXPECT_FALSE(Click(Tab(CStorePage::TAB_ITEMS)));
     m_pStore->SetVisible(false);
     m_pStore->SetVisible(true);
-    EXPECT_EQ(m_pStore->GetCurrentTab(), CStorePage::TAB_MATERIALS);
+    EXPECT_EQ(CurrentTab(), CStorePage::TAB_MATERIALS);
     // The header follows the player while shown.
     Receive<CS2C_ModifyDiamond>(DiamondChange(-89));
     EXPECT_EQ(Label(m_pStore, "Image_1:Text_8"), "700");
@@ -291,7 +320,7 @@ TEST_F(StorePageTest, TheGridPlacesItsRowsByColumnsAndLines)
     Open(PlayerBlock(), shop);
     EXPECT_TRUE(m_Opening.empty());
     ChooseTab(CStorePage::TAB_ITEMS);
-    CScrollView* view = m_pStore->GetView(CStorePage::TAB_ITEMS);
+    CScrollView* view = View(CStorePage::TAB_ITEMS);
     // Eleven offers in the sample view's three columns: four lines, the eleventh offer in
     // the second column of the fourth.
     ASSERT_EQ(static_cast<int>(view->GetContentSize().width / CStorePage::CELL_WIDTH), 3);
@@ -340,9 +369,9 @@ TEST_F(StorePageTest, ARowShowsItsPriceAndOnlyTheKnownDiscounts)
     EXPECT_EQ(Label(Row(CStorePage::TAB_ITEMS, 1), "Text_1"), "7");
     // The icon opens the item's details; a tap on them closes them, without a sound.
     ASSERT_TRUE(Click(IconFrame(Find(Row(CStorePage::TAB_ITEMS, 2), "Button_1:Panel_1"))));
-    ASSERT_TRUE(m_pStore->GetItemDetails()->IsVisible());
-    EXPECT_TRUE(Click(m_pStore->GetItemDetails()));
-    EXPECT_FALSE(m_pStore->GetItemDetails()->IsVisible());
+    ASSERT_TRUE(Details()->IsVisible());
+    EXPECT_TRUE(Click(Details()));
+    EXPECT_FALSE(Details()->IsVisible());
     EXPECT_TRUE(TakeSounds().empty());
 }
 
@@ -539,7 +568,7 @@ TEST_F(StorePageTest, BuyingATabSumsItsOffersAndLeavesTheSpentExchangeOut)
                 << c.Name;
             // The answer closes the dialog and redraws the tab it names.
             Receive<CS2C_StoreBuyAll>(WholeTabAnswer(c.Tab, SShop { {}, {}, Materials(14) }));
-            EXPECT_FALSE(m_pStore->GetSaleAllNode()->IsVisible()) << c.Name;
+            EXPECT_FALSE(Find(m_pStore, "goumaiquanbu")->IsVisible()) << c.Name;
             EXPECT_FALSE(Row(c.Tab, 0)->GetNode()->IsVisible()) << c.Name;
         }
     }
@@ -584,10 +613,10 @@ TEST_F(StorePageTest, TheRechargeTierSendsItsPayloadWithTheBonusStep)
     shop.Equipment = { Diamonds(SWORD, 40) };
     shop.Materials = Materials(14);
     Open(PlayerBlock(), shop);
-    CCheckBox* box = m_pStore->GetTab(CStorePage::TAB_RECHARGE);
+    CCheckBox* box = Tab(CStorePage::TAB_RECHARGE);
     m_pStore->OnSwitchPage(box, ECheckBoxEvent::Selected);
-    ASSERT_TRUE(m_pStore->GetView(CStorePage::TAB_RECHARGE)->IsVisible());
-    const std::vector<CChongzhiItem*>& rows = m_pStore->GetRechargeRows();
+    ASSERT_TRUE(View(CStorePage::TAB_RECHARGE)->IsVisible());
+    const std::vector<CChongzhiItem*> rows = RowsOf<CChongzhiItem>(CStorePage::TAB_RECHARGE);
     ASSERT_EQ(rows.size(), CStorePage::RECHARGE_TIERS);
     // The cards show their text and no marker; only tier 2 keeps its button; before the
     // first recharge tier 2 marks the triple bonus.
