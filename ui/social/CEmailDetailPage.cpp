@@ -107,12 +107,12 @@ void CEmailDetailPage::InitBindImg(uint16_t templateID, uint32_t count, unsigned
     if (place >= PLACES || !m_pHosts[place])
         return;
     // A new icon replaces the one the host showed before.
-    m_pIcons[place] = new CPropIcon(
-        m_pHosts[place], [this](CPropIcon* icon) { OnClickProp(icon); }, ICON_OPTIONS);
+    CPropIcon* icon = new CPropIcon(
+        m_pHosts[place], [this](CPropIcon* clicked) { OnClickProp(clicked); }, ICON_OPTIONS);
     const uint16_t shown
         = static_cast<uint16_t>(std::min<uint32_t>(count, std::numeric_limits<uint16_t>::max()));
-    m_pIcons[place]->InitTemplate(templateID, shown, 0);
-    if (CWidget* node = m_pIcons[place]->GetNode())
+    icon->InitTemplate(templateID, shown, 0);
+    if (CWidget* node = icon->GetNode())
         node->SetAnchorPoint({ 0.5f, 0.5f });
     SetShown(m_pPlaces[place], true);
 }

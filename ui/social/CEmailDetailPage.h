@@ -38,15 +38,11 @@ public:
     void OnClose(CWidget* sender);
     void OnClickProp(CPropIcon* icon);
 
-    unsigned char GetMailbox() const { return m_nMailbox; }
-    CPropIcon* GetIcon(unsigned char place) const { return place < PLACES ? m_pIcons[place] : nullptr; }
-
 private:
     CTextLabel* m_pTitle = nullptr;
     CTextLabel* m_pContent = nullptr;
     CWidget* m_pPlaces[PLACES] = {};
     CWidget* m_pHosts[PLACES] = {};
-    CPropIcon* m_pIcons[PLACES] = {};
     unsigned long long m_nMailID = 0;
     unsigned char m_nMailbox = 0;
 };

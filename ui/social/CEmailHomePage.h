@@ -58,8 +58,6 @@ public:
     void OnClickMyMailbox(CCheckBox* sender, ECheckBoxEvent event);
     void OnClickSystemMailbox(CCheckBox* sender, ECheckBoxEvent event);
 
-    unsigned char GetMailbox() const { return m_nMailbox; }
-    const std::vector<unsigned long long>& GetSelection() const { return m_vecSelection; }
     const TRowPool<CEmailItem>& GetRows() const { return m_Rows; }
 
 private:

@@ -22,7 +22,6 @@ public:
     void Bind(const PlayerEmail& mail);
     unsigned long long GetEmailID() const { return m_Mail.m_nMailID; }
     const PlayerEmail& GetEmail() const { return m_Mail; }
-    bool IsSelected() const { return m_bSelected; }
     // Ticks or unticks the row from code; the page's selection follows.
     void SetSelected(bool selected);
 

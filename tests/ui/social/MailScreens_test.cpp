@@ -35,6 +35,7 @@ const char* const DETAIL_TITLE = "Image_9:Image_12:Text_2";
 const char* const DETAIL_BODY = "Image_9:Image_12:Text_2_0_0";
 const char* const PLACES[5] = { "Image_9:Image_12:Button_6", "Image_9:Image_12:Button_6_0",
     "Image_9:Image_12:Button_6_0_0", "Image_9:Image_12:Button_6_0_1", "Image_9:Image_12:Button_6_0_2" };
+const char* const HOSTS[5] = { "Panel_3", "Panel_4", "Panel_5", "Panel_6", "Panel_7" };
 // A white sword with one appended attribute drawn at its making.
 const uint16_t DRAWN_SWORD = 10101;
 
@@ -103,6 +104,30 @@ protected:
         return std::string();
     }
     static CWidget* Tick(CEmailItem* row) { return Find<CWidget>(row, "CheckBox_1"); }
+    // The titles of the shown rows whose tick shows, top down.
+    std::vector<std::string> Ticked() const
+    {
+        std::vector<std::string> titles;
+        for (CEmailItem* row : ShownRows())
+            if (Find<CCheckBox>(row, "CheckBox_1")->IsSelected())
+                titles.push_back(LabelText(row, "Text_1_0"));
+        return titles;
+    }
+    // Nothing ticked, as the player finds it: no tick shows and the buttons ask for one.
+    void ExpectNothingTicked()
+    {
+        EXPECT_TRUE(Ticked().empty());
+        SentBytes();
+        ASSERT_TRUE(Click(m_pPage, DELETE));
+        EXPECT_EQ(TakeNotices(), "tick a mail\n");
+        EXPECT_TRUE(SentTypes().empty());
+    }
+    // The item icon drawn on a detail place's host, or null.
+    static CPropIcon* PlaceIcon(CEmailDetailPage* detail, unsigned char place)
+    {
+        const std::string host = std::string(PLACES[place]) + ":" + HOSTS[place];
+        return FrameOf<CPropIcon>(Find(detail, host.c_str()));
+    }
     std::vector<unsigned long long> MailIds() const
     {
         std::vector<unsigned long long> ids;
@@ -145,23 +170,22 @@ TEST_F(MailScreensTest, TabsListTheirMailboxAndTheTickedTabStays)
     NewMail(7, 1, "mine 7");
     m_pPage->Show();
     ASSERT_TRUE(Click(m_pPage, TAB_2));
-    EXPECT_EQ(m_pPage->GetMailbox(), 2);
+    EXPECT_TRUE(Find<CCheckBox>(m_pPage, TAB_2)->IsSelected());
     ASSERT_EQ(ShownRows().size(), 5u);
+    EXPECT_EQ(LabelText(ShownRows()[0], "Text_1_0"), "system 1");
     ASSERT_TRUE(Click(Tick(ShownRows()[0])));
-    EXPECT_EQ(m_pPage->GetSelection(), (std::vector<unsigned long long> { 1 }));
+    EXPECT_EQ(Ticked(), (std::vector<std::string> { "system 1" }));
 
     // Tapping the ticked tab again keeps it ticked and reloads nothing.
     ASSERT_TRUE(Click(m_pPage, TAB_2));
     EXPECT_TRUE(Find<CCheckBox>(m_pPage, TAB_2)->IsSelected());
-    EXPECT_EQ(m_pPage->GetSelection(), (std::vector<unsigned long long> { 1 }));
+    EXPECT_EQ(Ticked(), (std::vector<std::string> { "system 1" }));
 
     ASSERT_TRUE(Click(m_pPage, TAB_1));
     const std::vector<CEmailItem*> rows = ShownRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(LabelText(rows[1], "Text_1_0"), "mine 7");
-    for (CEmailItem* row : rows)
-        EXPECT_FALSE(Find<CCheckBox>(row, "CheckBox_1")->IsSelected());
-    EXPECT_TRUE(m_pPage->GetSelection().empty());
+    ExpectNothingTicked();
     EXPECT_FALSE(Find<CCheckBox>(m_pPage, TAB_2)->IsSelected());
 
     // A new mail while mailbox 2 is shown lists mailbox 1, nothing ticked.
@@ -169,9 +193,11 @@ TEST_F(MailScreensTest, TabsListTheirMailboxAndTheTickedTabStays)
     ASSERT_TRUE(Click(Tick(ShownRows()[1])));
     NewMail(8, 2, "system 8");
     Frames(1);
-    EXPECT_EQ(m_pPage->GetMailbox(), 1);
-    EXPECT_EQ(ShownRows().size(), 2u);
-    EXPECT_TRUE(m_pPage->GetSelection().empty());
+    EXPECT_TRUE(Find<CCheckBox>(m_pPage, TAB_1)->IsSelected());
+    EXPECT_FALSE(Find<CCheckBox>(m_pPage, TAB_2)->IsSelected());
+    ASSERT_EQ(ShownRows().size(), 2u);
+    EXPECT_EQ(LabelText(ShownRows()[0], "Text_1_0"), "mine 6");
+    ExpectNothingTicked();
 }
 
 // A burst of mails is listed once, at the frame's end, and not at all while the page is
@@ -193,11 +219,11 @@ TEST_F(MailScreensTest, ABurstOfMailsIsListedOnceAFrameAndNeverWhileHidden)
     const unsigned long long before = CSceneNode::GetTreeChanges();
     burst(401, mails);
     EXPECT_EQ(ShownRows().size(), 300u) << "listed at the frame's end";
-    EXPECT_EQ(m_pPage->GetSelection().size(), 1u);
+    EXPECT_EQ(Ticked(), (std::vector<std::string> { "mail 1" }));
     Frames(1);
     const unsigned long long changes = CSceneNode::GetTreeChanges() - before;
     EXPECT_EQ(ShownRows().size(), 1800u);
-    EXPECT_TRUE(m_pPage->GetSelection().empty());
+    ExpectNothingTicked();
     EXPECT_EQ(LabelText(ShownRows().back(), "Text_1_0"), "mail 2399");
     // Stacked from the top, the rows added in the burst too.
     const std::vector<CEmailItem*> rows = ShownRows();
@@ -319,8 +345,9 @@ TEST_F(MailScreensTest, DetailShowsAttachmentsByPlaceAndReceivesTheMail)
             const bool shown = cases[n].ids[p] != 0;
             EXPECT_EQ(Find<CWidget>(detail, PLACES[p])->IsVisible(), shown) << int(p);
             if (shown) {
-                EXPECT_EQ(detail->GetIcon(p)->GetID(), cases[n].ids[p]);
-                EXPECT_EQ(CountText(detail->GetIcon(p)->GetNode()), "X" + std::to_string(cases[n].counts[p]))
+                ASSERT_NE(PlaceIcon(detail, p), nullptr) << int(p);
+                EXPECT_EQ(PlaceIcon(detail, p)->GetID(), cases[n].ids[p]);
+                EXPECT_EQ(CountText(PlaceIcon(detail, p)->GetNode()), "X" + std::to_string(cases[n].counts[p]))
                     << int(p);
             }
         }
@@ -332,13 +359,15 @@ TEST_F(MailScreensTest, DetailShowsAttachmentsByPlaceAndReceivesTheMail)
     m_pPage->Show();
     ShownRows().back()->OnShowDetail(nullptr);
     EXPECT_TRUE(Find<CWidget>(detail, PLACES[0])->IsVisible());
-    EXPECT_EQ(detail->GetIcon(0)->GetNode()->GetChildrenCount(), 0u);
+    ASSERT_NE(PlaceIcon(detail, 0), nullptr);
+    EXPECT_EQ(PlaceIcon(detail, 0)->GetNode()->GetChildrenCount(), 0u);
     // Nor does an id beyond 16 bits, which would otherwise wrap to the seal (26).
     NewMail(21, 1, "wide", "E#65562");
     m_pPage->Show();
     ShownRows().back()->OnShowDetail(nullptr);
-    EXPECT_EQ(detail->GetIcon(0)->GetID(), 0);
-    EXPECT_EQ(detail->GetIcon(0)->GetNode()->GetChildrenCount(), 0u);
+    ASSERT_NE(PlaceIcon(detail, 0), nullptr);
+    EXPECT_EQ(PlaceIcon(detail, 0)->GetID(), 0);
+    EXPECT_EQ(PlaceIcon(detail, 0)->GetNode()->GetChildrenCount(), 0u);
 
     TakeSounds();
     SentBytes();
