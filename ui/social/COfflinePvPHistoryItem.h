@@ -21,7 +21,6 @@ public:
     void Refresh(const SOfflinePvPRecord& record);
     void OnShowInfo(CWidget* sender);
 
-    uint32_t GetPlayerID() const { return m_nPlayerID; }
     // The time of a battle by a date format of six number places (year, month, day,
     // hour, minute, second), which is a dictionary text and never a printf format.
     static std::string FormatTime(const char* format, uint64_t ms);

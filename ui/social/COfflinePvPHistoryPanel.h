@@ -25,8 +25,6 @@ public:
     void Refresh();
     void OnHide(CWidget* sender);
 
-    const TRowPool<COfflinePvPHistoryItem>& GetLines() const { return m_Lines; }
-
 private:
     CScrollView* m_pList = nullptr;
     TRowPool<COfflinePvPHistoryItem> m_Lines;

@@ -46,6 +46,21 @@ const uint32_t WHITE_SWORD = 10101;
 
 class ArenaScreensTest : public ArenaScreenFixture
 {
+protected:
+    // The history's shown lines, in the order they were made (each on its layout's first
+    // node, which the view holds through the layout's root).
+    static std::vector<COfflinePvPHistoryItem*> Lines(COfflinePvPHistoryPanel* history)
+    {
+        std::vector<COfflinePvPHistoryItem*> lines;
+        const char* const list = "Image_1:Image_33:Image_28:Image_26:Image_25:ScrollView_1";
+        if (const CSceneNode* view = Find(history, list))
+            for (const CSceneNode* layout : view->GetChildren()) {
+                auto* line = FrameOf<COfflinePvPHistoryItem>(layout->GetFirstChild());
+                if (line && line->IsVisible())
+                    lines.push_back(line);
+            }
+        return lines;
+    }
 };
 
 TEST_F(ArenaScreensTest, BoardAsksForItsRankTypeAndListsRowsWithMedals)
@@ -249,8 +264,9 @@ TEST_F(ArenaScreensTest, HistoryListsRecordsUpToTheFirstEmptyOne)
     ASSERT_TRUE(Click(m_pArena, "Button_3"));
     COfflinePvPHistoryPanel* history = m_pArena->GetHistory();
     ASSERT_TRUE(history->IsVisible());
-    ASSERT_EQ(history->GetLines().Size(), 2u);
-    COfflinePvPHistoryItem* first = history->GetLines()[0];
+    const std::vector<COfflinePvPHistoryItem*> lines = Lines(history);
+    ASSERT_EQ(lines.size(), 2u);
+    COfflinePvPHistoryItem* first = lines[0];
     // Read within its field though the server did not end it.
     EXPECT_EQ(LabelText(first, "Text_30"), std::string(22, 'N'));
     EXPECT_EQ(LabelText(first, "Text_31"), "40");
@@ -261,10 +277,10 @@ TEST_F(ArenaScreensTest, HistoryListsRecordsUpToTheFirstEmptyOne)
             + std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" + std::to_string(t.Second)
             + " out");
     EXPECT_EQ(LabelText(first, "Text_31_0_0"), "won");
-    EXPECT_EQ(LabelText(history->GetLines()[1], "Text_31_0_0"), "held");
+    EXPECT_EQ(LabelText(lines[1], "Text_31_0_0"), "held");
 
     SentBytes();
-    ASSERT_TRUE(Click(history->GetLines()[1], "Button_4"));
+    ASSERT_TRUE(Click(lines[1], "Button_4"));
     EXPECT_TRUE(SentTypes().empty());
     ASSERT_TRUE(Click(first, "Button_4"));
     CC2S_GetPlayerInfoByID details;

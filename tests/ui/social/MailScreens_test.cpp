@@ -345,10 +345,10 @@ TEST_F(MailScreensTest, DetailShowsAttachmentsByPlaceAndReceivesTheMail)
             const bool shown = cases[n].ids[p] != 0;
             EXPECT_EQ(Find<CWidget>(detail, PLACES[p])->IsVisible(), shown) << int(p);
             if (shown) {
-                ASSERT_NE(PlaceIcon(detail, p), nullptr) << int(p);
-                EXPECT_EQ(PlaceIcon(detail, p)->GetID(), cases[n].ids[p]);
-                EXPECT_EQ(CountText(PlaceIcon(detail, p)->GetNode()), "X" + std::to_string(cases[n].counts[p]))
-                    << int(p);
+                const CPropIcon* icon = PlaceIcon(detail, p);
+                ASSERT_NE(icon, nullptr) << int(p);
+                EXPECT_EQ(icon->GetID(), cases[n].ids[p]);
+                EXPECT_EQ(CountText(icon->GetNode()), "X" + std::to_string(cases[n].counts[p])) << int(p);
             }
         }
         detail->OnClose(nullptr);
