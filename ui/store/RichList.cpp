@@ -12,27 +12,8 @@
 
 #include <vector>
 
-namespace {
-
-// The ranking's answer, once applied, shows the list anew. The list is one screen for
-// the whole run, so its follower is one too.
-class CRankingAnswered : public CTrigger
-{
-public:
-    void Run(void*) override
-    {
-        if (RichList* list = RichList::Inst()) {
-            list->Refresh();
-            list->ShowRoot();
-        }
-    }
-};
-
-CRankingAnswered s_RankingAnswered;
-
-} // namespace
-
 RichList::RichList(ILoadContext* ctx, CSceneNode* parent)
+    : m_trgAnswered(this, &RichList::OnAnswered)
 {
     CreateFromRes(ctx, LAYOUT, parent, false);
 }
@@ -43,7 +24,13 @@ void RichList::OnCreated()
     root->SetVisible(false);
     BindButton(root, "Image_1:Image_22:Button_8", [this](CWidget* sender) { OnHide(sender); });
     m_pList = FindChild<CListView>(root, "Image_1:Image_22:Image_11:Image_8:Image_39:ListView_1");
-    TAnswerEvent<CS2C_GetRechargePlayerRanking>::Follow(&s_RankingAnswered);
+    TAnswerEvent<CS2C_GetRechargePlayerRanking>::Follow(&m_trgAnswered);
+}
+
+void RichList::OnAnswered()
+{
+    Refresh();
+    ShowRoot();
 }
 
 void RichList::Refresh()

@@ -2,6 +2,7 @@
 // The recharge ranking pop-up: the server's list of the players who recharged most,
 // one row each in the server's order. Built once by the main screen, above the other
 // activity pages; filled and shown by the ranking answer.
+#include "CommonFile/TClassTrigger.h"
 #include "uikit/TRowPool.h"
 #include "uikit/TScreenFrame.h"
 #include "ui/store/RichListItem.h"
@@ -31,6 +32,11 @@ public:
     const TRowPool<RichListItem>& GetRows() const { return m_Rows; }
 
 private:
+    // The ranking's answer, once applied: the rows anew, shown.
+    void OnAnswered();
+
+    // Follows the ranking answer's event while the list lives.
+    TClassTrigger<RichList> m_trgAnswered;
     TRowPool<RichListItem> m_Rows;
     CListView* m_pList = nullptr;
 };
