@@ -603,6 +603,9 @@ struct SRandomCase : SNamedCase
     // A delay is 1 to one of these, picked at random.
     std::vector<unsigned> reaches;
     int ticks;
+    // Ticks are passed one UpdateTime() at a time, or, above 1, 1 to this many at a
+    // time through UpdateTime(ticks), picked at random.
+    unsigned steps = 1;
 };
 
 class TimedTriggerRandomArming : public testing::TestWithParam<SRandomCase>
@@ -614,7 +617,9 @@ class TimedTriggerRandomArming : public testing::TestWithParam<SRandomCase>
 // of those) and a tick that wraps; every firing is checked against the rule: on its
 // due tick, the trigger armed last among those still due fires first. A wheel that
 // fires many triggers a tick keeps them otherwise (slots, placed together at the
-// end of a window, read ahead) than one that fires few: both are run.
+// end of a window, read ahead) than one that fires few: both are run, and both with
+// many ticks passed in one call, which must fire each trigger on its own tick too (a
+// Run reads the tick it runs on from the due tick its re-arming returns).
 TEST_P(TimedTriggerRandomArming, FiresByTheRule)
 {
     const SRandomCase& c = GetParam();
@@ -641,22 +646,27 @@ TEST_P(TimedTriggerRandomArming, FiresByTheRule)
             expected[i].armed = false;
         }
     };
+    // Arms i d ticks ahead; the wheel's tick now.
     auto arm = [&](int i, int d) {
-        EXPECT_EQ(wheel.Register(d, triggers[i].get()), static_cast<int32_t>(tick + static_cast<uint32_t>(d)));
+        const uint32_t due = static_cast<uint32_t>(wheel.Register(d, triggers[i].get()));
         forget(i);
-        expected[i] = { true, tick + static_cast<uint32_t>(d), ++armings };
-        armed[expected[i].due].insert({ expected[i].order, i });
+        expected[i] = { true, due, ++armings };
+        armed[due].insert({ expected[i].order, i });
+        return due - static_cast<uint32_t>(d);
     };
     for (int i = 0; i < c.count; ++i) {
         triggers.push_back(std::make_unique<CRecordingTrigger>(log, std::to_string(i)));
         triggers[i]->m_OnRun = [&, i] {
-            const auto due = armed.find(tick);
-            wrong += !expected[i].armed || expected[i].due != tick || due == armed.end() || due->second.empty()
-                || due->second.rbegin()->second != i;
-            forget(i);
-            // Re-armed, and now and then another unregistered or armed, even this one
-            // again.
-            arm(i, delay());
+            // Re-armed first, which tells the tick; now and then another unregistered
+            // or armed, even this one again.
+            const bool wasArmed = expected[i].armed;
+            const uint32_t wasDue = expected[i].due;
+            const uint64_t wasOrder = expected[i].order;
+            const auto due = armed.find(wasDue);
+            const bool newest = due != armed.end() && !due->second.empty()
+                && due->second.rbegin()->first == wasOrder && due->second.rbegin()->second == i;
+            const uint32_t now = arm(i, delay());
+            wrong += !wasArmed || wasDue != now || !newest;
             const unsigned what = random() % 10;
             const int other = static_cast<int>(random() % static_cast<unsigned>(c.count));
             if (what == 0) {
@@ -668,15 +678,21 @@ TEST_P(TimedTriggerRandomArming, FiresByTheRule)
         };
     }
     for (int i = 0; i < c.count; ++i)
-        arm(i, delay());
-    for (int t = 0; t < c.ticks; ++t) {
-        ++tick;
-        wheel.UpdateTime();
-        const auto left = armed.find(tick);
-        ASSERT_TRUE(left == armed.end() || left->second.empty()) << "left unfired at tick " << static_cast<int32_t>(tick);
-        if (left != armed.end()) {
-            armed.erase(left);
+        EXPECT_EQ(arm(i, delay()), tick);
+    for (int t = 0; t < c.ticks;) {
+        const int step = c.steps > 1 ? std::min(1 + static_cast<int>(random() % c.steps), c.ticks - t) : 1;
+        if (c.steps > 1) {
+            wheel.UpdateTime(static_cast<uint32_t>(step));
+        } else {
+            wheel.UpdateTime();
         }
+        tick += static_cast<uint32_t>(step);
+        t += step;
+        while (!armed.empty() && armed.begin()->second.empty()) {
+            armed.erase(armed.begin());
+        }
+        ASSERT_TRUE(armed.empty() || armed.begin()->first > tick)
+            << "left unfired at tick " << static_cast<int32_t>(armed.begin()->first);
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(log.size(), static_cast<size_t>(5 * c.count));
@@ -687,7 +703,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimedTriggerRandomArming,
         // Some three a tick, a busy wheel: buckets of many slots, delays below and
         // above the window of placing together, far buckets of many triggers across
         // several laps.
-        SRandomCase { { "ManyATick" }, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000 }),
+        SRandomCase { { "ManyATick" }, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000 },
+        SRandomCase { { "FewATickManyTicksACall" }, 100, { 64, 2000, 40000 }, 60000, 40 },
+        SRandomCase { { "ManyATickManyTicksACall" }, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000, 17 }),
     SCaseName());
 
 TEST(TimedTrigger, DestroyingTheWheelUnregistersItsArmedTriggers)
