@@ -16,9 +16,9 @@ namespace {
 const char* const NEXT = "Image_9:Image_4:Button_1";
 const char* const PREVIOUS = "Image_9:Image_4:Button_1_0";
 // The steps' layouts in the wizard's step container, in step order.
-const char* const STEPS[ResearchInstitutePage::STEPS] = { "Image_9:Image_4:Image_10:xuanzezhiye",
-    "Image_9:Image_4:Image_10:xuanzedengji", "Image_9:Image_4:Image_10:xuanzebuwei",
-    "Image_9:Image_4:Image_10:xuanzebaoshi" };
+const char* const STEPS[ResearchInstitutePage::STEPS]
+    = { "Image_9:Image_4:Image_10:xuanzezhiye", "Image_9:Image_4:Image_10:xuanzedengji",
+          "Image_9:Image_4:Image_10:xuanzebuwei", "Image_9:Image_4:Image_10:xuanzebaoshi" };
 // A commission's gem rows with nothing chosen.
 const uint16_t NO_GEMS[ResearchInstitutePage::GEMS] = {};
 const uint16_t FIRST_LEVELS[ResearchInstitutePage::GEMS] = { 1, 1, 1, 1, 1 };
@@ -53,7 +53,10 @@ protected:
     {
         return TheOne(ResearchInstitutePage::STEPS, [this](int step) { return Step(step)->IsVisible(); });
     }
-    CWidget* StepChild(int step, int tag) const { return dynamic_cast<CWidget*>(Step(step)->GetChildByTag(tag)); }
+    CWidget* StepChild(int step, int tag) const
+    {
+        return dynamic_cast<CWidget*>(Step(step)->GetChildByTag(tag));
+    }
     CCheckBox* Work(int profession) const { return dynamic_cast<CCheckBox*>(StepChild(1, profession)); }
     // The profession whose box is ticked.
     int TickedWork() const
@@ -77,10 +80,14 @@ protected:
     {
         return dynamic_cast<CLoadingBar*>(GemRow(row)->GetChildren()[2]->GetChildren()[2]);
     }
-    std::string GemLevel(int row) const { return dynamic_cast<CTextLabel*>(GemBar(row)->GetFirstChild())->GetString(); }
+    std::string GemLevel(int row) const
+    {
+        return dynamic_cast<CTextLabel*>(GemBar(row)->GetFirstChild())->GetString();
+    }
     // The commission with these gem ids and levels, by row.
     using GemRows = uint16_t[ResearchInstitutePage::GEMS];
-    static std::string Commission(uint16_t templateID, const GemRows& ids, const GemRows& levels, uint8_t option = 0)
+    static std::string Commission(
+        uint16_t templateID, const GemRows& ids, const GemRows& levels, uint8_t option = 0)
     {
         CC2S_NewResearch request;
         request.m_nTemplateID = templateID;
