@@ -24,6 +24,13 @@
 #include <vector>
 
 // Where the item screens draw their icons and texts.
+inline const char* const DETAIL_ICON = "Image_1:Image_36:Image_31:heidi:Image_37:Image_38:di";
+inline const char* const DETAIL_TEXT = "Image_1:Image_36:Image_31:heidi:Image_37:Image_8:ScrollView_1";
+inline const char* const DIALOG_ICON = "Image_1:Image_17:Image_4:wenzidi:Image_1:Button_4:Panel_1";
+inline const char* const DIALOG_TEXT = "Image_1:Image_17:Image_4:wenzidi";
+// In a picker row.
+inline const char* const ROW_ICON = "Image_6:Button_3:Button_3_0";
+inline const char* const ROW_TEXT = "ScrollView_2";
 inline const char* const CONTRAST_LEFT_ICON = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18:Image_38_3:Button_2";
 inline const char* const CONTRAST_RIGHT_ICON = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18_0:Image_2:Button_3";
 inline const char* const CONTRAST_LEFT_TEXT = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18:ScrollView_2";

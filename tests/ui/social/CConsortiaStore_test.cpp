@@ -274,7 +274,7 @@ TEST_F(GuildStoreTest, TheDetailsPopupOpensFromAnIconAndHidesOnATouchOrAShow)
     ASSERT_NE(details, nullptr);
     EXPECT_FALSE(details->IsVisible());
     // The icon's quality frame, over its picture, takes the touch.
-    CSceneNode* picture = stone->GetIcon()->GetNode()->GetFirstChild();
+    CSceneNode* picture = Find(stone, "Button_1:Panel_1")->GetFirstChild();
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(picture->GetFirstChild())));
     EXPECT_TRUE(details->IsVisible());

@@ -76,11 +76,13 @@ inline std::string CountLabel(CWidget* slot)
     return label && label->IsVisible() ? label->GetString() : std::string();
 }
 
-// The text a description pop-up shows, without its markup.
-inline std::string DescriptionText(const ItemDescriptionPopup* popup)
+// The text a description pop-up shows, without its markup: its rich text stands in
+// the box for the box's label.
+inline std::string DescriptionText(ItemDescriptionPopup* popup)
 {
     std::string text;
-    const CRichText* rich = popup && popup->GetFormatter() ? popup->GetFormatter()->GetRichText() : nullptr;
+    const CRichTextFormatter* shown = ScreenFixture::FrameIn<CRichTextFormatter>(popup, "Panel_1");
+    const CRichText* rich = shown ? shown->GetRichText() : nullptr;
     for (size_t i = 0; rich && i < rich->GetElementCount(); ++i)
         text += rich->GetElement(i)->GetText();
     return text;
