@@ -29,7 +29,6 @@ protected:
         });
     }
 
-    // The three skill screens, in the main screen's order; the skill tab shown.
     // The skill page's boxes of its pages, tagged by their page under its base.
     CCheckBox* PageBox(int page) const { return dynamic_cast<CCheckBox*>(Tagged(Find(m_pPage, "diban"), { page })); }
     // The slot rows of the skill tab and of the pet skill view, and the choice panel's
@@ -43,6 +42,7 @@ protected:
     {
         return FramesIn<CSkillItem>(m_pSelect, "Image_1:Image_10:Image_5:Image_1:ScrollView_1");
     }
+    // The three skill screens, in the main screen's order; the skill tab shown.
     void BuildSkillScreens()
     {
         m_pPage = new CSkillPage(nullptr, m_Scene.Get());
