@@ -157,11 +157,9 @@ TEST_F(InformationBoxTest, APrivateSenderIsMarkedOnTheRowMadeForItUntilTapped)
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
     EXPECT_FALSE(m_pBox->IsVisible());
     EXPECT_EQ(row->GetChildByTag(ChatObject::FX_TAG), nullptr);
-    EXPECT_EQ(m_pPage->GetChatChannel(), 1);
-    EXPECT_EQ(m_pPage->GetChatTarget(), 2);
-    EXPECT_EQ(m_pPage->GetChatInput()->GetPlaceHolder(), "Bob");
+    EXPECT_EQ(Input()->GetPlaceHolder(), "Bob");
     EXPECT_TRUE(m_pPage->GetChatLog(0)->GetView()->IsVisible());
-    m_pPage->GetChatInput()->SetString("yo");
+    Input()->SetString("yo");
     ASSERT_TRUE(Click(m_pPage, "Panel_1:Image_3:Image_5:Image_4:Button_7"));
     const std::string sent = SentBytes();
     ASSERT_EQ(sent.size(), 16u + 6u);
@@ -192,10 +190,9 @@ TEST_F(InformationBoxTest, TheTabsSwitchViewsAndClosingGoesBackToTheWorldChannel
     m_pPage->SetChatObject("Bob", 2);
     ASSERT_TRUE(Click(m_pBox, "Image_1:Image_16:Button_7"));
     EXPECT_FALSE(m_pBox->IsVisible());
-    EXPECT_EQ(m_pPage->GetChatChannel(), 3);
-    EXPECT_EQ(m_pPage->GetChatTarget(), 0);
-    EXPECT_EQ(m_pPage->GetChatInput()->GetPlaceHolder(), "To everyone");
+    EXPECT_EQ(Input()->GetPlaceHolder(), "To everyone");
     EXPECT_TRUE(m_pPage->GetChatLog(0)->GetView()->IsVisible());
+    EXPECT_EQ(SendOneLine(), (Channels { { 3, 0 } }));
     // Shown again, the last tab chosen stays chosen.
     m_pBox->Show();
     ASSERT_TRUE(Click(world));
