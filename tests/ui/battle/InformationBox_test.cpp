@@ -63,14 +63,14 @@ TEST_F(InformationBoxTest, SenderListsHoldEachOtherPlayerOnceAndAtMostThirtyOne)
 {
     for (uint32_t id = 100; id < 132; ++id)
         ReceiveChat(id, 1, "P" + std::to_string(id), "hi");
-    // The thirty-second removed the oldest.
-    ASSERT_EQ(m_pBox->GetPrivateObjects().size(), 31u);
-    EXPECT_EQ(m_pBox->GetPrivateObjects().front().m_nPlayerID, 101u);
-    EXPECT_EQ(m_pBox->GetPrivateObjects().back().m_nPlayerID, 131u);
+    // The thirty-second removed the oldest: the persons tab shows P101 to P131.
+    std::vector<std::string> partners;
+    for (uint32_t id = 101; id < 132; ++id)
+        partners.push_back("P" + std::to_string(id));
+    EXPECT_EQ(Names(m_pBox->GetPersonRows()), partners);
     // Again from a held partner: no change of order.
     ReceiveChat(101, 1, "P101", "again");
-    EXPECT_EQ(m_pBox->GetPrivateObjects().front().m_nPlayerID, 101u);
-    EXPECT_EQ(m_pBox->GetPrivateObjects().size(), 31u);
+    EXPECT_EQ(Names(m_pBox->GetPersonRows()), partners);
 
     // The world list: the player's own line never enters it; only id, profession, name
     // and level are kept.
@@ -84,10 +84,11 @@ TEST_F(InformationBoxTest, SenderListsHoldEachOtherPlayerOnceAndAtMostThirtyOne)
     EXPECT_EQ(Names(m_pBox->GetWorldRows()), (std::vector<std::string> { "Hal" }));
     EXPECT_EQ(static_cast<CTextLabel*>(m_pBox->GetWorldRows()[0]->GetNode()->GetChildByTag(2))->GetString(), "33");
 
-    // A friend's private line adds nothing to the partners.
+    // A friend's private line adds nothing to the partners: the friend shows once, after them.
     ReceiveFriends({ Entry(40, "Fay") });
     ReceiveChat(40, 1, "Fay", "hey");
-    EXPECT_EQ(m_pBox->GetPrivateObjects().size(), 31u);
+    partners.push_back("Fay");
+    EXPECT_EQ(Names(m_pBox->GetPersonRows()), partners);
 }
 
 TEST_F(InformationBoxTest, RowsFillAGridOfCellsAsHighAsTheRowsOrTheView)
