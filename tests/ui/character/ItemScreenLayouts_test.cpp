@@ -33,7 +33,7 @@ TEST_F(ItemScreenLayoutTest, TheLayoutsHoldEveryWidgetTheScreensLookUp)
     EXPECT_NE(dialog->GetDescription(), nullptr);
     EXPECT_NE(panel->GetIcon(), nullptr);
     EXPECT_NE(panel->GetDescription(), nullptr);
-    EXPECT_NE(picker->GetCurrentRow(), nullptr);
+    EXPECT_NE(PickerCurrentRow(picker), nullptr);
     EXPECT_NE(row->GetIcon(), nullptr);
     EXPECT_NE(row->GetDescription(), nullptr);
     EXPECT_NE(IconAt(devour, DEVOUR_TARGET), nullptr);
