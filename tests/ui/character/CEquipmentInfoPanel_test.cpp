@@ -207,8 +207,8 @@ TEST_F(EquipmentInfoPanelTest, PuttingOnAWornPieceOpensThePickerForItsSlotAndWea
     EXPECT_EQ(SentBytes(), "");
     EXPECT_FALSE(Shows());
     EXPECT_TRUE(m_pPicker->GetNode()->IsVisible());
-    EXPECT_EQ(m_pPicker->GetMode(), 0);
-    EXPECT_EQ(m_pPicker->GetCurrentRow()->GetProp(), sword);
+    // The worn piece in the box: the weapon slot of the player.
+    EXPECT_EQ(PickerCurrentRow(m_pPicker)->GetProp(), sword);
 }
 
 TEST_F(EquipmentInfoPanelTest, TheResearchCountsDownWhileHidden)

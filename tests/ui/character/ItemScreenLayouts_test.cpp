@@ -33,7 +33,7 @@ TEST_F(ItemScreenLayoutTest, TheLayoutsHoldEveryWidgetTheScreensLookUp)
     EXPECT_NE(RichTextIn(dialog, DIALOG_TEXT), nullptr);
     EXPECT_NE(IconAt(panel, DETAIL_ICON), nullptr);
     EXPECT_NE(RichTextIn(panel, DETAIL_TEXT), nullptr);
-    EXPECT_NE(picker->GetCurrentRow(), nullptr);
+    EXPECT_NE(PickerCurrentRow(picker), nullptr);
     EXPECT_NE(IconAt(row, ROW_ICON), nullptr);
     EXPECT_NE(RichTextIn(row, ROW_TEXT), nullptr);
     EXPECT_NE(IconAt(devour, DEVOUR_TARGET), nullptr);
