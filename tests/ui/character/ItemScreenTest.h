@@ -102,12 +102,7 @@ protected:
     // the list holds as a child).
     static std::vector<CEquipmentInfoItem*> PickerRows(CEquipmentChangePanel* picker)
     {
-        std::vector<CEquipmentInfoItem*> rows;
-        if (const CSceneNode* list = Find(picker, PICKER_LIST))
-            for (const CSceneNode* clone : list->GetChildren())
-                if (auto* row = FrameOf<CEquipmentInfoItem>(clone))
-                    rows.push_back(row);
-        return rows;
+        return FramesIn<CEquipmentInfoItem>(picker, PICKER_LIST);
     }
     // The picker's display row of the worn piece, in the box above the list.
     static CEquipmentInfoItem* PickerCurrentRow(CEquipmentChangePanel* picker)
