@@ -296,7 +296,7 @@ TEST_F(ArtifactDevourPanelTest, TheAnswerDevoursTheMaterialsAndEmptiesTheSlots)
     EXPECT_EQ(Cost(), "0");
     EXPECT_TRUE(Shows());
     // The detail panel under it shows the new level.
-    EXPECT_NE(Shown(m_pDetail->GetDescription()).find("Artifact level 2"), std::string::npos);
+    EXPECT_NE(Shown(RichTextIn(m_pDetail, DETAIL_TEXT)).find("Artifact level 2"), std::string::npos);
 }
 
 TEST_F(ArtifactDevourPanelTest, AMaterialThatLeavesTheBagEmptiesItsSlot)

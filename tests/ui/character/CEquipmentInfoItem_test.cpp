@@ -82,7 +82,7 @@ TEST_F(EquipmentInfoItemTest, ARowGrowsWithALongDescriptionOnly)
 
     m_pPicker->ShowSelectEquipment(nullptr, [rich](CProp* item) { return item == rich; });
     ASSERT_EQ(Rows().at(0), row);
-    const float text = row->GetDescription()->GetRichText()->GetContentSize().height;
+    const float text = RichTextIn(row, ROW_TEXT)->GetRichText()->GetContentSize().height;
     ASSERT_GT(text, TEXT_HEIGHT);
     EXPECT_FLOAT_EQ(row->GetNode()->GetContentSize().height, ROW_HEIGHT + text - TEXT_HEIGHT);
     EXPECT_FLOAT_EQ(view->GetContentSize().height, text);

@@ -24,6 +24,13 @@
 #include <vector>
 
 // Where the item screens draw their icons and texts.
+inline const char* const DETAIL_ICON = "Image_1:Image_36:Image_31:heidi:Image_37:Image_38:di";
+inline const char* const DETAIL_TEXT = "Image_1:Image_36:Image_31:heidi:Image_37:Image_8:ScrollView_1";
+inline const char* const DIALOG_ICON = "Image_1:Image_17:Image_4:wenzidi:Image_1:Button_4:Panel_1";
+inline const char* const DIALOG_TEXT = "Image_1:Image_17:Image_4:wenzidi";
+// In a picker row.
+inline const char* const ROW_ICON = "Image_6:Button_3:Button_3_0";
+inline const char* const ROW_TEXT = "ScrollView_2";
 inline const char* const CONTRAST_LEFT_ICON = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18:Image_38_3:Button_2";
 inline const char* const CONTRAST_RIGHT_ICON = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18_0:Image_2:Button_3";
 inline const char* const CONTRAST_LEFT_TEXT = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18:ScrollView_2";
@@ -95,12 +102,7 @@ protected:
     // the list holds as a child).
     static std::vector<CEquipmentInfoItem*> PickerRows(CEquipmentChangePanel* picker)
     {
-        std::vector<CEquipmentInfoItem*> rows;
-        if (const CSceneNode* list = Find(picker, PICKER_LIST))
-            for (const CSceneNode* clone : list->GetChildren())
-                if (auto* row = FrameOf<CEquipmentInfoItem>(clone))
-                    rows.push_back(row);
-        return rows;
+        return FramesIn<CEquipmentInfoItem>(picker, PICKER_LIST);
     }
     // The picker's display row of the worn piece, in the box above the list.
     static CEquipmentInfoItem* PickerCurrentRow(CEquipmentChangePanel* picker)

@@ -416,7 +416,7 @@ TEST_F(ArenaShopScreenTest, BuyChecksTheBagThenTheReputation)
 
     // The icon's description pop-up opens beside it and closes at a touch.
     // The icon's quality frame, over its picture, takes the touch.
-    CSceneNode* picture = good->GetIcon()->GetNode()->GetFirstChild();
+    CSceneNode* picture = Find(good, "Button_1:Panel_1")->GetFirstChild();
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(picture->GetFirstChild())));
     ItemDescriptionPopup* details = Details();

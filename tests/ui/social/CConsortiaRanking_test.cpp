@@ -34,12 +34,7 @@ protected:
     // Every row made, in list order: each on its layout clone's first child.
     std::vector<CConsortiaRankingItem*> Rows() const
     {
-        std::vector<CConsortiaRankingItem*> rows;
-        if (const CSceneNode* scroll = Find(m_pRanking, SCROLL))
-            for (const CSceneNode* clone : scroll->GetChildren())
-                if (auto* row = FrameOf<CConsortiaRankingItem>(clone->GetFirstChild()))
-                    rows.push_back(row);
-        return rows;
+        return PooledRows<CConsortiaRankingItem>(m_pRanking, SCROLL);
     }
     size_t ShownRows() const
     {

@@ -85,15 +85,7 @@ protected:
     }
     void Open() { ASSERT_TRUE(Click(m_pHome, "Button_1_0")); }
     // Every goods box made, in grid order: each the frame of its cell in the list.
-    std::vector<CConsortiaStoreItem*> Rows() const
-    {
-        std::vector<CConsortiaStoreItem*> rows;
-        if (const CSceneNode* list = Find(m_pStore, LIST))
-            for (const CSceneNode* cell : list->GetChildren())
-                if (auto* row = FrameOf<CConsortiaStoreItem>(cell))
-                    rows.push_back(row);
-        return rows;
-    }
+    std::vector<CConsortiaStoreItem*> Rows() const { return FramesIn<CConsortiaStoreItem>(m_pStore, LIST); }
     std::vector<CConsortiaStoreItem*> Shown() const
     {
         std::vector<CConsortiaStoreItem*> shown;
@@ -286,7 +278,7 @@ TEST_F(GuildStoreTest, TheDetailsPopupOpensFromAnIconAndHidesOnATouchOrAShow)
     ASSERT_NE(details, nullptr);
     EXPECT_FALSE(details->IsVisible());
     // The icon's quality frame, over its picture, takes the touch.
-    CSceneNode* picture = stone->GetIcon()->GetNode()->GetFirstChild();
+    CSceneNode* picture = Find(stone, "Button_1:Panel_1")->GetFirstChild();
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(picture->GetFirstChild())));
     EXPECT_TRUE(details->IsVisible());
