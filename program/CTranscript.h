@@ -86,8 +86,8 @@ public:
     static std::string PlainText(const char* markup, const char* prefix = "");
 
     // After each frame and each action; the lines printed since the last one, and the
-    // lines of its own, go out together at its end (one write for a frame's lines, not
-    // one a line: at a high speed a frame of battle lines is the rule).
+    // lines of its own, go out together at its end: one write for a frame's lines
+    // rather than one a line.
     void Observe();
     void OnLine(EChannel channel, const char* markup);
     void OnConnectEvent(
