@@ -3,7 +3,7 @@
 #include "CommonFile/CSanitizerFiber.h"
 #include "CommonFile/ICoroutine.h"
 
-// Newer Boost releases announce the library's deprecation wherever it is included;
+// Some Boost releases announce the library's deprecation wherever it is included;
 // this header is the one place that includes it.
 #ifndef BOOST_COROUTINES_NO_DEPRECATION_WARNING
 #define BOOST_COROUTINES_NO_DEPRECATION_WARNING
@@ -13,7 +13,9 @@
 // ICoroutine over an asymmetric Boost coroutine pair of type void on the
 // library's standard stack allocator. A resume and a yield each cost one of the
 // library's context switches and allocate nothing; making a run allocates its
-// stack.
+// stack. The library's switch is a call into it around its context jump, so a
+// round trip costs about four times a bare Boost.Context fiber's, held by this
+// type or through the interface alike (bench/coroutine_switch.cpp).
 class CCoroutine final : public ICoroutine
 {
 public:
