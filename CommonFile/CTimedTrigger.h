@@ -356,7 +356,7 @@ private:
             // A wheel that fired fewer than one and a half triggers a tick in the
             // last window holds few enough to be mostly cached: slots, placing
             // together and the look-ahead would cost more than they save.
-            m_bBusy = m_nFired >= WINDOW / 2;
+            m_bBusy = m_nFired >= WINDOW * 3 / 2;
             if (m_bBusy) {
                 LoadAhead(m_nTick);
             }
