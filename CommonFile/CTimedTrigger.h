@@ -47,7 +47,7 @@ template <int N> class CTimedTrigger
     using SChunk = STimerSlotChunk;
 
     static constexpr uint32_t ROUND = static_cast<uint32_t>(N) / 2;
-    static constexpr uint32_t FAR_PER_ROUND = ROUND < 64 ? ROUND : 64;
+    static constexpr uint32_t FAR_PER_ROUND = ROUND < 2 ? ROUND : 2;
     static constexpr uint32_t SPAN = ROUND / FAR_PER_ROUND;
     // A lap of 256 rounds.
     static constexpr uint32_t FAR_BUCKETS = 256 * FAR_PER_ROUND;
@@ -150,6 +150,12 @@ private:
             Fire(near);
         }
         m_nNextEvent = NextEvent();
+        // And what the next tick with work fires first, for a wheel whose ticks with
+        // work are further apart than SOON.
+        Prefetch(m_pNear[m_nNextEvent & (N - 1)]);
+        if (AnyMoved(m_nNextEvent)) {
+            Prefetch(m_pMoved[m_nNextEvent & (N - 1)]);
+        }
     }
 
     // The tick after this one where a near or moved bucket may hold a trigger, or
