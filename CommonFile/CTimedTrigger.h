@@ -47,6 +47,8 @@ template <int N> class CTimedTrigger
     using SChunk = STimerSlotChunk;
 
     static constexpr uint32_t ROUND = static_cast<uint32_t>(N) / 2;
+    // Few: the far armings then write to the last chunks of few buckets, which
+    // stay cached, and a round's move walks few chains of chunks.
     static constexpr uint32_t FAR_PER_ROUND = ROUND < 2 ? ROUND : 2;
     static constexpr uint32_t SPAN = ROUND / FAR_PER_ROUND;
     // A lap of 256 rounds.
