@@ -34,8 +34,9 @@
 // triggers, which is the least work.
 //
 // Most ticks of a wheel that is not busy have nothing due: a bit for each tick of
-// the near window tells which ticks may hold triggers, and every other tick up to
-// the next window's start is only counted.
+// the near window tells which ticks may hold triggers, and every other tick is only
+// counted, up to the next round's start, or the next window's while busy or once
+// the wheel has fired enough to become busy.
 //
 // The tick is kept unsigned so that it wraps with defined behaviour; every
 // comparison is a difference of ticks, which keeps any delay up to 2,147,483,647
@@ -62,6 +63,7 @@ public:
     // can be reached without driving two billion ticks.
     explicit CTimedTrigger(int startTick)
         : m_nTick(static_cast<uint32_t>(startTick))
+        , m_nCountedFrom(m_nTick)
         , m_nNextEvent(WindowEnd(m_nTick))
     {
     }
@@ -161,24 +163,32 @@ private:
     }
 
     // The tick after this one where a near or moved bucket may hold a trigger, or
-    // the next window's start, whichever comes first: every tick between has
-    // nothing to do. The ticks up to the window's start are in one word of the
-    // occupancy, as a window of EVERY ticks starts on a multiple of EVERY.
+    // the next start of a window that has work, whichever comes first: every tick
+    // between has nothing to do. A busy wheel's windows all have work; a wheel that
+    // is not busy has none to do before the next round but the check whether it
+    // became busy, once it has fired enough for that. Only the ticks of the next
+    // round at most are looked at: each bit there stands for one of them.
     uint32_t NextEvent() const
     {
+        const uint32_t limit = m_bBusy || m_nFired >= BUSY_FIRINGS ? WindowEnd(m_nTick) : RoundEnd(m_nTick);
         const uint32_t index = m_nTick & (N - 1);
-        uint64_t later = m_Occupied[index / 64];
-        // The bits above this tick's, up to the window's last; a shift by 64 would
-        // be undefined, 2 << 63 is 0.
-        later &= ~((uint64_t(2) << (index & 63)) - 1);
-        later &= (uint64_t(2) << ((index | (EVERY - 1)) & 63)) - 1;
-        if (later == 0) {
-            return WindowEnd(m_nTick);
+        // The bits above this tick's; a shift by 64 would be undefined, 2 << 63 is 0.
+        uint64_t later = m_Occupied[index / 64] & ~((uint64_t(2) << (index & 63)) - 1);
+        // The first tick of the word of bits.
+        uint32_t word = m_nTick - (index & 63);
+        while (later == 0) {
+            word += 64;
+            if (static_cast<int32_t>(word - limit) >= 0) {
+                return limit;
+            }
+            later = m_Occupied[(word & (N - 1)) / 64];
         }
-        return m_nTick - (index & 63) + static_cast<uint32_t>(__builtin_ctzll(later));
+        const uint32_t at = word + static_cast<uint32_t>(__builtin_ctzll(later));
+        return static_cast<int32_t>(at - limit) < 0 ? at : limit;
     }
 
     static uint32_t WindowEnd(uint32_t tick) { return (tick | (EVERY - 1)) + 1; }
+    static uint32_t RoundEnd(uint32_t tick) { return (tick | (ROUND - 1)) + 1; }
 
     // Marks the tick of a trigger placed in a near or moved bucket as one to fire.
     void NoteDue(uint32_t due)
@@ -352,6 +362,8 @@ private:
 
     // Every ROUND and every WINDOW ticks, whichever comes first.
     static constexpr uint32_t EVERY = ROUND < WINDOW ? ROUND : WINDOW;
+    // Firings in a window that make a wheel busy.
+    static constexpr uint32_t BUSY_FIRINGS = WINDOW * 3 / 2;
 
     // Out of line, as it runs seldom: UpdateTime stays small enough to be inlined.
     __attribute__((noinline)) void StartWindow()
@@ -361,14 +373,16 @@ private:
         }
         if ((m_nTick & (WINDOW - 1)) == 0) {
             PlaceArmed();
-            // A wheel that fired fewer than one and a half triggers a tick in the
-            // last window holds few enough to be mostly cached: slots, placing
-            // together and the look-ahead would cost more than they save.
-            m_bBusy = m_nFired >= WINDOW * 3 / 2;
+            // A wheel that fired fewer than one and a half triggers a tick since the
+            // count began (the last window, for a busy wheel) holds few enough to be
+            // mostly cached: slots, placing together and the look-ahead would cost
+            // more than they save.
+            m_bBusy = m_nFired * WINDOW >= BUSY_FIRINGS * (m_nTick - m_nCountedFrom);
             if (m_bBusy) {
                 LoadAhead(m_nTick);
             }
             m_nFired = 0;
+            m_nCountedFrom = m_nTick;
         }
     }
 
@@ -752,12 +766,14 @@ private:
     // Declared first, so that it goes after the buckets that use its chunks.
     CTimerSlotPool m_Pool;
     uint32_t m_nTick = 0;
-    // Fired since the window of WINDOW ticks began.
+    // Fired since m_nCountedFrom, the start of the last window that had work.
     uint32_t m_nFired = 0;
+    uint32_t m_nCountedFrom = 0;
     // Whether the last window was busy (StartWindow); m_Armed is used only then, and
     // is empty whenever this changes.
     bool m_bBusy = false;
-    // The next tick UpdateTime does more than count; never more than EVERY ahead.
+    // The next tick UpdateTime does more than count; never past the next round's
+    // start.
     uint32_t m_nNextEvent = EVERY;
     // A bit for each tick of the near window (its bucket's index): set when a
     // trigger is placed in the tick's near or moved bucket, cleared when it fires.

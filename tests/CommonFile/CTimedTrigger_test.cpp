@@ -696,6 +696,8 @@ TEST(TimedTrigger, ExceptionEscapingRunUnregistersTheRestOfItsEntry)
 
 struct SRandomCase : SNamedCase
 {
+    // 64, a small wheel, or the client's 4096.
+    int buckets;
     int count;
     // A delay is 1 to one of these, picked at random.
     std::vector<unsigned> reaches;
@@ -707,14 +709,13 @@ class TimedTriggerRandomArming : public testing::TestWithParam<SRandomCase>
 };
 
 // Random arming, re-arming and unregistering from inside the Runs, with delays that
-// reach every level of a small wheel (its near buckets, its far buckets, later laps
-// of those) and a tick that wraps; every firing is checked against the rule: on its
+// reach every level of a wheel (its near buckets, its far buckets, later laps of
+// those) and a tick that wraps; every firing is checked against the rule: on its
 // due tick, the trigger armed last among those still due fires first. A wheel that
 // fires many triggers a tick keeps them otherwise (slots, placed together at the
 // end of a window, read ahead) than one that fires few: both are run.
-TEST_P(TimedTriggerRandomArming, FiresByTheRule)
+template <int N> void FireRandomArmings(const SRandomCase& c)
 {
-    const SRandomCase& c = GetParam();
     std::mt19937 random(7);
     uint32_t tick = INT32_MAX - 5000;
     // Per due tick, the armed triggers by order of arming.
@@ -730,7 +731,7 @@ TEST_P(TimedTriggerRandomArming, FiresByTheRule)
     int wrong = 0;
     Log log;
     std::vector<std::unique_ptr<CRecordingTrigger>> triggers;
-    CTimedTrigger<64> wheel(static_cast<int>(tick));
+    CTimedTrigger<N> wheel(static_cast<int>(tick));
     auto delay = [&] { return 1 + static_cast<int>(random() % c.reaches[random() % c.reaches.size()]); };
     auto forget = [&](int i) {
         if (expected[i].armed) {
@@ -779,12 +780,26 @@ TEST_P(TimedTriggerRandomArming, FiresByTheRule)
     EXPECT_GT(log.size(), static_cast<size_t>(5 * c.count));
 }
 
+TEST_P(TimedTriggerRandomArming, FiresByTheRule)
+{
+    if (GetParam().buckets == 4096) {
+        FireRandomArmings<4096>(GetParam());
+    } else {
+        FireRandomArmings<64>(GetParam());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TimedTriggerRandomArming,
-    testing::Values(SRandomCase { { "FewATick" }, 100, { 64, 2000, 40000 }, 60000 },
+    testing::Values(SRandomCase { { "FewATick" }, 64, 100, { 64, 2000, 40000 }, 60000 },
         // Some three a tick, a busy wheel: buckets of many slots, delays below and
         // above the window of placing together, far buckets of many triggers across
         // several laps.
-        SRandomCase { { "ManyATick" }, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000 }),
+        SRandomCase { { "ManyATick" }, 64, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000 },
+        // The client's wheel: about one and a half a tick, where it goes busy and
+        // back again and again; and few a tick, far triggers from a lap and more
+        // away, where it passes over most windows.
+        SRandomCase { { "ClientsWheelNearBusy" }, 4096, 3000, { 8, 8, 8, 8, 20000 }, 60000 },
+        SRandomCase { { "ClientsWheelFewATick" }, 4096, 300, { 16, 600, 6000, 30000, 600000 }, 1200000 }),
     SCaseName());
 
 TEST(TimedTrigger, DestroyingTheWheelUnregistersItsArmedTriggers)
