@@ -24,8 +24,6 @@ public:
     // Holds prop (null: none) and redraws through the subclass's Refresh.
     void ShowProp(CProp* prop);
     CProp* GetProp() const { return m_pProp.GetPtr(); }
-    CPropIcon* GetIcon() const { return m_pIcon; }
-    CRichTextFormatter* GetDescription() const { return m_pDescription; }
     // Icon and description of the held item; subclasses call it first.
     virtual void Refresh();
 

@@ -49,7 +49,7 @@ void CShopGoodsBox::OnCreated()
 bool CShopGoodsBox::ShowGood(
     const Commodity& good, std::function<void(CPropIcon*)> onIcon, std::function<void(CWidget*)> onBuy)
 {
-    m_pIcon = NewIcon(std::move(onIcon));
+    CPropIcon* icon = NewIcon(std::move(onIcon));
     // The template id travels as 32 bits but names a 16-bit template.
     CPropTemplate* t = CPropTemplate::GetTemplateByID(static_cast<uint16_t>(good.m_nTemplateID));
     if (!t) {
@@ -61,8 +61,8 @@ bool CShopGoodsBox::ShowGood(
         return false;
     }
     CReference<CProp> item(t->CreateProp());
-    if (m_pIcon)
-        m_pIcon->InitByProp(item);
+    if (icon)
+        icon->InitByProp(item);
     ShowNameAndPrice(*item, good.m_nPrice);
     for (CWidget* image : { m_pImage4, m_pImage2 })
         SetShown(image, false);

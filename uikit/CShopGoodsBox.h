@@ -33,7 +33,6 @@ public:
 
     uint32_t GetPrice() const { return m_nPrice; }
     uint16_t GetPropID() const { return m_nPropID; }
-    CPropIcon* GetIcon() const { return m_pIcon; }
 
 protected:
     // Adopts an existing clone of the template.
@@ -55,7 +54,6 @@ protected:
     static void PlayCoinSound();
 
 private:
-    CPropIcon* m_pIcon = nullptr;
     CTextLabel* m_pName = nullptr;
     CTextLabel* m_pPriceLabel = nullptr;
     CWidget* m_pImage4 = nullptr;

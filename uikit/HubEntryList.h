@@ -27,8 +27,6 @@ public:
     void TakeOut(size_t n);
     void ShowRedDot(size_t n, bool show);
 
-    CScrollView* GetList() const { return m_pList; }
-
 private:
     CScrollView* m_pList = nullptr;
     // Held beyond the list, so an entry taken out can still be recognised.

@@ -35,7 +35,6 @@ public:
     void OnHideItemDetails(CWidget* sender);
 
     CSceneNode* GetBox() const;
-    CRichTextFormatter* GetFormatter() const { return m_pFormatter; }
 
 private:
     ItemDescriptionPopup() = default;

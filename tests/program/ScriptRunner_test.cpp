@@ -484,7 +484,9 @@ TEST_F(ScriptScroll, TheWheelBringsALowerRowUpToBeClickedAndACoveredOrHiddenList
     EXPECT_TRUE(Run(std::string("scroll picker ") + LIST + " -10\n")) << m_Out.str();
     EXPECT_EQ(List()->GetInnerContainer()->GetPositionY(), -10.0f);
     EXPECT_TRUE(Run("click picker " + fourth + "\n")) << m_Out.str();
-    EXPECT_TRUE(m_pPicker->GetRows().at(3)->IsSelected());
+    const CEquipmentInfoItem* row = FrameOf<CEquipmentInfoItem>(List()->GetChildren().at(3));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->IsSelected());
     EXPECT_TRUE(Run(std::string("scroll picker ") + LIST + " -10000\n")) << m_Out.str();
     EXPECT_EQ(List()->GetInnerContainer()->GetPositionY(), top);
 

@@ -78,6 +78,28 @@ public:
                     return found;
         return nullptr;
     }
+    // Every kit frame of type T among the children of the node at path, in child order
+    // (the rows a list holds).
+    template <class T> static std::vector<T*> FramesIn(CUIFrame* frame, const char* path)
+    {
+        std::vector<T*> found;
+        if (const CSceneNode* parent = At(frame, path))
+            for (const CSceneNode* child : parent->GetChildren())
+                if (T* each = FrameOf<T>(child))
+                    found.push_back(each);
+        return found;
+    }
+    // The rows of type T a row pool made in the list at path, in the order made: each
+    // row's frame is on the first child of its layout clone.
+    template <class T> static std::vector<T*> PooledRows(CUIFrame* frame, const char* path)
+    {
+        std::vector<T*> rows;
+        if (const CSceneNode* list = At(frame, path))
+            for (const CSceneNode* clone : list->GetChildren())
+                if (T* row = FrameOf<T>(clone->GetFirstChild()))
+                    rows.push_back(row);
+        return rows;
+    }
     // The child of node by each tag in turn, or null.
     static CSceneNode* Tagged(CSceneNode* node, std::initializer_list<int> tags);
     // The text of the label at path; "" without one.

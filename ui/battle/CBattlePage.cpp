@@ -326,11 +326,6 @@ CCharHeadFrame* CBattlePage::GetHeadFrameByCharacter(CCharacter* character) cons
     return nullptr;
 }
 
-CCharHeadFrame* CBattlePage::GetHeadFrame(int index) const
-{
-    return index >= 0 && index < HEAD_FRAMES ? m_pHeadFrames[index] : nullptr;
-}
-
 void CBattlePage::PlayFx(CCharacter* attacker, CCharacter* target, const char* file)
 {
     if (!m_bBattleBegin)

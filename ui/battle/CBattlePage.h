@@ -61,7 +61,6 @@ public:
     void OnBattleEnd(bool won);
 
     CCharHeadFrame* GetHeadFrameByCharacter(CCharacter* character) const;
-    CCharHeadFrame* GetHeadFrame(int index) const;
 
     void PlayFx(CCharacter* attacker, CCharacter* target, const char* file) override;
     void PlayBoltFx(CCharacter* from, CCharacter* to, const char* file, unsigned int ms) override;
@@ -109,19 +108,14 @@ public:
     // An unread line of the channel with that view index.
     void NewMsgFx(int viewIndex);
 
-    uint8_t GetChatChannel() const { return m_nChatChannel; }
-    uint8_t GetChatTarget() const { return m_nChatTarget; }
-    CTextField* GetChatInput() const { return m_pChatInput; }
     CWidget* GetChatPage() const { return m_pChatPage; }
-    CWidget* GetChatButton() const { return m_pChatButton; }
-    CWidget* GetExpressionFrame() const { return m_pExpressionFrame.Get(); }
     const CRichTextLog* GetChatLog(int viewIndex) const;
     // Counts the lines given to the chat views: a look at the views finds nothing new
     // while it stays.
     unsigned long long GetChatLinesGiven() const { return m_nChatLinesGiven; }
-    CWidget* GetChatMarker(int viewIndex) const;
 
-    CBattleStat* GetBattleStat() const { return m_pBattleStat; }
+    // The big effect panel's timeout is still due. Its firing only hides the panel, so
+    // one left due after a failed effect shows on no widget.
     bool IsBigFxPending() const { return m_trgBigFxTimeout.IsRegistered(); }
 
 private:

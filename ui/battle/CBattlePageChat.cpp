@@ -104,11 +104,6 @@ const CRichTextLog* CBattlePage::GetChatLog(int viewIndex) const
     return viewIndex >= 0 && viewIndex < CHAT_VIEWS ? &m_ChatLogs[viewIndex] : nullptr;
 }
 
-CWidget* CBattlePage::GetChatMarker(int viewIndex) const
-{
-    return viewIndex >= 0 && viewIndex < CHAT_VIEWS ? m_pChatMarkers[viewIndex] : nullptr;
-}
-
 void CBattlePage::SetChatPlaceHolder(const std::string& text)
 {
     if (m_pChatInput)

@@ -7,10 +7,6 @@
 #include "uikit/CUIFrame.h"
 #include "uikit/MainPlayerWatch.h"
 
-#include <deque>
-
-class CRichTextFormatter;
-class CScrollView;
 class CSceneNode;
 class ILoadContext;
 
@@ -28,8 +24,6 @@ public:
     void AddBattleInfo(const char* text);
     // A line of the battle-log channel: shown only once a battle has been shown.
     void OnBattleInfo(const char* text);
-
-    const std::deque<CRichTextFormatter*>& GetLines() const { return m_Log.GetLines(); }
 
 private:
     CRichTextLog m_Log { MAX_LINES };

@@ -42,7 +42,6 @@ public:
     void OnWorldShow(CCheckBox* sender, ECheckBoxEvent event);
     void OnHide(CWidget* sender);
 
-    const std::vector<SPlayerInfoData>& GetPrivateObjects() const { return m_vecPrivate; }
     const std::vector<SPlayerInfoData>& GetWorldItems() const { return m_vecWorld; }
     const std::vector<ChatObject*>& GetPersonRows() const { return m_vecPersonRows; }
     const std::vector<ChatObject*>& GetWorldRows() const { return m_vecWorldRows; }

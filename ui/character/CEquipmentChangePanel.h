@@ -50,10 +50,6 @@ public:
     void OnSelectItem(CEquipmentInfoItem* row);
     void OnHide(CWidget* sender);
 
-    uint8_t GetMode() const { return m_nMode; }
-    CEquipmentInfoItem* GetCurrentRow() const { return m_pCurrentRow; }
-    const std::vector<CEquipmentInfoItem*>& GetRows() const { return m_vecRows; }
-
 private:
     uint8_t m_nMode = 0;
     uint16_t m_nOwner = OWNER_PLAYER;

@@ -26,8 +26,6 @@ public:
     void OnOK(CWidget* sender);
     void OnHide(CWidget* sender);
 
-    uint16_t GetGemID() const { return m_nGemID; }
-
 private:
     uint16_t m_nGemID = 0;
     CTextLabel* m_pText = nullptr;

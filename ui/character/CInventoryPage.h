@@ -62,8 +62,6 @@ public:
     void OnShowFilter(CWidget* sender, ETouchPhase phase);
     void OnShowExtend(CWidget* sender);
 
-    uint8_t GetCurrentTab() const { return m_nCurTab; }
-    uint8_t GetFilterType() const { return m_nFilterType; }
     bool IsWaitingForBatchSell() const { return m_bWaitBatchSell; }
     CInventoryBatchSell* GetBatchSell() const { return m_pBatchSell; }
 

@@ -57,7 +57,6 @@ public:
 
     // Null once the piece is neither worn nor in a bag (sold, or the player's session over).
     CPropEquipment* GetPropEquipment() const;
-    uint8_t GetSelectedSocket() const { return m_nSelected; }
 
 private:
     // The socket a tapped icon belongs to (its host's parent's tag); SOCKETS when none.

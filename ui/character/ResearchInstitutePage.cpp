@@ -71,11 +71,6 @@ ResearchInstitutePage::ResearchInstitutePage(ILoadContext* ctx, CSceneNode* pare
     CreateFromRes(ctx, LAYOUT, parent, false);
 }
 
-CWidget* ResearchInstitutePage::GetStepNode(int step) const
-{
-    return step >= 1 && step <= STEPS ? m_pSteps[step - 1] : nullptr;
-}
-
 int ResearchInstitutePage::TagIndex(const CWidget* sender, int first, int count)
 {
     const int tag = sender ? sender->GetTag() : -1;

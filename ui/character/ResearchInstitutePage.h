@@ -50,17 +50,6 @@ public:
     // The gem template a row offers at a level.
     static uint16_t GemID(int row, uint16_t level) { return static_cast<uint16_t>(300 + 20 * row + level); }
 
-    int GetStep() const { return m_nStep; }
-    uint16_t GetWork() const { return m_nWork; }
-    uint16_t GetResearchLevel() const { return m_nResearchLevel; }
-    uint8_t GetLevelOption() const { return m_nLevelOption; }
-    uint16_t GetEquipType() const { return m_nEquipType; }
-    uint16_t GetGemID(int row) const { return row >= 0 && row < GEMS ? m_nGemID[row] : 0; }
-    uint16_t GetGemLevel(int row) const { return row >= 0 && row < GEMS ? m_nGemLevel[row] : 0; }
-    CPropTemplate* GetEquipTemplate() const { return m_pEquipTemplate; }
-    CWidget* GetStepNode(int step) const;
-    CRichTextFormatter* GetDescription() const { return m_pDescription; }
-
 private:
     void ShowGemLevel(int row);
     // The index a tapped widget's tag names, or -1 outside [first, first + count).

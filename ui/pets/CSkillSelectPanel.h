@@ -31,8 +31,6 @@ public:
     void OnOk();
     void OnCancel();
 
-    const std::vector<CSkillItem*>& GetRows() const { return m_vecRows; }
-
 private:
     // The owner's list length and limit of ticked rows.
     unsigned int ListLength() const;

@@ -22,8 +22,6 @@ public:
     void OnSkillMoveUp(uint8_t slot);
 
     CPropPet* GetPet() const { return m_pPet; }
-    uint8_t GetPage() const { return m_nPage; }
-    const std::vector<CSkillItem*>& GetSlots() const { return m_vecSlots; }
 
 protected:
     // The four slot rows in the scroll view at path (true: each row as wide as the view).

@@ -33,8 +33,6 @@ public:
     void Refresh(const std::vector<ConsortiaRankingData>& list);
     void OnCancel(CWidget* sender);
 
-    const TRowPool<CConsortiaRankingItem>& GetRows() const { return m_Rows; }
-
 private:
     CScrollView* m_pScroll = nullptr;
     TRowPool<CConsortiaRankingItem> m_Rows;

@@ -56,9 +56,6 @@ public:
     void OnCloseShopNode(CWidget* sender);
     void OnSendRefreshShop(CWidget* sender, uint32_t cost);
 
-    const std::vector<CConsortiaStoreItem*>& GetRows() const { return m_vecRows; }
-    ItemDescriptionPopup* GetItemDetails() const { return m_pDetails; }
-
 private:
     ItemDescriptionPopup* m_pDetails = nullptr;
     CTextLabel* m_pContribution = nullptr;

@@ -77,13 +77,9 @@ public:
     void OnCloseShopNode(CWidget* sender);
 
     unsigned char GetCurrentTab() const { return m_nCurrentTab; }
-    CRankingPanelItem* GetSelected() const { return m_pSelected; }
-    CRankingPanelItem* GetOwnRow() const { return m_pOwnRow; }
     const TRowPool<CRankingPanelItem>& GetOpponentRows() const { return m_Opponents; }
     const TRowPool<CRankingPanelItem>& GetRankRows() const { return m_Ranks; }
-    const std::vector<COfflinePvShopItem*>& GetShopRows() const { return m_vecShopRows; }
     COfflinePvPHistoryPanel* GetHistory() const { return m_pHistory; }
-    ItemDescriptionPopup* GetItemDetails() const { return m_pDetails; }
 
 private:
     void ApplyTabs();

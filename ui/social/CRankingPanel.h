@@ -46,9 +46,6 @@ public:
     void OnSelectRankType(CWidget* sender);
     void OnChongBai(CWidget* sender);
 
-    uint16_t GetRankType() const { return m_nRankType; }
-    CRankingPanelItem* GetSelected() const { return m_pSelected; }
-    CRankingPanelItem* GetOwnRow() const { return m_pOwnRow; }
     const TRowPool<CRankingPanelItem>& GetRows() const { return m_Rows; }
 
 private:

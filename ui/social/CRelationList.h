@@ -28,7 +28,6 @@ public:
     void OnItemSelected(COtherPlayerItem* row);
     void OnHide(CWidget* sender);
 
-    uint32_t GetSelectedID() const { return m_nSelectedID; }
     const TRowPool<COtherPlayerItem>& GetRows() const { return m_Rows; }
 
 protected:

@@ -29,8 +29,6 @@ public:
     void OnCancel(CWidget* sender);
     void OnCloseShow();
 
-    const CConsortia* GetConsortia() const { return m_pGuild; }
-
 private:
     CReference<CConsortia> m_pGuild;
     bool m_bJoinable = false;

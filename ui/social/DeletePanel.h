@@ -25,8 +25,6 @@ public:
     void OnOK(CWidget* sender);
     void OnHide(CWidget* sender);
 
-    uint32_t GetPendingID() const { return m_nPlayerID; }
-
 private:
     uint32_t m_nPlayerID = 0;
     uint8_t m_nRelation = 0;

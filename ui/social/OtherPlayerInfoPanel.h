@@ -54,8 +54,6 @@ public:
     void AddBlackList(CWidget* sender);
     void Challenge(CWidget* sender);
 
-    CPropIcon* GetIcon(int slot) const { return slot >= 0 && slot < SLOTS ? m_pIcons[slot] : nullptr; }
-
 private:
     bool IsOwnDetails() const;
     void AddRelation(uint8_t relation, const char* alreadyKey);

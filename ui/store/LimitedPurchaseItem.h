@@ -31,8 +31,6 @@ public:
     void OnBuy(CWidget* sender);
     void OnClickProp(CPropIcon* icon);
 
-    const SWelfareData* GetRow() const { return m_pRow; }
-
 private:
     const SWelfareData* m_pRow = nullptr;
     LimitSaleCommodity m_Commodity;

@@ -28,9 +28,6 @@ public:
 
     void OnHide(CWidget* sender);
 
-    CListView* GetList() const { return m_pList; }
-    const TRowPool<RichListItem>& GetRows() const { return m_Rows; }
-
 private:
     // The ranking's answer, once applied: the rows anew, shown.
     void OnAnswered();

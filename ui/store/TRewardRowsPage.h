@@ -29,8 +29,6 @@ public:
         this->SetVisible(false);
     }
 
-    CListView* GetList() const { return m_pList; }
-    const TRowPool<Row>& GetRows() const { return m_Rows; }
     // The table rows the rows show, in order.
     const std::vector<const SWelfareData*>& GetShownRows() const { return m_vecShown; }
     // Null on a page without one.

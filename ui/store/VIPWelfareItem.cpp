@@ -33,7 +33,6 @@ void VIPWelfareItem::OnCreated()
 
 void VIPWelfareItem::Refresh(const SWelfareData* row)
 {
-    m_pRow = row;
     if (!row)
         return;
     RefreshVIPIcon(row->ID);

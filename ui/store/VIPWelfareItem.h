@@ -23,12 +23,10 @@ public:
     void RefreshVIPIcon(int vipLevel);
     void OnClickProp(CPropIcon* icon);
 
-    const SWelfareData* GetRow() const { return m_pRow; }
     CWidget* GetReceivedMark() const { return m_pReceived; }
 
 private:
     CWidget* m_pReceived = nullptr;
     CWidget* m_pIconPanel = nullptr;
     CWidget* m_pSlots[REWARD_SLOTS] = {};
-    const SWelfareData* m_pRow = nullptr;
 };

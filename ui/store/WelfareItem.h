@@ -37,10 +37,6 @@ public:
     void OnReceive(CWidget* sender);
     void OnClickProp(CPropIcon* icon);
 
-    const SWelfareData* GetRow() const { return m_pRow; }
-    // The row's shown rewards that are equipment, each needing a free bag slot.
-    uint32_t GetEquipmentRewardCount() const { return m_nEquipmentRewards; }
-
 private:
     // The local checks of a collection by the row's kind; a failed one is silent.
     bool MayReceive() const;
@@ -51,5 +47,6 @@ private:
     CWidget* m_pReceiveMark = nullptr;
     CWidget* m_pSlots[REWARD_SLOTS] = {};
     const SWelfareData* m_pRow = nullptr;
+    // The row's shown rewards that are equipment, each needing a free bag slot.
     uint32_t m_nEquipmentRewards = 0;
 };

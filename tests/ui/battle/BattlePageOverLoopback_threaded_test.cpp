@@ -125,15 +125,15 @@ TEST_F(BattlePageOverLoopback, TheNewPlayerBattleTheServerSendsPlaysOnThePage)
 
     ASSERT_TRUE(Pump([&] { return page->IsBattleBegin(); }));
     EXPECT_EQ(m_Server.Requests.load(), 1);
-    auto name = [&](int slot) { return LabelText(page->GetHeadFrame(slot), "1:name"); };
+    auto name = [&](int slot) { return LabelText(HeadFrameOf(page, slot), "1:name"); };
     EXPECT_EQ(name(0), "Veteran");
     EXPECT_EQ(name(3), "Training Dummy");
-    EXPECT_TRUE(page->GetHeadFrame(3)->GetNode()->IsVisible());
-    EXPECT_FALSE(page->GetHeadFrame(4)->GetNode()->IsVisible());
+    EXPECT_TRUE(HeadFrameOf(page, 3)->GetNode()->IsVisible());
+    EXPECT_FALSE(HeadFrameOf(page, 4)->GetNode()->IsVisible());
     // The battle runs on the client's wheel; its lines reach the page's log.
     ASSERT_TRUE(Pump([&] {
         DrainBattleLog();
-        return BattleRecordOf(page)->GetLines().size() > 2;
+        return RecordLines(BattleRecordOf(page)).size() > 2;
     }));
 }
 

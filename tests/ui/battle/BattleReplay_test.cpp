@@ -81,23 +81,23 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
     EXPECT_EQ(ScreenFixture::LabelText(m_pPage, BATTLE_SCENE_NAME), "Green Meadow");
     // The wait before the first battle goes straight into the log.
     Receive<CS2C_NextBattleInfo>(CMessageBody(8).Put<unsigned int>(4, 5000));
-    EXPECT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), 1u);
+    EXPECT_EQ(RecordLines(BattleRecordOf(m_pPage)).size(), 1u);
     EXPECT_FALSE(m_pPage->IsBattleBegin());
 
     Receive<CS2C_StartBattle>(StartBattle(99));
     ASSERT_EQ(m_Begins.Data.size(), 1u);
     CReference<CBattle> battle(reinterpret_cast<CBattle*>(m_Begins.Data.back()));
     EXPECT_TRUE(m_pPage->IsBattleBegin());
-    CCharHeadFrame* hero = m_pPage->GetHeadFrame(0);
+    CCharHeadFrame* hero = HeadFrameOf(m_pPage, 0);
     EXPECT_EQ(LabelText(hero, "1:name"), "Hero");
-    EXPECT_EQ(LabelText(m_pPage->GetHeadFrame(3), "1:name"), "Slime Lv1");
-    EXPECT_EQ(LabelText(m_pPage->GetHeadFrame(4), "1:name"), "Goblin Lv1");
+    EXPECT_EQ(LabelText(HeadFrameOf(m_pPage, 3), "1:name"), "Slime Lv1");
+    EXPECT_EQ(LabelText(HeadFrameOf(m_pPage, 4), "1:name"), "Goblin Lv1");
     for (int slot : { 1, 2, 5 })
-        EXPECT_FALSE(m_pPage->GetHeadFrame(slot)->GetNode()->IsVisible()) << slot;
+        EXPECT_FALSE(HeadFrameOf(m_pPage, slot)->GetNode()->IsVisible()) << slot;
     // Each fighter's head icon comes from its own layout.
     for (int slot : { 0, 3, 4 })
         EXPECT_EQ(
-            CUIFrame::GetChildByPath(m_pPage->GetHeadFrame(slot)->GetNode(), "1:head")->GetChildrenCount(),
+            CUIFrame::GetChildByPath(HeadFrameOf(m_pPage, slot)->GetNode(), "1:head")->GetChildrenCount(),
             1u)
             << slot;
 
@@ -106,17 +106,17 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
     for (int i = 0; i < 600 && battle->IsRunning(); ++i) {
         Frame(50);
         for (int slot : { 0, 3, 4 })
-            effects += m_pPage->GetHeadFrame(slot)->GetNode()->GetChildrenCount();
+            effects += HeadFrameOf(m_pPage, slot)->GetNode()->GetChildrenCount();
     }
     // The replay reaches its end on the wheel alone, before the result arrives.
     ASSERT_FALSE(battle->IsRunning()) << "still running after 30 s of frames";
     EXPECT_NE(battle->GetWinCamp(), 255);
     EXPECT_GT(effects, 0u);
-    EXPECT_GT(BattleRecordOf(m_pPage)->GetLines().size(), 1u);
+    EXPECT_GT(RecordLines(BattleRecordOf(m_pPage)).size(), 1u);
     for (int slot : { 0, 3, 4 }) {
         CCharacter* c = battle->GetCharacter(static_cast<unsigned char>(slot));
         const int hp = c->GetAttr(CHAR_ATTR_HP);
-        EXPECT_EQ(LabelText(m_pPage->GetHeadFrame(slot), "1:hp:text"),
+        EXPECT_EQ(LabelText(HeadFrameOf(m_pPage, slot), "1:hp:text"),
             std::to_string(hp < 1 ? 0 : hp) + "/" + std::to_string(c->GetMaxHp()))
             << slot;
     }
@@ -133,9 +133,9 @@ TEST_F(BattleReplayTest, TheServersBattlePlaysOnThePage)
 
     // The connection goes: lines are dropped again until the next battle.
     m_pPage->Reset();
-    const size_t lines = BattleRecordOf(m_pPage)->GetLines().size();
+    const size_t lines = RecordLines(BattleRecordOf(m_pPage)).size();
     Player()->Trigger(PLAYER_EVENT_BATTLE_LOG, const_cast<char*>("after the loss"));
-    EXPECT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), lines);
+    EXPECT_EQ(RecordLines(BattleRecordOf(m_pPage)).size(), lines);
 }
 
 // The battle-log lines the page is given.
@@ -163,7 +163,7 @@ TEST_F(BattleReplayTest, AStartRunsItsFirstTurnsInAFrameOf0Ms)
     Frame(1);
     ASSERT_EQ(log.Lines.size(), 4u);
     EXPECT_EQ(log.Lines[3].rfind("[1] ", 0), 0u) << log.Lines[3];
-    EXPECT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), 4u);
+    EXPECT_EQ(RecordLines(BattleRecordOf(m_pPage)).size(), 4u);
     battle->ForceEndBattle();
 }
 
@@ -198,7 +198,7 @@ TEST_F(BattleReplayTest, AThousandStartsInOneFrameRunOnlyTheLast)
     }
     EXPECT_TRUE(battle->IsRunning());
     EXPECT_TRUE(m_pPage->IsBattleBegin());
-    EXPECT_EQ(LabelText(m_pPage->GetHeadFrame(3), "1:name"), "Slime Lv1");
+    EXPECT_EQ(LabelText(HeadFrameOf(m_pPage, 3), "1:name"), "Slime Lv1");
 
     // It plays to its end on the wheel as a single start would.
     for (int i = 0; i < 600 && battle->IsRunning(); ++i)

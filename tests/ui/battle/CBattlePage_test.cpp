@@ -45,10 +45,10 @@ std::string WriteEffect(CTempDir& dir, const std::string& name, int frames)
     return name;
 }
 
-std::vector<std::string> LogTexts(const CBattleRecord* record)
+std::vector<std::string> LogTexts(CBattleRecord* record)
 {
     std::vector<std::string> texts;
-    for (CRichTextFormatter* line : record->GetLines()) {
+    for (CRichTextFormatter* line : RecordLines(record)) {
         std::string text;
         CRichText* rich = line->GetRichText();
         for (size_t i = 0; i < rich->GetElementCount(); ++i)
@@ -64,7 +64,7 @@ TEST_F(BattlePageTest, TheLayoutsHoldEveryWidgetThePagesLookUp)
 {
     ExpectLayoutComplete();
     for (int i = 0; i < CBattlePage::HEAD_FRAMES; ++i)
-        ASSERT_NE(m_pPage->GetHeadFrame(i), nullptr) << i;
+        ASSERT_NE(HeadFrameOf(m_pPage, i), nullptr) << i;
     EXPECT_NE(Find<CScrollView>(BattleRecordOf(m_pPage), "ScrollView_2"), nullptr);
     EXPECT_NE(ScreenFixture::Find(m_pPage, BATTLE_SCENE_NAME), nullptr);
 }
@@ -76,7 +76,7 @@ TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
     // Lines before the first battle since the login are dropped.
     CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << "too early\n";
     DrainBattleLog();
-    EXPECT_TRUE(BattleRecordOf(m_pPage)->GetLines().empty());
+    EXPECT_TRUE(RecordLines(BattleRecordOf(m_pPage)).empty());
     EXPECT_FALSE(m_pPage->IsBattleBegin());
 
     battle->BeginBattle();
@@ -84,7 +84,7 @@ TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
     Wheel(5000);
     const char* const names[] = { "Ann", "Bob", "Cid", "Xan", nullptr, "Zed" };
     for (int i = 0; i < CBattlePage::HEAD_FRAMES; ++i) {
-        CCharHeadFrame* frame = m_pPage->GetHeadFrame(i);
+        CCharHeadFrame* frame = HeadFrameOf(m_pPage, i);
         EXPECT_EQ(frame->GetCharacter(), battle->GetCharacter(static_cast<unsigned char>(i))) << i;
         EXPECT_EQ(frame->GetNode()->IsVisible(), names[i] != nullptr) << i;
         if (names[i]) {
@@ -97,7 +97,7 @@ TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
     // The first turns ran at once: their hits are on the targets' frames.
     int hits = 0;
     for (int i = 0; i < CBattlePage::HEAD_FRAMES; ++i)
-        if (CCharHeadFrame* frame = m_pPage->GetHeadFrame(i))
+        if (CCharHeadFrame* frame = HeadFrameOf(m_pPage, i))
             hits += HasChild(frame->GetNode(), "hit") ? 1 : 0;
     EXPECT_GT(hits, 0);
     DrainBattleLog();
@@ -113,13 +113,13 @@ TEST_F(BattlePageTest, AReplayedBattleFillsTheFramesTheLogAndTheEffects)
         if (!c)
             continue;
         auto* text = dynamic_cast<CTextLabel*>(
-            CUIFrame::GetChildByPath(m_pPage->GetHeadFrame(i)->GetNode(), "1:hp:text"));
+            CUIFrame::GetChildByPath(HeadFrameOf(m_pPage, i)->GetNode(), "1:hp:text"));
         const int hp = c->GetAttr(CHAR_ATTR_HP);
         EXPECT_EQ(text->GetString(), std::to_string(hp < 1 ? 0 : hp) + "/400") << i;
     }
     // A battle's end keeps the battle shown, and the effects of a finished battle show nothing.
     EXPECT_TRUE(m_pPage->IsBattleBegin());
-    CCharHeadFrame* target = m_pPage->GetHeadFrame(3);
+    CCharHeadFrame* target = HeadFrameOf(m_pPage, 3);
     const size_t before = target->GetNode()->GetChildrenCount();
     battle->PlayFx(battle->GetCharacter(0), battle->GetCharacter(3), "fx/hit.csb");
     EXPECT_EQ(target->GetNode()->GetChildrenCount(), before);
@@ -135,7 +135,7 @@ TEST_F(BattlePageTest, TheBattleShownFlagGatesTheEffectsTheEndAndTheLog)
     m_pPage->Reset();
     EXPECT_FALSE(m_pPage->IsBattleBegin());
 
-    CWidget* xanFrame = m_pPage->GetHeadFrame(3)->GetNode();
+    CWidget* xanFrame = HeadFrameOf(m_pPage, 3)->GetNode();
     m_pPage->PlayFx(ann, xan, "fx/hit.csb");
     m_pPage->PlayBoltFx(ann, xan, "fx/hit.csb", 300);
     EXPECT_EQ(m_pPage->PlayBigFx(ann, "VSxinxi/FX/zhandoushengli.csb"), 0u);
@@ -144,7 +144,7 @@ TEST_F(BattlePageTest, TheBattleShownFlagGatesTheEffectsTheEndAndTheLog)
     EXPECT_FALSE(HasChild(xanFrame, "hit"));
     EXPECT_FALSE(ScreenFixture::Find(m_pPage, BATTLE_BIG_FX)->IsVisible());
     EXPECT_TRUE(ScreenFixture::Find(m_pPage, BATTLE_STATE_LAYER)->GetChildren().empty());
-    EXPECT_TRUE(BattleRecordOf(m_pPage)->GetLines().empty());
+    EXPECT_TRUE(RecordLines(BattleRecordOf(m_pPage)).empty());
     // The wait line goes straight into the log while no battle is shown.
     CBattlePage::SetNextBattleTime(1);
     EXPECT_EQ(LogTexts(BattleRecordOf(m_pPage)), std::vector<std::string> { "wait 0" });
@@ -157,7 +157,7 @@ TEST_F(BattlePageTest, TheBattleShownFlagGatesTheEffectsTheEndAndTheLog)
     // While a battle is shown the next time is only stored.
     CBattlePage::SetNextBattleTime(2);
     EXPECT_EQ(CBattlePage::GetNextBattleTime(), 2u);
-    EXPECT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), 1u);
+    EXPECT_EQ(RecordLines(BattleRecordOf(m_pPage)).size(), 1u);
     BattleRecordOf(m_pPage)->OnBattleInfo("shown");
     EXPECT_EQ(LogTexts(BattleRecordOf(m_pPage)).back(), "shown");
     battle->ForceEndBattle();
@@ -191,7 +191,7 @@ TEST_F(BattlePageTest, AHitFromTheEnemySideIsMirrored)
     EXPECT_EQ(m_pPage->GetHeadFrameByCharacter(xan)->GetNode()->GetChildrenCount(), 0u);
     // A bolt flies from one frame to the other.
     m_pPage->PlayBoltFx(ann, xan, "fx/hit.csb", 300);
-    EXPECT_TRUE(HasChild(m_pPage->GetHeadFrame(0)->GetNode()->GetParent(), "hit"));
+    EXPECT_TRUE(HasChild(HeadFrameOf(m_pPage, 0)->GetNode()->GetParent(), "hit"));
     battle->ForceEndBattle();
 }
 
@@ -321,7 +321,7 @@ TEST_F(BattlePageTest, ReInitShowsTheWaitLineOnlyWithASceneAndATime)
     // The player has no world scene: no wait line, yet the waiting effect.
     CBattlePage::SetNextBattleTime(0);
     m_pPage->ReInit();
-    EXPECT_TRUE(BattleRecordOf(m_pPage)->GetLines().empty());
+    EXPECT_TRUE(RecordLines(BattleRecordOf(m_pPage)).empty());
     EXPECT_EQ(ChildNames(ScreenFixture::Find(m_pPage, BATTLE_STATE_LAYER)), std::vector<std::string> { "dengdaixiayichang" });
     EXPECT_EQ(ScreenFixture::LabelText(m_pPage, BATTLE_SCENE_NAME), "Training");
     // A time in the past waits 0 seconds, never a negative count.
@@ -331,7 +331,7 @@ TEST_F(BattlePageTest, ReInitShowsTheWaitLineOnlyWithASceneAndATime)
     const std::string line = LogTexts(BattleRecordOf(m_pPage)).back();
     EXPECT_TRUE(line == "wait 45" || line == "wait 44") << line;
     m_pPage->ReInit();
-    EXPECT_TRUE(BattleRecordOf(m_pPage)->GetLines().empty());
+    EXPECT_TRUE(RecordLines(BattleRecordOf(m_pPage)).empty());
 }
 
 TEST_F(BattlePageTest, ShowingThePageWithoutASceneAsksForTheNewPlayerBattleEachTime)
@@ -392,7 +392,7 @@ TEST_F(BattlePageTest, TheFastBattleButtonAsksAndTheConfirmBuysOne)
 
 TEST_F(BattlePageTest, ATabShowsItsPanelAndCannotBeUntickedByTouch)
 {
-    CUIFrame* panels[] = { BattleRecordOf(m_pPage), m_pPage->GetBattleStat(), DropStatOf(m_pPage) };
+    CUIFrame* panels[] = { BattleRecordOf(m_pPage), BattleStatOf(m_pPage), DropStatOf(m_pPage) };
     auto expectShown = [&](int tab) {
         for (int i = 0; i < CBattlePage::TABS; ++i) {
             EXPECT_EQ(panels[i]->IsVisible(), i == tab) << tab << ":" << i;

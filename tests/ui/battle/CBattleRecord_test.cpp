@@ -25,31 +25,31 @@ TEST_F(BattlePageTest, TheLogKeepsFiftyLinesAndReusesTheOldestForTheNext)
     auto* view = Find<CScrollView>(log, "ScrollView_2");
     for (int i = 1; i <= 50; ++i)
         log->AddBattleInfo(("line " + std::to_string(i)).c_str());
-    CRichTextFormatter* first = log->GetLines().front();
+    CRichTextFormatter* first = RecordLines(log).front();
     CWidget* firstWidget = first->GetNode();
     log->AddBattleInfo("line 51");
-    ASSERT_EQ(log->GetLines().size(), CBattleRecord::MAX_LINES);
+    ASSERT_EQ(RecordLines(log).size(), CBattleRecord::MAX_LINES);
     EXPECT_EQ(view->GetChildrenCount(), CBattleRecord::MAX_LINES);
     // The newest line is the first line's formatter and widget, now last.
-    EXPECT_EQ(log->GetLines().back(), first);
+    EXPECT_EQ(RecordLines(log).back(), first);
     EXPECT_EQ(view->GetChildren().back(), firstWidget);
-    EXPECT_EQ(TextOf(log->GetLines().back()), "line 51");
-    EXPECT_EQ(TextOf(log->GetLines().front()), "line 2");
+    EXPECT_EQ(TextOf(RecordLines(log).back()), "line 51");
+    EXPECT_EQ(TextOf(RecordLines(log).front()), "line 2");
     // The inner container is as high as the lines, and the view shows the newest.
     float total = 0;
-    for (CRichTextFormatter* line : log->GetLines())
+    for (CRichTextFormatter* line : RecordLines(log))
         total += line->GetNode()->GetContentSize().height;
     EXPECT_FLOAT_EQ(view->GetInnerContainerSize().height, total);
     EXPECT_EQ(view->GetInnerContainer()->GetPositionY(), 0.0f);
 
     // A new login empties the log; the next line comes from the template again.
     log->ReInit();
-    EXPECT_TRUE(log->GetLines().empty());
+    EXPECT_TRUE(RecordLines(log).empty());
     EXPECT_EQ(view->GetChildrenCount(), 0u);
     log->AddBattleInfo("#cFFFF0000red#r line");
-    ASSERT_EQ(log->GetLines().size(), 1u);
-    EXPECT_NE(log->GetLines().front(), first);
-    EXPECT_EQ(TextOf(log->GetLines().front()), "red line");
+    ASSERT_EQ(RecordLines(log).size(), 1u);
+    EXPECT_NE(RecordLines(log).front(), first);
+    EXPECT_EQ(TextOf(RecordLines(log).front()), "red line");
 }
 
 TEST_F(BattlePageTest, TheLogHearsTheNewMainPlayerAfterALogin)
@@ -59,8 +59,8 @@ TEST_F(BattlePageTest, TheLogHearsTheNewMainPlayerAfterALogin)
     SignIn(StartingPlayer());
     m_pPage->ReInit();
     CPlayer::GetMainPlayer()->Trigger(PLAYER_EVENT_BATTLE_LOG, const_cast<char*>("second session"));
-    ASSERT_EQ(BattleRecordOf(m_pPage)->GetLines().size(), 1u);
-    EXPECT_EQ(TextOf(BattleRecordOf(m_pPage)->GetLines().front()), "second session");
+    ASSERT_EQ(RecordLines(BattleRecordOf(m_pPage)).size(), 1u);
+    EXPECT_EQ(TextOf(RecordLines(BattleRecordOf(m_pPage)).front()), "second session");
 }
 
 } // namespace

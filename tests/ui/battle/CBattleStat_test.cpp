@@ -52,7 +52,7 @@ TEST_F(BattlePageTest, TheRatesDivideIn64BitsAndShowZeroWithoutBattles)
         stat.m_nTime = c.ms;
         SignIn(StartingPlayer().Statistics(stat));
         m_pPage->ReInit();
-        EXPECT_EQ(Rates(m_pPage->GetBattleStat()), c.rates) << c.fought << "/" << c.ms;
+        EXPECT_EQ(Rates(BattleStatOf(m_pPage)), c.rates) << c.fought << "/" << c.ms;
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(BattlePageTest, TheDropsCountOrangeAndQualityFiveTogether)
     player->GetBattleStat().m_nTime = 60000;
     player->Trigger(PLAYER_EVENT_BATTLE_RESULT, player);
     EXPECT_EQ(drops().back(), "901");
-    EXPECT_EQ(Rates(m_pPage->GetBattleStat())[1], "30");
+    EXPECT_EQ(Rates(BattleStatOf(m_pPage))[1], "30");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/BattlePageFixture.h"
 
 #include "battle/ECharEvent.h"
@@ -28,7 +29,7 @@ protected:
         return MakeFighter(name, { { CHAR_ATTR_HP, hp }, { CHAR_ATTR_MP, 80 } });
     }
 
-    CCharHeadFrame* Frame(int slot) const { return m_pPage->GetHeadFrame(slot); }
+    CCharHeadFrame* Frame(int slot) const { return HeadFrameOf(m_pPage, slot); }
     static CSceneNode* At(CCharHeadFrame* f, const char* path)
     {
         return CUIFrame::GetChildByPath(f->GetNode(), path);

@@ -20,9 +20,10 @@ const char* const PRIVATE_BUTTON = "Panel_1:Image_3:Button_12";
 const char* const GUILD_BUTTON = "Panel_1:Image_3:Button_10";
 const char* const WORLD_BUTTON = "Panel_1:Image_3:Button_11";
 const char* const CLOSE_BUTTON = "Panel_1:Image_3:Button_9";
-const char* const INPUT = "Panel_1:Image_3:Image_5:Image_4:Panel_1:TextField_1";
 const char* const SEND = "Panel_1:Image_3:Image_5:Image_4:Button_7";
 const char* const EXPRESSIONS = "Panel_1:Image_3:Image_5:Image_4:Button_8";
+// The picker's layout, on the page's root.
+const char* const EXPRESSION_FRAME = "biaoqing";
 
 std::string Bytes(std::initializer_list<int> bytes)
 {
@@ -40,35 +41,44 @@ protected:
     // Types text and sends it.
     void Say(const std::string& text)
     {
-        ASSERT_TRUE(Type(m_pPage, INPUT, text));
+        ASSERT_TRUE(Type(m_pPage, CHAT_INPUT, text));
         ASSERT_TRUE(Click(m_pPage, SEND));
     }
 
+    CWidget* ExpressionFrame() const { return Find(m_pPage, EXPRESSION_FRAME); }
     bool Visible(int viewIndex) const { return Log(viewIndex).GetView()->IsVisible(); }
-    bool Marked(int viewIndex) const { return m_pPage->GetChatMarker(viewIndex)->IsVisible(); }
-    bool ButtonFx() const { return m_pPage->GetChatButton()->GetChildByTag(0) != nullptr; }
+    // A view's unread marker: the second child of the chat page's tab tagged with the view index.
+    CSceneNode* Marker(int viewIndex) const
+    {
+        CSceneNode* tab = Tagged(Find(m_pPage, "Panel_1:Image_3"), { viewIndex });
+        return tab ? tab->GetChildAt(1) : nullptr;
+    }
+    bool Marked(int viewIndex) const { return Marker(viewIndex)->IsVisible(); }
+    // The chat button's effect, tagged 0.
+    bool ButtonFx() const { return Find(m_pPage, CHAT_BUTTON)->GetChildByTag(0) != nullptr; }
 };
 
 TEST_F(ChatBarTest, ThePageHoldsEveryChatWidgetAndStartsCollapsedOnTheWorldChannel)
 {
     ExpectLayoutComplete();
     EXPECT_FALSE(m_pPage->GetChatPage()->IsVisible());
-    EXPECT_FALSE(m_pPage->GetExpressionFrame()->IsVisible());
-    EXPECT_EQ(m_pPage->GetChatChannel(), 3);
-    EXPECT_EQ(m_pPage->GetChatTarget(), 0);
+    EXPECT_FALSE(ExpressionFrame()->IsVisible());
     for (int i = 0; i < CBattlePage::CHAT_VIEWS; ++i) {
         // Each marker carries its looping effect, hidden until a line comes; the view's
         // line template is out of the view.
         EXPECT_FALSE(Marked(i)) << i;
-        EXPECT_TRUE(HasChild(m_pPage->GetChatMarker(i), "xin")) << i;
+        EXPECT_TRUE(HasChild(Marker(i), "xin")) << i;
         EXPECT_EQ(Log(i).GetView()->GetChildrenCount(), 0u) << i;
     }
+    // A line sent now goes to the world, to no one in particular.
+    EXPECT_EQ(SendOneLine(), (Channels { { 3, 0 } }));
+    EXPECT_EQ(Log(2).GetView()->GetChildrenCount(), 0u);
     Open();
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
     EXPECT_TRUE(m_pPage->GetChatPage()->IsVisible());
     // The collapsed bar is the whole lower panel.
     EXPECT_FALSE(Find(m_pPage, "Panel_1:Image_7")->IsVisible());
-    EXPECT_EQ(m_pPage->GetChatInput()->GetPlaceHolder(), "To everyone");
+    EXPECT_EQ(Input()->GetPlaceHolder(), "To everyone");
     ASSERT_TRUE(Click(m_pPage, CLOSE_BUTTON));
     EXPECT_FALSE(m_pPage->GetChatPage()->IsVisible());
     EXPECT_TRUE(Find(m_pPage, "Panel_1:Image_7")->IsVisible());
@@ -78,12 +88,12 @@ TEST_F(ChatBarTest, AGuildLineLeavesAsOnePackageAndIsEchoedInTheGuildView)
 {
     Open();
     ASSERT_TRUE(Click(m_pPage, GUILD_BUTTON));
-    EXPECT_EQ(m_pPage->GetChatInput()->GetPlaceHolder(), "To the guild");
+    EXPECT_EQ(Input()->GetPlaceHolder(), "To the guild");
     Say("hello");
     // 14 + "Ann" "hello" NUL; target 4660's low byte 0x34, channel 2, name length 3.
     EXPECT_EQ(SentBytes(),
         Bytes({ 23, 0, 85, 0, 5, 0, 0, 0, 0x34, 2, 3, 0, 2, 0, 30, 0 }) + std::string("Annhello", 9));
-    EXPECT_EQ(m_pPage->GetChatInput()->GetString(), "");
+    EXPECT_EQ(Input()->GetString(), "");
     EXPECT_EQ(TakeNotices(), "");
     ASSERT_EQ(Log(1).GetLines().size(), 1u);
     const std::vector<std::string> shown = Shown(Log(1).GetLines().front());
@@ -103,8 +113,9 @@ TEST_F(ChatBarTest, AWorldLineIsNotEchoedAndOpeningThePageAlwaysGoesBackToTheWor
 {
     Open();
     m_pPage->SetChatObject("Bob", static_cast<unsigned char>(258));
-    EXPECT_EQ(m_pPage->GetChatTarget(), 2);
     EXPECT_TRUE(Visible(0));
+    EXPECT_EQ(SendOneLine(), (Channels { { 1, 2 } }));
+    ASSERT_EQ(Log(0).GetLines().size(), 1u);
     ASSERT_TRUE(Click(m_pPage, CLOSE_BUTTON));
     // Reopened: the private view stays on screen, but the next line goes to the world.
     Open();
@@ -112,9 +123,11 @@ TEST_F(ChatBarTest, AWorldLineIsNotEchoedAndOpeningThePageAlwaysGoesBackToTheWor
     EXPECT_FALSE(Visible(2));
     Say("hi");
     EXPECT_EQ(SentBytes(), Bytes({ 20, 0, 85, 0, 5, 0, 0, 0, 0, 3, 3, 0, 2, 0, 30, 0 }) + std::string("Annhi", 6));
-    EXPECT_EQ(m_pPage->GetChatInput()->GetString(), "");
-    for (int i = 0; i < CBattlePage::CHAT_VIEWS; ++i)
-        EXPECT_TRUE(Log(i).GetLines().empty()) << i;
+    EXPECT_EQ(Input()->GetString(), "");
+    // Only the private line before it is shown.
+    EXPECT_EQ(Log(0).GetLines().size(), 1u);
+    EXPECT_TRUE(Log(1).GetLines().empty());
+    EXPECT_TRUE(Log(2).GetLines().empty());
 }
 
 TEST_F(ChatBarTest, ARefusedTextStaysInTheFieldAndNothingIsSent)
@@ -137,18 +150,18 @@ TEST_F(ChatBarTest, ARefusedTextStaysInTheFieldAndNothingIsSent)
         { hundredBytes, "" },
     };
     for (const Case& c : cases) {
-        m_pPage->GetChatInput()->SetString(c.text);
+        Input()->SetString(c.text);
         ASSERT_TRUE(Click(m_pPage, SEND));
         EXPECT_EQ(TakeNotices(), c.notice) << c.text.size();
         const std::string sent = SentBytes();
         if (*c.notice) {
             EXPECT_EQ(sent, "") << c.text.size();
-            EXPECT_EQ(m_pPage->GetChatInput()->GetString(), c.text);
+            EXPECT_EQ(Input()->GetString(), c.text);
         } else {
             EXPECT_EQ(sent, Bytes({ static_cast<int>(14 + 3 + c.text.size() + 1), 0, 85, 0, 5, 0, 0, 0, 0, 3,
                                 3, 0, 2, 0, 30, 0 })
                     + "Ann" + c.text + std::string(1, '\0'));
-            EXPECT_EQ(m_pPage->GetChatInput()->GetString(), "");
+            EXPECT_EQ(Input()->GetString(), "");
         }
     }
 }
@@ -160,10 +173,10 @@ TEST_F(ChatBarTest, WithoutAGuildTheGuildButtonOnlySaysSo)
     m_pPage->SetChatObject("Bob", 7);
     ASSERT_TRUE(Click(m_pPage, GUILD_BUTTON));
     EXPECT_EQ(TakeNotices(), "No guild\n");
-    EXPECT_EQ(m_pPage->GetChatChannel(), 1);
-    EXPECT_EQ(m_pPage->GetChatTarget(), 7);
     EXPECT_TRUE(Visible(0));
     EXPECT_FALSE(Visible(1));
+    // The next line still goes to the partner.
+    EXPECT_EQ(SendOneLine(), (Channels { { 1, 7 } }));
 }
 
 TEST_F(ChatBarTest, OtherPlayersNamesAndTextsShowAsTheyStandExceptExpressions)
@@ -228,7 +241,7 @@ TEST_F(ChatBarTest, MarkersShowUnreadLinesOfOtherPlayersAsEachChannelWants)
     ReceiveChat(102, 2, "Di", "4");
     ReceiveChat(100, 3, "Bob", "5");
     ASSERT_TRUE(ButtonFx());
-    EXPECT_EQ(m_pPage->GetChatButton()->GetChildrenCount(), 1u);
+    EXPECT_EQ(Find(m_pPage, CHAT_BUTTON)->GetChildrenCount(), 1u);
     EXPECT_TRUE(Marked(0));
     EXPECT_TRUE(Marked(1));
     EXPECT_FALSE(Marked(2));
@@ -330,20 +343,20 @@ TEST_F(ChatBarTest, ANewLineTakesAViewToItsBottomOnlyWhenItWasThere)
 TEST_F(ChatBarTest, ThePickerAppendsAnExpressionToTheText)
 {
     Open();
-    ASSERT_TRUE(Type(m_pPage, INPUT, "hi"));
+    ASSERT_TRUE(Type(m_pPage, CHAT_INPUT, "hi"));
     ASSERT_TRUE(Click(m_pPage, EXPRESSIONS));
-    EXPECT_TRUE(m_pPage->GetExpressionFrame()->IsVisible());
+    EXPECT_TRUE(ExpressionFrame()->IsVisible());
     ASSERT_TRUE(Click(m_pPage, "biaoqing:Image_1:ScrollView_1:Button_7"));
-    EXPECT_EQ(m_pPage->GetChatInput()->GetString(), "hi#7");
-    EXPECT_FALSE(m_pPage->GetExpressionFrame()->IsVisible());
+    EXPECT_EQ(Input()->GetString(), "hi#7");
+    EXPECT_FALSE(ExpressionFrame()->IsVisible());
     // The button toggles it; over the page, a tap on the frame beside the icons closes it.
     m_pPage->OnShowExpressionFrame(nullptr);
     m_pPage->OnShowExpressionFrame(nullptr);
-    EXPECT_FALSE(m_pPage->GetExpressionFrame()->IsVisible());
+    EXPECT_FALSE(ExpressionFrame()->IsVisible());
     ASSERT_TRUE(Click(m_pPage, EXPRESSIONS));
     EXPECT_FALSE(Click(m_pPage, EXPRESSIONS));
-    ASSERT_TRUE(Click(m_pPage->GetExpressionFrame()));
-    EXPECT_FALSE(m_pPage->GetExpressionFrame()->IsVisible());
+    ASSERT_TRUE(Click(ExpressionFrame()));
+    EXPECT_FALSE(ExpressionFrame()->IsVisible());
     TakeSounds();
 
     // Sent, the expression is shown as its icon in the private echo.
@@ -358,10 +371,10 @@ TEST_F(ChatBarTest, TheInputBarRisesWithTheKeyboardAndComesBack)
     Open();
     CWidget* bar = Find(m_pPage, "Panel_1:Image_3:Image_5:Image_4");
     const float rest = bar->GetPositionY();
-    m_pPage->GetChatInput()->AttachKeyboard();
+    Input()->AttachKeyboard();
     Frames(30);
     EXPECT_FLOAT_EQ(bar->GetPositionY(), 510.0f);
-    m_pPage->GetChatInput()->CloseKeyboard();
+    Input()->CloseKeyboard();
     Frames(30);
     EXPECT_FLOAT_EQ(bar->GetPositionY(), rest);
 }

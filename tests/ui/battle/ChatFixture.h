@@ -9,12 +9,17 @@
 #include "engine/CRichText.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/SPlayerInfoData.h"
+#include "engine/CTextField.h"
 #include "support/MessageBody.h"
 #include "ui/battle/BattlePageFixture.h"
 #include "ui/battle/InformationBox.h"
 
 #include <string>
+#include <utility>
 #include <vector>
+
+// The chat page's text field.
+inline const char* const CHAT_INPUT = "Panel_1:Image_3:Image_5:Image_4:Panel_1:TextField_1";
 
 class ChatTest : public BattlePageTest
 {
@@ -109,6 +114,26 @@ protected:
     }
 
     const CRichTextLog& Log(int viewIndex) const { return *m_pPage->GetChatLog(viewIndex); }
+    CTextField* Input() const { return Find<CTextField>(m_pPage, CHAT_INPUT); }
+
+    // The (channel, target) of each chat line requested since the last take.
+    using Channels = std::vector<std::pair<int, int>>;
+    Channels SentChannels()
+    {
+        Channels sent;
+        for (const CC2S_SendTextMsg& msg : Sent<CC2S_SendTextMsg>())
+            sent.emplace_back(msg.m_nChannel, msg.m_nTarget);
+        return sent;
+    }
+    // Where the next line goes: one line through the page's send, as its button sends
+    // it (a collapsed bar's button cannot be tapped), taken from the request.
+    Channels SendOneLine()
+    {
+        SentBytes();
+        Input()->SetString("x");
+        m_pPage->Send(nullptr);
+        return SentChannels();
+    }
 
     InformationBox* m_pBox = nullptr;
 };

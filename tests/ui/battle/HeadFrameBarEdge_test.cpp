@@ -1,5 +1,6 @@
 // A head frame's bars never pass full: a current value above the maximum (a raised
 // maximum's offset not yet caught up, or a value set from outside) shows a full bar.
+#include "ui/battle/BattlePageWidgets.h"
 #include "ui/battle/BattlePageFixture.h"
 
 #include "battle/ECharEvent.h"
@@ -20,7 +21,7 @@ TEST_F(HeadFrameBarEdgeTest, ACurrentValueAboveTheMaximumShowsAFullBar)
     CCharacter* ann = battle->GetCharacter(0);
     ann->OnEnterBattle(battle.GetPtr(), 0);
     m_pPage->OnBattleBegin(battle.GetPtr());
-    CCharHeadFrame* frame = m_pPage->GetHeadFrame(0);
+    CCharHeadFrame* frame = HeadFrameOf(m_pPage, 0);
     auto bar = [frame](const char* path) {
         return dynamic_cast<CLoadingBar*>(CUIFrame::GetChildByPath(frame->GetNode(), path))->GetPercent();
     };

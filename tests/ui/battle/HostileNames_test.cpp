@@ -70,7 +70,7 @@ protected:
     {
         DrainBattleLog();
         std::vector<std::string> lines;
-        for (const CRichTextFormatter* line : BattleRecordOf(m_pPage)->GetLines())
+        for (const CRichTextFormatter* line : RecordLines(BattleRecordOf(m_pPage)))
             lines.push_back(Shown(line));
         return lines;
     }

@@ -63,14 +63,14 @@ TEST_F(InformationBoxTest, SenderListsHoldEachOtherPlayerOnceAndAtMostThirtyOne)
 {
     for (uint32_t id = 100; id < 132; ++id)
         ReceiveChat(id, 1, "P" + std::to_string(id), "hi");
-    // The thirty-second removed the oldest.
-    ASSERT_EQ(m_pBox->GetPrivateObjects().size(), 31u);
-    EXPECT_EQ(m_pBox->GetPrivateObjects().front().m_nPlayerID, 101u);
-    EXPECT_EQ(m_pBox->GetPrivateObjects().back().m_nPlayerID, 131u);
+    // The thirty-second removed the oldest: the persons tab shows P101 to P131.
+    std::vector<std::string> partners;
+    for (uint32_t id = 101; id < 132; ++id)
+        partners.push_back("P" + std::to_string(id));
+    EXPECT_EQ(Names(m_pBox->GetPersonRows()), partners);
     // Again from a held partner: no change of order.
     ReceiveChat(101, 1, "P101", "again");
-    EXPECT_EQ(m_pBox->GetPrivateObjects().front().m_nPlayerID, 101u);
-    EXPECT_EQ(m_pBox->GetPrivateObjects().size(), 31u);
+    EXPECT_EQ(Names(m_pBox->GetPersonRows()), partners);
 
     // The world list: the player's own line never enters it; only id, profession, name
     // and level are kept.
@@ -84,10 +84,11 @@ TEST_F(InformationBoxTest, SenderListsHoldEachOtherPlayerOnceAndAtMostThirtyOne)
     EXPECT_EQ(Names(m_pBox->GetWorldRows()), (std::vector<std::string> { "Hal" }));
     EXPECT_EQ(static_cast<CTextLabel*>(m_pBox->GetWorldRows()[0]->GetNode()->GetChildByTag(2))->GetString(), "33");
 
-    // A friend's private line adds nothing to the partners.
+    // A friend's private line adds nothing to the partners: the friend shows once, after them.
     ReceiveFriends({ Entry(40, "Fay") });
     ReceiveChat(40, 1, "Fay", "hey");
-    EXPECT_EQ(m_pBox->GetPrivateObjects().size(), 31u);
+    partners.push_back("Fay");
+    EXPECT_EQ(Names(m_pBox->GetPersonRows()), partners);
 }
 
 TEST_F(InformationBoxTest, RowsFillAGridOfCellsAsHighAsTheRowsOrTheView)
@@ -157,11 +158,9 @@ TEST_F(InformationBoxTest, APrivateSenderIsMarkedOnTheRowMadeForItUntilTapped)
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
     EXPECT_FALSE(m_pBox->IsVisible());
     EXPECT_EQ(row->GetChildByTag(ChatObject::FX_TAG), nullptr);
-    EXPECT_EQ(m_pPage->GetChatChannel(), 1);
-    EXPECT_EQ(m_pPage->GetChatTarget(), 2);
-    EXPECT_EQ(m_pPage->GetChatInput()->GetPlaceHolder(), "Bob");
+    EXPECT_EQ(Input()->GetPlaceHolder(), "Bob");
     EXPECT_TRUE(m_pPage->GetChatLog(0)->GetView()->IsVisible());
-    m_pPage->GetChatInput()->SetString("yo");
+    Input()->SetString("yo");
     ASSERT_TRUE(Click(m_pPage, "Panel_1:Image_3:Image_5:Image_4:Button_7"));
     const std::string sent = SentBytes();
     ASSERT_EQ(sent.size(), 16u + 6u);
@@ -192,10 +191,9 @@ TEST_F(InformationBoxTest, TheTabsSwitchViewsAndClosingGoesBackToTheWorldChannel
     m_pPage->SetChatObject("Bob", 2);
     ASSERT_TRUE(Click(m_pBox, "Image_1:Image_16:Button_7"));
     EXPECT_FALSE(m_pBox->IsVisible());
-    EXPECT_EQ(m_pPage->GetChatChannel(), 3);
-    EXPECT_EQ(m_pPage->GetChatTarget(), 0);
-    EXPECT_EQ(m_pPage->GetChatInput()->GetPlaceHolder(), "To everyone");
+    EXPECT_EQ(Input()->GetPlaceHolder(), "To everyone");
     EXPECT_TRUE(m_pPage->GetChatLog(0)->GetView()->IsVisible());
+    EXPECT_EQ(SendOneLine(), (Channels { { 3, 0 } }));
     // Shown again, the last tab chosen stays chosen.
     m_pBox->Show();
     ASSERT_TRUE(Click(world));

@@ -192,8 +192,7 @@ TEST_F(ArtifactDevourPanelTest, TheChoiceFillsTheSlotsInOrderAndTheCostCountsEac
     ASSERT_TRUE(ClickSlot(3));
     ASSERT_TRUE(Click(RowWidget(0, "CheckBox_3")));
     ASSERT_TRUE(Click(RowWidget(2, "CheckBox_3")));
-    const std::vector<CProp*> ticked { m_pPicker->GetRows()[0]->GetProp(),
-        m_pPicker->GetRows()[2]->GetProp() };
+    const std::vector<CProp*> ticked { Rows()[0]->GetProp(), Rows()[2]->GetProp() };
     ASSERT_TRUE(Click(m_pPicker, CLOSE_PICKER));
     EXPECT_EQ(Slots(), (std::vector<CProp*> { ticked[0], ticked[1], nullptr, nullptr }));
     int cost = 0;
@@ -297,7 +296,7 @@ TEST_F(ArtifactDevourPanelTest, TheAnswerDevoursTheMaterialsAndEmptiesTheSlots)
     EXPECT_EQ(Cost(), "0");
     EXPECT_TRUE(Shows());
     // The detail panel under it shows the new level.
-    EXPECT_NE(Shown(m_pDetail->GetDescription()).find("Artifact level 2"), std::string::npos);
+    EXPECT_NE(Shown(RichTextIn(m_pDetail, DETAIL_TEXT)).find("Artifact level 2"), std::string::npos);
 }
 
 TEST_F(ArtifactDevourPanelTest, AMaterialThatLeavesTheBagEmptiesItsSlot)

@@ -153,7 +153,7 @@ TEST_F(ArtifactFusePanelTest, TheAnswerShowsTheFusedPieceAndSpendsTheMaterial)
     EXPECT_EQ(IconAt(m_pPanel, FUSE_TARGET)->GetProp(), nullptr);
     EXPECT_EQ(IconAt(m_pPanel, FUSE_MATERIAL)->GetProp(), nullptr);
     EXPECT_EQ(Names(), "Bronze Sword||Bronze Sword");
-    EXPECT_NE(Shown(m_pDetail->GetDescription()).find("Special artifact level 1"), std::string::npos);
+    EXPECT_NE(Shown(RichTextIn(m_pDetail, DETAIL_TEXT)).find("Special artifact level 1"), std::string::npos);
 
     // Both levels now: a second press is refused.
     ASSERT_TRUE(ClickPanel(InFrame("Button_2")));

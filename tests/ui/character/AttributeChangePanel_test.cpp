@@ -181,7 +181,8 @@ TEST_F(AttributeChangePanelTest, TheAnswerShowsTheNewSplitAndKeepsTheLocks)
             + std::to_string(sword->GetAddAttr(3)));
     EXPECT_EQ(Wallet(), "100000 10 5000 50");
     EXPECT_EQ(Boxes().substr(0, 1), "x");
-    EXPECT_NE(Shown(m_pDetail->GetDescription()).find("Agility +" + std::to_string(sword->GetAddAttr(1))),
+    EXPECT_NE(
+        Shown(RichTextIn(m_pDetail, DETAIL_TEXT)).find("Agility +" + std::to_string(sword->GetAddAttr(1))),
         std::string::npos);
 
     // Closed, it shows the next change no more; opened again, with no lock.

@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const LISTS = "Image_1:Image_16:Image_11:Image_10:Image_9";
-
 constexpr uint16_t PURPLE_SWORD = 10213; // level 10, profession 2
 constexpr uint16_t GREEN_SWORD = 10211;
 constexpr uint16_t FOREIGN_SWORD = 10113; // profession 1
@@ -26,14 +24,8 @@ constexpr uint16_t HELM = 12003;
 class EquipmentChangePanelTest : public PickerTest
 {
 protected:
-    CScrollView* List() const
-    {
-        return FindChild<CScrollView>(m_pPicker->GetNode(), (std::string(LISTS) + ":ScrollView_1").c_str());
-    }
-    CScrollView* Box() const
-    {
-        return FindChild<CScrollView>(m_pPicker->GetNode(), (std::string(LISTS) + ":ScrollView_1_0").c_str());
-    }
+    CScrollView* List() const { return Find<CScrollView>(m_pPicker, PICKER_LIST); }
+    CScrollView* Box() const { return Find<CScrollView>(m_pPicker, PICKER_BOX); }
     bool Shows() const { return m_pPicker->GetNode()->IsVisible(); }
 
     // The choose mode's callback records every call.
@@ -59,9 +51,8 @@ TEST_F(EquipmentChangePanelTest, EquipModeListsWhatFitsTheSlotStrongestFirst)
 
     m_pPicker->ShowEquipIndex(0, CEquipmentChangePanel::OWNER_PLAYER);
     EXPECT_TRUE(Shows());
-    EXPECT_EQ(m_pPicker->GetMode(), 0);
     EXPECT_TRUE(Box()->IsVisible());
-    EXPECT_EQ(m_pPicker->GetCurrentRow()->GetProp(), worn);
+    EXPECT_EQ(CurrentRow()->GetProp(), worn);
     EXPECT_EQ(Listed(), (std::vector<CProp*> { purple, green }));
     EXPECT_EQ(List()->GetContentSize().height, 540.0f);
     for (size_t i = 0; i < 2; ++i) {
@@ -102,8 +93,12 @@ TEST_F(EquipmentChangePanelTest, SlotsAndOwnersWithoutMeaningShowNothing)
     GiveEquipment(Piece(PURPLE_SWORD));
     m_pPicker->ShowEquipIndex(10, CEquipmentChangePanel::OWNER_PLAYER);
     EXPECT_FALSE(Shows());
-    EXPECT_EQ(m_pPicker->GetMode(), 0);
-    EXPECT_TRUE(m_pPicker->GetRows().empty());
+    EXPECT_TRUE(Rows().empty());
+    // The mode it had stays: listed anew, the picker offers the weapon slot's piece.
+    m_pPicker->Refresh();
+    EXPECT_TRUE(Shows());
+    EXPECT_EQ(Listed().size(), 1u);
+    m_pPicker->GetNode()->SetVisible(false);
 
     m_pPicker->ShowEquipIndex(0, CEquipmentChangePanel::OWNER_PLAYER);
     ASSERT_TRUE(Shows());
@@ -123,7 +118,6 @@ TEST_F(EquipmentChangePanelTest, ChooseModeOffersTheBagThePlayersAndEveryPetsPie
     TakeNotices();
 
     m_pPicker->ShowSelectEquipment(Record(), [skipped](CProp* item) { return item != skipped; });
-    EXPECT_EQ(m_pPicker->GetMode(), CEquipmentChangePanel::CHOOSE_MODE);
     EXPECT_FALSE(Box()->IsVisible());
     std::vector<CProp*> listed = Listed();
     std::sort(listed.begin(), listed.end());
@@ -135,7 +129,7 @@ TEST_F(EquipmentChangePanelTest, ChooseModeOffersTheBagThePlayersAndEveryPetsPie
     ASSERT_TRUE(Click(FindChild<CWidget>(m_pPicker->GetNode(), "Image_1:Image_16:Button_8")));
     EXPECT_TRUE(m_Calls.empty());
     m_pPicker->ShowSelectEquipment(Record(), nullptr);
-    CProp* first = m_pPicker->GetRows().at(0)->GetProp();
+    CProp* first = Rows().at(0)->GetProp();
     ASSERT_TRUE(Click(RowWidget(0, "Button_4")));
     EXPECT_EQ(m_Calls, (std::vector<std::vector<CProp*>> { { first } }));
     EXPECT_FALSE(Shows());
@@ -167,13 +161,12 @@ TEST_F(EquipmentChangePanelTest, AMultipleChoiceHandsOverTheTickedVisibleRows)
         return item == coppers[0] || item == coppers[1] || item->GetID() == GREEN_SWORD;
     });
     ASSERT_EQ(Listed().size(), 5u);
-    EXPECT_FALSE(m_pPicker->GetRows().at(5)->GetNode()->IsVisible());
+    EXPECT_FALSE(Rows().at(5)->GetNode()->IsVisible());
     EXPECT_EQ(List()->GetInnerContainerSize().height, 5 * 260.0f);
 
     ASSERT_TRUE(Click(RowWidget(0, "CheckBox_3")));
     ASSERT_TRUE(Click(RowWidget(2, "CheckBox_3")));
-    const std::vector<CProp*> ticked { m_pPicker->GetRows()[0]->GetProp(),
-        m_pPicker->GetRows()[2]->GetProp() };
+    const std::vector<CProp*> ticked { Rows()[0]->GetProp(), Rows()[2]->GetProp() };
     ASSERT_TRUE(Click(FindChild<CWidget>(m_pPicker->GetNode(), "Image_1:Image_16:Button_8")));
     EXPECT_EQ(m_Calls, std::vector<std::vector<CProp*>> { ticked });
     EXPECT_FALSE(Shows());

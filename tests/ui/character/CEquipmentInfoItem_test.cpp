@@ -51,12 +51,12 @@ TEST_F(EquipmentInfoItemTest, TicksStopAtTheMaximumAndComeBackBelowIt)
         // One untick brings every box back.
         ASSERT_TRUE(Click(RowWidget(c.Ticks.back(), "CheckBox_3")));
         EXPECT_EQ(Boxes(), "1111") << c.Max;
-        EXPECT_FALSE(m_pPicker->GetRows()[c.Ticks.back()]->IsSelected());
+        EXPECT_FALSE(Rows()[c.Ticks.back()]->IsSelected());
     }
     // A new listing starts with nothing ticked.
-    ASSERT_TRUE(m_pPicker->GetRows()[0]->IsSelected());
+    ASSERT_TRUE(Rows()[0]->IsSelected());
     m_pPicker->ShowSelectEquipments(2, nullptr, nullptr);
-    EXPECT_FALSE(m_pPicker->GetRows()[0]->IsSelected());
+    EXPECT_FALSE(Rows()[0]->IsSelected());
 }
 
 TEST_F(EquipmentInfoItemTest, ARowGrowsWithALongDescriptionOnly)
@@ -75,14 +75,14 @@ TEST_F(EquipmentInfoItemTest, ARowGrowsWithALongDescriptionOnly)
     CPropEquipment* rich = GiveEquipment(full);
 
     m_pPicker->ShowSelectEquipment(nullptr, [plain](CProp* item) { return item == plain; });
-    CEquipmentInfoItem* row = m_pPicker->GetRows().at(0);
+    CEquipmentInfoItem* row = Rows().at(0);
     auto* view = FindChild<CScrollView>(row->GetNode(), "ScrollView_2");
     EXPECT_EQ(row->GetNode()->GetContentSize().height, ROW_HEIGHT);
     EXPECT_EQ(view->GetContentSize().height, TEXT_HEIGHT);
 
     m_pPicker->ShowSelectEquipment(nullptr, [rich](CProp* item) { return item == rich; });
-    ASSERT_EQ(m_pPicker->GetRows().at(0), row);
-    const float text = row->GetDescription()->GetRichText()->GetContentSize().height;
+    ASSERT_EQ(Rows().at(0), row);
+    const float text = RichTextIn(row, ROW_TEXT)->GetRichText()->GetContentSize().height;
     ASSERT_GT(text, TEXT_HEIGHT);
     EXPECT_FLOAT_EQ(row->GetNode()->GetContentSize().height, ROW_HEIGHT + text - TEXT_HEIGHT);
     EXPECT_FLOAT_EQ(view->GetContentSize().height, text);
@@ -106,11 +106,11 @@ TEST_F(EquipmentInfoItemTest, TheDisplayRowOffersNoChoiceAndRowsMarkWornPieces)
     TakeNotices();
 
     m_pPicker->ShowEquipIndex(worn->GetType() - PROP_TYPE_WEAPON, CEquipmentChangePanel::OWNER_PLAYER);
-    CWidget* display = m_pPicker->GetCurrentRow()->GetNode();
+    CWidget* display = CurrentRow()->GetNode();
     EXPECT_FALSE(FindChild<CWidget>(display, "Button_4")->IsVisible());
     EXPECT_FALSE(FindChild<CWidget>(display, "CheckBox_3")->IsVisible());
     EXPECT_TRUE(FindChild<CWidget>(display, "Image_6:Image_5")->IsVisible());
-    ASSERT_EQ(m_pPicker->GetRows().at(0)->GetProp(), spare);
+    ASSERT_EQ(Rows().at(0)->GetProp(), spare);
     EXPECT_FALSE(RowWidget(0, "Image_6:Image_5")->IsVisible());
 
     // In choose mode a worn piece is a candidate, and marked.

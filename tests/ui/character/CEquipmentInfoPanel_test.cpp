@@ -85,8 +85,8 @@ TEST_F(EquipmentInfoPanelTest, ShowsAPieceWithItsOperations)
     EXPECT_EQ(Operations(), "111111");
     EXPECT_EQ(ResearchWidgets(), "0000000");
     EXPECT_EQ(Label("Image_37:Text_116"), "Weapon");
-    EXPECT_EQ(m_pPanel->GetIcon()->GetProp(), sword);
-    EXPECT_EQ(Shown(m_pPanel->GetDescription()).substr(0, 22), "Level 10 Bronze Sword\n");
+    EXPECT_EQ(IconAt(m_pPanel, DETAIL_ICON)->GetProp(), sword);
+    EXPECT_EQ(Shown(RichTextIn(m_pPanel, DETAIL_TEXT)).substr(0, 22), "Level 10 Bronze Sword\n");
 
     // Another player's piece: read only.
     m_pPanel->DisableButton();
@@ -207,8 +207,8 @@ TEST_F(EquipmentInfoPanelTest, PuttingOnAWornPieceOpensThePickerForItsSlotAndWea
     EXPECT_EQ(SentBytes(), "");
     EXPECT_FALSE(Shows());
     EXPECT_TRUE(m_pPicker->GetNode()->IsVisible());
-    EXPECT_EQ(m_pPicker->GetMode(), 0);
-    EXPECT_EQ(m_pPicker->GetCurrentRow()->GetProp(), sword);
+    // The worn piece in the box: the weapon slot of the player.
+    EXPECT_EQ(PickerCurrentRow(m_pPicker)->GetProp(), sword);
 }
 
 TEST_F(EquipmentInfoPanelTest, TheResearchCountsDownWhileHidden)
@@ -218,9 +218,9 @@ TEST_F(EquipmentInfoPanelTest, TheResearchCountsDownWhileHidden)
     m_pPanel->Refresh(GetLocalTime() + 3723500, result);
     EXPECT_EQ(Operations(), "000000");
     EXPECT_EQ(ResearchWidgets(), "0111111");
-    EXPECT_EQ(m_pPanel->GetIcon()->GetProp(), result.GetPtr());
+    EXPECT_EQ(IconAt(m_pPanel, DETAIL_ICON)->GetProp(), result.GetPtr());
     // The template view of the result: its first artifact level, no combat power.
-    const std::string shown = Shown(m_pPanel->GetDescription());
+    const std::string shown = Shown(RichTextIn(m_pPanel, DETAIL_TEXT));
     EXPECT_NE(shown.find("Artifact level 2"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("Combat power"), std::string::npos) << shown;
 
@@ -245,7 +245,7 @@ TEST_F(EquipmentInfoPanelTest, AResearchAtItsEndOffersToTakeTheResult)
     // One that ends while it counts.
     m_pPanel->Refresh(GetLocalTime() + 20, nullptr);
     EXPECT_EQ(ResearchWidgets(), "0111111");
-    EXPECT_EQ(m_pPanel->GetIcon()->GetProp(), result.GetPtr());
+    EXPECT_EQ(IconAt(m_pPanel, DETAIL_ICON)->GetProp(), result.GetPtr());
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     Wheel(1);
     EXPECT_EQ(ResearchWidgets(), "1000000");

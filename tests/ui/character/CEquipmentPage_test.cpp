@@ -22,6 +22,7 @@ constexpr uint16_t PRIEST_SWORD = 10213; // level 10, purple
 constexpr uint16_t MAGE_SWORD = 10115; // level 10, the highest quality, another profession
 constexpr uint16_t GREEN_HELM = 12001;
 constexpr uint16_t WHITE_RING = 17000;
+constexpr uint16_t COPPER_BOOTS = 19001;
 
 const char* const AMULET_HOLDER = "heidi:Button_8_0_2_5_0:Panel_amulet";
 const char* const CLOAK_HOLDER = "heidi:Button_8:Panel_cloak";
@@ -233,12 +234,19 @@ TEST_F(EquipmentPageTest, ASlotTapOpensTheWornPieceOrThePickerForThatSlot)
         m_pDetails->SetVisible(false);
     }
 
-    // An empty slot's frame.
+    // An empty slot's frame: the picker offers what fits that slot (boots, not the ring).
+    CPropEquipment* boots = GiveEquipment(Piece(COPPER_BOOTS));
+    GiveEquipment(Piece(WHITE_RING));
+    TakeSounds();
     ASSERT_TRUE(Click(m_pPage, "heidi:Image_s9"));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
     EXPECT_FALSE(m_pDetails->IsVisible());
     EXPECT_TRUE(m_pPicker->IsVisible());
-    EXPECT_EQ(m_pPicker->GetMode(), 9);
+    std::vector<CProp*> offered;
+    for (CEquipmentInfoItem* row : PickerRows(m_pPicker))
+        if (row->IsVisible())
+            offered.push_back(row->GetProp());
+    EXPECT_EQ(offered, std::vector<CProp*> { boots });
     EXPECT_EQ(SentBytes(), "");
 }
 

@@ -93,6 +93,14 @@ protected:
     {
         return CMessageBody(sizeof(CS2C_RemoveProp)).Put<uint8_t>(4, bag).Put<uint16_t>(6, slot);
     }
+    // Whether the equipment tab follows item changes now: an orange sword the server adds
+    // is drawn at once.
+    bool FollowsChanges()
+    {
+        const size_t before = ShownIDs(m_pPage).size();
+        ReceivePiece(ORANGE_SWORD);
+        return ShownIDs(m_pPage).size() == before + 1;
+    }
 
     CInventoryPage* m_pPage = nullptr;
     std::vector<TRetained<CSceneNode>> m_Kept;
@@ -107,14 +115,14 @@ const std::vector<uint16_t> WITH_ORANGE { ARTIFACT_SWORD, ORANGE_SWORD, PURPLE_S
 TEST_F(InventoryPageTest, EachTabIsSortedByQualityLevelAndTemplate)
 {
     ExpectLayoutComplete();
-    EXPECT_EQ(m_pPage->GetCurrentTab(), CInventoryPage::TAB_GOODS);
+    EXPECT_TRUE(Tab(GOODS_TAB)->IsSelected());
     // Quality 2 first; among quality 1 the gem of level 1 before the level-less goods.
     EXPECT_EQ(ShownIDs(m_pPage), (std::vector<uint16_t> { DRILL, AURA, RUBY, STONE, PET_BOOK }));
     EXPECT_EQ(LabelText(m_pPage, SIZE_TEXT), "40");
 
     ASSERT_TRUE(Click(m_pPage, EQUIPMENT_TAB));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
-    EXPECT_EQ(m_pPage->GetCurrentTab(), CInventoryPage::TAB_EQUIPMENT);
+    EXPECT_TRUE(Tab(EQUIPMENT_TAB)->IsSelected());
     EXPECT_EQ(ShownIDs(m_pPage), ALL_EQUIPMENT);
     EXPECT_EQ(LabelText(m_pPage, SIZE_TEXT), "40") << "the slots, not the seven items";
     EXPECT_EQ(CountLabel(m_pPage->GetIcons()[0]), "+0");
@@ -132,7 +140,7 @@ TEST_F(InventoryPageTest, OnlyTheOtherTabTakesATap)
     EXPECT_FALSE(Click(m_pPage, EQUIPMENT_TAB));
 
     ASSERT_TRUE(Click(m_pPage, GOODS_TAB));
-    EXPECT_EQ(m_pPage->GetCurrentTab(), CInventoryPage::TAB_GOODS);
+    EXPECT_EQ(ShownIDs(m_pPage), (std::vector<uint16_t> { DRILL, AURA, RUBY, STONE, PET_BOOK }));
     EXPECT_TRUE(Tab(GOODS_TAB)->IsSelected());
     EXPECT_FALSE(Tab(EQUIPMENT_TAB)->IsSelected());
 }
@@ -167,7 +175,6 @@ TEST_F(InventoryPageTest, TheFilterNarrowsTheEquipmentTabOnly)
     for (const SCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.filter));
         m_pPage->SetFilterType(c.filter);
-        EXPECT_EQ(m_pPage->GetFilterType(), c.filter);
         EXPECT_EQ(ShownIDs(m_pPage), c.shown);
     }
 }
@@ -306,7 +313,6 @@ TEST_F(InventoryPageTest, ABatchSaleFreezesTheGridUntilItsAnswer)
     ASSERT_TRUE(Click(SellButton(1)));
     EXPECT_EQ(SentBytes(), std::string("\x04\x00\x09\x00\x01\x00", 6));
     EXPECT_FALSE(m_pPage->GetBatchSell()->IsVisible());
-    EXPECT_TRUE(m_pPage->IsWaitingForBatchSell());
 
     // The server sells the four green pieces: each removal leaves the grid as it was.
     for (uint16_t slot : { 0, 2, 3, 6 })
@@ -316,8 +322,8 @@ TEST_F(InventoryPageTest, ABatchSaleFreezesTheGridUntilItsAnswer)
     EXPECT_EQ(Player()->GetMoney(), 140u);
 
     Receive<CS2C_AnswerBatchSellProp>("");
-    EXPECT_FALSE(m_pPage->IsWaitingForBatchSell());
     EXPECT_EQ(ShownIDs(m_pPage), (std::vector<uint16_t> { ARTIFACT_SWORD, PURPLE_SWORD, WHITE_RING }));
+    EXPECT_TRUE(FollowsChanges()) << "answered: the wait is over";
 }
 
 TEST_F(InventoryPageTest, ASaleThatWentNowhereWaitsForNoAnswer)
@@ -327,17 +333,20 @@ TEST_F(InventoryPageTest, ASaleThatWentNowhereWaitsForNoAnswer)
         = LogInMainPlayer(WithBags().Item(PLAYER_INVENTORY_EQUIPMENT, 0, Piece(GREEN_SWORD)), nullptr);
     ASSERT_EQ(Player(), unconnected);
     m_pPage->BatchSell(1);
-    EXPECT_FALSE(m_pPage->IsWaitingForBatchSell());
+    ShowPage();
+    EXPECT_TRUE(FollowsChanges());
     SignOut();
     m_pPage->BatchSell(1);
-    EXPECT_FALSE(m_pPage->IsWaitingForBatchSell());
+    SignIn(WithBags());
+    ShowPage();
+    EXPECT_TRUE(FollowsChanges());
 }
 
 TEST_F(InventoryPageTest, AnEndedSessionStopsTheWait)
 {
     ToEquipmentTab();
     m_pPage->BatchSell(0);
-    ASSERT_TRUE(m_pPage->IsWaitingForBatchSell());
+    ASSERT_FALSE(FollowsChanges()) << "waiting for the answer";
     // The answer never comes: the connection went and a new session began.
     m_pPage->ResetBatchSell();
     SignIn(WithBags().Item(PLAYER_INVENTORY_EQUIPMENT, 0, Piece(GREEN_SWORD)));
@@ -382,7 +391,10 @@ TEST_F(InventoryPageTest, ATappedItemOpensTheViewOfItsKind)
     tapOpens(At(PLAYER_INVENTORY_GOODS, 4), dialog);
     EXPECT_EQ(dialog->GetProp(), At(PLAYER_INVENTORY_GOODS, 4)) << "an aura has no view of its own";
     tapOpens(At(PLAYER_INVENTORY_GOODS, 2), compose);
-    EXPECT_EQ(compose->GetGemID(), RUBY);
+    const CPropIcon* gem
+        = FrameOf<CPropIcon>(Find(compose, "Image_1:Image_21:Image_16:Image_13:Image_12:Button_6"));
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->GetID(), RUBY);
     // The book panel is still a stand-in: the tap reaches it and nothing else opens.
     tapOpens(At(PLAYER_INVENTORY_GOODS, 3), nullptr);
     EXPECT_FALSE(dialog->IsVisible());

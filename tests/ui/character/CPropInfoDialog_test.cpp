@@ -35,7 +35,7 @@ protected:
     CWidget* OK() const { return Button("Button_2"); }
     CWidget* Use() const { return Button("Button_2_0"); }
     bool Shows() const { return m_pDialog->GetNode()->IsVisible(); }
-    CProp* IconItem() const { return m_pDialog->GetIcon()->GetProp(); }
+    CProp* IconItem() const { return IconAt(m_pDialog, DIALOG_ICON)->GetProp(); }
 
     CPropInfoDialog* m_pDialog = nullptr;
 };
@@ -64,7 +64,7 @@ TEST_F(PropInfoDialogTest, HiddenUntilShownThenOffersUseOnlyForGiftBoxesAndFragm
         EXPECT_EQ(m_pDialog->GetProp(), c.Item);
         EXPECT_EQ(OK()->IsVisible(), !c.Usable) << c.Text;
         EXPECT_EQ(Use()->IsVisible(), c.Usable) << c.Text;
-        EXPECT_EQ(Shown(m_pDialog->GetDescription()), c.Text);
+        EXPECT_EQ(Shown(RichTextIn(m_pDialog, DIALOG_TEXT)), c.Text);
         EXPECT_EQ(IconItem(), c.Item) << c.Text;
     }
 }
@@ -75,7 +75,7 @@ TEST_F(PropInfoDialogTest, NoItemClearsIconAndDescription)
     static_cast<CPropInfo*>(m_pDialog)->ShowProp(nullptr);
     EXPECT_EQ(m_pDialog->GetProp(), nullptr);
     EXPECT_EQ(IconItem(), nullptr);
-    EXPECT_EQ(Shown(m_pDialog->GetDescription()), "");
+    EXPECT_EQ(Shown(RichTextIn(m_pDialog, DIALOG_TEXT)), "");
 }
 
 TEST_F(PropInfoDialogTest, EveryButtonButUseClosesWithTheClickSound)

@@ -71,7 +71,7 @@ TEST_F(EquipmentContrastPanelTest, ComparesWithAPickedPieceOfTheSameType)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(offered, expected);
 
-    const auto& rows = m_pPicker->GetRows();
+    const std::vector<CEquipmentInfoItem*> rows = Rows();
     const size_t row = std::find_if(rows.begin(), rows.end(), [petWorn](auto* r) {
         return r->GetProp() == petWorn;
     }) - rows.begin();

@@ -178,6 +178,15 @@ protected:
                                     .Put<uint16_t>(10, gem)
                                     .Put<uint8_t>(12, socket));
     }
+    // The socket a pick of the picker fills now: the hole of the request the pick of a
+    // sapphire sends (the requests before it taken).
+    int PickedSocket()
+    {
+        SentBytes();
+        m_pInlay->OnSelected(At(PLAYER_INVENTORY_GOODS, 2));
+        const std::vector<CC2S_SelectGem> sent = Sent<CC2S_SelectGem>();
+        return sent.size() == 1 ? sent[0].m_nHole : -1;
+    }
     // Taps the open socket (its gem's picture, or the empty slot) and returns what the
     // picker offers.
     std::vector<uint16_t> OfferedFor(int socket)
@@ -227,10 +236,10 @@ TEST_F(InlayPanelTest, OnlyTheFirstClosedSocketsLockOpensTheSocketDialog)
 
     ASSERT_TRUE(Tap(IconOn(LockSlot(2))));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
-    EXPECT_EQ(m_pInlay->GetSelectedSocket(), 2);
     ASSERT_TRUE(m_pHole->IsVisible());
     EXPECT_EQ(LabelText(m_pHole, (std::string(HOLE_TEXTS) + ":Text_1_0").c_str()), "15000");
     EXPECT_EQ(LabelText(m_pHole, (std::string(HOLE_TEXTS) + ":Text_1_0_0").c_str()), "3");
+    EXPECT_EQ(PickedSocket(), 2);
 
     // Socket 0's lock has no picture: the slot itself takes the tap.
     m_pHole->GetNode()->SetVisible(false);
@@ -286,13 +295,13 @@ TEST_F(InlayPanelTest, TheGemsOfferedKeepOneOfEachAttributeAndTheLastSocketApart
     ASSERT_TRUE(Click(m_pPicker, "Image_1:Image_17:Button_15"));
     EXPECT_EQ(OfferedFor(4), std::vector<uint16_t> { STAR_SHARD });
     ASSERT_TRUE(Click(m_pPicker, "Image_1:Image_17:Button_15"));
-    EXPECT_EQ(m_pInlay->GetSelectedSocket(), 4);
+    EXPECT_EQ(PickedSocket(), 4);
 
     // A closed socket is selected but offers nothing.
     OpenOn(2);
     m_pInlay->OnSelectGem(IconOn(GemSlot(3)));
-    EXPECT_EQ(m_pInlay->GetSelectedSocket(), 3);
     EXPECT_FALSE(m_pPicker->IsVisible());
+    EXPECT_EQ(PickedSocket(), 3);
 }
 
 TEST_F(InlayPanelTest, APickedGemIsAskedForAndTheAnswerSocketsIt)

@@ -16,6 +16,7 @@ namespace {
 const char* const SELL_BUTTONS = "Image_1:Image_2:Image_3:Image_8";
 const char* const TYPE_BUTTONS = "Image_1:Image_2:Image_3:Image_7:Image_8";
 const char* const OTHER_BUTTONS = "Image_1:Image_2:Image_3:Image_7_0";
+const char* const EQUIPMENT_TAB = "Image_3:CheckBox_1_0";
 
 class InventoryDialogsTest : public InventoryFixture
 {
@@ -113,7 +114,9 @@ TEST_F(InventoryDialogsTest, AnEmptyQualityIsStillSold)
     const std::vector<CC2S_BatchSellProp> sent = Sent<CC2S_BatchSellProp>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].m_nQuality, 4);
-    EXPECT_TRUE(m_pPage->IsWaitingForBatchSell());
+    // Sent, so the grid waits for its answer: a removal leaves it as it was.
+    Receive<CS2C_RemoveProp>(CMessageBody(sizeof(CS2C_RemoveProp)).Put<uint8_t>(4, 0).Put<uint16_t>(6, 0));
+    EXPECT_EQ(ShownIDs(m_pPage), std::vector<uint16_t> { STONE });
 }
 
 TEST_F(InventoryDialogsTest, AFilterChoiceSetsThePageAndClosesEvenWhenItIsTheSame)
@@ -122,13 +125,18 @@ TEST_F(InventoryDialogsTest, AFilterChoiceSetsThePageAndClosesEvenWhenItIsTheSam
     {
         const char* group;
         int tag;
+        std::vector<uint16_t> shown;
     };
-    for (const SCase& c : { SCase { TYPE_BUTTONS, 1 }, SCase { TYPE_BUTTONS, 1 }, SCase { OTHER_BUTTONS, 16 },
-             SCase { OTHER_BUTTONS, 0 } }) {
+    const std::vector<uint16_t> swords { ARTIFACT_SWORD, PURPLE_SWORD, GREEN_SWORD };
+    ASSERT_TRUE(Click(m_pPage, EQUIPMENT_TAB));
+    for (const SCase& c : { SCase { TYPE_BUTTONS, 1, swords }, SCase { TYPE_BUTTONS, 1, swords },
+             SCase { OTHER_BUTTONS, 16, { ARTIFACT_SWORD } },
+             SCase { OTHER_BUTTONS, 0,
+                 { ARTIFACT_SWORD, PURPLE_SWORD, GREEN_SWORD, GREEN_HELM, WHITE_RING } } }) {
         SCOPED_TRACE(c.tag);
         ASSERT_TRUE(Click(m_pPage, "Button_2_0"));
         ASSERT_TRUE(Click(Member(Filter(), c.group, c.tag)));
-        EXPECT_EQ(m_pPage->GetFilterType(), c.tag);
+        EXPECT_EQ(ShownIDs(m_pPage), c.shown);
         EXPECT_FALSE(Filter()->IsVisible());
     }
     EXPECT_EQ(SentBytes(), "");
@@ -141,10 +149,15 @@ TEST_F(InventoryDialogsTest, AButtonTaggedOutsideItsFamilyDoesNothing)
     green->SetTag(5);
     weapon->SetTag(17);
     m_pPage->GetBatchSell()->OnBatchSell(green, ETouchPhase::Began);
-    Filter()->OnSetFilterType(weapon, ETouchPhase::Began);
     EXPECT_EQ(SentBytes(), "");
-    EXPECT_FALSE(m_pPage->IsWaitingForBatchSell());
-    EXPECT_EQ(m_pPage->GetFilterType(), CInventoryPage::FILTER_ALL);
+
+    // The helms shown, the filter open: the stray button neither filters nor closes it.
+    ASSERT_TRUE(Click(m_pPage, EQUIPMENT_TAB));
+    m_pPage->SetFilterType(3);
+    ASSERT_TRUE(Click(m_pPage, "Button_2_0"));
+    Filter()->OnSetFilterType(weapon, ETouchPhase::Began);
+    EXPECT_TRUE(Filter()->IsVisible());
+    EXPECT_EQ(ShownIDs(m_pPage), std::vector<uint16_t> { GREEN_HELM });
 }
 
 TEST_F(InventoryDialogsTest, TheSlotPurchaseGoesOutUncheckedAndTheModelDecides)

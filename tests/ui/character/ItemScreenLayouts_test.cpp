@@ -29,13 +29,13 @@ TEST_F(ItemScreenLayoutTest, TheLayoutsHoldEveryWidgetTheScreensLookUp)
     auto* contrast = new EquipmentContrastPanel(nullptr, m_Scene.Get());
     ExpectLayoutComplete();
 
-    EXPECT_NE(dialog->GetIcon(), nullptr);
-    EXPECT_NE(dialog->GetDescription(), nullptr);
-    EXPECT_NE(panel->GetIcon(), nullptr);
-    EXPECT_NE(panel->GetDescription(), nullptr);
-    EXPECT_NE(picker->GetCurrentRow(), nullptr);
-    EXPECT_NE(row->GetIcon(), nullptr);
-    EXPECT_NE(row->GetDescription(), nullptr);
+    EXPECT_NE(IconAt(dialog, DIALOG_ICON), nullptr);
+    EXPECT_NE(RichTextIn(dialog, DIALOG_TEXT), nullptr);
+    EXPECT_NE(IconAt(panel, DETAIL_ICON), nullptr);
+    EXPECT_NE(RichTextIn(panel, DETAIL_TEXT), nullptr);
+    EXPECT_NE(PickerCurrentRow(picker), nullptr);
+    EXPECT_NE(IconAt(row, ROW_ICON), nullptr);
+    EXPECT_NE(RichTextIn(row, ROW_TEXT), nullptr);
     EXPECT_NE(IconAt(devour, DEVOUR_TARGET), nullptr);
     for (int k = 0; k < ArtifactDevourPanel::SLOTS; ++k)
         EXPECT_NE(DevourMaterial(devour, k), nullptr) << k;

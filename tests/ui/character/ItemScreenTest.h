@@ -24,6 +24,13 @@
 #include <vector>
 
 // Where the item screens draw their icons and texts.
+inline const char* const DETAIL_ICON = "Image_1:Image_36:Image_31:heidi:Image_37:Image_38:di";
+inline const char* const DETAIL_TEXT = "Image_1:Image_36:Image_31:heidi:Image_37:Image_8:ScrollView_1";
+inline const char* const DIALOG_ICON = "Image_1:Image_17:Image_4:wenzidi:Image_1:Button_4:Panel_1";
+inline const char* const DIALOG_TEXT = "Image_1:Image_17:Image_4:wenzidi";
+// In a picker row.
+inline const char* const ROW_ICON = "Image_6:Button_3:Button_3_0";
+inline const char* const ROW_TEXT = "ScrollView_2";
 inline const char* const CONTRAST_LEFT_ICON = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18:Image_38_3:Button_2";
 inline const char* const CONTRAST_RIGHT_ICON = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18_0:Image_2:Button_3";
 inline const char* const CONTRAST_LEFT_TEXT = "Image_1:Image_17:Image_4:Image_3:mofazhen:Image_18:ScrollView_2";
@@ -34,6 +41,9 @@ inline const char* const FUSE_TARGET = "Image_1:Image_24:Image_19:Image_11:Image
 inline const char* const FUSE_MATERIAL = "Image_1:Image_24:Image_19:Image_11:Image_10:Image_2_0:Button_16";
 inline const char* const REROLL_ICON = "Image_1:Image_34:Image_29:Image_26:mofazhen:touming:Image_19:fashi";
 inline const char* const FUSE_RESULT = "Image_1:Image_24:Image_19:Image_11:Image_10:Image_2_0_0:Button_17";
+// The picker's candidate list and the box of the worn piece above it.
+inline const char* const PICKER_LIST = "Image_1:Image_16:Image_11:Image_10:Image_9:ScrollView_1";
+inline const char* const PICKER_BOX = "Image_1:Image_16:Image_11:Image_10:Image_9:ScrollView_1_0";
 
 class ItemScreenTest : public ScreenFixture
 {
@@ -88,6 +98,19 @@ protected:
         return nullptr;
     }
 
+    // The picker's candidate rows made so far, in list order, shown or not (each a clone
+    // the list holds as a child).
+    static std::vector<CEquipmentInfoItem*> PickerRows(CEquipmentChangePanel* picker)
+    {
+        return FramesIn<CEquipmentInfoItem>(picker, PICKER_LIST);
+    }
+    // The picker's display row of the worn piece, in the box above the list.
+    static CEquipmentInfoItem* PickerCurrentRow(CEquipmentChangePanel* picker)
+    {
+        const CSceneNode* box = Find(picker, PICKER_BOX);
+        return FrameOf<CEquipmentInfoItem>(box ? box->GetFirstChild() : nullptr);
+    }
+
     // The notice line of a key.
     static std::string Text(const char* key)
     {
@@ -135,17 +158,20 @@ protected:
     // The screens the picker is drawn over.
     virtual void BuildBelowPicker() { }
 
+    std::vector<CEquipmentInfoItem*> Rows() const { return PickerRows(m_pPicker); }
+    CEquipmentInfoItem* CurrentRow() const { return PickerCurrentRow(m_pPicker); }
+
     // A widget of a candidate row, by its path in the row.
     CWidget* RowWidget(size_t row, const char* path) const
     {
-        return FindChild<CWidget>(m_pPicker->GetRows().at(row)->GetNode(), path);
+        return FindChild<CWidget>(Rows().at(row)->GetNode(), path);
     }
 
     // The items of the visible rows, in list order.
     std::vector<CProp*> Listed() const
     {
         std::vector<CProp*> items;
-        for (CEquipmentInfoItem* row : m_pPicker->GetRows())
+        for (CEquipmentInfoItem* row : Rows())
             if (row->GetNode()->IsVisible())
                 items.push_back(row->GetProp());
         return items;

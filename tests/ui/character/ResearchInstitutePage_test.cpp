@@ -5,7 +5,6 @@
 #include "engine/CCheckBox.h"
 #include "engine/CLoadingBar.h"
 #include "engine/CTextLabel.h"
-#include "model/CPropTemplateEquipment.h"
 #include "protocol/ResearchMessages.h"
 #include "ui/character/ResearchCancelPage.h"
 #include "ui/character/ResearchInstitutePage.h"
@@ -16,6 +15,13 @@ namespace {
 
 const char* const NEXT = "Image_9:Image_4:Button_1";
 const char* const PREVIOUS = "Image_9:Image_4:Button_1_0";
+// The steps' layouts in the wizard's step container, in step order.
+const char* const STEPS[ResearchInstitutePage::STEPS]
+    = { "Image_9:Image_4:Image_10:xuanzezhiye", "Image_9:Image_4:Image_10:xuanzedengji",
+          "Image_9:Image_4:Image_10:xuanzebuwei", "Image_9:Image_4:Image_10:xuanzebaoshi" };
+// A commission's gem rows with nothing chosen.
+const uint16_t NO_GEMS[ResearchInstitutePage::GEMS] = {};
+const uint16_t FIRST_LEVELS[ResearchInstitutePage::GEMS] = { 1, 1, 1, 1, 1 };
 
 class ResearchTest : public ItemScreenTest
 {
@@ -32,15 +38,37 @@ protected:
         m_pPage->GetNode()->SetVisible(true);
         m_pPage->Refresh(1);
     }
+    CWidget* Step(int step) const { return Find(m_pPage, STEPS[step - 1]); }
+    // The one number from 1 to n that is(number) holds for; 0 for none or more than one.
+    template <class Is> static int TheOne(int n, Is is)
+    {
+        int found = 0;
+        for (int i = 1; i <= n; ++i)
+            if (is(i))
+                found = found == 0 ? i : -1;
+        return found < 0 ? 0 : found;
+    }
+    // The step whose layout shows.
+    int ShownStep() const
+    {
+        return TheOne(ResearchInstitutePage::STEPS, [this](int step) { return Step(step)->IsVisible(); });
+    }
     CWidget* StepChild(int step, int tag) const
     {
-        return dynamic_cast<CWidget*>(m_pPage->GetStepNode(step)->GetChildByTag(tag));
+        return dynamic_cast<CWidget*>(Step(step)->GetChildByTag(tag));
     }
-    CWidget* Work(int profession) const { return StepChild(1, profession); }
+    CCheckBox* Work(int profession) const { return dynamic_cast<CCheckBox*>(StepChild(1, profession)); }
+    // The profession whose box is ticked.
+    int TickedWork() const
+    {
+        return TheOne(ResearchInstitutePage::WORKS, [this](int p) { return Work(p)->IsSelected(); });
+    }
     CWidget* LevelButton(int option) const
     {
-        return FindChild<CWidget>(m_pPage->GetStepNode(2), option == 0 ? "Image_4:Button_1" : "Image_7:Button_2");
+        return FindChild<CWidget>(Step(2), option == 0 ? "Image_4:Button_1" : "Image_7:Button_2");
     }
+    // The piece's description, the rich text in the type step standing in for its label.
+    std::string Description() const { return Shown(RichTextIn(m_pPage, STEPS[2])); }
     CWidget* TypeButton(int type) const { return dynamic_cast<CWidget*>(StepChild(3, type)->GetFirstChild()); }
     CWidget* GemRow(int row) const { return dynamic_cast<CWidget*>(StepChild(4, row)->GetChildByTag(row)); }
     CCheckBox* GemBox(int row) const { return dynamic_cast<CCheckBox*>(GemRow(row)->GetChildren()[1]); }
@@ -52,6 +80,24 @@ protected:
     {
         return dynamic_cast<CLoadingBar*>(GemRow(row)->GetChildren()[2]->GetChildren()[2]);
     }
+    std::string GemLevel(int row) const
+    {
+        return dynamic_cast<CTextLabel*>(GemBar(row)->GetFirstChild())->GetString();
+    }
+    // The commission with these gem ids and levels, by row.
+    using GemRows = uint16_t[ResearchInstitutePage::GEMS];
+    static std::string Commission(
+        uint16_t templateID, const GemRows& ids, const GemRows& levels, uint8_t option = 0)
+    {
+        CC2S_NewResearch request;
+        request.m_nTemplateID = templateID;
+        for (int r = 0; r < ResearchInstitutePage::GEMS; ++r) {
+            request.m_nGemID[r] = ids[r];
+            request.m_nGemLevel[r] = levels[r];
+        }
+        request.m_nLevelOption = option;
+        return Bytes(request);
+    }
     void Next() { ASSERT_TRUE(Click(m_pPage, NEXT)); }
     // Through the first three steps with the profession and equipment type.
     void ToGems(int profession, int type)
@@ -62,7 +108,7 @@ protected:
         Next();
         ASSERT_TRUE(Click(TypeButton(type)));
         Next();
-        ASSERT_EQ(m_pPage->GetStep(), 4);
+        ASSERT_EQ(ShownStep(), 4);
         TakeSounds();
         TakeNotices();
     }
@@ -78,7 +124,7 @@ protected:
 TEST_F(ResearchTest, EachStepWantsItsChoiceBeforeTheNext)
 {
     ExpectLayoutComplete();
-    EXPECT_FALSE(m_pPage->GetStepNode(2)->IsVisible());
+    EXPECT_EQ(ShownStep(), 1);
     Next();
     EXPECT_EQ(TakeNotices(), "Choose a profession first.\n");
     ASSERT_TRUE(Click(m_pPage, PREVIOUS));
@@ -88,22 +134,17 @@ TEST_F(ResearchTest, EachStepWantsItsChoiceBeforeTheNext)
     // The tapped box ticks and, disabled, stays; another unticks it.
     ASSERT_TRUE(Click(Work(2)));
     ASSERT_TRUE(Click(Work(4)));
-    EXPECT_EQ(m_pPage->GetWork(), 4);
-    EXPECT_TRUE(static_cast<CCheckBox*>(Work(4))->IsSelected());
-    EXPECT_FALSE(static_cast<CCheckBox*>(Work(2))->IsSelected());
+    EXPECT_EQ(TickedWork(), 4);
     EXPECT_FALSE(Work(4)->IsEnabled());
     EXPECT_FALSE(Click(Work(4)));
     Next();
-    EXPECT_TRUE(m_pPage->GetStepNode(2)->IsVisible());
-    EXPECT_FALSE(m_pPage->GetStepNode(1)->IsVisible());
+    EXPECT_EQ(ShownStep(), 2);
 
     // At level 50 and above the higher band is closed; the first gives level 50.
     Next();
     EXPECT_EQ(TakeNotices(), "Choose a level first.\n");
     EXPECT_FALSE(LevelButton(1)->IsEnabled());
     ASSERT_TRUE(Click(LevelButton(0)));
-    EXPECT_EQ(m_pPage->GetResearchLevel(), 50);
-    EXPECT_EQ(m_pPage->GetLevelOption(), 0);
     EXPECT_TRUE(FindChild<CWidget>(LevelButton(0), "Panel_1")->IsVisible());
     Next();
     Next();
@@ -111,20 +152,28 @@ TEST_F(ResearchTest, EachStepWantsItsChoiceBeforeTheNext)
 
     // A ring is looked for whatever the profession; a weapon for the profession chosen.
     ASSERT_TRUE(Click(TypeButton(11)));
-    EXPECT_EQ(m_pPage->GetEquipTemplate()->GetID(), 17055);
+    EXPECT_EQ(Description().substr(0, 19), "Level 50 Runic Ring");
     EXPECT_TRUE(dynamic_cast<CWidget*>(TypeButton(11)->GetFirstChild())->IsVisible());
     ASSERT_TRUE(Click(TypeButton(4)));
-    EXPECT_EQ(m_pPage->GetEquipTemplate()->GetID(), 10455);
     EXPECT_FALSE(dynamic_cast<CWidget*>(TypeButton(11)->GetFirstChild())->IsVisible());
-    EXPECT_EQ(Shown(m_pPage->GetDescription()).substr(0, 20), "Level 50 Runic Sword");
+    EXPECT_EQ(Description().substr(0, 20), "Level 50 Runic Sword");
+    // The sword of profession 4, of the lower band; no gem.
+    Next();
+    Next();
+    EXPECT_EQ(SentBytes(), Commission(10455, NO_GEMS, FIRST_LEVELS));
+    ASSERT_TRUE(Click(m_pPage, PREVIOUS));
 
     // Back to the level and forward again: the type is cleared, the profession kept.
     ASSERT_TRUE(Click(m_pPage, PREVIOUS));
     ASSERT_TRUE(Click(LevelButton(0)));
     Next();
-    EXPECT_EQ(m_pPage->GetEquipType(), 0);
-    EXPECT_EQ(Shown(m_pPage->GetDescription()), "");
-    EXPECT_EQ(m_pPage->GetWork(), 4);
+    EXPECT_EQ(ShownStep(), 3);
+    EXPECT_EQ(Description(), "");
+    EXPECT_FALSE(dynamic_cast<CWidget*>(TypeButton(4)->GetFirstChild())->IsVisible());
+    EXPECT_EQ(TickedWork(), 4);
+    TakeNotices();
+    Next();
+    EXPECT_EQ(TakeNotices(), "Choose an equipment type first.\n");
     EXPECT_EQ(SentBytes(), "");
 }
 
@@ -140,18 +189,11 @@ TEST_F(ResearchTest, TheChosenGemsAreSentFirstWithTheLevelsOfTheirRows)
     ASSERT_TRUE(Click(GemBox(0)));
     ASSERT_TRUE(Click(GemBox(2)));
     SetGemLevel(2, 7);
-    EXPECT_EQ(m_pPage->GetGemID(2), 347);
     Next();
-    CC2S_NewResearch request;
-    request.m_nTemplateID = 17055;
     const uint16_t ids[] = { 347, 303, 0, 0, 0 };
     const uint16_t levels[] = { 3, 1, 7, 1, 1 };
-    for (int r = 0; r < 5; ++r) {
-        request.m_nGemID[r] = ids[r];
-        request.m_nGemLevel[r] = levels[r];
-    }
-    EXPECT_EQ(SentBytes(), Bytes(request));
-    EXPECT_TRUE(m_pPage->GetStepNode(4)->IsVisible());
+    EXPECT_EQ(SentBytes(), Commission(17055, ids, levels));
+    EXPECT_EQ(ShownStep(), 4);
 }
 
 TEST_F(ResearchTest, TheFifthGemNeedsTheOtherFourAndAllFiveGoInRowOrder)
@@ -163,44 +205,47 @@ TEST_F(ResearchTest, TheFifthGemNeedsTheOtherFourAndAllFiveGoInRowOrder)
     EXPECT_TRUE(GemBox(4)->IsEnabled());
     EXPECT_TRUE(GemBox(4)->IsBright());
     ASSERT_TRUE(Click(GemBox(4)));
-    EXPECT_EQ(m_pPage->GetGemID(4), 381);
+    EXPECT_TRUE(GemBox(4)->IsSelected());
+    Next();
+    const uint16_t ids[] = { 303, 321, 341, 361, 381 };
+    const uint16_t levels[] = { 3, 1, 1, 1, 1 };
+    EXPECT_EQ(SentBytes(), Commission(10255, ids, levels));
 
-    // Clearing row 1 clears the fifth as well.
+    // Clearing row 1 clears the fifth as well, which ticking row 1 again leaves empty:
+    // without it the chosen ids are sorted.
     ASSERT_TRUE(Click(GemBox(1)));
-    EXPECT_EQ(m_pPage->GetGemID(4), 0);
     EXPECT_FALSE(GemBox(4)->IsSelected());
     EXPECT_FALSE(GemBox(4)->IsEnabled());
     ASSERT_TRUE(Click(GemBox(1)));
-    ASSERT_TRUE(Click(GemBox(4)));
+    EXPECT_TRUE(GemBox(4)->IsEnabled());
     Next();
-    CC2S_NewResearch request;
-    request.m_nTemplateID = static_cast<uint16_t>(m_pPage->GetEquipTemplate()->GetID());
-    const uint16_t ids[] = { 303, 321, 341, 361, 381 };
-    for (int r = 0; r < 5; ++r) {
-        request.m_nGemID[r] = ids[r];
-        request.m_nGemLevel[r] = r == 0 ? 3 : 1;
-    }
-    EXPECT_EQ(SentBytes(), Bytes(request));
+    const uint16_t four[] = { 361, 341, 321, 303, 0 };
+    EXPECT_EQ(SentBytes(), Commission(10255, four, levels));
 }
 
 TEST_F(ResearchTest, GemLevelsStayBetweenOneAndFifteen)
 {
     ToGems(2, 6);
     ASSERT_TRUE(Click(GemButton(3, false)));
-    EXPECT_EQ(m_pPage->GetGemLevel(3), 1);
+    EXPECT_EQ(GemLevel(3), "1");
+    EXPECT_FLOAT_EQ(GemBar(3)->GetPercent(), 100.0f / 15.0f);
     SetGemLevel(3, 17);
-    EXPECT_EQ(m_pPage->GetGemLevel(3), 15);
     EXPECT_FLOAT_EQ(GemBar(3)->GetPercent(), 100.0f);
-    EXPECT_EQ(dynamic_cast<CTextLabel*>(GemBar(3)->GetFirstChild())->GetString(), "15");
+    EXPECT_EQ(GemLevel(3), "15");
     // A ticked row follows its level.
     ASSERT_TRUE(Click(GemBox(3)));
     ASSERT_TRUE(Click(GemButton(3, false)));
-    EXPECT_EQ(m_pPage->GetGemID(3), 374);
+    EXPECT_EQ(GemLevel(3), "14");
+    Next();
+    const uint16_t ticked[] = { 374, 0, 0, 0, 0 };
+    const uint16_t levels[] = { 1, 1, 1, 14, 1 };
+    EXPECT_EQ(SentBytes(), Commission(12055, ticked, levels));
     // Entering the step again starts every row over.
     m_pPage->Refresh(4);
-    EXPECT_EQ(m_pPage->GetGemID(3), 0);
-    EXPECT_EQ(m_pPage->GetGemLevel(3), 1);
+    EXPECT_EQ(GemLevel(3), "1");
     EXPECT_FALSE(GemBox(3)->IsSelected());
+    Next();
+    EXPECT_EQ(SentBytes(), Commission(12055, NO_GEMS, FIRST_LEVELS));
 }
 
 TEST_F(ResearchTest, ATypeWithoutAPieceToCommissionIsRefused)
@@ -213,24 +258,36 @@ TEST_F(ResearchTest, ATypeWithoutAPieceToCommissionIsRefused)
     Next();
     EXPECT_TRUE(LevelButton(1)->IsEnabled());
     ASSERT_TRUE(Click(LevelButton(0)));
-    EXPECT_EQ(m_pPage->GetResearchLevel(), 45);
     Next();
     TakeNotices();
     ASSERT_TRUE(Click(TypeButton(4)));
     EXPECT_EQ(TakeNotices(), Text("Requset_failure"));
-    EXPECT_EQ(m_pPage->GetEquipType(), 0);
-    EXPECT_EQ(Shown(m_pPage->GetDescription()), "");
+    EXPECT_EQ(Description(), "");
     EXPECT_FALSE(dynamic_cast<CWidget*>(TypeButton(4)->GetFirstChild())->IsVisible());
     Next();
     EXPECT_EQ(TakeNotices(), "Choose an equipment type first.\n");
-    EXPECT_EQ(m_pPage->GetStep(), 3);
+    EXPECT_EQ(ShownStep(), 3);
 
-    // The higher band is the next multiple of five.
+    // The higher band is the next multiple of five, sent as option 1.
     ASSERT_TRUE(Click(m_pPage, PREVIOUS));
     ASSERT_TRUE(Click(LevelButton(1)));
-    EXPECT_EQ(m_pPage->GetResearchLevel(), 50);
-    EXPECT_EQ(m_pPage->GetLevelOption(), 1);
     EXPECT_EQ(SentBytes(), "");
+    Next();
+    ASSERT_TRUE(Click(TypeButton(11)));
+    EXPECT_EQ(Description().substr(0, 19), "Level 50 Runic Ring");
+    Next();
+    Next();
+    EXPECT_EQ(SentBytes(), Commission(17055, NO_GEMS, FIRST_LEVELS, 1));
+
+    // Between 5 and 54 the lower band is the level less its remainder by five.
+    SignIn(ItemScreenTest::StartingPlayer().Level(43));
+    m_pPage->Refresh(1);
+    ASSERT_TRUE(Click(Work(2)));
+    Next();
+    ASSERT_TRUE(Click(LevelButton(0)));
+    Next();
+    ASSERT_TRUE(Click(TypeButton(11)));
+    EXPECT_EQ(Description().substr(0, 8), "Level 40");
 }
 
 TEST_F(ResearchTest, TheCancelConfirmationSendsTheCancelAndItsAnswerReopensTheWizard)
@@ -260,9 +317,11 @@ TEST_F(ResearchTest, TheCancelConfirmationSendsTheCancelAndItsAnswerReopensTheWi
     EXPECT_TRUE(cancel->IsVisible());
     Receive<CS2C_ResearchOperation>(CMessageBody(sizeof(CS2C_ResearchOperation)).Put<uint8_t>(4, 2).Put<uint8_t>(5, 1));
     EXPECT_FALSE(cancel->IsVisible());
-    EXPECT_EQ(m_pPage->GetStep(), 1);
-    EXPECT_EQ(m_pPage->GetWork(), 0);
-    EXPECT_TRUE(m_pPage->GetStepNode(1)->IsVisible());
+    EXPECT_EQ(ShownStep(), 1);
+    for (int p = 1; p <= ResearchInstitutePage::WORKS; ++p) {
+        EXPECT_FALSE(Work(p)->IsSelected()) << p;
+        EXPECT_TRUE(Work(p)->IsEnabled()) << p;
+    }
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "model/CPropTemplate.h"
 #include "support/ScreenFixture.h"
 #include "ui/pets/CPetSkillView.h"
+#include "ui/pets/CSkillItem.h"
 #include "ui/pets/CSkillPage.h"
 #include "ui/pets/CSkillSelectPanel.h"
 
 #include <string>
+#include <vector>
 
 class PetsFixture : public ScreenFixture
 {
@@ -27,9 +29,20 @@ protected:
         });
     }
 
-    // The three skill screens, in the main screen's order; the skill tab shown.
     // The skill page's boxes of its pages, tagged by their page under its base.
     CCheckBox* PageBox(int page) const { return dynamic_cast<CCheckBox*>(Tagged(Find(m_pPage, "diban"), { page })); }
+    // The slot rows of the skill tab and of the pet skill view, and the choice panel's
+    // rows, as their lists hold them.
+    std::vector<CSkillItem*> Slots() const { return FramesIn<CSkillItem>(m_pPage, "diban:ScrollView_1"); }
+    std::vector<CSkillItem*> PetSlots() const
+    {
+        return FramesIn<CSkillItem>(m_pPetView, "Image_1:Image_24:Image_19:Image_9:ScrollView_1");
+    }
+    std::vector<CSkillItem*> Choices() const
+    {
+        return FramesIn<CSkillItem>(m_pSelect, "Image_1:Image_10:Image_5:Image_1:ScrollView_1");
+    }
+    // The three skill screens, in the main screen's order; the skill tab shown.
     void BuildSkillScreens()
     {
         m_pPage = new CSkillPage(nullptr, m_Scene.Get());

@@ -58,7 +58,7 @@ TEST_F(SkillViewsTest, ALevelOnePlayerSeesOneUsableSlotAndTheLevelsThatOpenTheOt
     SignIn(PlayerBlock().Level(1).SkillSlots(0xFF).SkillSlot(2, 0, 0));
     BuildSkillScreens();
     ExpectLayoutComplete();
-    const std::vector<CSkillItem*>& slots = m_pPage->GetSlots();
+    const std::vector<CSkillItem*> slots = Slots();
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_FALSE(RowWidget(slots[0], "Panel_2")->IsVisible());
     EXPECT_EQ(RowText(slots[0], "Image_2:Text_1"), "Fire Bolt");
@@ -78,7 +78,7 @@ TEST_F(SkillViewsTest, ADictionaryTextIsNeverAFormat)
     AddTexts({ { "skill_locked_player", "%s%n at %d" } });
     SignIn(PlayerBlock().Level(1));
     BuildSkillScreens();
-    EXPECT_EQ(RowText(m_pPage->GetSlots()[1], "Panel_2:Image_26:Text_5"), "10 at ");
+    EXPECT_EQ(RowText(Slots()[1], "Panel_2:Image_26:Text_5"), "10 at ");
 }
 
 TEST_F(SkillViewsTest, MovingASlotUpSwapsItWithTheOneAboveAndWaitsForTheAnswer)
@@ -86,22 +86,22 @@ TEST_F(SkillViewsTest, MovingASlotUpSwapsItWithTheOneAboveAndWaitsForTheAnswer)
     SignIn(PlayerBlock().Level(40).SkillSlots(0xFF).SkillSlot(1, 0, 3).SkillSlot(1, 1, 5).SkillSlot(1, 2, 0));
     BuildSkillScreens();
     ASSERT_TRUE(Click(PageBox(1)));
-    EXPECT_EQ(m_pPage->GetPage(), 1);
-    EXPECT_EQ(RowText(m_pPage->GetSlots()[0], "Image_2:Text_1"), "Meteor");
-    EXPECT_TRUE(RowWidget(m_pPage->GetSlots()[3], "Panel_2")->IsVisible());
-    EXPECT_FALSE(RowWidget(m_pPage->GetSlots()[3], "Panel_2:Image_26:Image_1")->IsVisible());
-    EXPECT_EQ(RowText(m_pPage->GetSlots()[3], "Panel_2:Image_26:Text_5"), "Empty: choose a skill");
+    EXPECT_TRUE(PageBox(1)->IsSelected());
+    EXPECT_EQ(RowText(Slots()[0], "Image_2:Text_1"), "Meteor");
+    EXPECT_TRUE(RowWidget(Slots()[3], "Panel_2")->IsVisible());
+    EXPECT_FALSE(RowWidget(Slots()[3], "Panel_2:Image_26:Image_1")->IsVisible());
+    EXPECT_EQ(RowText(Slots()[3], "Panel_2:Image_26:Text_5"), "Empty: choose a skill");
     TakeSounds();
 
-    ASSERT_TRUE(Click(RowWidget(m_pPage->GetSlots()[2], "Button_3")));
+    ASSERT_TRUE(Click(RowWidget(Slots()[2], "Button_3")));
     EXPECT_EQ(SentBytes(), Selection(0xFFFF, 1, { 3, 0, 5, 255 }));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
     // Nothing moves before the answer.
-    EXPECT_EQ(RowText(m_pPage->GetSlots()[1], "Image_2:Text_1"), "Blink Strike");
+    EXPECT_EQ(RowText(Slots()[1], "Image_2:Text_1"), "Blink Strike");
 
     Receive<CS2C_SelectSkill>(std::string { '\xff', '\xff', '\x01', '\x03', '\x00', '\x05', '\xff', '\x00' });
-    EXPECT_EQ(RowText(m_pPage->GetSlots()[1], "Image_2:Text_1"), "Fire Bolt");
-    EXPECT_EQ(RowText(m_pPage->GetSlots()[2], "Image_2:Text_1"), "Blink Strike");
+    EXPECT_EQ(RowText(Slots()[1], "Image_2:Text_1"), "Fire Bolt");
+    EXPECT_EQ(RowText(Slots()[2], "Image_2:Text_1"), "Blink Strike");
 
     // Slot 0 and slots past the fourth send nothing.
     m_pPage->OnSkillMoveUp(0);
@@ -113,13 +113,13 @@ TEST_F(SkillViewsTest, ThePageBoxesShowOnePageAndTheShownOneTakesNoTap)
 {
     SignIn(PlayerBlock().Level(40).SkillSlots(0xFF).SkillSlot(0, 0, 7).SkillSlot(2, 0, 2));
     BuildSkillScreens();
-    EXPECT_EQ(m_pPage->GetPage(), 2);
-    EXPECT_EQ(RowText(m_pPage->GetSlots()[0], "Image_2:Text_1"), "Arcane Shield");
+    EXPECT_TRUE(PageBox(2)->IsSelected());
+    EXPECT_EQ(RowText(Slots()[0], "Image_2:Text_1"), "Arcane Shield");
     EXPECT_FALSE(Click(PageBox(2)));
     EXPECT_TRUE(PageBox(2)->IsSelected());
 
     ASSERT_TRUE(Click(PageBox(0)));
-    EXPECT_EQ(RowText(m_pPage->GetSlots()[0], "Image_2:Text_1"), "Chain Lightning");
+    EXPECT_EQ(RowText(Slots()[0], "Image_2:Text_1"), "Chain Lightning");
     EXPECT_TRUE(PageBox(0)->IsSelected());
     EXPECT_FALSE(PageBox(2)->IsSelected());
     EXPECT_TRUE(PageBox(2)->IsTouchEnabled());
@@ -128,14 +128,14 @@ TEST_F(SkillViewsTest, ThePageBoxesShowOnePageAndTheShownOneTakesNoTap)
     // Hidden, the page no longer follows the answers.
     m_pPage->SetVisible(false);
     Receive<CS2C_SelectSkill>(std::string { '\xff', '\xff', '\x00', '\x01', '\xff', '\xff', '\xff', '\x00' });
-    EXPECT_EQ(RowText(m_pPage->GetSlots()[0], "Image_2:Text_1"), "Chain Lightning");
+    EXPECT_EQ(RowText(Slots()[0], "Image_2:Text_1"), "Chain Lightning");
 }
 
 TEST_F(SkillViewsTest, RefreshingARowTwiceLeavesOneIcon)
 {
     SignIn(PlayerBlock().Level(40).SkillSlots(0xFF).SkillSlot(2, 0, 1));
     BuildSkillScreens();
-    CSkillItem* row = m_pPage->GetSlots()[0];
+    CSkillItem* row = Slots()[0];
     row->Refresh(Player()->GetSkill(4));
     CWidget* host = RowWidget(row, "Button_2:Button_1");
     EXPECT_EQ(ChildNames(host), std::vector<std::string> { "icon_5" });
@@ -150,7 +150,7 @@ TEST_F(SkillViewsTest, APetShowsTheStarsThatOpenItsLockedSlots)
     m_pPetView->ShowPet(pet);
     ExpectLayoutComplete();
     EXPECT_TRUE(m_pPetView->GetNode()->IsVisible());
-    const std::vector<CSkillItem*>& slots = m_pPetView->GetSlots();
+    const std::vector<CSkillItem*> slots = PetSlots();
     EXPECT_EQ(RowText(slots[0], "Image_2:Text_1"), "Frost Nova");
     EXPECT_EQ(RowText(slots[1], "Image_2:Text_1"), "Fire Bolt");
     EXPECT_EQ(RowText(slots[2], "Panel_2:Image_26:Text_5"), "Opens at star 5");
@@ -178,19 +178,20 @@ class SkillSelectPanelTest : public PetsFixture
 protected:
     CCheckBox* Box(size_t row) const
     {
-        return FindChild<CCheckBox>(m_pSelect->GetRows()[row]->GetNode(), "Image_25:CheckBox_1");
+        return FindChild<CCheckBox>(Choices().at(row)->GetNode(), "Image_25:CheckBox_1");
     }
     size_t Ticked() const
     {
         size_t n = 0;
-        for (size_t i = 0; i < m_pSelect->GetRows().size(); ++i)
-            n += m_pSelect->GetRows()[i]->IsVisible() && Box(i)->IsSelected() ? 1 : 0;
+        const std::vector<CSkillItem*> rows = Choices();
+        for (size_t i = 0; i < rows.size(); ++i)
+            n += rows[i]->IsVisible() && Box(i)->IsSelected() ? 1 : 0;
         return n;
     }
     size_t Shown() const
     {
         size_t n = 0;
-        for (CSkillItem* row : m_pSelect->GetRows())
+        for (CSkillItem* row : Choices())
             n += row->IsVisible() ? 1 : 0;
         return n;
     }
@@ -213,7 +214,7 @@ TEST_F(SkillSelectPanelTest, TheLimitDisablesTheUntickedRowsUntilOneIsUnticked)
         EXPECT_EQ(Box(i)->IsBright(), inUse) << i;
     }
     // A row above the player's level is locked, with its own level.
-    EXPECT_EQ(RowText(m_pSelect->GetRows()[4], "Panel_2:Image_26:Text_5"), "Opens at level 21");
+    EXPECT_EQ(RowText(Choices().at(4), "Panel_2:Image_26:Text_5"), "Opens at level 21");
     EXPECT_FALSE(Click(Box(1)));
 
     ASSERT_TRUE(Click(Box(2)));

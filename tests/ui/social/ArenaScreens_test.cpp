@@ -61,6 +61,15 @@ protected:
             }
         return lines;
     }
+    // The board's own line, on the layout's node of its own.
+    CRankingPanelItem* BoardOwnRow() const { return FrameOf<CRankingPanelItem>(Find(m_pBoard, "Image_2_0")); }
+    // The player the worship requests since the last take ask for (0: none, or more than
+    // one); every request is taken.
+    uint32_t Worshipped()
+    {
+        const std::vector<CC2S_Chongbai> sent = Sent<CC2S_Chongbai>();
+        return sent.size() == 1 ? sent[0].m_nPlayerID : 0;
+    }
 };
 
 TEST_F(ArenaScreensTest, BoardAsksForItsRankTypeAndListsRowsWithMedals)
@@ -81,7 +90,6 @@ TEST_F(ArenaScreensTest, BoardAsksForItsRankTypeAndListsRowsWithMedals)
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { CLICK });
     list.m_nRankType = 4;
     EXPECT_EQ(SentBytes(), Bytes(list));
-    EXPECT_EQ(m_pBoard->GetRankType(), 4);
 
     BoardAnswer(3, { { 11, "Ann", 1 }, { 12, "Bo", 2 }, { 13, "Cy", 3 }, { 14, "Di", 4 } });
     std::vector<CRankingPanelItem*> rows = Shown(m_pBoard->GetRows());
@@ -96,15 +104,15 @@ TEST_F(ArenaScreensTest, BoardAsksForItsRankTypeAndListsRowsWithMedals)
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(Medal(rows[i]), medals[i]) << i;
     // The own line: place 3 has its medal and loses it at place 4.
-    EXPECT_EQ(TagText(m_pBoard->GetOwnRow(), 0), "Hero");
-    EXPECT_EQ(Medal(m_pBoard->GetOwnRow()), "Image_1");
+    EXPECT_EQ(TagText(BoardOwnRow(), 0), "Hero");
+    EXPECT_EQ(Medal(BoardOwnRow()), "Image_1");
 
     BoardAnswer(4, { { 21, "Eve", 1 }, { 22, "Fay", 0 } });
     rows = Shown(m_pBoard->GetRows());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(m_pBoard->GetRows().Size(), 4u);
     EXPECT_EQ(Medal(rows[1]), "");
-    EXPECT_EQ(Medal(m_pBoard->GetOwnRow()), "");
+    EXPECT_EQ(Medal(BoardOwnRow()), "");
     EXPECT_GE(Find<CScrollView>(m_pBoard, "Image_2:ScrollView_1")->GetInnerContainerSize().height, 660.0f);
 }
 
@@ -150,7 +158,7 @@ TEST_F(ArenaScreensTest, DetailsAreAskedOnlyForAnotherPlayer)
     std::vector<CRankingPanelItem*> rows = Shown(m_pBoard->GetRows());
     SentBytes();
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(Tagged(rows[1], 8)->GetFirstChild())));
-    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(Tagged(m_pBoard->GetOwnRow(), 8)->GetFirstChild())));
+    ASSERT_TRUE(Click(dynamic_cast<CWidget*>(Tagged(BoardOwnRow(), 8)->GetFirstChild())));
     EXPECT_TRUE(SentTypes().empty());
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(Tagged(rows[0], 8)->GetFirstChild())));
     CC2S_GetPlayerInfoByID details;
@@ -208,8 +216,12 @@ TEST_F(ArenaScreensTest, ATickOnEitherScreenIsTheSelectionOfBoth)
     EXPECT_EQ(Medal(ranks[1]), "Image_1");
 
     ASSERT_TRUE(Click(Tagged(opponent, 10)));
-    EXPECT_EQ(m_pArena->GetSelected(), opponent);
-    EXPECT_EQ(m_pBoard->GetSelected(), opponent);
+    SentBytes();
+    // Each screen's worship asks for the ticked opponent.
+    ASSERT_TRUE(Click(m_pArena, "Button_3_0"));
+    EXPECT_EQ(Worshipped(), 31u);
+    m_pBoard->OnChongBai(nullptr);
+    EXPECT_EQ(Worshipped(), 31u);
     ASSERT_TRUE(Click(m_pArena, "Image_2_0:CheckBox_1_0"));
     EXPECT_EQ(m_pArena->GetCurrentTab(), 1);
     ASSERT_TRUE(Click(Tagged(ranks[0], 10)));
@@ -219,16 +231,16 @@ TEST_F(ArenaScreensTest, ATickOnEitherScreenIsTheSelectionOfBoth)
     BoardAnswer(0, { { 11, "Ann", 1 } });
     CRankingPanelItem* boardRow = Shown(m_pBoard->GetRows())[0];
     ASSERT_TRUE(Click(Tagged(boardRow, 10)));
-    EXPECT_EQ(m_pArena->GetSelected(), boardRow);
     // The arena worships the board's pick; the board names them on the answer.
+    SentBytes();
     m_pArena->OnChongbai(nullptr);
     CC2S_Chongbai worship;
     worship.m_nPlayerID = 11;
-    const std::string sent = SentBytes();
-    ASSERT_GE(sent.size(), 8u);
-    EXPECT_EQ(sent.substr(sent.size() - 8), Bytes(worship));
+    EXPECT_EQ(SentBytes(), Bytes(worship));
+    // A new arena ranking drops the selection: the worship asks for nobody.
     ArenaRankingAnswer(2, {});
-    EXPECT_EQ(m_pArena->GetSelected(), nullptr);
+    m_pArena->OnChongbai(nullptr);
+    EXPECT_TRUE(SentTypes().empty());
 }
 
 TEST_F(ArenaScreensTest, HistoryListsRecordsUpToTheFirstEmptyOne)
@@ -319,11 +331,22 @@ protected:
     std::vector<COfflinePvShopItem*> ShownGoods() const
     {
         std::vector<COfflinePvShopItem*> shown;
-        for (COfflinePvShopItem* row : m_pArena->GetShopRows())
+        for (COfflinePvShopItem* row : Boxes())
             if (row->IsVisible())
                 shown.push_back(row);
         return shown;
     }
+    // The shop's goods boxes made so far, shown or not, in the grid's order.
+    std::vector<COfflinePvShopItem*> Boxes() const
+    {
+        std::vector<COfflinePvShopItem*> boxes;
+        if (const CSceneNode* grid = Find(m_pArena, "Image_2:ScrollView_2_1"))
+            for (const CSceneNode* cell : grid->GetChildren())
+                if (auto* box = FrameOf<COfflinePvShopItem>(cell))
+                    boxes.push_back(box);
+        return boxes;
+    }
+    ItemDescriptionPopup* Details() const { return FrameIn<ItemDescriptionPopup>(m_pArena, "Image_2"); }
     void OpenShop()
     {
         m_pArena->Show();
@@ -355,9 +378,11 @@ TEST_F(ArenaShopScreenTest, EmptyShopFetchesFreeAndLaysGoodsOutInThreeColumns)
     // A good whose template is gone leaves its box empty and hidden.
     RefreshAnswer(ShopBlock({ SWORD, 9 }, GetLocalTime(), 0));
     ASSERT_EQ(ShownGoods().size(), 1u);
-    EXPECT_EQ(m_pArena->GetShopRows()[1]->GetPropID(), 0);
-    EXPECT_EQ(m_pArena->GetShopRows()[1]->GetPrice(), 0u);
-    EXPECT_EQ(LabelText(m_pArena->GetShopRows()[1], "Text_1_0"), "");
+    const std::vector<COfflinePvShopItem*> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 7u);
+    EXPECT_EQ(boxes[1]->GetPropID(), 0);
+    EXPECT_EQ(boxes[1]->GetPrice(), 0u);
+    EXPECT_EQ(LabelText(boxes[1], "Text_1_0"), "");
 
     RefreshAnswer(ShopBlock({}, GetLocalTime(), 0));
     EXPECT_TRUE(ShownGoods().empty());
@@ -391,10 +416,12 @@ TEST_F(ArenaShopScreenTest, BuyChecksTheBagThenTheReputation)
 
     // The icon's description pop-up opens beside it and closes at a touch.
     // The icon's quality frame, over its picture, takes the touch.
-    CSceneNode* picture = good->GetIcon()->GetNode()->GetFirstChild();
+    CSceneNode* picture = Find(good, "Button_1:Panel_1")->GetFirstChild();
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(picture->GetFirstChild())));
-    ASSERT_TRUE(m_pArena->GetItemDetails()->IsVisible());
+    ItemDescriptionPopup* details = Details();
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(details->IsVisible());
     // Beside the icon: its host, the box, the grid's inner space, the grid and the grid's
     // parent, back into the pop-up's parent, less the page's offset.
     CScrollView* grid = Find<CScrollView>(m_pArena, "Image_2:ScrollView_2_1");
@@ -402,10 +429,10 @@ TEST_F(ArenaShopScreenTest, BuyChecksTheBagThenTheReputation)
     const SPoint expected = Find<CWidget>(good, "Button_1:Panel_1")->GetPosition() + box->GetPosition()
         + box->GetParent()->GetPosition() + grid->GetPosition() + grid->GetParent()->GetPosition()
         - Find<CWidget>(m_pArena, "Image_2")->GetPosition() - SPoint { 150.0f, 250.0f };
-    EXPECT_EQ(m_pArena->GetItemDetails()->GetBox()->GetPosition().x, expected.x);
-    EXPECT_EQ(m_pArena->GetItemDetails()->GetBox()->GetPosition().y, expected.y);
-    ASSERT_TRUE(Click(m_pArena->GetItemDetails()->GetNode()));
-    EXPECT_FALSE(m_pArena->GetItemDetails()->IsVisible());
+    EXPECT_EQ(details->GetBox()->GetPosition().x, expected.x);
+    EXPECT_EQ(details->GetBox()->GetPosition().y, expected.y);
+    ASSERT_TRUE(Click(details->GetNode()));
+    EXPECT_FALSE(details->IsVisible());
     ExpectLayoutComplete();
 }
 

@@ -31,10 +31,15 @@ protected:
         auto* label = dynamic_cast<CTextLabel*>(row->GetNode()->GetChildByTag(tag));
         return label ? label->GetString() : "(none)";
     }
+    // Every row made, in list order: each on its layout clone's first child.
+    std::vector<CConsortiaRankingItem*> Rows() const
+    {
+        return PooledRows<CConsortiaRankingItem>(m_pRanking, SCROLL);
+    }
     size_t ShownRows() const
     {
         size_t shown = 0;
-        for (CConsortiaRankingItem* row : m_pRanking->GetRows())
+        for (CConsortiaRankingItem* row : Rows())
             shown += row->IsVisible() ? 1 : 0;
         return shown;
     }
@@ -70,20 +75,21 @@ TEST_F(GuildRankingTest, TheFirstGuildIsTheBannerAndTheOthersAreRowsFromPlaceTwo
     EXPECT_EQ(Banner("Text_1_0"), "101");
     EXPECT_EQ(Banner("Text_1_0_0_0_0"), "30");
     ASSERT_EQ(ShownRows(), 29u);
-    CConsortiaRankingItem* second = m_pRanking->GetRows()[0];
+    const std::vector<CConsortiaRankingItem*> rows = Rows();
+    CConsortiaRankingItem* second = rows[0];
     EXPECT_EQ(Tag(second, 1), "2");
     EXPECT_EQ(Tag(second, 2), "Guild motto");
     EXPECT_EQ(Tag(second, 3), "Guild");
     EXPECT_EQ(Tag(second, 4), "102");
     EXPECT_EQ(Tag(second, 5), "29");
-    EXPECT_EQ(Tag(m_pRanking->GetRows()[28], 1), "30");
+    EXPECT_EQ(Tag(rows[28], 1), "30");
     // The row's pick mark has no use here.
     EXPECT_FALSE(second->GetNode()->GetChildByTag(6)->GetFirstChild()->IsVisible());
 
     // Shorter: the surplus rows hide and stay for the next answer.
     ListAnswer({ { 7, "Alone", 2, 1, 0 } }, 77);
     EXPECT_EQ(ShownRows(), 0u);
-    EXPECT_EQ(m_pRanking->GetRows().Size(), 29u);
+    EXPECT_EQ(Rows(), rows);
     EXPECT_EQ(Banner("Text_1_0_0_0_0_0"), "Alone");
     auto* scroll = Find<CScrollView>(m_pRanking, SCROLL);
     EXPECT_EQ(scroll->GetInnerContainerSize().height, scroll->GetContentSize().height);

@@ -84,14 +84,18 @@ protected:
         return Bytes(request);
     }
     void Open() { ASSERT_TRUE(Click(m_pHome, "Button_1_0")); }
+    // Every goods box made, in grid order: each the frame of its cell in the list.
+    std::vector<CConsortiaStoreItem*> Rows() const { return FramesIn<CConsortiaStoreItem>(m_pStore, LIST); }
     std::vector<CConsortiaStoreItem*> Shown() const
     {
         std::vector<CConsortiaStoreItem*> shown;
-        for (CConsortiaStoreItem* row : m_pStore->GetRows())
+        for (CConsortiaStoreItem* row : Rows())
             if (row->IsVisible())
                 shown.push_back(row);
         return shown;
     }
+    // The details pop-up, built on the page's base.
+    ItemDescriptionPopup* Details() const { return FrameIn<ItemDescriptionPopup>(m_pStore, "Image_1:Image_10:caisedi"); }
     void GiveContribution(uint32_t n)
     {
         Player()->ModifyContribution(n);
@@ -137,13 +141,13 @@ TEST_F(GuildStoreTest, BoxesAreReusedAndAGoodWithoutTemplateSellsNothing)
 {
     Open();
     RefreshAnswer(ShopBlock({ { SWORD, 40 }, { STONE, 50 } }));
-    const std::vector<CConsortiaStoreItem*> before = m_pStore->GetRows();
+    const std::vector<CConsortiaStoreItem*> before = Rows();
     ASSERT_EQ(before.size(), 2u);
 
     // The second good's template is gone: its box keeps nothing of the stone.
     RefreshAnswer(ShopBlock({ { SWORD, 40 }, { 9, 60 } }));
-    EXPECT_EQ(m_pStore->GetRows(), before);
-    CConsortiaStoreItem* gone = m_pStore->GetRows()[1];
+    EXPECT_EQ(Rows(), before);
+    CConsortiaStoreItem* gone = Rows()[1];
     EXPECT_FALSE(gone->IsVisible());
     EXPECT_EQ(gone->GetPropID(), 0);
     EXPECT_EQ(gone->GetPrice(), 0u);
@@ -151,13 +155,13 @@ TEST_F(GuildStoreTest, BoxesAreReusedAndAGoodWithoutTemplateSellsNothing)
     EXPECT_EQ(LabelText(gone, "Text_1"), "");
 
     RefreshAnswer(ShopBlock({ { STONE, 50 }, { STONE, 50 }, { SWORD, 40 } }));
-    EXPECT_EQ(m_pStore->GetRows().size(), 3u);
-    EXPECT_EQ(m_pStore->GetRows()[0], before[0]);
+    EXPECT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Rows()[0], before[0]);
     EXPECT_EQ(Shown().size(), 3u);
 
     RefreshAnswer(ShopBlock({}));
     EXPECT_TRUE(Shown().empty());
-    EXPECT_EQ(m_pStore->GetRows().size(), 3u);
+    EXPECT_EQ(Rows().size(), 3u);
     CScrollView* list = Find<CScrollView>(m_pStore, LIST);
     EXPECT_EQ(list->GetInnerContainerSize().height, list->GetContentSize().height);
 }
@@ -270,11 +274,11 @@ TEST_F(GuildStoreTest, TheDetailsPopupOpensFromAnIconAndHidesOnATouchOrAShow)
     Open();
     RefreshAnswer(ShopBlock({ { STONE, 50 } }));
     CConsortiaStoreItem* stone = Shown()[0];
-    ItemDescriptionPopup* details = m_pStore->GetItemDetails();
+    ItemDescriptionPopup* details = Details();
     ASSERT_NE(details, nullptr);
     EXPECT_FALSE(details->IsVisible());
     // The icon's quality frame, over its picture, takes the touch.
-    CSceneNode* picture = stone->GetIcon()->GetNode()->GetFirstChild();
+    CSceneNode* picture = Find(stone, "Button_1:Panel_1")->GetFirstChild();
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(Click(dynamic_cast<CWidget*>(picture->GetFirstChild())));
     EXPECT_TRUE(details->IsVisible());

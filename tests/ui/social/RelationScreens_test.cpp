@@ -110,6 +110,13 @@ protected:
         Receive<CS2C_ResponseMsg>(body + block.InfoBytes());
     }
     static PlayerBlock Other(uint32_t id, const char* name) { return PlayerBlock().Id(id).Name(name).Work(2).Level(30); }
+    static std::string RemovalBytes(uint32_t id, uint8_t relation)
+    {
+        CC2S_DeleteRelationPlayer removal;
+        removal.m_nPlayerID = id;
+        removal.m_nRelation = relation;
+        return Bytes(removal);
+    }
 
     // The rows now shown, by player id.
     static std::vector<uint32_t> ShownIds(const CRelationList& list)
@@ -125,6 +132,23 @@ protected:
         return dynamic_cast<CCheckBox*>(row->GetNode()->GetChildByTag(COtherPlayerItem::TAG_SELECT));
     }
     static bool Marked(COtherPlayerItem* row) { return Box(row)->GetFirstChild()->IsVisible(); }
+    // The player the friends list's removal acts on: its dialog confirmed, read from the
+    // request (0: none sent); the dialog is closed again.
+    uint32_t FriendRemoval()
+    {
+        SentBytes();
+        if (!Click(m_pFriends, FRIENDS_REMOVE) || !m_pDelete->IsVisible() || !Click(m_pDelete, DELETE_OK))
+            return 0;
+        const std::vector<CC2S_DeleteRelationPlayer> sent = Sent<CC2S_DeleteRelationPlayer>();
+        m_pDelete->OnHide(nullptr);
+        return sent.size() == 1 && sent[0].m_nRelation == CSocial::FRIENDS ? sent[0].m_nPlayerID : 0;
+    }
+    // The details' item icon of an equipment slot, on the first child of the slot tagged so.
+    CPropIcon* DetailsIcon(int slot) const
+    {
+        CSceneNode* host = Tagged(Find(m_pDetails, "Image_1_0:Image_34:Image_42:heidi"), { slot });
+        return host ? FrameOf<CPropIcon>(host->GetFirstChild()) : nullptr;
+    }
 
     FriendsList* m_pFriends = nullptr;
     BlackList* m_pBlack = nullptr;
@@ -180,21 +204,20 @@ TEST_F(RelationScreensTest, TheSelectionFollowsItsPlayerAcrossRefreshes)
     ListAnswer(CSocial::FRIENDS, { { 11, "Ann" }, { 12, "Bob" }, { 13, "Cid" } });
     std::vector<COtherPlayerItem*> rows(m_pFriends->GetRows().begin(), m_pFriends->GetRows().end());
     ASSERT_TRUE(Click(Box(rows[1])));
-    EXPECT_EQ(m_pFriends->GetSelectedID(), 12u);
+    EXPECT_EQ(FriendRemoval(), 12u);
     EXPECT_FALSE(Box(rows[1])->IsTouchEnabled());
     ASSERT_TRUE(Click(Box(rows[2])));
     EXPECT_FALSE(Marked(rows[1]));
     EXPECT_TRUE(Box(rows[1])->IsTouchEnabled());
-    EXPECT_EQ(m_pFriends->GetSelectedID(), 13u);
+    EXPECT_EQ(FriendRemoval(), 13u);
 
     // Ann leaves: Cid is now on the second row and his mark moves with him.
     ListAnswer(CSocial::FRIENDS, { { 12, "Bob" }, { 13, "Cid" } });
-    EXPECT_EQ(m_pFriends->GetSelectedID(), 13u);
+    EXPECT_EQ(FriendRemoval(), 13u);
     EXPECT_TRUE(Marked(rows[1]));
     EXPECT_FALSE(Marked(rows[2]));
     // Cid leaves: nobody is selected and no row is marked, so removal acts on nobody.
     ListAnswer(CSocial::FRIENDS, { { 11, "Ann" }, { 12, "Bob" } });
-    EXPECT_EQ(m_pFriends->GetSelectedID(), 0u);
     for (COtherPlayerItem* row : rows)
         EXPECT_FALSE(Marked(row));
     ASSERT_TRUE(Click(m_pFriends, FRIENDS_REMOVE));
@@ -209,7 +232,9 @@ TEST_F(RelationScreensTest, TheOneRowRuleCountsOnlyShownRows)
     ListAnswer(CSocial::BLACKLIST, { { 22, "Fay" } });
     ASSERT_TRUE(Click(m_pBlack, "Image_1:Image_16:Image_11:Button_2"));
     EXPECT_TRUE(m_pDelete->IsVisible());
-    EXPECT_EQ(m_pDelete->GetPendingID(), 22u);
+    SentBytes();
+    ASSERT_TRUE(Click(m_pDelete, DELETE_OK));
+    EXPECT_EQ(SentBytes(), RemovalBytes(22, CSocial::BLACKLIST));
 
     // The last one removed: its hidden row no longer names anybody.
     m_pDelete->OnHide(nullptr);
@@ -229,10 +254,7 @@ TEST_F(RelationScreensTest, RemovalIsSentOnceAndTheAnswerClosesTheDialog)
     SentBytes();
     ASSERT_TRUE(Click(m_pDelete, DELETE_OK));
     ASSERT_TRUE(Click(m_pDelete, DELETE_OK));
-    CC2S_DeleteRelationPlayer removal;
-    removal.m_nPlayerID = 11;
-    removal.m_nRelation = 1;
-    EXPECT_EQ(SentBytes(), Bytes(removal));
+    EXPECT_EQ(SentBytes(), RemovalBytes(11, CSocial::FRIENDS));
 
     // Refused: the dialog stays with nothing pending.
     Receive<CS2C_DeleteRelationPlayer>(
@@ -366,7 +388,7 @@ TEST_F(RelationScreensTest, TheDetailPanelKeepsShowingAnItemAfterItsPlayerIsRepl
     auto* equipment = new CEquipmentInfoPanel(nullptr, m_Scene.Get());
     CReference<CProp> helm(CPropTemplate::GetTemplateByID(12000)->CreateProp());
     DetailsAnswer(Other(40, "Ivy").Wear(2, helm.GetPtr()));
-    CPropIcon* icon = m_pDetails->GetIcon(2);
+    CPropIcon* icon = DetailsIcon(2);
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->GetProp(), nullptr);
     // The sample items have no icon pictures to tap: the icon's callback, as a tap runs it.

@@ -201,7 +201,7 @@ TEST_F(ActivityScreensTest, TheOpenServerRowOfTodayIsCollectedOnce)
         ASSERT_TRUE(Click(Entry(0))) << c.Name;
         ASSERT_TRUE(m_pOpenService->IsVisible());
         std::string states;
-        for (WelfareItem* row : m_pOpenService->GetRows())
+        for (WelfareItem* row : Rows(m_pOpenService))
             states += ScreenFixture::Find(row, "Button_1")->IsEnabled() ? 'R' : 'L';
         EXPECT_EQ(states, c.States) << c.Name;
         m_pOpenService->SetVisible(false);
@@ -212,17 +212,17 @@ TEST_F(ActivityScreensTest, TheOpenServerRowOfTodayIsCollectedOnce)
     SignInWith(PlayerBlock(), Running());
     m_pOpenService->Refresh();
     m_pOpenService->SetVisible(true);
-    ASSERT_TRUE(Click(ScreenFixture::Find(m_pOpenService->GetRows()[0], "Button_1")));
+    ASSERT_TRUE(Click(ScreenFixture::Find(Rows(m_pOpenService)[0], "Button_1")));
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 89, 0, 5, 0, 0, 0, 1, 0, 0, 0 }));
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(5, 1, Now()));
     EXPECT_EQ(Player()->GetMoney(), 2000u);
-    EXPECT_TRUE(CUIFrame::GetChildByPath(m_pOpenService->GetRows()[0]->GetNode(), "Image_2")->IsVisible());
-    EXPECT_FALSE(ScreenFixture::Find(m_pOpenService->GetRows()[0], "Button_1")->IsEnabled());
+    EXPECT_TRUE(CUIFrame::GetChildByPath(Rows(m_pOpenService)[0]->GetNode(), "Image_2")->IsVisible());
+    EXPECT_FALSE(ScreenFixture::Find(Rows(m_pOpenService)[0], "Button_1")->IsEnabled());
     EXPECT_EQ(Dots(Entry(0)), 0);
     EXPECT_FALSE(ActivityPage::IsShowActivityPrompt(ActivityPage::HOME_PROMPT));
 
     // Its rewards' descriptions open on this page, 40 and 140 points off the icon.
-    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pOpenService->GetRows()[1], "Button_2"))));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(Rows(m_pOpenService)[1], "Button_2"))));
     ItemDescriptionPopup* popup = m_pOpenService->GetItemDetails();
     EXPECT_TRUE(popup->IsVisible());
     // Row 2 of a 840-point stack scrolled to the top of a 720-point list at (10, 10).
@@ -306,9 +306,9 @@ TEST_F(ActivityScreensTest, TheRankingShowsItsRowsWithOneMedalAndOneIconEach)
     Receive<CS2C_GetRechargePlayerRanking>(ranking(10));
     Receive<CS2C_GetRechargePlayerRanking>(ranking(10));
     EXPECT_TRUE(m_pRichList->IsVisible());
-    ASSERT_EQ(m_pRichList->GetRows().Size(), 10u);
+    ASSERT_EQ(Rows(m_pRichList).size(), 10u);
     for (size_t i = 0; i < 10; ++i) {
-        RichListItem* row = m_pRichList->GetRows()[i];
+        RichListItem* row = Rows(m_pRichList)[i];
         CSceneNode* root = row->GetNode();
         const bool medal = i < 3;
         EXPECT_EQ(CUIFrame::GetChildByPath(root, "Panel_3_0")->IsVisible(), medal) << i;
@@ -324,12 +324,12 @@ TEST_F(ActivityScreensTest, TheRankingShowsItsRowsWithOneMedalAndOneIconEach)
         EXPECT_EQ(Text(root, "Text_10_0"), std::to_string(10000 - i));
     }
     // A name is shown as it is, never as markup.
-    EXPECT_EQ(Text(m_pRichList->GetRows()[0]->GetNode(), "Text_7"), "#c00FF00Rich");
+    EXPECT_EQ(Text(Rows(m_pRichList)[0]->GetNode(), "Text_7"), "#c00FF00Rich");
 
     Receive<CS2C_GetRechargePlayerRanking>(ranking(8));
-    EXPECT_EQ(m_pRichList->GetRows().Size(), 10u);
+    EXPECT_EQ(Rows(m_pRichList).size(), 10u);
     for (size_t i = 0; i < 10; ++i)
-        EXPECT_EQ(m_pRichList->GetRows()[i]->IsVisible(), i < 8) << i;
+        EXPECT_EQ(Rows(m_pRichList)[i]->IsVisible(), i < 8) << i;
 
     CS2C_GetRechargePlayerRanking over {};
     over.m_nReason = 1;
@@ -346,9 +346,9 @@ TEST_F(ActivityScreensTest, SaleRowsShowTheLimitsAndBuyingGoesThroughTheServer)
     BuildScreens();
     Receive<CS2C_RefreshLimitSale>(SaleGoods({ Good(802, 2, 1001) }));
     ASSERT_TRUE(m_pSale->IsVisible());
-    ASSERT_EQ(m_pSale->GetRows().Size(), 2u);
-    CSceneNode* lucky = m_pSale->GetRows()[0]->GetNode();
-    CSceneNode* newcomer = m_pSale->GetRows()[1]->GetNode();
+    ASSERT_EQ(Rows(m_pSale).size(), 2u);
+    CSceneNode* lucky = Rows(m_pSale)[0]->GetNode();
+    CSceneNode* newcomer = Rows(m_pSale)[1]->GetNode();
     EXPECT_EQ(Text(lucky, "Text_2"), "Lucky Box for 88 diamonds");
     EXPECT_EQ(Text(lucky, "Text_4"), "88");
     EXPECT_EQ(Text(lucky, "Text_4_0"), "176");
@@ -356,11 +356,11 @@ TEST_F(ActivityScreensTest, SaleRowsShowTheLimitsAndBuyingGoesThroughTheServer)
     EXPECT_EQ(Text(lucky, "Text_1_0_0"), "-1");
     EXPECT_EQ(Text(newcomer, "Text_1"), "buy 3 more");
     EXPECT_EQ(Text(newcomer, "Text_1_0_0"), "1000");
-    EXPECT_EQ(CountLabel(ScreenFixture::Find(m_pSale->GetRows()[1], "Button_2")), "X2");
+    EXPECT_EQ(CountLabel(ScreenFixture::Find(Rows(m_pSale)[1], "Button_2")), "X2");
 
     // The page checks nothing itself: the server prices and refuses.
     TakeSounds();
-    ASSERT_TRUE(Click(m_pSale->GetRows()[1], BUY_BUTTON));
+    ASSERT_TRUE(Click(Rows(m_pSale)[1], BUY_BUTTON));
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 95, 0, 0x21, 0x03, 0, 0, 188, 0, 0, 0 }));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
 
@@ -432,7 +432,7 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     BuildScreens();
     Receive<CS2C_RefreshLimitSale>(SaleGoods({}));
     // The Lucky Box holds four entries; the last one of up to five Foster Stones.
-    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pSale->GetRows()[0], "Button_2"))));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(Rows(m_pSale)[0], "Button_2"))));
     ASSERT_TRUE(m_pContents->IsVisible());
     for (int i = 0; i < PackageContentsPage::CELLS; ++i)
         EXPECT_EQ(IconFrame(m_pContents->GetCell(i)) != nullptr, i < 4) << i;
@@ -456,7 +456,7 @@ TEST_F(ActivityScreensTest, AGiftBoxShowsItsEntriesAndTheirDescriptions)
     // The other box fills fewer cells; the description is hidden by every fill.
     ASSERT_TRUE(Click(IconFrame(m_pContents->GetCell(1))));
     m_pContents->SetVisible(false);
-    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pSale->GetRows()[1], "Button_2"))));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(Rows(m_pSale)[1], "Button_2"))));
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_EQ(CountLabel(m_pContents->GetCell(0)), "X10");
     EXPECT_EQ(IconFrame(m_pContents->GetCell(3)), nullptr);

@@ -233,7 +233,7 @@ TEST_F(WelfareHubTest, TheHomeDotsFollowWhatIsLeftToCollect)
 
     m_pLogin->Refresh();
     m_pLogin->SetVisible(true);
-    ASSERT_TRUE(Click(ScreenFixture::Find(m_pLogin->GetRows()[1], "Button_1")));
+    ASSERT_TRUE(Click(ScreenFixture::Find(Rows(m_pLogin)[1], "Button_1")));
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(1, 2, Now()));
     EXPECT_EQ(homeDots("Panel_1:Button_9"), 0);
     EXPECT_EQ(homeDots("Panel_1:Button_6"), 1);

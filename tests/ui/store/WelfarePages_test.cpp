@@ -12,11 +12,11 @@
 namespace {
 
 // R receivable, L locked, D received (done).
-std::string States(const TRowPool<WelfareItem>& rows, size_t shown)
+std::string States(const std::vector<WelfareItem*>& rows, size_t shown)
 {
     std::string states;
     for (size_t i = 0; i < shown; ++i) {
-        WelfareItem* row = rows[i];
+        WelfareItem* row = rows.at(i);
         const CWidget* button = ScreenFixture::Find(row, "Button_1");
         const bool received = CUIFrame::GetChildByPath(row->GetNode(), "Image_2")->IsVisible();
         const bool mark = CUIFrame::GetChildByPath(row->GetNode(), "Button_1:Image_1")->IsVisible();
@@ -28,6 +28,19 @@ std::string States(const TRowPool<WelfareItem>& rows, size_t shown)
             states += '?';
     }
     return states;
+}
+
+// How many of the row's shown rewards are equipment, by the items their icons hold.
+size_t EquipmentShown(WelfareItem* row)
+{
+    size_t pieces = 0;
+    for (const char* slot : { "Button_2", "Button_3", "Button_4" }) {
+        const CWidget* host = ScreenFixture::Find(row, slot);
+        const auto* icon
+            = host && host->IsVisible() ? dynamic_cast<const CPropIcon*>(host->GetUserObject()) : nullptr;
+        pieces += icon && icon->GetProp() && icon->GetProp()->IsEquip() ? 1 : 0;
+    }
+    return pieces;
 }
 
 std::vector<int32_t> Values(const std::vector<const SWelfareData*>& rows)
@@ -74,30 +87,30 @@ TEST_F(WelfarePagesTest, TheNextLoginDayIsCollectedOnceAndThenShowsAsReceived)
     ASSERT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 1)), 1);
     ASSERT_TRUE(Click(HubButton(m_pWelfare, WELFARE_ENTRIES, 1)));
     ASSERT_TRUE(m_pLogin->IsVisible());
-    ASSERT_EQ(m_pLogin->GetRows().Size(), 7u);
-    EXPECT_EQ(States(m_pLogin->GetRows(), 7), "LLRLLLL");
+    ASSERT_EQ(Rows(m_pLogin).size(), 7u);
+    EXPECT_EQ(States(Rows(m_pLogin), 7), "LLRLLLL");
 
     // A locked row takes no click; the receivable one sends its kind and value.
-    EXPECT_FALSE(Click(ScreenFixture::Find(m_pLogin->GetRows()[0], "Button_1")));
+    EXPECT_FALSE(Click(ScreenFixture::Find(Rows(m_pLogin)[0], "Button_1")));
     TakeSounds();
-    ASSERT_TRUE(Click(ScreenFixture::Find(m_pLogin->GetRows()[2], "Button_1")));
+    ASSERT_TRUE(Click(ScreenFixture::Find(Rows(m_pLogin)[2], "Button_1")));
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 89, 0, 1, 0, 0, 0, 3, 0, 0, 0 }));
     EXPECT_EQ(TakeSounds(), std::vector<std::string> { "music/AllButton.wav" });
 
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(1, 3, Now()));
     EXPECT_EQ(Player()->GetMoney(), 15000u);
     EXPECT_EQ(Player()->GetPropCount(PLAYER_INVENTORY_GOODS, 101), 3);
-    EXPECT_EQ(States(m_pLogin->GetRows(), 7), "LLDLLLL");
+    EXPECT_EQ(States(Rows(m_pLogin), 7), "LLDLLLL");
     EXPECT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 1)), 0);
-    EXPECT_FALSE(Click(ScreenFixture::Find(m_pLogin->GetRows()[2], "Button_1")));
+    EXPECT_FALSE(Click(ScreenFixture::Find(Rows(m_pLogin)[2], "Button_1")));
     EXPECT_TRUE(SentBytes().empty());
 
     // A pooled row follows the table row it shows now: day 1 has no third reward,
     // day 7 has one.
     m_pLogin->Refresh();
-    EXPECT_EQ(m_pLogin->GetRows().Size(), 7u);
-    EXPECT_FALSE(ScreenFixture::Find(m_pLogin->GetRows()[0], "Button_4")->IsVisible());
-    EXPECT_TRUE(ScreenFixture::Find(m_pLogin->GetRows()[6], "Button_4")->IsVisible());
+    EXPECT_EQ(Rows(m_pLogin).size(), 7u);
+    EXPECT_FALSE(ScreenFixture::Find(Rows(m_pLogin)[0], "Button_4")->IsVisible());
+    EXPECT_TRUE(ScreenFixture::Find(Rows(m_pLogin)[6], "Button_4")->IsVisible());
 }
 
 TEST_F(WelfarePagesTest, ALoginCountBeyondTheTableLeavesEveryRowLocked)
@@ -105,7 +118,7 @@ TEST_F(WelfarePagesTest, ALoginCountBeyondTheTableLeavesEveryRowLocked)
     SignInWithDays(30, SWelfareState());
     BuildScreens();
     m_pLogin->Refresh();
-    EXPECT_EQ(States(m_pLogin->GetRows(), 7), "LLLLLLL");
+    EXPECT_EQ(States(Rows(m_pLogin), 7), "LLLLLLL");
     EXPECT_TRUE(WelfarePage::IsShowReceivePrompt(WELFARE_LOGIN));
 }
 
@@ -133,10 +146,10 @@ TEST_F(WelfarePagesTest, RechargeThresholdsAreCollectedOneAtATimeInAscendingOrde
             state.Records.push_back(WelfareRecord(2, *c.Collected, Now()));
         SignInWith(PlayerBlock(), state);
         m_pRecharge->Refresh();
-        EXPECT_EQ(States(m_pRecharge->GetRows(), 4), c.States)
+        EXPECT_EQ(States(Rows(m_pRecharge), 4), c.States)
             << "charged " << c.Charged << ", last " << (c.Collected ? int(*c.Collected) : -1);
     }
-    EXPECT_EQ(m_pRecharge->GetRows().Size(), 4u);
+    EXPECT_EQ(Rows(m_pRecharge).size(), 4u);
     EXPECT_EQ(m_pRecharge->GetItemDetails(), nullptr);
 }
 
@@ -150,7 +163,7 @@ TEST_F(WelfarePagesTest, AnAnswerBeforeThePageWasOpenedDrawsNoRowButTakesTheDotA
     m_pWelfare->Refresh();
     ASSERT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 2)), 1);
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(2, 100, Now()));
-    EXPECT_EQ(m_pRecharge->GetRows().Size(), 0u);
+    EXPECT_EQ(Rows(m_pRecharge).size(), 0u);
     EXPECT_EQ(Dots(HubButton(m_pWelfare, WELFARE_ENTRIES, 2)), 0);
     EXPECT_FALSE(WelfarePage::IsShowReceivePrompt(WelfarePage::ANY_KIND));
 }
@@ -208,11 +221,11 @@ TEST_F(WelfarePagesTest, TheLevelRowsAreTheNextFiveLevelsTheTableHoldsInARow)
         SignInWith(PlayerBlock().Level(c.Level), state);
         m_pUpgrade->Refresh();
         EXPECT_EQ(Values(m_pUpgrade->GetShownRows()), c.Shown) << "level " << c.Level;
-        EXPECT_EQ(States(m_pUpgrade->GetRows(), c.Shown.size()), c.States) << "level " << c.Level;
+        EXPECT_EQ(States(Rows(m_pUpgrade), c.Shown.size()), c.States) << "level " << c.Level;
         // The pool keeps its five rows; those not needed are hidden.
-        ASSERT_EQ(m_pUpgrade->GetRows().Size(), 5u);
+        ASSERT_EQ(Rows(m_pUpgrade).size(), 5u);
         for (size_t i = c.Shown.size(); i < 5; ++i)
-            EXPECT_FALSE(m_pUpgrade->GetRows()[i]->IsVisible()) << "level " << c.Level << ", row " << i;
+            EXPECT_FALSE(Rows(m_pUpgrade)[i]->IsVisible()) << "level " << c.Level << ", row " << i;
     }
 }
 
@@ -226,10 +239,10 @@ TEST_F(WelfarePagesTest, ARowWithEquipmentNeedsAFreeBagSlotForEachPiece)
     m_pUpgrade->Refresh();
     m_pUpgrade->Refresh();
     m_pUpgrade->SetVisible(true);
-    WelfareItem* level10 = m_pUpgrade->GetRows()[0];
-    ASSERT_EQ(level10->GetRow()->ID, 10);
-    EXPECT_EQ(level10->GetEquipmentRewardCount(), 1u);
-    EXPECT_EQ(m_pUpgrade->GetRows()[1]->GetEquipmentRewardCount(), 0u);
+    WelfareItem* level10 = Rows(m_pUpgrade)[0];
+    ASSERT_EQ(ScreenFixture::LabelText(level10, "Text_1"), "Reach level 10");
+    EXPECT_EQ(EquipmentShown(level10), 1u);
+    EXPECT_EQ(EquipmentShown(Rows(m_pUpgrade)[1]), 0u);
 
     UseEquipmentSlots(40);
     ASSERT_TRUE(Click(ScreenFixture::Find(level10, "Button_1")));
@@ -240,7 +253,7 @@ TEST_F(WelfarePagesTest, ARowWithEquipmentNeedsAFreeBagSlotForEachPiece)
     m_pUpgrade->SetVisible(false);
     m_pLogin->Refresh();
     m_pLogin->SetVisible(true);
-    ASSERT_TRUE(Click(ScreenFixture::Find(m_pLogin->GetRows()[0], "Button_1")));
+    ASSERT_TRUE(Click(ScreenFixture::Find(Rows(m_pLogin)[0], "Button_1")));
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 89, 0, 1, 0, 0, 0, 1, 0, 0, 0 }));
     m_pLogin->SetVisible(false);
 
@@ -269,16 +282,16 @@ TEST_F(WelfarePagesTest, TheDailyVipGiftIsCollectedOnceADayForThePlayersLevel)
     yesterday.Records = { WelfareRecord(4, 2, Yesterday()) };
     SignInWith(PlayerBlock().Vip(2), yesterday);
     m_pVIP->Refresh();
-    ASSERT_EQ(m_pVIP->GetRows().Size(), 5u);
-    for (VIPWelfareItem* row : m_pVIP->GetRows())
+    ASSERT_EQ(Rows(m_pVIP).size(), 5u);
+    for (VIPWelfareItem* row : Rows(m_pVIP))
         EXPECT_FALSE(row->GetReceivedMark()->IsVisible());
     ASSERT_TRUE(Click(m_pVIP, collect));
     EXPECT_EQ(SentBytes(), Raw({ 10, 0, 89, 0, 4, 0, 0, 0, 2, 0, 0, 0 }));
     EXPECT_TRUE(m_pVIP->IsVisible());
 
     Receive<CS2C_ReceiveWelfare>(WelfareAnswer(4, 2, Now()));
-    for (size_t i = 0; i < m_pVIP->GetRows().Size(); ++i)
-        EXPECT_EQ(m_pVIP->GetRows()[i]->GetReceivedMark()->IsVisible(), i == 1) << i;
+    for (size_t i = 0; i < Rows(m_pVIP).size(); ++i)
+        EXPECT_EQ(Rows(m_pVIP)[i]->GetReceivedMark()->IsVisible(), i == 1) << i;
     TakeNotices();
     ASSERT_TRUE(Click(m_pVIP, collect));
     EXPECT_EQ(TakeNotices(), "collected today\n");
@@ -290,8 +303,8 @@ TEST_F(WelfarePagesTest, AVipRowShowsTheIconOfItsLevelOnceWhateverTheRefreshes)
     BuildScreens();
     for (int i = 0; i < 3; ++i)
         m_pVIP->Refresh();
-    for (size_t i = 0; i < m_pVIP->GetRows().Size(); ++i) {
-        const CWidget* panel = ScreenFixture::Find(m_pVIP->GetRows()[i], "Panel_5");
+    for (size_t i = 0; i < Rows(m_pVIP).size(); ++i) {
+        const CWidget* panel = ScreenFixture::Find(Rows(m_pVIP)[i], "Panel_5");
         ASSERT_EQ(panel->GetChildrenCount(), 1u) << i;
         const CSceneNode* icon = panel->GetChildren().front();
         // The sample icon of level n is named after it.
@@ -299,7 +312,7 @@ TEST_F(WelfarePagesTest, AVipRowShowsTheIconOfItsLevelOnceWhateverTheRefreshes)
         EXPECT_EQ(icon->GetPosition(), (SPoint { 60.0f, 40.0f }));
     }
     // The fourth reward is shown on the VIP rows.
-    EXPECT_TRUE(ScreenFixture::Find(m_pVIP->GetRows()[0], "Button_4")->IsVisible());
+    EXPECT_TRUE(ScreenFixture::Find(Rows(m_pVIP)[0], "Button_4")->IsVisible());
 }
 
 TEST_F(WelfarePagesTest, ARewardSlotShowsItsItemOrHidesItsButton)
@@ -338,7 +351,7 @@ TEST_F(WelfarePagesTest, AClickOnARewardShowsItsDescriptionBesideIt)
     ItemDescriptionPopup* popup = m_pLogin->GetItemDetails();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->IsVisible());
-    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pLogin->GetRows()[0], "Button_2"))));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(Rows(m_pLogin)[0], "Button_2"))));
     EXPECT_TRUE(popup->IsVisible());
     // Button_2 at (10, 5) in the first row, which lies at the top of a 840-point stack
     // scrolled to the top of a 720-point list placed at (10, 10): (10, 605) in the list's
@@ -357,7 +370,7 @@ TEST_F(WelfarePagesTest, AClickOnARewardShowsItsDescriptionBesideIt)
     SignInWith(PlayerBlock().Level(10), state);
     m_pUpgrade->Refresh();
     m_pUpgrade->SetVisible(true);
-    CWidget* piece = ScreenFixture::Find(m_pUpgrade->GetRows()[0], "Button_3");
+    CWidget* piece = ScreenFixture::Find(Rows(m_pUpgrade)[0], "Button_3");
     ASSERT_TRUE(Click(IconFrame(piece)));
     const auto* icon = dynamic_cast<CPropIcon*>(piece->GetUserObject());
     ASSERT_TRUE(icon && icon->GetProp() && icon->GetProp()->IsEquip());
@@ -370,7 +383,7 @@ TEST_F(WelfarePagesTest, AClickOnARewardShowsItsDescriptionBesideIt)
     // The accumulated-recharge rows have no description to show.
     m_pRecharge->Refresh();
     m_pRecharge->SetVisible(true);
-    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(m_pRecharge->GetRows()[0], "Button_2"))));
+    ASSERT_TRUE(Click(IconFrame(ScreenFixture::Find(Rows(m_pRecharge)[0], "Button_2"))));
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_TRUE(m_pRecharge->IsVisible());
 }

@@ -76,11 +76,13 @@ inline std::string CountLabel(CWidget* slot)
     return label && label->IsVisible() ? label->GetString() : std::string();
 }
 
-// The text a description pop-up shows, without its markup.
-inline std::string DescriptionText(const ItemDescriptionPopup* popup)
+// The text a description pop-up shows, without its markup: its rich text stands in
+// the box for the box's label.
+inline std::string DescriptionText(ItemDescriptionPopup* popup)
 {
     std::string text;
-    const CRichText* rich = popup && popup->GetFormatter() ? popup->GetFormatter()->GetRichText() : nullptr;
+    const CRichTextFormatter* shown = ScreenFixture::FrameIn<CRichTextFormatter>(popup, "Panel_1");
+    const CRichText* rich = shown ? shown->GetRichText() : nullptr;
     for (size_t i = 0; rich && i < rich->GetElementCount(); ++i)
         text += rich->GetElement(i)->GetText();
     return text;
@@ -203,6 +205,38 @@ protected:
         m_pContents = new PackageContentsPage(nullptr, parent);
         m_pRichList = new RichList(nullptr, parent);
     }
+
+    // The rows a page's list made, in the order made.
+    template <class T, class Row> static std::vector<Row*> Rows(TRewardRowsPage<T, Row>* page)
+    {
+        return PooledRows<Row>(page, RowList(static_cast<T*>(page)));
+    }
+    static std::vector<RichListItem*> Rows(RichList* ranking)
+    {
+        return PooledRows<RichListItem>(ranking, "Image_1:Image_22:Image_11:Image_8:Image_39:ListView_1");
+    }
+    // The list each page's rows go in.
+    static const char* RowList(LoginWelfarePage*)
+    {
+        return "Image_8:Image_33:Image_30:Image_29:Image_28:ListView_3";
+    }
+    static const char* RowList(RechargeWelfarePage*)
+    {
+        return "Image_8:Image_1:Image_13:Image_12:Image_4:ListView_2";
+    }
+    static const char* RowList(UpgradeWelfarePage*)
+    {
+        return "Image_8:Image_23:Image_20:Image_19:Image_14:ListView_1";
+    }
+    static const char* RowList(VIPWelfarePage*)
+    {
+        return "Image_8:Image_21:Image_14:heidiban:Image_22:ListView_1";
+    }
+    static const char* RowList(OpenServiceActivityPage*)
+    {
+        return "Image_8:Image_14:Image_11:Image_10:Image_9:ListView_1";
+    }
+    static const char* RowList(LimitedPurchasePage*) { return "Image_8:Image_11:Image_8:Image_7:ListView_1"; }
 
     // The dot effects (children tagged 0) on a button.
     static int Dots(const CWidget* button)
