@@ -424,7 +424,8 @@ private:
 
     // Walks a bucket's slots newest first as WalkNewestFirst does, changing nothing,
     // a few triggers ahead of a firing. It leaves a chunk as soon as it has read its
-    // oldest slot, before the firing gives the chunk back.
+    // oldest slot, before the firing gives the chunk back; a firing that passed it
+    // (its Runs unregistered the triggers between) starts it again where it is.
     class CNewestFirstCursor
     {
     public:
@@ -432,6 +433,17 @@ private:
             : m_pChunk(chunk)
             , m_pSlot(slot)
         {
+        }
+
+        // Whether it is still in the firing's chunk or one of the next two older
+        // ones, or at the end: never in a chunk given back.
+        bool IsAheadOf(const SChunk* firing) const
+        {
+            if (!m_pChunk || m_pChunk == firing) {
+                return true;
+            }
+            const SChunk* older = firing->pLink;
+            return older && (m_pChunk == older || m_pChunk == older->pLink);
         }
 
         // Null at the end.
@@ -478,7 +490,11 @@ private:
             LoadFired(ahead.Next());
         }
         try {
-            WalkNewestFirst(chunk, slot, [this, &ahead](CTrigger* t) {
+            // chunk and slot are where the walk is: t's slot.
+            WalkNewestFirst(chunk, slot, [this, &ahead, &chunk, &slot](CTrigger* t) {
+                if (!ahead.IsAheadOf(chunk)) {
+                    ahead = CNewestFirstCursor(chunk, slot);
+                }
                 LoadFired(ahead.Next());
                 ++m_nFired;
                 t->OnTimer();
