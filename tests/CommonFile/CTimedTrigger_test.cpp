@@ -165,6 +165,41 @@ TEST_P(TimedTriggerBusyOrNot, AnExceptionFromARunUnregistersTheRestOfItsTick)
     EXPECT_EQ(w.log, (Log { "T0@" + std::to_string(due + 1) }));
 }
 
+// The first to fire unregisters most of its tick, across several chunks of slots of
+// a busy wheel; one fired later arms as many for the next tick, in the chunks the
+// firing has given back meanwhile.
+TEST_P(TimedTriggerBusyOrNot, ARunUnregisteringMostOfItsTickLeavesTheRestToFire)
+{
+    if (GetParam()) {
+        w.KeepBusy();
+    }
+    const uint32_t due = w.tick + 10;
+    for (int i = 0; i < 30; ++i) {
+        names.push_back("T" + std::to_string(i));
+    }
+    for (int i = 0; i < 30; ++i) {
+        w.Arm(names[i].c_str(), 10);
+    }
+    w.Then(*w.triggers[29], [&] {
+        for (int i = 3; i < 28; ++i) {
+            w.triggers[i]->Unregister();
+        }
+    });
+    w.Then(*w.triggers[2], [&] {
+        for (int i = 3; i < 28; ++i) {
+            w.wheel.Register(1, w.triggers[i].get());
+        }
+    });
+    w.Advance(11);
+    const std::string at = "@" + std::to_string(due);
+    const std::string next = "@" + std::to_string(due + 1);
+    Log expected { "T29" + at, "T28" + at, "T2" + at, "T1" + at, "T0" + at };
+    for (int i = 27; i >= 3; --i) {
+        expected.push_back(names[i] + next);
+    }
+    EXPECT_EQ(w.log, expected);
+}
+
 // The triggers of the throwing tick that were armed from further than a lap go too,
 // and never fire later; a far trigger of a later tick fires on its own tick.
 TEST_P(TimedTriggerBusyOrNot, AnExceptionFromARunAlsoUnregistersItsTicksFarTriggers)
