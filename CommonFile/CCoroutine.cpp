@@ -3,6 +3,7 @@
 #include <boost/context/fixedsize_stack.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace ctx = boost::context;
 
@@ -69,6 +70,11 @@ void CCoroutine::Create(unsigned (*fn)(void*), void* arg)
 
     m_Body = ctx::detail::make_fcontext(m_Stack.sp, m_Stack.size, &CCoroutine::Body);
     m_State = STATE_SUSPENDED;
+}
+
+void CCoroutine::PassErrorOn()
+{
+    std::rethrow_exception(std::exchange(m_Error, nullptr));
 }
 
 void CCoroutine::Body(ctx::detail::transfer_t from)

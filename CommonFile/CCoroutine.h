@@ -7,13 +7,15 @@
 #include <boost/context/stack_context.hpp>
 
 #include <exception>
-#include <utility>
 
 // ICoroutine on Boost.Context's lowest layer: a stack from its fixed-size allocator
 // and its context jump, one jump a resume and one a yield, with nothing of the
 // library's fiber object (its move-only handles and unwinding records) on the path.
 // Final, and the jumps are inline here, so a caller holding a CCoroutine switches
-// in its own frame, and a call through the interface costs one indirect call more.
+// in its own frame. A call through the interface returns after its jump, on the
+// other stack; the library's jump leaves by an indirect jump, so the return
+// predictions the processor holds then are the other stack's and that return is
+// mispredicted, once each way. That, not the virtual call, is the interface's cost.
 class CCoroutine final : public ICoroutine
 {
 public:
@@ -42,9 +44,12 @@ private:
         m_Fiber.BackInResumer();
         // What the body threw goes on to its resumer, on the resumer's own stack.
         if (__builtin_expect(m_Error != nullptr, 0))
-            std::rethrow_exception(std::exchange(m_Error, nullptr));
+            PassErrorOn();
         return m_Value;
     }
+
+    // Out of line, so that the switch's path needs no frame for the rethrow.
+    [[noreturn]] __attribute__((noinline, cold)) void PassErrorOn();
 
     // The first frame on the coroutine's stack: runs the body and jumps back for good.
     [[noreturn]] static void Body(boost::context::detail::transfer_t from);
