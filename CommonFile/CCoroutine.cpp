@@ -1,17 +1,28 @@
 #include "CommonFile/CCoroutine.h"
 
-#include <boost/context/fixedsize_stack.hpp>
-
 #include <algorithm>
-#include <utility>
-
-namespace ctx = boost::context;
 
 namespace {
 
-// Thrown into an abandoned body to unwind its stack; caught only by Body.
-struct SAbandoned
+// Hands the library a stack taken from its standard allocator beforehand, so that
+// the sanitizers can be told where it lies before the library switches onto it (it
+// does so inside the constructor).
+class CGivenStack
 {
+public:
+    explicit CGivenStack(const boost::coroutines::stack_context& stack)
+        : m_Stack(stack)
+    {
+    }
+
+    void allocate(boost::coroutines::stack_context& stack, std::size_t) { stack = m_Stack; }
+    void deallocate(boost::coroutines::stack_context& stack)
+    {
+        boost::coroutines::standard_stack_allocator().deallocate(stack);
+    }
+
+private:
+    boost::coroutines::stack_context m_Stack;
 };
 
 } // namespace
@@ -28,80 +39,96 @@ CCoroutine::CCoroutine(uint32_t stackSize)
 
 CCoroutine::~CCoroutine()
 {
-    if (m_bStarted && m_State == STATE_SUSPENDED) {
-        m_State = STATE_RUNNING;
+    if (m_State == STATE_SUSPENDED) {
+        // Destroying the library coroutine switches in to unwind the body. The
+        // body stays suspended meanwhile, so a Yield made by a destructor there
+        // is ignored rather than leaving the unwinding half done.
         m_Fiber.EnterFromResumer();
-        m_Body = ctx::detail::ontop_fcontext(m_Body, this, &CCoroutine::Unwind).fctx;
+        m_Coroutine = TPull();
         m_Fiber.BackInResumer();
-        // A body that caught the unwinding and yielded again cannot be ended.
-        if (m_State != STATE_IDLE)
-            std::terminate();
     }
-    ReleaseStack();
-}
-
-void CCoroutine::ReleaseStack()
-{
-    if (!m_Stack.sp)
-        return;
-    ctx::fixedsize_stack(m_Stack.size).deallocate(m_Stack);
-    m_Stack = {};
-    m_Fiber.End();
 }
 
 void CCoroutine::Create(unsigned (*fn)(void*), void* arg)
 {
     if (m_State != STATE_IDLE)
         return;
-    // The earlier run has ended: nothing is left on its stack.
-    ReleaseStack();
+    // The earlier body has finished, so this switches nowhere.
+    m_Coroutine = TPull();
     m_Func = fn;
     m_Arg = arg;
-    m_bStarted = false;
 
     // The allocator checks its bounds only in debug builds; a size outside them
     // would give a stack too small to switch onto.
-    using TTraits = ctx::stack_traits;
+    using TTraits = boost::coroutines::stack_traits;
     std::size_t size = std::max<std::size_t>(m_StackSize, TTraits::minimum_size());
     if (!TTraits::is_unbounded())
         size = std::min(size, TTraits::maximum_size());
-    m_Stack = ctx::fixedsize_stack(size).allocate();
-    m_Fiber.Begin(static_cast<char*>(m_Stack.sp) - m_Stack.size, m_Stack.size);
+    boost::coroutines::stack_context stack;
+    boost::coroutines::standard_stack_allocator().allocate(stack, size);
+    m_Fiber.Begin(static_cast<char*>(stack.sp) - stack.size, stack.size);
 
-    m_Body = ctx::detail::make_fcontext(m_Stack.sp, m_Stack.size, &CCoroutine::Body);
+    m_Fiber.EnterFromResumer();
+    m_Coroutine = TPull([this](TPush& yield) { Body(yield); }, boost::coroutines::attributes(size), CGivenStack(stack));
+    m_Fiber.BackInResumer();
     m_State = STATE_SUSPENDED;
 }
 
-void CCoroutine::PassErrorOn()
+void CCoroutine::Body(TPush& yield)
 {
-    std::rethrow_exception(std::exchange(m_Error, nullptr));
-}
-
-void CCoroutine::Body(ctx::detail::transfer_t from)
-{
-    CCoroutine* co = static_cast<CCoroutine*>(from.data);
-    co->m_Resumer = from.fctx;
-    co->m_Fiber.EnteredCoroutine();
-    co->m_bStarted = true;
+    m_Fiber.EnteredCoroutine();
+    m_Yield = &yield;
     try {
-        co->m_Value = co->m_Func(co->m_Arg);
-    } catch (const SAbandoned&) {
-        co->m_Value = 0;
+        // The library enters the body at once; park so that Create runs nothing
+        // of fn.
+        SwitchToResumer();
+        m_Value = m_Func(m_Arg);
     } catch (...) {
-        co->m_Error = std::current_exception();
-        co->m_Value = 0;
+        // Either fn failed, which the library hands on to the resumer, or the
+        // library is unwinding an abandoned body; both must reach the library.
+        m_Yield = nullptr;
+        m_Fiber.LeaveToResumer(true);
+        throw;
     }
-    co->m_State = STATE_IDLE;
-    co->m_Fiber.LeaveToResumer(true);
-    // This stack is left for good; the resumer frees it.
-    ctx::detail::jump_fcontext(co->m_Resumer, nullptr);
-    __builtin_unreachable();
+    m_State = STATE_IDLE;
+    m_Yield = nullptr;
+    m_Fiber.LeaveToResumer(true);
 }
 
-ctx::detail::transfer_t CCoroutine::Unwind(ctx::detail::transfer_t from)
+unsigned CCoroutine::_Resume()
 {
-    CCoroutine* co = static_cast<CCoroutine*>(from.data);
-    co->m_Resumer = from.fctx;
-    co->m_Fiber.EnteredCoroutine();
-    throw SAbandoned {};
+    m_Fiber.EnterFromResumer();
+    try {
+        m_Coroutine();
+    } catch (...) {
+        // The body ended by throwing: the run is over and the object takes a new
+        // Create; the error goes on to the resumer.
+        m_Fiber.BackInResumer();
+        m_State = STATE_IDLE;
+        throw;
+    }
+    m_Fiber.BackInResumer();
+    return m_Value;
+}
+
+void CCoroutine::Yield(unsigned value)
+{
+    if (m_State != STATE_RUNNING || !m_Yield)
+        return;
+    m_Value = value;
+    m_State = STATE_SUSPENDED;
+    SwitchToResumer();
+}
+
+void CCoroutine::SwitchToResumer()
+{
+    m_Fiber.LeaveToResumer(false);
+    try {
+        (*m_Yield)();
+    } catch (...) {
+        // The library resumes an abandoned body by throwing here.
+        m_Fiber.EnteredCoroutine();
+        throw;
+    }
+    m_Fiber.EnteredCoroutine();
 }

@@ -27,13 +27,13 @@
 
 // Tells AddressSanitizer and ThreadSanitizer when a coroutine switches
 // between its own stack and its resumer's. Without this, a throw on the
-// coroutine's stack (the unwinding of an abandoned body included)
+// coroutine's stack (the library's unwinding of an abandoned body included)
 // makes AddressSanitizer clear a bogus stack range and report false errors,
 // and ThreadSanitizer keeps one call stack for two stacks. In builds without
 // the sanitizers every call here is empty.
 //
 // Call order for one switch: the side that leaves calls Enter.../Leave...
-// just before the switch; the side that arrives calls Back.../
+// just before the library switches; the side that arrives calls Back.../
 // Entered... first thing after.
 class CSanitizerFiber
 {
@@ -118,9 +118,11 @@ public:
         __sanitizer_start_switch_fiber(finished ? nullptr : &m_OwnFakeStack, m_ResumerBottom, m_ResumerSize);
 #endif
 #ifdef QV_TSAN_FIBERS
-        // ThreadSanitizer keeps a call stack per fiber. A body that ends
-        // leaves its frames on a stack that is never resumed; the last switch
-        // back is made by the resumer once it is back.
+        // ThreadSanitizer keeps a call stack per fiber and counts the calls
+        // between this switch and the library's. Those of a yield and of a
+        // resume mirror each other, but after a body ends the library's own
+        // frames return without having been entered on the resumer's side;
+        // so the last switch back is made by the resumer once it is back.
         if (!finished) {
             __tsan_switch_to_fiber(m_Resumer, 0);
             m_OnFiber = false;

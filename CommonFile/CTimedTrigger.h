@@ -34,8 +34,9 @@
 // triggers, which is the least work.
 //
 // Most ticks of a wheel that is not busy have nothing due: a bit for each tick of
-// the near window tells which ticks may hold triggers, and every other tick up to
-// the next window's start is only counted.
+// the near window tells which ticks may hold triggers, and every other tick is only
+// counted, up to the next round's start, or the next window's while busy or once
+// the wheel has fired enough to become busy.
 //
 // The tick is kept unsigned so that it wraps with defined behaviour; every
 // comparison is a difference of ticks, which keeps any delay up to 2,147,483,647
@@ -47,7 +48,9 @@ template <int N> class CTimedTrigger
     using SChunk = STimerSlotChunk;
 
     static constexpr uint32_t ROUND = static_cast<uint32_t>(N) / 2;
-    static constexpr uint32_t FAR_PER_ROUND = ROUND < 64 ? ROUND : 64;
+    // Few: the far armings then write to the last chunks of few buckets, which
+    // stay cached, and a round's move walks few chains of chunks.
+    static constexpr uint32_t FAR_PER_ROUND = ROUND < 2 ? ROUND : 2;
     static constexpr uint32_t SPAN = ROUND / FAR_PER_ROUND;
     // A lap of 256 rounds.
     static constexpr uint32_t FAR_BUCKETS = 256 * FAR_PER_ROUND;
@@ -60,6 +63,7 @@ public:
     // can be reached without driving two billion ticks.
     explicit CTimedTrigger(int startTick)
         : m_nTick(static_cast<uint32_t>(startTick))
+        , m_nCountedFrom(m_nTick)
         , m_nNextEvent(WindowEnd(m_nTick))
     {
     }
@@ -88,6 +92,8 @@ public:
             return 0;
         }
         const uint32_t due = m_nTick + static_cast<uint32_t>(delay);
+        // Its slot, taken again should it be the last of the bucket it goes back to.
+        CTrigger** const was = t->m_ppPrev;
         // Inline for the usual free trigger.
         if (t->IsRegistered()) {
             t->Unregister();
@@ -96,15 +102,15 @@ public:
         // Each placing below also takes t from wherever an OnRemoved above armed it
         // again.
         if (due - m_nTick >= static_cast<uint32_t>(N)) {
-            t->MoveToEmpty(*Push(m_Far[(due / SPAN) & (FAR_BUCKETS - 1)]));
+            t->MoveToEmpty(*Push(m_Far[(due / SPAN) & (FAR_BUCKETS - 1)], was));
         } else if (m_bBusy && due - m_nTick > WINDOW) {
-            t->MoveToEmpty(*Push(m_Armed));
+            t->MoveToEmpty(*Push(m_Armed, was));
         } else {
             if (m_bBusy) {
                 // Behind every trigger armed before it.
                 PlaceArmed();
             }
-            Place(t, m_pNear[due & (N - 1)]);
+            Place(t, m_pNear[due & (N - 1)], was);
         }
         return static_cast<int32_t>(due);
     }
@@ -165,27 +171,41 @@ private:
             Fire(near);
         }
         m_nNextEvent = NextEvent();
+        // And what the next tick with work fires first, for a wheel whose ticks with
+        // work are further apart than SOON.
+        Prefetch(m_pNear[m_nNextEvent & (N - 1)]);
+        if (AnyMoved(m_nNextEvent)) {
+            Prefetch(m_pMoved[m_nNextEvent & (N - 1)]);
+        }
     }
 
     // The tick after this one where a near or moved bucket may hold a trigger, or
-    // the next window's start, whichever comes first: every tick between has
-    // nothing to do. The ticks up to the window's start are in one word of the
-    // occupancy, as a window of EVERY ticks starts on a multiple of EVERY.
+    // the next start of a window that has work, whichever comes first: every tick
+    // between has nothing to do. A busy wheel's windows all have work; a wheel that
+    // is not busy has none to do before the next round but the check whether it
+    // became busy, once it has fired enough for that. Only the ticks of the next
+    // round at most are looked at: each bit there stands for one of them.
     uint32_t NextEvent() const
     {
+        const uint32_t limit = m_bBusy || m_nFired >= BUSY_FIRINGS ? WindowEnd(m_nTick) : RoundEnd(m_nTick);
         const uint32_t index = m_nTick & (N - 1);
-        uint64_t later = m_Occupied[index / 64];
-        // The bits above this tick's, up to the window's last; a shift by 64 would
-        // be undefined, 2 << 63 is 0.
-        later &= ~((uint64_t(2) << (index & 63)) - 1);
-        later &= (uint64_t(2) << ((index | (EVERY - 1)) & 63)) - 1;
-        if (later == 0) {
-            return WindowEnd(m_nTick);
+        // The bits above this tick's; a shift by 64 would be undefined, 2 << 63 is 0.
+        uint64_t later = m_Occupied[index / 64] & ~((uint64_t(2) << (index & 63)) - 1);
+        // The first tick of the word of bits.
+        uint32_t word = m_nTick - (index & 63);
+        while (later == 0) {
+            word += 64;
+            if (static_cast<int32_t>(word - limit) >= 0) {
+                return limit;
+            }
+            later = m_Occupied[(word & (N - 1)) / 64];
         }
-        return m_nTick - (index & 63) + static_cast<uint32_t>(__builtin_ctzll(later));
+        const uint32_t at = word + static_cast<uint32_t>(__builtin_ctzll(later));
+        return static_cast<int32_t>(at - limit) < 0 ? at : limit;
     }
 
     static uint32_t WindowEnd(uint32_t tick) { return (tick | (EVERY - 1)) + 1; }
+    static uint32_t RoundEnd(uint32_t tick) { return (tick | (ROUND - 1)) + 1; }
 
     // Marks the tick of a trigger placed in a near or moved bucket as one to fire.
     void NoteDue(uint32_t due)
@@ -205,13 +225,15 @@ private:
         CTrigger** pEnd = nullptr;
     };
 
-    // Walks the triggers still in a queue's slots, oldest first.
+    // Walks the triggers still in a queue's slots, oldest first, asking for the
+    // chunk after the one it enters.
     class CQueueCursor
     {
     public:
+        CQueueCursor() = default;
         explicit CQueueCursor(const SSlotQueue& queue)
             : m_pChunk(queue.pFirst)
-            , m_pSlot(queue.pFirst->pSlots)
+            , m_pSlot(queue.pFirst ? queue.pFirst->pSlots : nullptr)
             , m_pEnd(queue.pEnd)
         {
         }
@@ -223,6 +245,7 @@ private:
                 if (m_pSlot == m_pChunk->pSlots + SChunk::SLOTS) {
                     m_pChunk = m_pChunk->pLink;
                     m_pSlot = m_pChunk->pSlots;
+                    Prefetch(m_pChunk->pLink);
                 } else if (CTrigger* t = *m_pSlot++) {
                     return t;
                 }
@@ -231,9 +254,41 @@ private:
         }
 
     private:
-        const SChunk* m_pChunk;
-        CTrigger* const* m_pSlot;
-        CTrigger* const* m_pEnd;
+        const SChunk* m_pChunk = nullptr;
+        CTrigger* const* m_pSlot = nullptr;
+        CTrigger* const* m_pEnd = nullptr;
+    };
+
+    // Walks the triggers of the far buckets of a round, each bucket's oldest first.
+    class CRoundCursor
+    {
+    public:
+        CRoundCursor(const SSlotQueue* far, uint32_t first)
+            : m_pFar(far)
+            , m_nNext(first)
+        {
+        }
+
+        // Null at the end.
+        const CTrigger* Next()
+        {
+            for (;;) {
+                if (const CTrigger* t = m_Bucket.Next()) {
+                    return t;
+                }
+                if (m_nLeft == 0) {
+                    return nullptr;
+                }
+                --m_nLeft;
+                m_Bucket = CQueueCursor(m_pFar[m_nNext++ & (FAR_BUCKETS - 1)]);
+            }
+        }
+
+    private:
+        const SSlotQueue* m_pFar;
+        uint32_t m_nNext;
+        uint32_t m_nLeft = FAR_PER_ROUND;
+        CQueueCursor m_Bucket;
     };
 
     // A near or moved bucket's head: null when empty; the first of a list through
@@ -249,11 +304,11 @@ private:
     // Places t as the newest trigger of a near or moved bucket. A busy wheel turns a
     // bucket of one trigger into slots when a second one comes; a list stays a list
     // until its tick.
-    void Place(CTrigger* t, CTrigger*& head)
+    void Place(CTrigger* t, CTrigger*& head, CTrigger** was = nullptr)
     {
         NoteDue(t->m_nDue);
         if (HoldsSlots(head)) {
-            t->MoveToEmpty(*NextSlot(head));
+            t->MoveToEmpty(*NextSlot(head, was));
         } else if (!head || !m_bBusy || head->m_pNext) {
             t->MoveTo(head);
         } else {
@@ -264,14 +319,15 @@ private:
         }
     }
 
-    // The new last slot of a bucket of slots, empty. A last slot left empty (its
-    // trigger unregistered or armed again) is taken again, so that a trigger armed
-    // again and again leaves no trail of empty slots.
-    CTrigger** NextSlot(CTrigger*& head)
+    // The new last slot of a bucket of slots, empty. The slot `was` of a trigger
+    // armed again is taken again when it is the bucket's last, so that a trigger
+    // armed again and again leaves no trail of empty slots; the bucket's last chunk
+    // is only written, which does not wait for its line.
+    CTrigger** NextSlot(CTrigger*& head, CTrigger** was)
     {
         CTrigger** end = SlotsEnd(head);
-        if (!end[-1]) {
-            return end - 1;
+        if (was == end - 1 && !*was) {
+            return was;
         }
         if (SChunk::IsEnd(end)) {
             end = m_Pool.Take(SChunk::Of(end - 1))->pSlots;
@@ -280,16 +336,14 @@ private:
         return end;
     }
 
-    // The new last slot of a queue, empty; an empty last slot is taken again (see
-    // NextSlot).
-    CTrigger** Push(SSlotQueue& queue)
+    // The new last slot of a queue, empty; `was` as for NextSlot.
+    CTrigger** Push(SSlotQueue& queue, CTrigger** was)
     {
-        if (queue.pEnd && !queue.pEnd[-1]) {
-            return queue.pEnd - 1;
-        }
         if (!queue.pEnd) {
             queue.pFirst = m_Pool.Take(nullptr);
             queue.pEnd = queue.pFirst->pSlots;
+        } else if (was == queue.pEnd - 1 && !*was) {
+            return was;
         } else if (SChunk::IsEnd(queue.pEnd)) {
             SChunk* last = SChunk::Of(queue.pEnd - 1);
             last->pLink = m_Pool.Take(nullptr);
@@ -325,6 +379,8 @@ private:
 
     // Every ROUND and every WINDOW ticks, whichever comes first.
     static constexpr uint32_t EVERY = ROUND < WINDOW ? ROUND : WINDOW;
+    // Firings in a window that make a wheel busy.
+    static constexpr uint32_t BUSY_FIRINGS = WINDOW * 3 / 2;
 
     // Out of line, as it runs seldom: UpdateTime stays small enough to be inlined.
     __attribute__((noinline)) void StartWindow()
@@ -334,14 +390,16 @@ private:
         }
         if ((m_nTick & (WINDOW - 1)) == 0) {
             PlaceArmed();
-            // A wheel that fired fewer than one and a half triggers a tick in the
-            // last window holds few enough to be mostly cached: slots, placing
-            // together and the look-ahead would cost more than they save.
-            m_bBusy = m_nFired >= WINDOW * 3 / 2;
+            // A wheel that fired fewer than one and a half triggers a tick since the
+            // count began (the last window, for a busy wheel) holds few enough to be
+            // mostly cached: slots, placing together and the look-ahead would cost
+            // more than they save.
+            m_bBusy = m_nFired * WINDOW >= BUSY_FIRINGS * (m_nTick - m_nCountedFrom);
             if (m_bBusy) {
                 LoadAhead(m_nTick);
             }
             m_nFired = 0;
+            m_nCountedFrom = m_nTick;
         }
     }
 
@@ -381,14 +439,80 @@ private:
         }
     }
 
+    // Walks a bucket's slots newest first as WalkNewestFirst does, changing nothing,
+    // a few triggers ahead of a firing. It leaves a chunk as soon as it has read its
+    // oldest slot, before the firing gives the chunk back; a firing that passed it
+    // (its Runs unregistered the triggers between) starts it again where it is.
+    class CNewestFirstCursor
+    {
+    public:
+        CNewestFirstCursor(const SChunk* chunk, CTrigger* const* slot)
+            : m_pChunk(chunk)
+            , m_pSlot(slot)
+        {
+        }
+
+        // Whether it is still in the firing's chunk or one of the next two older
+        // ones, or at the end: never in a chunk given back.
+        bool IsAheadOf(const SChunk* firing) const
+        {
+            if (!m_pChunk || m_pChunk == firing) {
+                return true;
+            }
+            const SChunk* older = firing->pLink;
+            return older && (m_pChunk == older || m_pChunk == older->pLink);
+        }
+
+        // Null at the end.
+        const CTrigger* Next()
+        {
+            while (m_pChunk) {
+                while (m_pSlot != m_pChunk->pSlots) {
+                    if (const CTrigger* t = *--m_pSlot) {
+                        if (m_pSlot == m_pChunk->pSlots) {
+                            Older();
+                        }
+                        return t;
+                    }
+                }
+                Older();
+            }
+            return nullptr;
+        }
+
+    private:
+        void Older()
+        {
+            m_pChunk = m_pChunk->pLink;
+            m_pSlot = m_pChunk ? m_pChunk->pSlots + SChunk::SLOTS : nullptr;
+        }
+
+        const SChunk* m_pChunk;
+        CTrigger* const* m_pSlot;
+    };
+
+    // The triggers a firing of slots asks for ahead of it: those of the tick were
+    // asked for a window ago (LoadAhead), and many have left the nearest cache since.
+    static constexpr int FIRE_LEAD = 8;
+
     // Out of line: see StartWindow.
     __attribute__((noinline)) void FireSlots(CTrigger*& head)
     {
         CTrigger** slot = SlotsEnd(head);
         head = nullptr;
         SChunk* chunk = SChunk::Of(slot - 1);
+        // A Run may unregister or destroy a trigger asked for: a prefetch never faults.
+        CNewestFirstCursor ahead(chunk, slot);
+        for (int i = 0; i < FIRE_LEAD; ++i) {
+            LoadFired(ahead.Next());
+        }
         try {
-            WalkNewestFirst(chunk, slot, [this](CTrigger* t) {
+            // chunk and slot are where the walk is: t's slot.
+            WalkNewestFirst(chunk, slot, [this, &ahead, &chunk, &slot](CTrigger* t) {
+                if (!ahead.IsAheadOf(chunk)) {
+                    ahead = CNewestFirstCursor(chunk, slot);
+                }
+                LoadFired(ahead.Next());
                 ++m_nFired;
                 t->OnTimer();
             });
@@ -539,6 +663,23 @@ private:
         Prefetch(bytes + 63);
     }
 
+    static void LoadFired(const CTrigger* t)
+    {
+        if (t) {
+            LoadTrigger(t);
+        }
+    }
+
+    // What a move reads and writes of a trigger, its links and due tick; nothing for
+    // null.
+    static void LoadLinks(const CTrigger* t)
+    {
+        if (t) {
+            Prefetch(&t->m_ppPrev);
+            Prefetch(&t->m_nDue);
+        }
+    }
+
     static void LoadNewest(const CTrigger* head)
     {
         if (HoldsSlots(head)) {
@@ -574,22 +715,36 @@ private:
     // At the start of a round: the triggers of the next round move from their far
     // buckets to the ends of their moved buckets, oldest first; those of later laps
     // stay, closed up toward the front of their bucket in the same order.
+    //
+    // Each trigger's due tick is read from the trigger, armed long ago and no longer
+    // cached: the walk asks for the triggers MOVE_LEAD ahead of it, across chunks
+    // and buckets, so that the misses overlap rather than come one by one.
     void MoveNextRoundNear()
     {
         const uint32_t next = m_nTick + ROUND;
+        for (uint32_t k = 0; k < FAR_PER_ROUND; ++k) {
+            Prefetch(m_Far[(next / SPAN + k) & (FAR_BUCKETS - 1)].pFirst);
+        }
+        CRoundCursor ahead(m_Far, next / SPAN);
+        for (int i = 0; i < MOVE_LEAD; ++i) {
+            LoadLinks(ahead.Next());
+        }
         uint32_t moved = 0;
         for (uint32_t k = 0; k < FAR_PER_ROUND; ++k) {
-            moved += MoveNear(m_Far[(next / SPAN + k) & (FAR_BUCKETS - 1)], next);
+            moved += MoveNear(m_Far[(next / SPAN + k) & (FAR_BUCKETS - 1)], next, ahead);
         }
         m_nMovedIn[(next / ROUND) & 1] = moved;
     }
+
+    static constexpr int MOVE_LEAD = 16;
 
     // Whether the round of the tick had any trigger moved in: most wheels have no
     // far triggers, and then no moved bucket needs to be read.
     bool AnyMoved(uint32_t tick) const { return m_nMovedIn[(tick / ROUND) & 1] != 0; }
 
-    // Returns how many triggers moved.
-    uint32_t MoveNear(SSlotQueue& bucket, uint32_t next)
+    // Returns how many triggers moved. ahead walks the same slots, never behind the
+    // one being read, so what it reads is still there.
+    uint32_t MoveNear(SSlotQueue& bucket, uint32_t next, CRoundCursor& ahead)
     {
         if (!bucket.pEnd) {
             return 0;
@@ -602,16 +757,12 @@ private:
         bool keptAny = false;
         for (SChunk* chunk = bucket.pFirst;; chunk = chunk->pLink) {
             CTrigger** const end = chunk == last ? bucket.pEnd : chunk->pSlots + SChunk::SLOTS;
-            // Their lines are read below one after the other; asked for together,
-            // they come in at once.
-            for (CTrigger** slot = chunk->pSlots; slot != end; ++slot) {
-                Prefetch(*slot);
-            }
             for (CTrigger** slot = chunk->pSlots; slot != end; ++slot) {
                 CTrigger* t = *slot;
                 if (!t) {
                     continue;
                 }
+                LoadLinks(ahead.Next());
                 *slot = nullptr;
                 if (t->m_nDue - next < ROUND) {
                     Place(t, m_pMoved[t->m_nDue & (N - 1)]);
@@ -648,12 +799,14 @@ private:
     // Declared first, so that it goes after the buckets that use its chunks.
     CTimerSlotPool m_Pool;
     uint32_t m_nTick = 0;
-    // Fired since the window of WINDOW ticks began.
+    // Fired since m_nCountedFrom, the start of the last window that had work.
     uint32_t m_nFired = 0;
+    uint32_t m_nCountedFrom = 0;
     // Whether the last window was busy (StartWindow); m_Armed is used only then, and
     // is empty whenever this changes.
     bool m_bBusy = false;
-    // The next tick UpdateTime does more than count; never more than EVERY ahead.
+    // The next tick UpdateTime does more than count; never past the next round's
+    // start.
     uint32_t m_nNextEvent = EVERY;
     // A bit for each tick of the near window (its bucket's index): set when a
     // trigger is placed in the tick's near or moved bucket, cleared when it fires.

@@ -10,9 +10,7 @@
 // current thread, across a Yield: the compiler may keep the address it read
 // before the switch, which then belongs to another thread.
 //
-// Resume keeps the state machine and leaves the switch to _Resume. A caller that
-// holds the implementation calls it by its own type, where the calls are direct
-// and inline (CCoroutine.h).
+// Resume keeps the state machine and leaves the switch to _Resume.
 class ICoroutine
 {
 public:

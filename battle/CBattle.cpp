@@ -1,7 +1,7 @@
 #include "battle/CBattle.h"
 #include "battle/IBattleView.h"
 
-#include "CommonFile/CCoroutine.h"
+#include "CommonFile/ICoroutine.h"
 #include "engine/CLogger.h"
 #include "model/CPlayer.h"
 #include "model/EPlayerEvent.h"
@@ -17,7 +17,7 @@ CBattle::CBattle(const SBattleCreateContext& ctx, unsigned char keepTrigger)
     , m_pWorldScene(ctx.m_pWorldScene)
     , m_nKeepTrigger(keepTrigger)
     , m_TickTrigger(this, &CBattle::OnTick)
-    , m_pCoroutine(std::make_unique<CCoroutine>(STACK_SIZE))
+    , m_pCoroutine(ICoroutine::CreateCoroutine(STACK_SIZE))
 {
     std::memcpy(m_nParam, ctx.m_nParam, sizeof(m_nParam));
     m_Rand.m_State = ctx.m_nSeed;
@@ -213,7 +213,7 @@ void CBattle::Discard()
     // The suspended loop is destroyed, which unwinds its frames (the fighter each turn
     // holds); what takes its place is idle, so the pauses and ends that follow find no
     // loop to run.
-    m_pCoroutine = std::make_unique<CCoroutine>(STACK_SIZE);
+    m_pCoroutine.reset(ICoroutine::CreateCoroutine(STACK_SIZE));
     EndBattle();
 }
 

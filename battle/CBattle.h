@@ -16,7 +16,7 @@
 
 class CPlayer;
 class CWorldScene;
-class CCoroutine;
+class ICoroutine;
 struct SBattleCreateContext;
 
 class CBattle : public CReferenceObject
@@ -119,5 +119,5 @@ private:
     uint32_t m_nSeed = 0;
     uint32_t m_nRoundCount = 1;
     TClassTrigger<CBattle> m_TickTrigger;
-    std::unique_ptr<CCoroutine> m_pCoroutine;
+    std::unique_ptr<ICoroutine> m_pCoroutine;
 };

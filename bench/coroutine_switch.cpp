@@ -1,12 +1,17 @@
 // The coroutine switch every battle pause and every load hop makes: a resume and the
-// yield back, measured through an ICoroutine from the factory. This file sees only
-// the interface, so no call can be devirtualised or inlined: what it measures is the
-// interface's own path. Against the same round trip on a bare Boost.Context fiber
-// with a stack of the same size. Beside them, the round trip on a CCoroutine held by
-// its own type, as the battle and the load context hold it (by_type.cpp), and, for
+// yield back, measured through an ICoroutine from the factory, as the battle and the
+// load context hold it. This file sees only the interface, so no call can be
+// devirtualised or inlined: what it measures is the interface's own path. Against the
+// same round trip on a bare Boost.Context fiber with a stack of the same size. Beside
+// them, the round trip on a CCoroutine held by its own type (by_type.cpp), and, for
 // scale, a bare fiber switched from inside one function call on each side: after a
 // switch the first return mispredicts, the return predictions belonging to the other
 // stack.
+//
+// CCoroutine stands on Boost.Coroutine's pull and push pair, whose switch is a call
+// into the library that keeps the pair's flags and parameters around its own context
+// jump: several times a bare fiber's round trip, through the interface or by type, so
+// the goals here are out of reach on that library. They stay, to show the distance.
 #include "CommonFile/ICoroutine.h"
 #include "bench/PairedRounds.h"
 #include "bench/coroutine_switch/ByType.h"

@@ -17,7 +17,7 @@ std::vector<CLoadContext*>& Pool()
 } // namespace
 
 CLoadContext::CLoadContext()
-    : m_pCoroutine(std::make_unique<CCoroutine>(STACK_SIZE))
+    : m_pCoroutine(ICoroutine::CreateCoroutine(STACK_SIZE))
 {
 }
 

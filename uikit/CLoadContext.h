@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonFile/CCoroutine.h"
+#include "CommonFile/ICoroutine.h"
 #include "CommonFile/IJob.h"
 #include "engine/ILoadContext.h"
 #include "engine/TLiveCount.h"
@@ -42,7 +42,7 @@ private:
 
     static unsigned Func(void* self);
 
-    std::unique_ptr<CCoroutine> m_pCoroutine;
+    std::unique_ptr<ICoroutine> m_pCoroutine;
     LoadFunc m_pFunc = nullptr;
     void* m_pArg = nullptr;
     // The last switch asked for the worker. Read only by the coroutine itself.

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -164,6 +165,41 @@ TEST_P(TimedTriggerBusyOrNot, AnExceptionFromARunUnregistersTheRestOfItsTick)
     EXPECT_EQ(w.log, (Log { "T0@" + std::to_string(due + 1) }));
 }
 
+// The first to fire unregisters most of its tick, across several chunks of slots of
+// a busy wheel; one fired later arms as many for the next tick, in the chunks the
+// firing has given back meanwhile.
+TEST_P(TimedTriggerBusyOrNot, ARunUnregisteringMostOfItsTickLeavesTheRestToFire)
+{
+    if (GetParam()) {
+        w.KeepBusy();
+    }
+    const uint32_t due = w.tick + 10;
+    for (int i = 0; i < 30; ++i) {
+        names.push_back("T" + std::to_string(i));
+    }
+    for (int i = 0; i < 30; ++i) {
+        w.Arm(names[i].c_str(), 10);
+    }
+    w.Then(*w.triggers[29], [&] {
+        for (int i = 3; i < 28; ++i) {
+            w.triggers[i]->Unregister();
+        }
+    });
+    w.Then(*w.triggers[2], [&] {
+        for (int i = 3; i < 28; ++i) {
+            w.wheel.Register(1, w.triggers[i].get());
+        }
+    });
+    w.Advance(11);
+    const std::string at = "@" + std::to_string(due);
+    const std::string next = "@" + std::to_string(due + 1);
+    Log expected { "T29" + at, "T28" + at, "T2" + at, "T1" + at, "T0" + at };
+    for (int i = 27; i >= 3; --i) {
+        expected.push_back(names[i] + next);
+    }
+    EXPECT_EQ(w.log, expected);
+}
+
 // The triggers of the throwing tick that were armed from further than a lap go too,
 // and never fire later; a far trigger of a later tick fires on its own tick.
 TEST_P(TimedTriggerBusyOrNot, AnExceptionFromARunAlsoUnregistersItsTicksFarTriggers)
@@ -218,6 +254,102 @@ TEST_P(TimedTriggerBusyOrNot, ATriggerArmedAgainAndAgainFiresOnceInItsTurn)
 
 INSTANTIATE_TEST_SUITE_P(Wheel, TimedTriggerBusyOrNot, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "Busy" : "NotBusy"; });
+
+// One step of a round-boundary case: at a tick (counted from a round's start), a
+// trigger armed with a delay, or unregistered when the delay is 0.
+struct SRoundStep
+{
+    int tick;
+    const char* name;
+    int delay;
+};
+
+struct SRoundCase : SNamedCase
+{
+    std::vector<SRoundStep> steps;
+};
+
+class TimedTriggerAroundTheRounds : public testing::TestWithParam<std::tuple<bool, SRoundCase>>
+{
+};
+
+// Delays of about a lap (4096), armed around the starts of rounds (2048 ticks), when
+// the far triggers of the next round move near: each trigger still armed fires on
+// its due tick, those of one tick in the reverse order of their arming, whether it
+// went far or near, and whatever was unregistered or armed again before or after
+// its move.
+TEST_P(TimedTriggerAroundTheRounds, FiresByTheRule)
+{
+    const bool busy = std::get<0>(GetParam());
+    const SRoundCase& c = std::get<1>(GetParam());
+    SWheel w;
+    if (busy) {
+        w.KeepBusy();
+    }
+    const uint32_t base = 2 * 2048;
+    w.Advance(static_cast<int>(base - w.tick));
+    std::map<std::string, CRecordingTrigger*> byName;
+    // Per due tick, the triggers still armed by order of arming.
+    std::map<uint32_t, std::map<int, std::string>> armed;
+    std::map<std::string, std::pair<uint32_t, int>> armedAs;
+    int order = 0;
+    uint32_t last = base;
+    for (const SRoundStep& step : c.steps) {
+        w.Advance(static_cast<int>(base + static_cast<uint32_t>(step.tick) - w.tick));
+        CRecordingTrigger*& t = byName[step.name];
+        if (!t) {
+            t = &w.Make(step.name);
+        }
+        const auto was = armedAs.find(step.name);
+        if (was != armedAs.end()) {
+            armed[was->second.first].erase(was->second.second);
+            armedAs.erase(was);
+        }
+        if (step.delay == 0) {
+            t->Unregister();
+            continue;
+        }
+        const uint32_t due = w.tick + static_cast<uint32_t>(step.delay);
+        EXPECT_EQ(static_cast<uint32_t>(w.wheel.Register(step.delay, t)), due) << step.name;
+        armed[due][++order] = step.name;
+        armedAs[step.name] = { due, order };
+        last = std::max(last, due);
+    }
+    Log expected;
+    for (const auto& [due, names] : armed) {
+        for (auto it = names.rbegin(); it != names.rend(); ++it) {
+            expected.push_back(it->second + "@" + std::to_string(due));
+        }
+    }
+    w.Advance(static_cast<int>(last + 1 - w.tick));
+    EXPECT_EQ(w.log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimedTriggerAroundTheRounds,
+    testing::Combine(testing::Bool(),
+        testing::Values(
+            // Due on the first tick of a round, 6144: far from 2 * 2048 - 1 and 2048
+            // (a delay of exactly a lap) and earlier, near from 2049; one more armed
+            // on the tick its round's far triggers move near (4096). And the same for
+            // the round's last tick, 6143.
+            SRoundCase { { "DueOnARoundsFirstAndLastTick" },
+                { { 0, "A", 6144 }, { 0, "L1", 6143 }, { 2047, "B", 4097 }, { 2047, "L2", 4096 },
+                    { 2048, "C", 4096 }, { 2048, "L3", 4095 }, { 2049, "D", 4095 }, { 4095, "E", 2049 },
+                    { 4095, "L4", 2048 }, { 4096, "F", 2048 }, { 4096, "L5", 2047 }, { 6143, "G", 1 } } },
+            // Far triggers of one place unregistered before and after their move, one
+            // of them the place's last; armed again there, far, and after the move,
+            // near, for the same tick.
+            SRoundCase { { "FarTriggersUnregisteredAndArmedAgain" },
+                { { 0, "A", 5000 }, { 0, "B", 5000 }, { 0, "C", 5001 }, { 1, "D", 5100 }, { 10, "D", 0 },
+                    { 10, "E", 4990 }, { 11, "C", 4990 }, { 11, "C", 4990 }, { 2047, "B", 0 },
+                    { 3000, "A", 2000 }, { 3000, "E", 0 }, { 3001, "F", 1999 }, { 4999, "C", 0 } } },
+            // Armed again and again for one far tick, across the move of its round.
+            SRoundCase { { "ArmedAgainAcrossTheMove" },
+                { { 0, "A", 8000 }, { 0, "B", 8000 }, { 2048, "A", 5952 }, { 4095, "B", 3905 },
+                    { 4096, "A", 3904 }, { 4096, "C", 3904 }, { 6000, "B", 2000 }, { 7999, "A", 1 } } })),
+    [](const testing::TestParamInfo<std::tuple<bool, SRoundCase>>& info) {
+        return std::string(std::get<1>(info.param).name) + (std::get<0>(info.param) ? "Busy" : "NotBusy");
+    });
 
 class TimedTriggerRefusedDelay : public testing::TestWithParam<int>
 {
@@ -599,6 +731,8 @@ TEST(TimedTrigger, ExceptionEscapingRunUnregistersTheRestOfItsEntry)
 
 struct SRandomCase : SNamedCase
 {
+    // 64, a small wheel, or the client's 4096.
+    int buckets;
     int count;
     // A delay is 1 to one of these, picked at random.
     std::vector<unsigned> reaches;
@@ -613,16 +747,15 @@ class TimedTriggerRandomArming : public testing::TestWithParam<SRandomCase>
 };
 
 // Random arming, re-arming and unregistering from inside the Runs, with delays that
-// reach every level of a small wheel (its near buckets, its far buckets, later laps
-// of those) and a tick that wraps; every firing is checked against the rule: on its
+// reach every level of a wheel (its near buckets, its far buckets, later laps of
+// those) and a tick that wraps; every firing is checked against the rule: on its
 // due tick, the trigger armed last among those still due fires first. A wheel that
 // fires many triggers a tick keeps them otherwise (slots, placed together at the
 // end of a window, read ahead) than one that fires few: both are run, and both with
 // many ticks passed in one call, which must fire each trigger on its own tick too (a
 // Run reads the tick it runs on from the due tick its re-arming returns).
-TEST_P(TimedTriggerRandomArming, FiresByTheRule)
+template <int N> void FireRandomArmings(const SRandomCase& c)
 {
-    const SRandomCase& c = GetParam();
     std::mt19937 random(7);
     uint32_t tick = INT32_MAX - 5000;
     // Per due tick, the armed triggers by order of arming.
@@ -638,7 +771,7 @@ TEST_P(TimedTriggerRandomArming, FiresByTheRule)
     int wrong = 0;
     Log log;
     std::vector<std::unique_ptr<CRecordingTrigger>> triggers;
-    CTimedTrigger<64> wheel(static_cast<int>(tick));
+    CTimedTrigger<N> wheel(static_cast<int>(tick));
     auto delay = [&] { return 1 + static_cast<int>(random() % c.reaches[random() % c.reaches.size()]); };
     auto forget = [&](int i) {
         if (expected[i].armed) {
@@ -698,14 +831,30 @@ TEST_P(TimedTriggerRandomArming, FiresByTheRule)
     EXPECT_GT(log.size(), static_cast<size_t>(5 * c.count));
 }
 
+TEST_P(TimedTriggerRandomArming, FiresByTheRule)
+{
+    if (GetParam().buckets == 4096) {
+        FireRandomArmings<4096>(GetParam());
+    } else {
+        FireRandomArmings<64>(GetParam());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TimedTriggerRandomArming,
-    testing::Values(SRandomCase { { "FewATick" }, 100, { 64, 2000, 40000 }, 60000 },
+    testing::Values(SRandomCase { { "FewATick" }, 64, 100, { 64, 2000, 40000 }, 60000 },
         // Some three a tick, a busy wheel: buckets of many slots, delays below and
         // above the window of placing together, far buckets of many triggers across
         // several laps.
-        SRandomCase { { "ManyATick" }, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000 },
-        SRandomCase { { "FewATickManyTicksACall" }, 100, { 64, 2000, 40000 }, 60000, 40 },
-        SRandomCase { { "ManyATickManyTicksACall" }, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000, 17 }),
+        SRandomCase { { "ManyATick" }, 64, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000 },
+        // The client's wheel: about one and a half a tick, where it goes busy and
+        // back again and again; and few a tick, far triggers from a lap and more
+        // away, where it passes over most windows.
+        SRandomCase { { "ClientsWheelNearBusy" }, 4096, 3000, { 8, 8, 8, 8, 20000 }, 60000 },
+        SRandomCase { { "ClientsWheelFewATick" }, 4096, 300, { 16, 600, 6000, 30000, 600000 }, 1200000 },
+        // The same with many ticks a call, as the client passes a frame's.
+        SRandomCase { { "FewATickManyTicksACall" }, 64, 100, { 64, 2000, 40000 }, 60000, 40 },
+        SRandomCase { { "ManyATickManyTicksACall" }, 64, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000, 17 },
+        SRandomCase { { "ClientsWheelManyTicksACall" }, 4096, 300, { 16, 600, 6000, 30000, 600000 }, 1200000, 17 }),
     SCaseName());
 
 TEST(TimedTrigger, DestroyingTheWheelUnregistersItsArmedTriggers)
