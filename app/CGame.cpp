@@ -30,8 +30,7 @@ void CGame::InitGlobal()
 
 void CGame::Update(unsigned ms)
 {
-    for (unsigned i = 0; i < ms; ++i)
-        UpdateTime();
+    UpdateTime(ms);
 }
 
 std::ostream& CGame::Log(EChannel)

@@ -12,16 +12,29 @@ CScheduler& CScheduler::Inst()
     return *s_pInst;
 }
 
-void CScheduler::Add(SEntry entry)
+CScheduler::SEntry& CScheduler::Add(CSceneNode* node, const std::string& key, bool once)
 {
-    const CSceneNode* node = entry.pNode;
-    if (m_Spare.empty()) {
-        m_Entries.push_back(std::move(entry));
-    } else {
-        m_Entries.splice(m_Entries.end(), m_Spare, m_Spare.begin());
-        m_Entries.back() = std::move(entry);
+    // One look-up of the node's entries for the old entry under the key and the new one.
+    std::vector<TEntries::iterator>& entries = m_ByNode[node];
+    for (size_t i = entries.size(); i-- > 0;) {
+        if (entries[i]->key == key) {
+            entries[i]->pNode = nullptr;
+            m_bEntryGaps = true;
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
-    m_ByNode[node].push_back(std::prev(m_Entries.end()));
+    TEntries& list = once ? m_Timers : m_Entries;
+    if (m_Spare.empty())
+        list.emplace_back();
+    else
+        list.splice(list.end(), m_Spare, m_Spare.begin());
+    SEntry& entry = list.back();
+    entry.pNode = node;
+    entry.key = key;
+    entry.fDelay = 0.0f;
+    entry.fElapsed = 0.0f;
+    entries.push_back(std::prev(list.end()));
+    return entry;
 }
 
 void CScheduler::Remove(TEntries::iterator entry)
@@ -37,25 +50,15 @@ void CScheduler::Remove(TEntries::iterator entry)
 
 void CScheduler::Schedule(CSceneNode* node, const std::string& key, std::function<void(float)> everyFrame)
 {
-    Unschedule(node, key);
-    SEntry e;
-    e.pNode = node;
-    e.key = key;
-    e.everyFrame = std::move(everyFrame);
-    Add(std::move(e));
+    Add(node, key, false).everyFrame = std::move(everyFrame);
 }
 
 void CScheduler::ScheduleOnce(
     CSceneNode* node, const std::string& key, float seconds, std::function<void()> once)
 {
-    Unschedule(node, key);
-    SEntry e;
-    e.pNode = node;
-    e.key = key;
-    e.bOnce = true;
-    e.fDelay = seconds;
-    e.once = std::move(once);
-    Add(std::move(e));
+    SEntry& entry = Add(node, key, true);
+    entry.fDelay = seconds;
+    entry.once = std::move(once);
 }
 
 void CScheduler::Unschedule(const CSceneNode* node, const std::string& key)
@@ -137,13 +140,19 @@ void CScheduler::Sweep()
     if (!m_bEntryGaps)
         return;
     m_bEntryGaps = false;
-    for (auto e = m_Entries.begin(); e != m_Entries.end();) {
+    Sweep(m_Entries);
+    Sweep(m_Timers);
+}
+
+void CScheduler::Sweep(TEntries& entries)
+{
+    for (auto e = entries.begin(); e != entries.end();) {
         const auto next = std::next(e);
         if (!e->pNode) {
             // The callbacks' captures go now, as they would with the entry.
             e->everyFrame = nullptr;
             e->once = nullptr;
-            m_Spare.splice(m_Spare.end(), m_Entries, e);
+            m_Spare.splice(m_Spare.end(), entries, e);
         }
         e = next;
     }
@@ -156,7 +165,7 @@ void CScheduler::RunUpdates(float dt)
     const size_t count = m_Entries.size();
     auto e = m_Entries.begin();
     for (size_t i = 0; i < count; ++i, ++e) {
-        if (e->bOnce || !e->pNode || !e->pNode->IsTicking())
+        if (!e->pNode || !e->pNode->IsTicking())
             continue;
         // The entry (and its function) stays in place until the next sweep, even
         // when the callback unschedules it.
@@ -167,10 +176,10 @@ void CScheduler::RunUpdates(float dt)
 void CScheduler::RunTimers(float dt)
 {
     Sweep();
-    const size_t count = m_Entries.size();
-    auto e = m_Entries.begin();
+    const size_t count = m_Timers.size();
+    auto e = m_Timers.begin();
     for (size_t i = 0; i < count; ++i, ++e) {
-        if (!e->bOnce || !e->pNode || !e->pNode->IsTicking())
+        if (!e->pNode || !e->pNode->IsTicking())
             continue;
         e->fElapsed += dt;
         if (e->fElapsed < e->fDelay)

@@ -48,7 +48,6 @@ private:
     {
         CSceneNode* pNode = nullptr; // null once removed
         std::string key;
-        bool bOnce = false;
         float fDelay = 0.0f;
         float fElapsed = 0.0f;
         std::function<void(float)> everyFrame;
@@ -58,13 +57,19 @@ private:
     // callbacks append.
     using TEntries = std::list<SEntry>;
 
-    void Add(SEntry entry);
+    // A new entry of the node under key, in the one-shot list or the per-frame one, the
+    // node's entry under that key before it removed; its callback and delay are the
+    // caller's to fill.
+    SEntry& Add(CSceneNode* node, const std::string& key, bool once);
     // Marks the entry removed and forgets it under its node.
     void Remove(TEntries::iterator entry);
     // Moves the entries marked removed to the spares, when there are any.
     void Sweep();
+    void Sweep(TEntries& entries);
 
+    // The per-frame entries and the one-shot ones apart: each pass walks only its own.
     TEntries m_Entries;
+    TEntries m_Timers;
     // Swept entries, their callbacks let go, for Add to take again.
     TEntries m_Spare;
     // Each node's live entries (none, while it is scheduled nowhere); a node has a

@@ -74,18 +74,35 @@ void CTranscript::OnBattleBegin(CBattle* battle)
 
 std::string CTranscript::PlainText(const char* markup, const char* prefix)
 {
+    CRichTextParser parser;
     std::string text = prefix;
-    for (const SRichTextElement& e :
-        RichTextMarkup::Parse(markup, SRichTextFormat(), [](uint32_t) { return false; })) {
+    AppendPlainText(parser, markup, text);
+    return text;
+}
+
+void CTranscript::AppendPlainText(CRichTextParser& parser, const char* markup, std::string& text)
+{
+    for (const SRichTextElement& e : parser.Parse(markup, SRichTextFormat(), [](uint32_t) { return false; })) {
         if (e.m_eKind == SRichTextElement::LINE_BREAK)
             text += ' ';
         else
             text += e.m_strText;
     }
-    return text;
+}
+
+CTranscript::~CTranscript()
+{
+    m_Out.flush();
 }
 
 void CTranscript::Observe()
+{
+    Report();
+    if (std::exchange(m_bUnflushed, false))
+        m_Out.flush();
+}
+
+void CTranscript::Report()
 {
     // The result message may end the battle and let it go within one frame, so each
     // battle is held here from its start until its winner has been written. A player
@@ -97,10 +114,8 @@ void CTranscript::Observe()
         OnBattleBegin(player->GetBattle());
     }
     ReportBattleEnd();
-    const SLook look = LookNow();
-    if (look == m_Look && !look.bForgeShown && !m_bStoreDialogShown)
+    if (!LookAgain() && !m_Look.bForgeShown && !m_bStoreDialogShown)
         return;
-    m_Look = look;
     ReportScreen();
     ReportPage();
     ReportDialogs();
@@ -123,57 +138,56 @@ void CTranscript::Observe()
     ReportPanels();
 }
 
-bool CTranscript::SLook::operator==(const SLook& o) const
+namespace {
+
+// Keeps now in kept; whether it differed.
+template <class T> bool Note(T& kept, T now)
 {
-    return nTree == o.nTree && nTexts == o.nTexts && nFrames == o.nFrames && nProps == o.nProps
-        && nTrainings == o.nTrainings && nChatLines == o.nChatLines && nAwaySummaries == o.nAwaySummaries
-        && pPlayer == o.pPlayer && nCombatPower == o.nCombatPower && pScene == o.pScene && pPet == o.pPet
-        && pPage == o.pPage && pPrize == o.pPrize && pPrizeTen == o.pPrizeTen
-        && pForgeAwaiting == o.pForgeAwaiting && nProfession == o.nProfession && nSceneId == o.nSceneId
-        && nFastBattles == o.nFastBattles && nPromptKind == o.nPromptKind && nArenaTab == o.nArenaTab
-        && bResultWatched == o.bResultWatched && bForgeShown == o.bForgeShown;
+    const bool changed = !(kept == now);
+    kept = now;
+    return changed;
 }
 
-CTranscript::SLook CTranscript::LookNow() const
+} // namespace
+
+bool CTranscript::LookAgain()
 {
-    // Each value as the report that reads it reads it.
-    SLook look;
-    look.nTree = CSceneNode::GetTreeChanges();
-    look.nTexts = CTextLabel::GetTextChanges();
-    look.nFrames = CUIFrame::GetFrameChanges();
-    look.nProps = CPropIcon::GetPropChanges();
-    look.nTrainings = CPetFoster::GetOutcomeChanges();
-    if (const CBattlePage* battle = CBattlePage::Inst())
-        look.nChatLines = battle->GetChatLinesGiven();
-    if (const COfflineBattleInfo* away = COfflineBattleInfo::Inst())
-        look.nAwaySummaries = away->GetShownCount();
-    if (CPlayer* player = CPlayer::GetMainPlayer()) {
-        look.pPlayer = player;
-        look.nCombatPower = player->GetZhanli();
-        look.pScene = player->GetWorldScene();
-        look.nSceneId = look.pScene ? look.pScene->GetID() : 0;
-        look.pPet = player->GetCurPet();
-        look.nFastBattles = player->GetFastBattleCount();
-    }
-    if (const CMainPanel* main = CMainPanel::Inst()) {
-        look.pPage = main->GetCurPage();
-        look.nPromptKind = main->GetPrompt() ? main->GetPrompt()->GetKind() : 0;
-    }
-    if (const CPray* pray = CPray::Inst()) {
-        look.pPrize = pray->GetPrizeIcon();
-        look.pPrizeTen = pray->GetPrizeTenIcon(0);
-    }
-    if (const CRonglianPanel* forge = CRonglianPanel::Inst()) {
-        look.pForgeAwaiting = CRonglianPage::GetAwaiting();
-        look.bForgeShown = forge->IsVisible();
-    }
-    if (const COfflinePvPPanel* arena = COfflinePvPPanel::Inst())
-        look.nArenaTab = arena->GetCurrentTab();
+    SLook& look = m_Look;
+    // Every value is noted, also after one that differed: the next look compares with all of them.
+    bool changed = Note(look.nTree, CSceneNode::GetTreeChanges());
+    changed |= Note(look.nTexts, CTextLabel::GetTextChanges());
+    changed |= Note(look.nFrames, CUIFrame::GetFrameChanges());
+    changed |= Note(look.nProps, CPropIcon::GetPropChanges());
+    changed |= Note(look.nTrainings, CPetFoster::GetOutcomeChanges());
+    const CBattlePage* battle = CBattlePage::Inst();
+    changed |= Note(look.nChatLines, battle ? static_cast<unsigned long long>(battle->GetChatLinesGiven()) : 0ull);
+    const COfflineBattleInfo* away = COfflineBattleInfo::Inst();
+    changed |= Note(look.nAwaySummaries, away ? static_cast<unsigned long long>(away->GetShownCount()) : 0ull);
+    CPlayer* player = CPlayer::GetMainPlayer();
+    changed |= Note<const CPlayer*>(look.pPlayer, player);
+    const CWorldScene* scene = player ? player->GetWorldScene() : nullptr;
+    changed |= Note(look.nCombatPower, player ? static_cast<unsigned long long>(player->GetZhanli()) : 0ull);
+    changed |= Note(look.pScene, scene);
+    changed |= Note(look.nSceneId, scene ? scene->GetID() : static_cast<unsigned short>(0));
+    changed |= Note<const CPropPet*>(look.pPet, player ? player->GetCurPet() : nullptr);
+    changed |= Note(look.nFastBattles, player ? static_cast<int>(player->GetFastBattleCount()) : -1);
+    const CMainPanel* main = CMainPanel::Inst();
+    changed |= Note<const CUIFrame*>(look.pPage, main ? main->GetCurPage() : nullptr);
+    changed |= Note(look.nPromptKind,
+        main && main->GetPrompt() ? static_cast<uint8_t>(main->GetPrompt()->GetKind()) : static_cast<uint8_t>(0));
+    const CPray* pray = CPray::Inst();
+    changed |= Note<const CPropIcon*>(look.pPrize, pray ? pray->GetPrizeIcon() : nullptr);
+    changed |= Note<const CPropIcon*>(look.pPrizeTen, pray ? pray->GetPrizeTenIcon(0) : nullptr);
+    const CRonglianPanel* forge = CRonglianPanel::Inst();
+    changed |= Note<const CRonglianPage*>(look.pForgeAwaiting, forge ? CRonglianPage::GetAwaiting() : nullptr);
+    changed |= Note(look.bForgeShown, forge && forge->IsVisible());
+    const COfflinePvPPanel* arena = COfflinePvPPanel::Inst();
+    changed |= Note(look.nArenaTab, arena ? static_cast<unsigned>(arena->GetCurrentTab()) : 0u);
     const CSelectCharPanel* create = CSelectCharPanel::Inst();
-    if (const CPageView* pages = create && create->IsVisible() ? create->GetPageView() : nullptr)
-        look.nProfession = static_cast<long>(pages->GetCurrentPageIndex()) + 1;
-    look.bResultWatched = m_trgResult.IsRegistered();
-    return look;
+    const CPageView* pages = create && create->IsVisible() ? create->GetPageView() : nullptr;
+    changed |= Note(look.nProfession, pages ? static_cast<long>(pages->GetCurrentPageIndex()) + 1 : -1L);
+    changed |= Note(look.bResultWatched, m_trgResult.IsRegistered());
+    return changed;
 }
 
 void CTranscript::ReportBattleEnd()
@@ -541,7 +555,9 @@ void CTranscript::PrintShown(
 
 void CTranscript::OnLine(EChannel channel, const char* markup)
 {
-    Print(PlainText(markup, channel == CHANNEL_NOTICE ? "notice: " : "battle: "));
+    m_strLine = channel == CHANNEL_NOTICE ? "notice: " : "battle: ";
+    AppendPlainText(m_Parser, markup, m_strLine);
+    Show(m_strLine);
 }
 
 void CTranscript::OnConnectEvent(
@@ -582,27 +598,32 @@ void CTranscript::Print(std::string line)
 {
     assert(std::any_of(LineKinds().begin(), LineKinds().end(),
         [&line](const std::string& kind) { return line.compare(0, kind.size(), kind) == 0; }));
-    // Taken, not copied: a line is mostly made for this call.
-    std::string shown = std::move(line);
-    for (char& c : shown)
+    Show(line);
+}
+
+void CTranscript::Show(std::string& line)
+{
+    for (char& c : line)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = ' ';
-    m_Out << shown << std::endl;
-    m_Lines.push_back(std::move(shown));
-    if (m_Lines.size() > KEPT_LINES) {
-        m_Lines.pop_front();
-        ++m_nFirstKept;
-    }
+    m_Out << line << '\n';
+    m_bUnflushed = true;
+    if (m_Lines.size() < KEPT_LINES)
+        m_Lines.push_back(line);
+    else
+        m_Lines[m_nPrinted % KEPT_LINES].assign(line);
+    ++m_nPrinted;
 }
 
 bool CTranscript::FindLine(size_t& from, const std::string& text) const
 {
-    for (size_t i = from > m_nFirstKept ? from - m_nFirstKept : 0; i < m_Lines.size(); ++i) {
-        if (m_Lines[i].find(text) != std::string::npos) {
-            from = m_nFirstKept + i + 1;
+    const size_t first = m_nPrinted - m_Lines.size();
+    for (size_t n = std::max(from, first); n < m_nPrinted; ++n) {
+        if (m_Lines[n % KEPT_LINES].find(text) != std::string::npos) {
+            from = n + 1;
             return true;
         }
     }
-    from = GetLineCount();
+    from = m_nPrinted;
     return false;
 }

@@ -9,6 +9,7 @@
 #include "engine/TRetained.h"
 #include "model/CPropPet.h"
 #include "model/EChannel.h"
+#include "uikit/RichTextMarkup.h"
 
 #include <cstdint>
 #include <deque>
@@ -78,11 +79,15 @@ public:
     static constexpr size_t KEPT_LINES = 4096;
 
     explicit CTranscript(std::ostream& out);
+    // What was printed since the last look goes out.
+    ~CTranscript();
 
     // The visible text of markup, after prefix.
     static std::string PlainText(const char* markup, const char* prefix = "");
 
-    // After each frame and each action.
+    // After each frame and each action; the lines printed since the last one, and the
+    // lines of its own, go out together at its end: one write for a frame's lines
+    // rather than one a line.
     void Observe();
     void OnLine(EChannel channel, const char* markup);
     void OnConnectEvent(
@@ -95,9 +100,15 @@ public:
     // Whether a line from number `from` on contains text; from moves past the lines
     // looked at. Line numbers count every line printed.
     bool FindLine(size_t& from, const std::string& text) const;
-    size_t GetLineCount() const { return m_nFirstKept + m_Lines.size(); }
+    size_t GetLineCount() const { return m_nPrinted; }
 
 private:
+    // Appends the visible text of markup to text, parsed by parser.
+    static void AppendPlainText(CRichTextParser& parser, const char* markup, std::string& text);
+    // The reports of Observe.
+    void Report();
+    // Writes a line and keeps it, its control characters turned into spaces in place.
+    void Show(std::string& line);
     // Reports the winners of the battles begun, in order, as each is decided.
     void ReportBattleEnd();
     void ReportScreen();
@@ -169,9 +180,11 @@ private:
         unsigned nArenaTab = 0;
         bool bResultWatched = false;
         bool bForgeShown = false;
-        bool operator==(const SLook& o) const;
     };
-    SLook LookNow() const;
+    // Takes the look of now into m_Look, value by value, each as the report that reads
+    // it reads it (compared where it is read, with no look built and compared whole, as
+    // this runs after every frame); whether any differs from the last look.
+    bool LookAgain();
 
     // What fills a dialog again while it stays open: the prompt's kind, the away panel's
     // count of summaries shown.
@@ -297,6 +310,14 @@ private:
     unsigned long long m_nPanelsLookedAt = ~0ull;
     // At the last look that went through the reports.
     SLook m_Look;
-    std::deque<std::string> m_Lines;
-    size_t m_nFirstKept = 0;
+    // The notice and battle lines' markup is parsed, and their text built, in buffers
+    // kept from line to line.
+    CRichTextParser m_Parser;
+    std::string m_strLine;
+    // The kept lines, line n at n % KEPT_LINES once that many have been printed: a line
+    // kept takes the storage of the one it replaces.
+    std::vector<std::string> m_Lines;
+    size_t m_nPrinted = 0;
+    // Lines written and not flushed yet.
+    bool m_bUnflushed = false;
 };

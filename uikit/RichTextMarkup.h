@@ -57,3 +57,30 @@ std::vector<SRichTextElement> Parse(
     const char* markup, const SRichTextFormat& base, const std::function<bool(uint32_t)>& hasIcon);
 
 } // namespace RichTextMarkup
+
+// The same parse into buffers kept from one markup to the next: a log or a transcript
+// that parses a line after line allocates nothing once its buffers have grown to the
+// lines it sees.
+class CRichTextParser
+{
+public:
+    // As RichTextMarkup::Parse; the elements stay valid until the next Parse.
+    const std::vector<SRichTextElement>& Parse(
+        const char* markup, const SRichTextFormat& base, const std::function<bool(uint32_t)>& hasIcon);
+
+private:
+    void Append(SRichTextElement::EKind kind, const char* text, size_t length, uint32_t value);
+    // Appends the pending text as one element of kind, when there is any.
+    void Flush(SRichTextElement::EKind kind = SRichTextElement::TEXT, uint32_t value = 0);
+    void ReadColour(const char* s, size_t& i);
+    void ReadSize(const char* s, size_t& i);
+    void ReadIcon(const char* s, size_t& i, const std::function<bool(uint32_t)>& hasIcon);
+    void ReadName(const char* s, size_t& i);
+    void ReadCountdown(const char* s, size_t& i);
+
+    std::vector<SRichTextFormat> m_Styles;
+    std::string m_Pending;
+    std::vector<SRichTextElement> m_Elements;
+    // The texts of the last parse's elements, their storage kept for the next one's.
+    std::vector<std::string> m_Spare;
+};

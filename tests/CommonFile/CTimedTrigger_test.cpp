@@ -737,6 +737,9 @@ struct SRandomCase : SNamedCase
     // A delay is 1 to one of these, picked at random.
     std::vector<unsigned> reaches;
     int ticks;
+    // Ticks are passed one UpdateTime() at a time, or, above 1, 1 to this many at a
+    // time through UpdateTime(ticks), picked at random.
+    unsigned steps = 1;
 };
 
 class TimedTriggerRandomArming : public testing::TestWithParam<SRandomCase>
@@ -748,7 +751,9 @@ class TimedTriggerRandomArming : public testing::TestWithParam<SRandomCase>
 // those) and a tick that wraps; every firing is checked against the rule: on its
 // due tick, the trigger armed last among those still due fires first. A wheel that
 // fires many triggers a tick keeps them otherwise (slots, placed together at the
-// end of a window, read ahead) than one that fires few: both are run.
+// end of a window, read ahead) than one that fires few: both are run, and both with
+// many ticks passed in one call, which must fire each trigger on its own tick too (a
+// Run reads the tick it runs on from the due tick its re-arming returns).
 template <int N> void FireRandomArmings(const SRandomCase& c)
 {
     std::mt19937 random(7);
@@ -774,22 +779,27 @@ template <int N> void FireRandomArmings(const SRandomCase& c)
             expected[i].armed = false;
         }
     };
+    // Arms i d ticks ahead; the wheel's tick now.
     auto arm = [&](int i, int d) {
-        EXPECT_EQ(wheel.Register(d, triggers[i].get()), static_cast<int32_t>(tick + static_cast<uint32_t>(d)));
+        const uint32_t due = static_cast<uint32_t>(wheel.Register(d, triggers[i].get()));
         forget(i);
-        expected[i] = { true, tick + static_cast<uint32_t>(d), ++armings };
-        armed[expected[i].due].insert({ expected[i].order, i });
+        expected[i] = { true, due, ++armings };
+        armed[due].insert({ expected[i].order, i });
+        return due - static_cast<uint32_t>(d);
     };
     for (int i = 0; i < c.count; ++i) {
         triggers.push_back(std::make_unique<CRecordingTrigger>(log, std::to_string(i)));
         triggers[i]->m_OnRun = [&, i] {
-            const auto due = armed.find(tick);
-            wrong += !expected[i].armed || expected[i].due != tick || due == armed.end() || due->second.empty()
-                || due->second.rbegin()->second != i;
-            forget(i);
-            // Re-armed, and now and then another unregistered or armed, even this one
-            // again.
-            arm(i, delay());
+            // Re-armed first, which tells the tick; now and then another unregistered
+            // or armed, even this one again.
+            const bool wasArmed = expected[i].armed;
+            const uint32_t wasDue = expected[i].due;
+            const uint64_t wasOrder = expected[i].order;
+            const auto due = armed.find(wasDue);
+            const bool newest = due != armed.end() && !due->second.empty()
+                && due->second.rbegin()->first == wasOrder && due->second.rbegin()->second == i;
+            const uint32_t now = arm(i, delay());
+            wrong += !wasArmed || wasDue != now || !newest;
             const unsigned what = random() % 10;
             const int other = static_cast<int>(random() % static_cast<unsigned>(c.count));
             if (what == 0) {
@@ -801,15 +811,21 @@ template <int N> void FireRandomArmings(const SRandomCase& c)
         };
     }
     for (int i = 0; i < c.count; ++i)
-        arm(i, delay());
-    for (int t = 0; t < c.ticks; ++t) {
-        ++tick;
-        wheel.UpdateTime();
-        const auto left = armed.find(tick);
-        ASSERT_TRUE(left == armed.end() || left->second.empty()) << "left unfired at tick " << static_cast<int32_t>(tick);
-        if (left != armed.end()) {
-            armed.erase(left);
+        EXPECT_EQ(arm(i, delay()), tick);
+    for (int t = 0; t < c.ticks;) {
+        const int step = c.steps > 1 ? std::min(1 + static_cast<int>(random() % c.steps), c.ticks - t) : 1;
+        if (c.steps > 1) {
+            wheel.UpdateTime(static_cast<uint32_t>(step));
+        } else {
+            wheel.UpdateTime();
         }
+        tick += static_cast<uint32_t>(step);
+        t += step;
+        while (!armed.empty() && armed.begin()->second.empty()) {
+            armed.erase(armed.begin());
+        }
+        ASSERT_TRUE(armed.empty() || armed.begin()->first > tick)
+            << "left unfired at tick " << static_cast<int32_t>(armed.begin()->first);
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(log.size(), static_cast<size_t>(5 * c.count));
@@ -834,7 +850,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimedTriggerRandomArming,
         // back again and again; and few a tick, far triggers from a lap and more
         // away, where it passes over most windows.
         SRandomCase { { "ClientsWheelNearBusy" }, 4096, 3000, { 8, 8, 8, 8, 20000 }, 60000 },
-        SRandomCase { { "ClientsWheelFewATick" }, 4096, 300, { 16, 600, 6000, 30000, 600000 }, 1200000 }),
+        SRandomCase { { "ClientsWheelFewATick" }, 4096, 300, { 16, 600, 6000, 30000, 600000 }, 1200000 },
+        // The same with many ticks a call, as the client passes a frame's.
+        SRandomCase { { "FewATickManyTicksACall" }, 64, 100, { 64, 2000, 40000 }, 60000, 40 },
+        SRandomCase { { "ManyATickManyTicksACall" }, 64, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000, 17 },
+        SRandomCase { { "ClientsWheelManyTicksACall" }, 4096, 300, { 16, 600, 6000, 30000, 600000 }, 1200000, 17 }),
     SCaseName());
 
 TEST(TimedTrigger, DestroyingTheWheelUnregistersItsArmedTriggers)

@@ -15,6 +15,7 @@
 #include "support/FakeConnection.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,46 @@ TEST_F(CRichTextFormatterTest, MarkupBecomesElementsInTheLabelsStyle)
     }
     m_pFormatter->SetString("x");
     EXPECT_EQ(m_pRich->GetElement(0)->GetFontName(), "fonts/main.ttf");
+}
+
+// A log's line is set again and again with other markup; the text elements it had are
+// reused for the new content. Each content shows as it would on a new formatter: the
+// same elements, the same children, the same laid-out size, and a countdown that went
+// into a reused element ticks in it.
+TEST_F(CRichTextFormatterTest, ContentSetAgainShowsAsOnAFreshFormatter)
+{
+    const char* const markups[] = { "first#cff00ff00 green#s30 big", "a#12b#12c", "plain",
+        "#nBob&: hello there#rsecond row", "x#t3 s", "#t9 left and #t4 more", "", "#cffff0000red",
+        "long text past the first line's width, which wraps onto rows of its own in the widget", "one#rtwo" };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t k = 0; k < std::size(markups); ++k) {
+            const char* markup = markups[pass == 0 ? k : std::size(markups) - 1 - k];
+            SCOPED_TRACE(markup);
+            m_pFormatter->SetString(markup);
+            CTextLabel* label = Place<CTextLabel>(m_pPanel, 30, 40, 300, 50);
+            label->SetIgnoreContentAdapt(false);
+            label->SetContentSize({ 300, 50 });
+            label->SetFontSize(20);
+            label->SetFontName("fonts/main.ttf");
+            label->SetTextColor({ 10, 20, 30, 255 });
+            auto* fresh = new CRichTextFormatter(label);
+            fresh->SetString(markup);
+            CRichText* shownFresh = fresh->GetRichText();
+            std::vector<std::string> expected;
+            for (size_t i = 0; i < shownFresh->GetElementCount(); ++i)
+                expected.push_back(Show(shownFresh->GetElement(i)));
+            EXPECT_EQ(Shown(), expected);
+            EXPECT_EQ(m_pRich->GetChildrenCount(), shownFresh->GetChildrenCount());
+            EXPECT_EQ(m_pRich->GetContentSize(), shownFresh->GetContentSize());
+            EXPECT_EQ(m_pRich->GetLineCount(), shownFresh->GetLineCount());
+            CGame::Inst()->Update(1000);
+            expected.clear();
+            for (size_t i = 0; i < shownFresh->GetElementCount(); ++i)
+                expected.push_back(Show(shownFresh->GetElement(i)));
+            EXPECT_EQ(Shown(), expected) << "a second later";
+            m_pPanel->RemoveChild(shownFresh, true);
+        }
+    }
 }
 
 TEST_F(CRichTextFormatterTest, IconsAreClonesOfTheirTemplate)

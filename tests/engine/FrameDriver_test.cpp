@@ -106,6 +106,33 @@ TEST_F(FrameDriverTest, AKeyInUseIsReplacedAndUnscheduleStopsIt)
     EXPECT_EQ(b, 1);
 }
 
+// A node's key is one callback whichever kind took it last, and each pass runs its
+// callbacks in the order they were scheduled, whatever was scheduled between them.
+TEST_F(FrameDriverTest, AKeyTakenByTheOtherKindStopsWhatItHadAndEachPassKeepsItsOrder)
+{
+    std::vector<std::string> order;
+    CSceneNode* n = AddNode();
+    CSceneNode* m = AddNode();
+    auto update = [&order](const char* name) { return [&order, name](float) { order.push_back(name); }; };
+    auto timer = [&order](const char* name) { return [&order, name] { order.push_back(name); }; };
+    n->Schedule("k", update("n update k"));
+    n->ScheduleOnce("k", 0.0f, timer("n timer k"));
+    m->ScheduleOnce("t", 0.0f, timer("m timer t"));
+    m->Schedule("u", update("m update u"));
+    m->ScheduleOnce("k", 0.0f, timer("m timer k"));
+    n->Schedule("u", update("n update u"));
+    m->Schedule("k", update("m update k"));
+    CFrameDriver::Inst().Frame();
+    EXPECT_EQ(order,
+        (std::vector<std::string> { "m update u", "n update u", "m update k", "n timer k", "m timer t" }));
+    order.clear();
+    CFrameDriver::Inst().Frame();
+    EXPECT_EQ(order, (std::vector<std::string> { "m update u", "n update u", "m update k" }));
+    EXPECT_TRUE(n->IsScheduled("u"));
+    EXPECT_FALSE(n->IsScheduled("k"));
+    EXPECT_TRUE(m->IsScheduled("k"));
+}
+
 TEST_F(FrameDriverTest, EntriesMadeAgainFromSweptOnesRunAndLetGoOfWhatTheOldOnesHeld)
 {
     const size_t before = TLiveCount<CSceneNode>::Live();

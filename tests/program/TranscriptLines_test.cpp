@@ -441,4 +441,71 @@ TEST_F(DialogLines, ThePromptShowsAgainForEachKindItTakesWhileOpen)
     SentBytes();
 }
 
+// A script's waitline reads the kept lines. Past KEPT_LINES the oldest make room, each
+// newer line taking an older one's place: a line number still names its own line, and
+// nothing of a longer line that was there before is found in it.
+TEST(TranscriptKeptLines, LinesPastTheKeptOnesReplaceTheOldestAndNumbersStayTheirs)
+{
+    std::ostringstream out;
+    CTranscript transcript(out);
+    const size_t total = CTranscript::KEPT_LINES + 5;
+    for (size_t i = 0; i < total; ++i)
+        transcript.Print("notice: <" + std::to_string(i) + ">" + (i == 7 ? std::string(300, 'x') + "tail" : ""));
+    EXPECT_EQ(transcript.GetLineCount(), total);
+    size_t from = 0;
+    EXPECT_FALSE(transcript.FindLine(from, "<4>")) << "gone";
+    EXPECT_EQ(from, total);
+    from = 0;
+    EXPECT_TRUE(transcript.FindLine(from, "<5>")) << "the oldest kept";
+    EXPECT_EQ(from, 6u);
+    EXPECT_TRUE(transcript.FindLine(from, "tail"));
+    EXPECT_EQ(from, 8u);
+    EXPECT_TRUE(transcript.FindLine(from, ">"));
+    EXPECT_EQ(from, 9u);
+
+    // Line 7's place, then line 8's, taken by shorter lines.
+    for (size_t i = total; i < total + 4; ++i)
+        transcript.Print("notice: <" + std::to_string(i) + ">");
+    from = 0;
+    EXPECT_FALSE(transcript.FindLine(from, "tail"));
+    from = total + 2;
+    EXPECT_TRUE(transcript.FindLine(from, "<" + std::to_string(total + 2) + ">"));
+    EXPECT_EQ(from, total + 3);
+    EXPECT_EQ(out.str().substr(0, 12), "notice: <0>\n") << "every line printed as it came";
+}
+
+// What reached the output: the text up to each flush.
+class CFlushedText : public std::stringbuf
+{
+public:
+    std::string flushed;
+
+protected:
+    int sync() override
+    {
+        flushed = str();
+        return 0;
+    }
+};
+
+// A reader of the output (a script's driver, a person at a terminal) sees a line by the
+// end of the look after the frame or action that printed it, the look's own lines too,
+// and the last lines when the transcript goes.
+TEST(TranscriptKeptLines, EveryLineIsOutByTheEndOfTheNextLookAndTheLastOnesAtTheEnd)
+{
+    CFlushedText text;
+    std::ostream out(&text);
+    {
+        CTranscript transcript(out);
+        transcript.Print("notice: one");
+        transcript.Print("notice: two");
+        transcript.Observe();
+        EXPECT_EQ(text.flushed.substr(0, 24), "notice: one\nnotice: two\n");
+        EXPECT_EQ(text.flushed, text.str()) << "the look's own lines are out too";
+        transcript.Print("end");
+    }
+    EXPECT_EQ(text.flushed, text.str());
+    EXPECT_EQ(text.flushed.substr(text.flushed.size() - 4), "end\n");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -138,6 +139,32 @@ TEST(RichTextMarkup, NullMarkupAndMissingIconTableInsertNothing)
     const auto elements = RichTextMarkup::Parse("a#12b", Format(BASE_ARGB, BASE_SIZE), nullptr);
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0].m_strText, "ab");
+}
+
+// A log parses line after line in one parser: nothing a parse leaves in the kept
+// buffers (styles, pending text, elements, their texts' storage) shows in the next
+// one, whichever comes first.
+TEST(RichTextMarkup, AKeptParserParsesEachMarkupAsAFreshOne)
+{
+    const char* const markups[] = { "a long first text that needs storage of its own, then #cff00ff00green",
+        "#[#cffff0000red#]#s40big", "short", "", "- #nBob&: hi#rand a second row of text past the small buffer",
+        "#t120 seconds left, and more text after the countdown", "#12#12", "#nA#cff0000#&", "end#", nullptr,
+        "one more line of ordinary length, which ends here" };
+    const auto hasIcon = [](uint32_t n) { return n == 12; };
+    CRichTextParser parser;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t k = 0; k < std::size(markups); ++k) {
+            const char* markup = markups[pass == 0 ? k : std::size(markups) - 1 - k];
+            SCOPED_TRACE(markup ? markup : "(null)");
+            std::vector<std::string> kept;
+            for (const E& e : parser.Parse(markup, Format(BASE_ARGB, BASE_SIZE), hasIcon))
+                kept.push_back(Describe(e));
+            std::vector<std::string> fresh;
+            for (const E& e : RichTextMarkup::Parse(markup, Format(BASE_ARGB, BASE_SIZE), hasIcon))
+                fresh.push_back(Describe(e));
+            EXPECT_EQ(kept, fresh);
+        }
+    }
 }
 
 } // namespace
