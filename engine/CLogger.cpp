@@ -32,12 +32,8 @@ void CLogger::Print(const char* fmt, ...)
         line.pop_back();
 
     std::lock_guard<std::mutex> lock(m_Mutex);
-    if (m_Echo) {
-        // What standard output still buffers was written first: merged in one file,
-        // the two streams keep that order.
-        std::fflush(stdout);
+    if (m_Echo)
         std::fprintf(stderr, "%s\n", line.c_str());
-    }
     m_Lines.push_back(std::move(line));
     if (m_Lines.size() > MAX_LINES)
         m_Lines.pop_front();

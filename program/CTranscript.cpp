@@ -90,19 +90,7 @@ void CTranscript::AppendPlainText(CRichTextParser& parser, const char* markup, s
     }
 }
 
-CTranscript::~CTranscript()
-{
-    m_Out.flush();
-}
-
 void CTranscript::Observe()
-{
-    Report();
-    if (std::exchange(m_bUnflushed, false))
-        m_Out.flush();
-}
-
-void CTranscript::Report()
 {
     // The result message may end the battle and let it go within one frame, so each
     // battle is held here from its start until its winner has been written. A player
@@ -606,8 +594,8 @@ void CTranscript::Show(std::string& line)
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = ' ';
-    m_Out << line << '\n';
-    m_bUnflushed = true;
+    // Out at once: a reader waiting on it sees it, and a crash loses none.
+    m_Out << line << std::endl;
     if (m_Lines.size() < KEPT_LINES)
         m_Lines.push_back(line);
     else

@@ -79,15 +79,11 @@ public:
     static constexpr size_t KEPT_LINES = 4096;
 
     explicit CTranscript(std::ostream& out);
-    // What was printed since the last look goes out.
-    ~CTranscript();
 
     // The visible text of markup, after prefix.
     static std::string PlainText(const char* markup, const char* prefix = "");
 
-    // After each frame and each action; the lines printed since the last one, and the
-    // lines of its own, go out together at its end: one write for a frame's lines
-    // rather than one a line.
+    // After each frame and each action.
     void Observe();
     void OnLine(EChannel channel, const char* markup);
     void OnConnectEvent(
@@ -105,8 +101,6 @@ public:
 private:
     // Appends the visible text of markup to text, parsed by parser.
     static void AppendPlainText(CRichTextParser& parser, const char* markup, std::string& text);
-    // The reports of Observe.
-    void Report();
     // Writes a line and keeps it, its control characters turned into spaces in place.
     void Show(std::string& line);
     // Reports the winners of the battles begun, in order, as each is decided.
@@ -318,6 +312,4 @@ private:
     // kept takes the storage of the one it replaces.
     std::vector<std::string> m_Lines;
     size_t m_nPrinted = 0;
-    // Lines written and not flushed yet.
-    bool m_bUnflushed = false;
 };

@@ -488,24 +488,18 @@ protected:
     }
 };
 
-// A reader of the output (a script's driver, a person at a terminal) sees a line by the
-// end of the look after the frame or action that printed it, the look's own lines too,
-// and the last lines when the transcript goes.
-TEST(TranscriptKeptLines, EveryLineIsOutByTheEndOfTheNextLookAndTheLastOnesAtTheEnd)
+// A reader of the output (a script's driver, a person at a terminal) sees each line as
+// soon as it is printed, and a client that dies in the middle of a frame leaves every
+// line printed before.
+TEST(TranscriptKeptLines, EveryLineIsOutAsItIsPrinted)
 {
     CFlushedText text;
     std::ostream out(&text);
-    {
-        CTranscript transcript(out);
-        transcript.Print("notice: one");
-        transcript.Print("notice: two");
-        transcript.Observe();
-        EXPECT_EQ(text.flushed.substr(0, 24), "notice: one\nnotice: two\n");
-        EXPECT_EQ(text.flushed, text.str()) << "the look's own lines are out too";
-        transcript.Print("end");
-    }
-    EXPECT_EQ(text.flushed, text.str());
-    EXPECT_EQ(text.flushed.substr(text.flushed.size() - 4), "end\n");
+    CTranscript transcript(out);
+    transcript.Print("notice: one");
+    EXPECT_EQ(text.flushed, "notice: one\n") << "out before the frame's look";
+    transcript.Print("notice: two");
+    EXPECT_EQ(text.flushed, "notice: one\nnotice: two\n");
 }
 
 } // namespace
