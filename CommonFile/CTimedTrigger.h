@@ -130,23 +130,6 @@ public:
         Advance();
     }
 
-    // As many calls of UpdateTime() as ticks, the ticks before the next one that has
-    // something to do passing in one step (a frame of the client's is 16 or 17 ticks,
-    // mostly with nothing due).
-    void UpdateTime(uint32_t ticks)
-    {
-        while (ticks > 0) {
-            const uint32_t quiet = m_nNextEvent - m_nTick - 1;
-            if (quiet >= ticks) {
-                m_nTick += ticks;
-                return;
-            }
-            m_nTick = m_nNextEvent;
-            ticks -= quiet + 1;
-            Advance();
-        }
-    }
-
 private:
     // A tick that fires triggers or starts a window.
     void Advance()

@@ -30,7 +30,8 @@ void CGame::InitGlobal()
 
 void CGame::Update(unsigned ms)
 {
-    UpdateTime(ms);
+    for (unsigned i = 0; i < ms; ++i)
+        UpdateTime();
 }
 
 std::ostream& CGame::Log(EChannel)

@@ -13,16 +13,11 @@ CRichElement* CRichElement::CreateText(
     int tag, const SColor& color, const std::string& text, const std::string& fontName, float fontSize)
 {
     auto* e = new CRichElement(ERichElementKind::Text, tag);
-    e->SetText(color, text, fontName, fontSize);
+    e->m_Color = color;
+    e->m_Text = text;
+    e->m_FontName = fontName;
+    e->m_fFontSize = std::isfinite(fontSize) ? std::clamp(fontSize, 1.0f, MAX_FONT_SIZE) : 1.0f;
     return e;
-}
-
-void CRichElement::SetText(const SColor& color, const std::string& text, const std::string& fontName, float fontSize)
-{
-    m_Color = color;
-    m_Text = text;
-    m_FontName = fontName;
-    m_fFontSize = std::isfinite(fontSize) ? std::clamp(fontSize, 1.0f, MAX_FONT_SIZE) : 1.0f;
 }
 
 CRichElement* CRichElement::CreateCustom(int tag, const SColor& color, CSceneNode* node)

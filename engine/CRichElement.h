@@ -35,8 +35,6 @@ public:
     const SColor& GetColor() const { return m_Color; }
     const std::string& GetText() const { return m_Text; }
     void SetText(const std::string& text) { m_Text = text; }
-    // A text element's whole content again, in the storage it has (as CreateText).
-    void SetText(const SColor& color, const std::string& text, const std::string& fontName, float fontSize);
     const std::string& GetFontName() const { return m_FontName; }
     float GetFontSize() const { return m_fFontSize; }
     CSceneNode* GetNode() const { return m_Node.Get(); }

@@ -23,7 +23,8 @@ void CheckElements(const std::string& markup)
     base.m_nFontSize = 24;
     const auto hasIcon = [](uint32_t n) { return n >= 1 && n <= 15; };
     size_t textBytes = 0;
-    for (const SRichTextElement& e : RichTextMarkup::Parse(markup.c_str(), base, hasIcon)) {
+    CRichTextParser parser;
+    for (const SRichTextElement& e : parser.Parse(markup.c_str(), base, hasIcon)) {
         const uint32_t fontSize = e.m_Format.m_nFontSize;
         if (fontSize != base.m_nFontSize
             && (fontSize < RichTextMarkup::MIN_FONT_SIZE || fontSize > RichTextMarkup::MAX_FONT_SIZE))

@@ -79,39 +79,15 @@ void CRichTextFormatter::Append(CRichElement* element)
     ++m_nElements;
 }
 
-CRichElement* CRichTextFormatter::PutText(size_t& used, const std::string& text, const SRichTextFormat& style)
+CRichElement* CRichTextFormatter::FlushString(std::string& pending, const SRichTextFormat& style)
 {
-    if (text.empty())
+    if (pending.empty())
         return nullptr;
-    const float size = static_cast<float>(style.m_nFontSize);
-    if (used < m_nElements) {
-        CRichElement* element = m_pRichText->GetElement(used);
-        if (element->GetKind() == ERichElementKind::Text) {
-            element->SetText(ToColor(style), text, m_pText->GetFontName(), size);
-            ++used;
-            return element;
-        }
-        RemoveFrom(used);
-    }
-    CRichElement* element = CRichElement::CreateText(0, ToColor(style), text, m_pText->GetFontName(), size);
+    CRichElement* element = CRichElement::CreateText(
+        0, ToColor(style), pending, m_pText->GetFontName(), static_cast<float>(style.m_nFontSize));
     Append(element);
-    ++used;
+    pending.clear();
     return element;
-}
-
-void CRichTextFormatter::Put(size_t& used, CRichElement* element)
-{
-    RemoveFrom(used);
-    Append(element);
-    ++used;
-}
-
-void CRichTextFormatter::RemoveFrom(size_t used)
-{
-    while (m_nElements > used) {
-        --m_nElements;
-        m_pRichText->RemoveElement(m_nElements);
-    }
 }
 
 CButton* CRichTextFormatter::CreateNameButton(const std::string& name)
@@ -134,6 +110,10 @@ void CRichTextFormatter::SetString(const char* markup)
 {
     m_trgTick.Unregister();
     m_vecCountdowns.clear();
+    while (m_nElements > 0) {
+        --m_nElements;
+        m_pRichText->RemoveElement(static_cast<size_t>(m_nElements));
+    }
 
     SRichTextFormat base;
     const SColor& color = m_pText->GetTextColor();
@@ -144,29 +124,26 @@ void CRichTextFormatter::SetString(const char* markup)
     base.m_nFontSize = static_cast<uint32_t>(m_pText->GetFontSize());
 
     const auto hasIcon = [](uint32_t n) { return s_mapRichIcons.count(n) != 0; };
-    size_t used = 0;
-    for (const SRichTextElement& e : Parser().Parse(markup, base, hasIcon)) {
+    for (SRichTextElement& e : Parser().Parse(markup, base, hasIcon)) {
         switch (e.m_eKind) {
         case SRichTextElement::TEXT:
-            PutText(used, e.m_strText, e.m_Format);
+            FlushString(e.m_strText, e.m_Format);
             break;
         case SRichTextElement::COUNTDOWN:
-            if (CRichElement* element = PutText(used, e.m_strText, e.m_Format))
+            if (CRichElement* element = FlushString(e.m_strText, e.m_Format))
                 m_vecCountdowns.emplace_back(e.m_nValue, element);
             break;
         case SRichTextElement::ICON:
-            Put(used, CRichElement::CreateCustom(0, WHITE, s_mapRichIcons[e.m_nValue]->Clone()));
+            Append(CRichElement::CreateCustom(0, WHITE, s_mapRichIcons[e.m_nValue]->Clone()));
             break;
         case SRichTextElement::NAME:
-            Put(used, CRichElement::CreateCustom(0, WHITE, CreateNameButton(e.m_strText)));
+            Append(CRichElement::CreateCustom(0, WHITE, CreateNameButton(e.m_strText)));
             break;
         case SRichTextElement::LINE_BREAK:
-            Put(used, CRichElement::CreateLineBreak(0));
+            Append(CRichElement::CreateLineBreak(0));
             break;
         }
     }
-    RemoveFrom(used);
-    m_pRichText->MarkForRelayout();
     m_pRichText->FormatText();
     if (!m_vecCountdowns.empty())
         IGameHost::Get().Register(TICK_MS, &m_trgTick);

@@ -39,6 +39,9 @@ public:
 
     // Replaces the whole content, its countdowns and their pending tick.
     void SetString(const char* markup);
+    // Appends pending as one text element in style and empties it; null (and
+    // nothing appended) when pending is empty.
+    CRichElement* FlushString(std::string& pending, const SRichTextFormat& style);
 
     void OnTick();
     void OnClick(CWidget* button);
@@ -47,15 +50,6 @@ public:
 
 private:
     void Append(CRichElement* element);
-    // Makes element number used the next one of the content, a text in style, and
-    // counts it; null (and nothing counted) for an empty text. The element there is
-    // reused when it is a text, so that a content like the last one is shown in the
-    // elements it had.
-    CRichElement* PutText(size_t& used, const std::string& text, const SRichTextFormat& style);
-    // The same for an element of another kind; the elements from used on go.
-    void Put(size_t& used, CRichElement* element);
-    // Removes the elements from index used on.
-    void RemoveFrom(size_t used);
     CButton* CreateNameButton(const std::string& name);
 
     static std::map<uint32_t, TRetained<CSceneNode>> s_mapRichIcons;
@@ -63,7 +57,7 @@ private:
     TRetained<CTextLabel> m_pText;
     // The root widget; it holds this formatter.
     CRichText* m_pRichText = nullptr;
-    size_t m_nElements = 0;
+    int m_nElements = 0;
     std::vector<std::pair<uint32_t, CRichElement*>> m_vecCountdowns;
     TClassTrigger<CRichTextFormatter> m_trgTick;
 };

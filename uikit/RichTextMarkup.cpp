@@ -40,18 +40,7 @@ uint32_t ReadDecimal(const char* s, size_t& i, std::string* digits)
 
 } // namespace
 
-namespace RichTextMarkup {
-
-std::vector<SRichTextElement> Parse(
-    const char* markup, const SRichTextFormat& base, const std::function<bool(uint32_t)>& hasIcon)
-{
-    CRichTextParser parser;
-    return parser.Parse(markup, base, hasIcon);
-}
-
-} // namespace RichTextMarkup
-
-const std::vector<SRichTextElement>& CRichTextParser::Parse(
+std::vector<SRichTextElement>& CRichTextParser::Parse(
     const char* markup, const SRichTextFormat& base, const std::function<bool(uint32_t)>& hasIcon)
 {
     for (SRichTextElement& e : m_Elements)

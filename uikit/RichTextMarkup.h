@@ -50,22 +50,18 @@ namespace RichTextMarkup {
 constexpr uint32_t MIN_FONT_SIZE = 1;
 constexpr uint32_t MAX_FONT_SIZE = 200;
 
-// Elements of markup in order, starting from the base style. hasIcon says
-// whether the icon table holds a number: an unknown icon inserts nothing and
-// the text around it stays one element.
-std::vector<SRichTextElement> Parse(
-    const char* markup, const SRichTextFormat& base, const std::function<bool(uint32_t)>& hasIcon);
-
 } // namespace RichTextMarkup
 
-// The same parse into buffers kept from one markup to the next: a log or a transcript
-// that parses a line after line allocates nothing once its buffers have grown to the
+// Parses markup into buffers kept from one markup to the next: a log or a transcript
+// that parses line after line allocates nothing once its buffers have grown to the
 // lines it sees.
 class CRichTextParser
 {
 public:
-    // As RichTextMarkup::Parse; the elements stay valid until the next Parse.
-    const std::vector<SRichTextElement>& Parse(
+    // Elements of markup in order, starting from the base style; they stay valid until
+    // the next Parse, and the caller's to change till then. hasIcon says whether the icon table holds a number: an unknown
+    // icon inserts nothing and the text around it stays one element.
+    std::vector<SRichTextElement>& Parse(
         const char* markup, const SRichTextFormat& base, const std::function<bool(uint32_t)>& hasIcon);
 
 private:

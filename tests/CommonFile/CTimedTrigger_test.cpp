@@ -737,9 +737,6 @@ struct SRandomCase : SNamedCase
     // A delay is 1 to one of these, picked at random.
     std::vector<unsigned> reaches;
     int ticks;
-    // Ticks are passed one UpdateTime() at a time, or, above 1, 1 to this many at a
-    // time through UpdateTime(ticks), picked at random.
-    unsigned steps = 1;
 };
 
 class TimedTriggerRandomArming : public testing::TestWithParam<SRandomCase>
@@ -751,9 +748,8 @@ class TimedTriggerRandomArming : public testing::TestWithParam<SRandomCase>
 // those) and a tick that wraps; every firing is checked against the rule: on its
 // due tick, the trigger armed last among those still due fires first. A wheel that
 // fires many triggers a tick keeps them otherwise (slots, placed together at the
-// end of a window, read ahead) than one that fires few: both are run, and both with
-// many ticks passed in one call, which must fire each trigger on its own tick too (a
-// Run reads the tick it runs on from the due tick its re-arming returns).
+// end of a window, read ahead) than one that fires few: both are run (a Run reads the
+// tick it runs on from the due tick its re-arming returns).
 template <int N> void FireRandomArmings(const SRandomCase& c)
 {
     std::mt19937 random(7);
@@ -812,15 +808,9 @@ template <int N> void FireRandomArmings(const SRandomCase& c)
     }
     for (int i = 0; i < c.count; ++i)
         EXPECT_EQ(arm(i, delay()), tick);
-    for (int t = 0; t < c.ticks;) {
-        const int step = c.steps > 1 ? std::min(1 + static_cast<int>(random() % c.steps), c.ticks - t) : 1;
-        if (c.steps > 1) {
-            wheel.UpdateTime(static_cast<uint32_t>(step));
-        } else {
-            wheel.UpdateTime();
-        }
-        tick += static_cast<uint32_t>(step);
-        t += step;
+    for (int t = 0; t < c.ticks; ++t) {
+        ++tick;
+        wheel.UpdateTime();
         while (!armed.empty() && armed.begin()->second.empty()) {
             armed.erase(armed.begin());
         }
@@ -850,11 +840,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimedTriggerRandomArming,
         // back again and again; and few a tick, far triggers from a lap and more
         // away, where it passes over most windows.
         SRandomCase { { "ClientsWheelNearBusy" }, 4096, 3000, { 8, 8, 8, 8, 20000 }, 60000 },
-        SRandomCase { { "ClientsWheelFewATick" }, 4096, 300, { 16, 600, 6000, 30000, 600000 }, 1200000 },
-        // The same with many ticks a call, as the client passes a frame's.
-        SRandomCase { { "FewATickManyTicksACall" }, 64, 100, { 64, 2000, 40000 }, 60000, 40 },
-        SRandomCase { { "ManyATickManyTicksACall" }, 64, 6000, { 32, 64, 64, 300, 3000, 20000 }, 20000, 17 },
-        SRandomCase { { "ClientsWheelManyTicksACall" }, 4096, 300, { 16, 600, 6000, 30000, 600000 }, 1200000, 17 }),
+        SRandomCase { { "ClientsWheelFewATick" }, 4096, 300, { 16, 600, 6000, 30000, 600000 }, 1200000 }),
     SCaseName());
 
 TEST(TimedTrigger, DestroyingTheWheelUnregistersItsArmedTriggers)

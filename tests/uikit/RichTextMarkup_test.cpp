@@ -53,7 +53,8 @@ std::vector<std::string> ParseToText(const char* markup, std::set<uint32_t> icon
 {
     std::vector<std::string> out;
     const auto hasIcon = [&icons](uint32_t n) { return icons.count(n) != 0; };
-    for (const E& e : RichTextMarkup::Parse(markup, Format(BASE_ARGB, BASE_SIZE), hasIcon))
+    CRichTextParser parser;
+    for (const E& e : parser.Parse(markup, Format(BASE_ARGB, BASE_SIZE), hasIcon))
         out.push_back(Describe(e));
     return out;
 }
@@ -135,8 +136,8 @@ TEST(RichTextMarkup, OutsideNumbersCannotWrapOrGrowWithoutBound)
 
 TEST(RichTextMarkup, NullMarkupAndMissingIconTableInsertNothing)
 {
-    EXPECT_TRUE(RichTextMarkup::Parse(nullptr, Format(BASE_ARGB, BASE_SIZE), nullptr).empty());
-    const auto elements = RichTextMarkup::Parse("a#12b", Format(BASE_ARGB, BASE_SIZE), nullptr);
+    EXPECT_TRUE(CRichTextParser().Parse(nullptr, Format(BASE_ARGB, BASE_SIZE), nullptr).empty());
+    const auto elements = CRichTextParser().Parse("a#12b", Format(BASE_ARGB, BASE_SIZE), nullptr);
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0].m_strText, "ab");
 }
@@ -160,7 +161,8 @@ TEST(RichTextMarkup, AKeptParserParsesEachMarkupAsAFreshOne)
             for (const E& e : parser.Parse(markup, Format(BASE_ARGB, BASE_SIZE), hasIcon))
                 kept.push_back(Describe(e));
             std::vector<std::string> fresh;
-            for (const E& e : RichTextMarkup::Parse(markup, Format(BASE_ARGB, BASE_SIZE), hasIcon))
+            CRichTextParser freshParser;
+            for (const E& e : freshParser.Parse(markup, Format(BASE_ARGB, BASE_SIZE), hasIcon))
                 fresh.push_back(Describe(e));
             EXPECT_EQ(kept, fresh);
         }

@@ -105,7 +105,7 @@ TEST(ChatMarkupThroughTheFormatter, NameButtonAndMessageShowWhatWasTyped)
 {
     std::string line = BuildChatLine(3, 0, "Ann#r&x", "#r#5#c00ff00hi#nEve&");
     std::vector<SRichTextElement> elements
-        = RichTextMarkup::Parse(line.c_str(), SRichTextFormat(), [](uint32_t n) { return n == 5; });
+        = CRichTextParser().Parse(line.c_str(), SRichTextFormat(), [](uint32_t n) { return n == 5; });
     std::string names;
     std::string text;
     int icons = 0;
@@ -141,7 +141,7 @@ TEST(ChatMarkupThroughTheFormatter, AnExpressionWithALeadingZeroShowsItsIcon)
     };
     for (const SCase& c : cases) {
         std::string line = BuildChatLine(3, 0, "Ann", c.message);
-        std::vector<SRichTextElement> elements = RichTextMarkup::Parse(
+        std::vector<SRichTextElement> elements = CRichTextParser().Parse(
             line.c_str(), SRichTextFormat(), [](uint32_t n) { return n >= 1 && n <= 16; });
         std::vector<uint32_t> icons;
         std::string text;
