@@ -28,6 +28,13 @@ public:
     // speed: game seconds per real second; frameSeconds: game time of one frame.
     CFramePacer(double speed, double frameSeconds, Clock::time_point start);
 
+    // The time now on Clock's own clock (the system's monotonic one), and a sleep on it,
+    // each one call into the C library: through the C++ library a frame would also touch
+    // its code pages, cold after every sleep. A signal may end the sleep early; the next
+    // frame's reading then finds the loop ahead and sleeps again.
+    static Clock::time_point Now();
+    static void Sleep(Clock::duration duration);
+
     // After each frame: how long to sleep before the next one (zero while behind or
     // less than MIN_SLEEP ahead). readClock() gives the time now; it is called only when
     // the frame may be ahead by that much.
