@@ -249,19 +249,29 @@ public:
     // The queue goes first: the wheel unregisters what is still armed.
     ~CSteadyState() { m_pWork.reset(); }
 
+    // The loop's own counts stay in registers: the tick (only stored, for the
+    // firings' check) and the churn's count are locals, and the churn's steps, once
+    // every ten firings, are out of line, so that the queue's code inlined here does
+    // not push the loop's counter onto the stack. Kept in memory, each count is a
+    // store and a load chained from tick to tick: the bench's own cost, not a
+    // queue's, and one that changed with how much of a queue the compiler inlined.
     void Ticks(int64_t n)
     {
-        SFirings& firings = m_pWork->Firings;
+        SQueueWork<Q>& work = *m_pWork;
+        SFirings& firings = work.Firings;
+        uint32_t tick = firings.Tick;
+        int64_t churn = m_nChurn;
         for (int64_t i = 0; i < n; ++i) {
-            ++firings.Tick;
+            firings.Tick = ++tick;
             const int64_t before = firings.Count;
-            m_pWork->Queue.UpdateTime();
-            m_nChurn += firings.Count - before;
-            for (; m_nChurn >= 10; m_nChurn -= 10) {
+            work.Queue.UpdateTime();
+            churn += firings.Count - before;
+            for (; churn >= 10; churn -= 10) {
                 CancelOne();
                 MoveOne();
             }
         }
+        m_nChurn = churn;
     }
 
     const SFirings& Firings() const { return m_pWork->Firings; }
@@ -274,7 +284,8 @@ private:
         return (m_nPick >> 8) % static_cast<uint32_t>(m_Timers.size());
     }
 
-    void CancelOne()
+    // Out of line: see Ticks.
+    __attribute__((noinline)) void CancelOne()
     {
         const uint32_t k = Pick();
         if (!m_Armed[k]) {
@@ -290,7 +301,8 @@ private:
         ++m_pWork->Firings.Cancels;
     }
 
-    void MoveOne()
+    // Out of line: see Ticks.
+    __attribute__((noinline)) void MoveOne()
     {
         const uint32_t k = Pick();
         if (m_Armed[k]) {
