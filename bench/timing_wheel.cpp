@@ -108,13 +108,14 @@ class CWheelQueue
 {
 public:
     using TTimer = CBenchTimer<CWheelQueue>;
+    static constexpr int BUCKETS = 4096;
 
     int Register(int delay, TTimer* t) { return m_Wheel.Register(delay, t); }
     static void Cancel(TTimer* t) { t->Unregister(); }
     void UpdateTime() { m_Wheel.UpdateTime(); }
 
 private:
-    CTimedTrigger<4096> m_Wheel;
+    CTimedTrigger<BUCKETS> m_Wheel;
 };
 
 // Due tick first, then arming order; ticks compared by difference, as the wheel does.
@@ -348,6 +349,10 @@ SPair WheelAgainst(const char* name, const char* heapName, const char* series, i
         { "wheel tick", [wheel](int64_t n) { wheel->Ticks(n); } }, goal, true, series,
         static_cast<double>(count) };
     pair.SameWork = [heap, wheel] { return SameFirings(*heap, *wheel); };
+    // Whole rounds of the wheel (half its buckets), each with one move of its far
+    // triggers: with a million timers a move takes milliseconds, and 60 ms of the
+    // slower side are fewer ticks than a round.
+    pair.RepsStep = CWheelQueue::BUCKETS / 2;
     return pair;
 }
 
