@@ -152,7 +152,8 @@ void CScheduler::Sweep(TEntries& entries)
             // The callbacks' captures go now, as they would with the entry.
             e->everyFrame = nullptr;
             e->once = nullptr;
-            m_Spare.splice(m_Spare.end(), entries, e);
+            // In front: Add takes the entry swept last, whose memory is still warm.
+            m_Spare.splice(m_Spare.begin(), entries, e);
         }
         e = next;
     }

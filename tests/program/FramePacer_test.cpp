@@ -1,6 +1,7 @@
 // The program's frame pacing on a clock the test moves: frames run back to back while
-// behind, the loop sleeps only when 4 ms or more ahead, a long stall is not
-// raced through afterwards, and the clock is read only where a sleep may be due.
+// behind, the loop sleeps only when its lead (4 ms, up to 32 ms at high speeds) or more
+// ahead, a long stall is not raced through afterwards, and the clock is read only where a
+// sleep may be due.
 #include "program/CFramePacer.h"
 
 #include <gtest/gtest.h>
@@ -33,34 +34,65 @@ TEST(FramePacer, AtSpeedOneEachFrameSleepsTillItsTimeAndAStepBehindSleepsNot)
     EXPECT_EQ(pacer.AfterFrame(At(start + milliseconds(60))), Clock::duration::zero());
 }
 
-TEST(FramePacer, AtAHighSpeedFramesShareOneSleepPerMinimumSleepAheadAndFewReadings)
+TEST(FramePacer, TheSleepLeadIsFourMillisecondsUpToSpeed125AndGrowsTo32At1000)
+{
+    const struct
+    {
+        double Speed;
+        Clock::duration Lead;
+    } cases[] = {
+        { 0.01, milliseconds(4) },
+        { 1.0, milliseconds(4) },
+        { 50.0, milliseconds(4) },
+        { 125.0, milliseconds(4) },
+        { 250.0, milliseconds(8) },
+        { 500.0, milliseconds(16) },
+        { 1000.0, milliseconds(32) },
+        { 10000.0, milliseconds(32) },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFramePacer::SleepLead(c.Speed), c.Lead) << "speed " << c.Speed;
+}
+
+// speed, frames of one microsecond each, and the sleeps and clock readings expected.
+void RunFastFrames(double speed, int frameCount, int minSleeps, int maxSleeps, int maxReads)
 {
     const Clock::time_point start;
-    // 1000 game seconds a second: a frame is due every 16.67 microseconds.
-    CFramePacer pacer(1000.0, FRAME, start);
+    CFramePacer pacer(speed, FRAME, start);
     int sleeps = 0;
     int reads = 0;
     Clock::time_point now = start;
-    for (int frame = 0; frame < 6000; ++frame) {
-        // Each frame costs one microsecond.
+    for (int frame = 0; frame < frameCount; ++frame) {
         now += microseconds(1);
         const Clock::duration sleep = pacer.AfterFrame([&] {
             ++reads;
             return now;
         });
         if (sleep != Clock::duration::zero()) {
-            EXPECT_GE(sleep, CFramePacer::MIN_SLEEP);
+            EXPECT_GE(sleep, CFramePacer::SleepLead(speed));
             ++sleeps;
             now += sleep;
         }
     }
-    // 6000 frames are 100 ms of real time: about one sleep per 4 ms, not 6000.
-    EXPECT_GE(sleeps, 22);
-    EXPECT_LE(sleeps, 25);
-    EXPECT_GE(now - start, milliseconds(100) - CFramePacer::MIN_SLEEP);
-    EXPECT_LE(now - start, milliseconds(101));
-    // The clock is read a few times between two sleeps, not after each of the 6000 frames.
-    EXPECT_LE(reads, 150);
+    const Clock::duration real = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(frameCount * FRAME / speed));
+    EXPECT_GE(sleeps, minSleeps) << "speed " << speed;
+    EXPECT_LE(sleeps, maxSleeps) << "speed " << speed;
+    // Game time stays within the lead of real time.
+    EXPECT_GE(now - start, real - CFramePacer::SleepLead(speed)) << "speed " << speed;
+    EXPECT_LE(now - start, real + milliseconds(1)) << "speed " << speed;
+    EXPECT_LE(reads, maxReads) << "speed " << speed;
+}
+
+TEST(FramePacer, AtAHighSpeedFramesShareOneSleepPerLeadAndFewReadings)
+{
+    // Speed 100: a frame is due every 167 microseconds; 600 frames are 100 ms of real
+    // time: about one sleep per 4 ms.
+    RunFastFrames(100.0, 600, 22, 25, 150);
+    // Speed 1000: a frame every 16.67 microseconds; 6000 frames are 100 ms: about one
+    // sleep per 32 ms, not 6000 and not 25. The clock is read a few times between two
+    // sleeps, not after each frame.
+    RunFastFrames(1000.0, 6000, 2, 4, 150);
 }
 
 TEST(FramePacer, AStallInAFrameLeftUnreadIsStillNotRacedThrough)
@@ -75,13 +107,13 @@ TEST(FramePacer, AStallInAFrameLeftUnreadIsStillNotRacedThrough)
     now += sleep;
     now += std::chrono::seconds(5);
     // The 300,000 frames of the stall are not run back to back: once the stall is seen
-    // the loop counts from then, and 4 ms of frames (240) later it sleeps again.
+    // the loop counts from then, and 32 ms of frames (1,920) later it sleeps again.
     int frames = 1;
     while (pacer.AfterFrame(At(now)) == Clock::duration::zero()) {
-        ASSERT_LT(frames, 400);
+        ASSERT_LT(frames, 2100);
         ++frames;
     }
-    EXPECT_GE(frames, 240);
+    EXPECT_GE(frames, 1920);
 }
 
 TEST(FramePacer, AfterAStallOfMoreThanTheLagItCountsFromNow)

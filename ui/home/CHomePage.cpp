@@ -217,6 +217,11 @@ void CHomePage::OnCreated()
 
     CWidget* side = m_pSecondLayout.Get();
     m_pSidePanel = FindChild<CWidget>(side, SIDE_PANEL);
+    m_pPrayButton = FindChild<CWidget>(m_pSidePanel, "Button_2");
+    m_pAchievementButton = FindChild<CWidget>(m_pSidePanel, "Button_3");
+    m_pMilitaryButton = FindChild<CWidget>(m_pSidePanel, "Button_4_0");
+    m_pHufuButton = FindChild<CWidget>(m_pSidePanel, "Button_4_0_0");
+    m_pSideToggle = FindChild<CWidget>(side, "Button_1_0");
     m_bSidePanelOpen = false;
     if (m_pSidePanel)
         m_pSidePanel->SetSizePercent({ 0.0f, m_pSidePanel->GetSizePercent().y });
@@ -696,22 +701,22 @@ void CHomePage::Marker(CSceneNode* host, float dx, float dy)
 
 void CHomePage::XinPray()
 {
-    Marker(FindChild<CWidget>(m_pSidePanel, "Button_2"), 10.0f, 20.0f);
+    Marker(m_pPrayButton, 10.0f, 20.0f);
 }
 
 void CHomePage::XinAchievement()
 {
-    Marker(FindChild<CWidget>(m_pSidePanel, "Button_3"), 10.0f, 20.0f);
+    Marker(m_pAchievementButton, 10.0f, 20.0f);
 }
 
 void CHomePage::XinMilitaryRank()
 {
-    Marker(FindChild<CWidget>(m_pSidePanel, "Button_4_0"), 10.0f, 20.0f);
+    Marker(m_pMilitaryButton, 10.0f, 20.0f);
 }
 
 void CHomePage::XinHufu()
 {
-    Marker(FindChild<CWidget>(m_pSidePanel, "Button_4_0_0"), 10.0f, 20.0f);
+    Marker(m_pHufuButton, 10.0f, 20.0f);
 }
 
 void CHomePage::XinVIP()
@@ -721,7 +726,7 @@ void CHomePage::XinVIP()
 
 void CHomePage::XinPrompt()
 {
-    Marker(FindChild<CWidget>(m_pSecondLayout.Get(), "Button_1_0"), 10.0f, 30.0f);
+    Marker(m_pSideToggle, 10.0f, 30.0f);
 }
 
 void CHomePage::TextChange(const std::string& text)

@@ -149,6 +149,13 @@ private:
     CTextLabel* m_pDiamond = nullptr;
     CTextLabel* m_pMoney = nullptr;
     CWidget* m_pVipButton = nullptr;
+    // The side panel's entries the markers flash on, and its toggle, found once: the
+    // title and prayer checks flash them every second while a step is due.
+    CWidget* m_pPrayButton = nullptr;
+    CWidget* m_pAchievementButton = nullptr;
+    CWidget* m_pMilitaryButton = nullptr;
+    CWidget* m_pHufuButton = nullptr;
+    CWidget* m_pSideToggle = nullptr;
     // The two marks of each gate: combat power, level 15, level 50.
     CWidget* m_pGateMarks[3][2] = {};
     CTextLabel* m_pNoticeLabel = nullptr;

@@ -65,7 +65,7 @@ bool CTitleTrack::ReadRank(const SAchievement* rank, SRow& out)
 {
     if (!rank)
         return false;
-    out.Name = rank->Name;
+    out.Name = &rank->Name;
     out.Need = rank->PointsRequired;
     for (int i = 0; i < BONUSES; ++i)
         out.Bonus[i] = rank->PrimaryBonus[i];
@@ -178,7 +178,8 @@ void CTitleTrack::FillCurrent(unsigned short tier)
     SRow row;
     if (!m_Desc.Row(tier, row))
         return;
-    SetLabelText(m_pName, row.Name);
+    if (row.Name)
+        SetLabelText(m_pName, *row.Name);
     for (int i = 0; i < BONUSES; ++i)
         SetLabelNumber(m_pCurrent[i], row.Bonus[i]);
 }

@@ -25,10 +25,11 @@ public:
     static constexpr int BONUSES = 4;
     static constexpr int CHECK_MS = 1000;
 
-    // One tier's rule row.
+    // One tier's rule row. The name stays in the rule table, which lives as long as the
+    // process: the check reads a row every second and needs only its need.
     struct SRow
     {
-        std::string Name;
+        const std::string* Name = nullptr;
         uint32_t Need = 0;
         uint16_t Bonus[BONUSES] = {};
     };

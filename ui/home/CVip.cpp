@@ -33,7 +33,7 @@ bool Row(unsigned short level, CTitleTrack::SRow& out)
     const SVip* row = CFormula::Inst().GetVipkData(level);
     if (!row)
         return false;
-    out.Name = row->Name;
+    out.Name = &row->Name;
     out.Need = row->ExpRequired;
     for (int i = 0; i < CTitleTrack::BONUSES; ++i)
         out.Bonus[i] = row->PrimaryBonus[i];
