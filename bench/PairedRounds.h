@@ -66,6 +66,11 @@ struct SPair
     // so each round compares the same stretch of work, and this is asked after the
     // rounds; a pair whose sides differ has not met its goal.
     std::function<SWorkCheck()> SameWork = {};
+    // Every round runs a multiple of this many operations, so that work coming in
+    // steps of a fixed period (the timing wheel moves its far triggers every 2048
+    // ticks) weighs the same in each round: a round of fewer operations than a
+    // period holds a step or none, and its ratio swings with that.
+    int64_t RepsStep = 1;
 };
 
 namespace PairedRounds {
@@ -127,6 +132,9 @@ inline bool Measure(const SPair& pair, int rounds, double roundSeconds, std::FIL
         firstReps = Calibrate({ &pair.First }, roundSeconds);
         secondReps = Calibrate({ &pair.Second }, roundSeconds);
     }
+    const int64_t step = std::max<int64_t>(1, pair.RepsStep);
+    firstReps = (firstReps + step - 1) / step * step;
+    secondReps = (secondReps + step - 1) / step * step;
     std::vector<double> ratios, firstTimes, secondTimes;
     for (int round = 0; round < rounds; ++round) {
         double first = 0;

@@ -108,13 +108,14 @@ class CWheelQueue
 {
 public:
     using TTimer = CBenchTimer<CWheelQueue>;
+    static constexpr int BUCKETS = 4096;
 
     int Register(int delay, TTimer* t) { return m_Wheel.Register(delay, t); }
     static void Cancel(TTimer* t) { t->Unregister(); }
     void UpdateTime() { m_Wheel.UpdateTime(); }
 
 private:
-    CTimedTrigger<4096> m_Wheel;
+    CTimedTrigger<BUCKETS> m_Wheel;
 };
 
 // Due tick first, then arming order; ticks compared by difference, as the wheel does.
@@ -249,19 +250,29 @@ public:
     // The queue goes first: the wheel unregisters what is still armed.
     ~CSteadyState() { m_pWork.reset(); }
 
+    // The loop's own counts stay in registers: the tick (only stored, for the
+    // firings' check) and the churn's count are locals, and the churn's steps, once
+    // every ten firings, are out of line, so that the queue's code inlined here does
+    // not push the loop's counter onto the stack. Kept in memory, each count is a
+    // store and a load chained from tick to tick: the bench's own cost, not a
+    // queue's, and one that changed with how much of a queue the compiler inlined.
     void Ticks(int64_t n)
     {
-        SFirings& firings = m_pWork->Firings;
+        SQueueWork<Q>& work = *m_pWork;
+        SFirings& firings = work.Firings;
+        uint32_t tick = firings.Tick;
+        int64_t churn = m_nChurn;
         for (int64_t i = 0; i < n; ++i) {
-            ++firings.Tick;
+            firings.Tick = ++tick;
             const int64_t before = firings.Count;
-            m_pWork->Queue.UpdateTime();
-            m_nChurn += firings.Count - before;
-            for (; m_nChurn >= 10; m_nChurn -= 10) {
+            work.Queue.UpdateTime();
+            churn += firings.Count - before;
+            for (; churn >= 10; churn -= 10) {
                 CancelOne();
                 MoveOne();
             }
         }
+        m_nChurn = churn;
     }
 
     const SFirings& Firings() const { return m_pWork->Firings; }
@@ -274,7 +285,8 @@ private:
         return (m_nPick >> 8) % static_cast<uint32_t>(m_Timers.size());
     }
 
-    void CancelOne()
+    // Out of line: see Ticks.
+    __attribute__((noinline)) void CancelOne()
     {
         const uint32_t k = Pick();
         if (!m_Armed[k]) {
@@ -290,7 +302,8 @@ private:
         ++m_pWork->Firings.Cancels;
     }
 
-    void MoveOne()
+    // Out of line: see Ticks.
+    __attribute__((noinline)) void MoveOne()
     {
         const uint32_t k = Pick();
         if (m_Armed[k]) {
@@ -336,6 +349,10 @@ SPair WheelAgainst(const char* name, const char* heapName, const char* series, i
         { "wheel tick", [wheel](int64_t n) { wheel->Ticks(n); } }, goal, true, series,
         static_cast<double>(count) };
     pair.SameWork = [heap, wheel] { return SameFirings(*heap, *wheel); };
+    // Whole rounds of the wheel (half its buckets), each with one move of its far
+    // triggers: with a million timers a move takes milliseconds, and 60 ms of the
+    // slower side are fewer ticks than a round.
+    pair.RepsStep = CWheelQueue::BUCKETS / 2;
     return pair;
 }
 
