@@ -1,6 +1,7 @@
 #include "CommonFile/CJobCompleteQueue.h"
 
 #include "CommonFile/CLockGuard.h"
+#include "engine/EveryFrame.h"
 
 CJobCompleteQueue::CJobCompleteQueue()
     : m_Lock(ILock::CreateLock())
@@ -18,7 +19,7 @@ void CJobCompleteQueue::Finish(IJob* job)
     m_bFinished.store(true, std::memory_order_release);
 }
 
-void CJobCompleteQueue::Update()
+QV_EVERY_FRAME void CJobCompleteQueue::Update()
 {
     // The lock is held only to cut the whole batch off at once; the jobs run
     // without it, so they may finish jobs (themselves included) again.

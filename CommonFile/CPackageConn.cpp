@@ -4,6 +4,7 @@
 #include "CommonFile/IConnection.h"
 #include "CommonFile/ILock.h"
 #include "engine/CLogger.h"
+#include "engine/EveryFrame.h"
 
 #include <malloc.h>
 
@@ -46,7 +47,7 @@ bool CPackageConn::Send(const void* data, int len)
     return true;
 }
 
-void CPackageConn::FlushSendBuf()
+QV_EVERY_FRAME void CPackageConn::FlushSendBuf()
 {
     // The send buffer is the main thread's own; only the connection needs the lock.
     if (m_SendBuf.GetBufLen() == 0)
@@ -57,7 +58,7 @@ void CPackageConn::FlushSendBuf()
     m_SendBuf.Clear();
 }
 
-void CPackageConn::Update()
+QV_EVERY_FRAME void CPackageConn::Update()
 {
     // Nothing came. What a Close left unhandled stays unhandled: the next swap drops it.
     if (!m_bQueued.load(std::memory_order_acquire))

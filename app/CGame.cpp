@@ -8,6 +8,7 @@
 #include "data/CDictionary.h"
 #include "data/CFormula.h"
 #include "model/CPropTemplate.h"
+#include "engine/EveryFrame.h"
 
 CGame::CGame()
     : m_Discard(nullptr)
@@ -28,7 +29,7 @@ void CGame::InitGlobal()
     CWorldScene::InitWorldScene();
 }
 
-void CGame::Update(unsigned ms)
+QV_EVERY_FRAME void CGame::Update(unsigned ms)
 {
     for (unsigned i = 0; i < ms; ++i)
         UpdateTime();

@@ -6,6 +6,7 @@
 #include "app/LogStreams.h"
 #include "engine/CLogger.h"
 #include "engine/CSettingsStore.h"
+#include "engine/EveryFrame.h"
 #include "model/CPlayer.h"
 #include "connection/CServerConnection.h"
 
@@ -15,7 +16,7 @@
 #include <sstream>
 #include <utility>
 
-CGame* CGame::Inst()
+QV_EVERY_FRAME CGame* CGame::Inst()
 {
     return CGameClient::Inst();
 }
@@ -96,14 +97,14 @@ void CGameClient::Start()
     }
 }
 
-void CGameClient::DispatchConn()
+QV_EVERY_FRAME void CGameClient::DispatchConn()
 {
     m_bDispatching = true;
     m_pConn->Update();
     m_bDispatching = false;
 }
 
-void CGameClient::Update(unsigned ms)
+QV_EVERY_FRAME void CGameClient::Update(unsigned ms)
 {
     if (m_pConn != nullptr) {
         DispatchConn();
@@ -194,7 +195,7 @@ void CGameClient::AwaitLoginAnswer()
             std::chrono::duration<double>(m_fLoginTimeout));
 }
 
-void CGameClient::CheckLoginTimeout()
+QV_EVERY_FRAME void CGameClient::CheckLoginTimeout()
 {
     // Real time: the answer's delay does not follow the game's speed.
     if (!m_bAwaitingLogin || m_pConn == nullptr || std::chrono::steady_clock::now() < m_LoginDeadline)
@@ -261,9 +262,12 @@ void CGameClient::OnPlayerCreated()
 
 std::ostream& CGameClient::Log(EChannel channel)
 {
-    if (channel == CHANNEL_NOTICE || channel == CHANNEL_BATTLE_LOG)
+    if (channel == CHANNEL_NOTICE || channel == CHANNEL_BATTLE_LOG) {
+        g_bLogStreamHandedOut[channel] = true;
         return g_logStream[channel];
+    }
     // Never read: keep nothing of it.
+    g_bLogStreamHandedOut[CHANNEL_DEFAULT] = true;
     std::stringstream& never = g_logStream[CHANNEL_DEFAULT];
     never.str(std::string());
     never.clear();

@@ -15,6 +15,7 @@
 #include "data/CDictionary.h"
 #include "engine/CLayoutLoader.h"
 #include "engine/CLogger.h"
+#include "engine/EveryFrame.h"
 #include "engine/TRetained.h"
 #include "model/CPlayer.h"
 #include "protocol/SBattleStat.h"
@@ -56,12 +57,19 @@ void HideLoading()
 }
 
 // Reads the lines of one channel written since the last frame; an empty read ends it.
-template <typename THandle> void DrainChannel(EChannel channel, THandle handle)
+template <typename THandle> QV_EVERY_FRAME void DrainChannel(EChannel channel, THandle handle)
 {
-    std::stringstream& stream = g_logStream[channel];
-    // Most frames write nothing: then there is nothing to read.
-    if (stream.rdbuf()->in_avail() <= 0)
+    // Most frames hand the stream to no writer: then there is nothing to read.
+    if (!g_bLogStreamHandedOut[channel])
         return;
+    std::stringstream& stream = g_logStream[channel];
+    if (stream.rdbuf()->in_avail() <= 0) {
+        // Looked at again once a writer is handed it; marks of a failed write wait for
+        // the reset.
+        if (stream.rdstate() == std::ios_base::goodbit)
+            g_bLogStreamHandedOut[channel] = false;
+        return;
+    }
     char buffer[LINE_BUFFER];
     for (;;) {
         buffer[0] = '\0';
@@ -73,17 +81,24 @@ template <typename THandle> void DrainChannel(EChannel channel, THandle handle)
 }
 
 // Clears the marks the reads left, and lets go of what has been read completely.
-void ResetStream(std::stringstream& stream)
+QV_EVERY_FRAME void ResetStream(EChannel channel)
 {
-    // Most frames read nothing from it: then there is no state to clear.
-    if (stream.rdstate() == std::ios_base::goodbit)
+    // Not handed out since it was last found empty: no marks to clear.
+    if (!g_bLogStreamHandedOut[channel])
         return;
-    const bool drained = stream.eof();
-    stream.clear();
-    if (drained) {
-        stream.str(std::string());
+    std::stringstream& stream = g_logStream[channel];
+    if (stream.rdstate() != std::ios_base::goodbit) {
+        const bool drained = stream.eof();
         stream.clear();
+        if (drained) {
+            stream.str(std::string());
+            stream.clear();
+            g_bLogStreamHandedOut[channel] = false;
+        }
     }
+    // Never read: with its marks cleared nothing of it waits.
+    if (channel == CHANNEL_DEFAULT)
+        g_bLogStreamHandedOut[channel] = false;
 }
 
 } // namespace
@@ -154,7 +169,7 @@ void HelloWorld::OnEnter()
     Schedule("updateGame", [this](float dt) { updateGame(dt); });
 }
 
-void HelloWorld::updateGame(float dt)
+QV_EVERY_FRAME void HelloWorld::updateGame(float dt)
 {
     const float x = dt * 1000.0f + s_fFrameMsRemainder;
     const unsigned ms = static_cast<unsigned>(x);
@@ -177,8 +192,8 @@ void HelloWorld::updateGame(float dt)
         if (CInfoMgr::Inst())
             CInfoMgr::Inst()->AddInfo(line);
     });
-    for (std::stringstream& stream : g_logStream)
-        ResetStream(stream);
+    for (int channel = 0; channel < CHANNEL_COUNT; ++channel)
+        ResetStream(static_cast<EChannel>(channel));
 }
 
 void HelloWorld::Preload(void* arg, ILoadContext* ctx)

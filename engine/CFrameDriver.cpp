@@ -4,6 +4,7 @@
 #include "engine/CSceneNode.h"
 #include "engine/CScheduler.h"
 #include "engine/CSettingsStore.h"
+#include "engine/EveryFrame.h"
 
 #include <cmath>
 #include <utility>
@@ -41,12 +42,12 @@ void CFrameDriver::RunScene(CSceneNode* scene)
         scene->EnterRunning();
 }
 
-void CFrameDriver::Frame()
+QV_EVERY_FRAME void CFrameDriver::Frame()
 {
     Frame(m_fInterval);
 }
 
-void CFrameDriver::Frame(float dt)
+QV_EVERY_FRAME void CFrameDriver::Frame(float dt)
 {
     if (!m_bDrawing || m_bEnded)
         return;

@@ -1,6 +1,8 @@
 #include "engine/CMainThreadQueue.h"
 
-CMainThreadQueue& CMainThreadQueue::Inst()
+#include "engine/EveryFrame.h"
+
+QV_EVERY_FRAME CMainThreadQueue& CMainThreadQueue::Inst()
 {
     static CMainThreadQueue s_Inst;
     return s_Inst;
@@ -13,7 +15,7 @@ void CMainThreadQueue::Post(std::function<void()> call)
     m_bPosted.store(true, std::memory_order_release);
 }
 
-size_t CMainThreadQueue::RunPending()
+QV_EVERY_FRAME size_t CMainThreadQueue::RunPending()
 {
     if (!m_bPosted.load(std::memory_order_acquire))
         return 0;

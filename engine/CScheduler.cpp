@@ -2,10 +2,11 @@
 
 #include "engine/CAnimationClock.h"
 #include "engine/CSceneNode.h"
+#include "engine/EveryFrame.h"
 
 #include <algorithm>
 
-CScheduler& CScheduler::Inst()
+QV_EVERY_FRAME CScheduler& CScheduler::Inst()
 {
     // Never destroyed: nodes released by static caches at exit still unschedule here.
     static CScheduler* s_pInst = new CScheduler();
@@ -115,7 +116,7 @@ void CScheduler::RemoveActionNode(const CSceneNode* node)
     m_bActionGaps = true;
 }
 
-void CScheduler::StepActions(float dt)
+QV_EVERY_FRAME void CScheduler::StepActions(float dt)
 {
     // Timelines read their frames from this clock.
     CAnimationClock::Advance(dt);
@@ -135,7 +136,7 @@ void CScheduler::StepActions(float dt)
     }
 }
 
-void CScheduler::Sweep()
+QV_EVERY_FRAME void CScheduler::Sweep()
 {
     if (!m_bEntryGaps)
         return;
@@ -159,7 +160,7 @@ void CScheduler::Sweep(TEntries& entries)
     }
 }
 
-void CScheduler::RunUpdates(float dt)
+QV_EVERY_FRAME void CScheduler::RunUpdates(float dt)
 {
     Sweep();
     // Entries added by the callbacks wait for the next pass.
@@ -174,7 +175,7 @@ void CScheduler::RunUpdates(float dt)
     }
 }
 
-void CScheduler::RunTimers(float dt)
+QV_EVERY_FRAME void CScheduler::RunTimers(float dt)
 {
     Sweep();
     const size_t count = m_Timers.size();

@@ -44,12 +44,13 @@ public:
 private:
     CScheduler() = default;
 
+    // What a pass reads of every entry first, so that an entry not due costs one line.
     struct SEntry
     {
         CSceneNode* pNode = nullptr; // null once removed
-        std::string key;
         float fDelay = 0.0f;
         float fElapsed = 0.0f;
+        std::string key;
         std::function<void(float)> everyFrame;
         std::function<void()> once;
     };

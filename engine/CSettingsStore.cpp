@@ -2,6 +2,7 @@
 
 #include "engine/CFileUtils.h"
 #include "engine/CLogger.h"
+#include "engine/EveryFrame.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -93,7 +94,7 @@ std::string FilePath()
 
 } // namespace
 
-CSettingsStore& CSettingsStore::Inst()
+QV_EVERY_FRAME CSettingsStore& CSettingsStore::Inst()
 {
     static CSettingsStore s_Inst;
     return s_Inst;
@@ -225,7 +226,7 @@ void CSettingsStore::Flush()
     m_bWriteFailed = false;
 }
 
-void CSettingsStore::WritePending()
+QV_EVERY_FRAME void CSettingsStore::WritePending()
 {
     if (m_bUnwritten && !m_bWriteFailed)
         Write();

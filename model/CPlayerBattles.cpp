@@ -19,6 +19,7 @@
 #include "model/IGameHost.h"
 #include "model/Notice.h"
 #include "protocol/FixedText.h"
+#include "engine/EveryFrame.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ void CPlayer::WriteConsumedProp(unsigned short templateID)
     IGameHost::Get().Log(CHANNEL_NOTICE) << CutToBytes(fmt.GetBuf(), CONSUMED_LINE_BYTES) << '\n';
 }
 
-CBattle* CPlayer::GetBattle() const
+QV_EVERY_FRAME CBattle* CPlayer::GetBattle() const
 {
     return m_pBattle;
 }

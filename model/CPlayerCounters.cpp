@@ -9,6 +9,7 @@
 #include "model/CConsortia.h"
 #include "model/IGameHost.h"
 #include "model/SPropChangeEvent.h"
+#include "engine/EveryFrame.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void CPlayer::SetCloakLevel(unsigned char level)
     FireInt(PLAYER_EVENT_CLOAK_LEVEL, level);
 }
 
-unsigned int CPlayer::GetZhanli()
+QV_EVERY_FRAME unsigned int CPlayer::GetZhanli()
 {
     if (m_bZhanliDirty && m_pCharacter) {
         m_nZhanli = CFormula::Inst().CalcCharZhanli(m_pCharacter->GetAllAttrs());

@@ -1,13 +1,34 @@
 #include "program/CFramePacer.h"
 
+#include "engine/EveryFrame.h"
+
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 CFramePacer::CFramePacer(double speed, double frameSeconds, Clock::time_point start)
     : m_RealFrame(frameSeconds / speed * 1e9)
     , m_SleepLead(SleepLead(speed))
     , m_Start(start)
 {
+}
+
+QV_EVERY_FRAME CFramePacer::Clock::time_point CFramePacer::Now()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+}
+
+QV_EVERY_FRAME void CFramePacer::Sleep(Clock::duration duration)
+{
+    if (duration <= Clock::duration::zero())
+        return;
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(duration);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(nanoseconds);
+    const timespec span { static_cast<time_t>(seconds.count()), static_cast<long>((nanoseconds - seconds).count()) };
+    clock_nanosleep(CLOCK_MONOTONIC, 0, &span, nullptr);
 }
 
 CFramePacer::Clock::duration CFramePacer::SleepLead(double speed)
@@ -18,13 +39,13 @@ CFramePacer::Clock::duration CFramePacer::SleepLead(double speed)
     return std::clamp<Clock::duration>(lead, MIN_SLEEP, MAX_SLEEP_LEAD);
 }
 
-CFramePacer::Clock::time_point CFramePacer::Due() const
+QV_EVERY_FRAME CFramePacer::Clock::time_point CFramePacer::Due() const
 {
     return m_Start
         + std::chrono::duration_cast<Clock::duration>(m_RealFrame * static_cast<double>(m_nFrames));
 }
 
-CFramePacer::Clock::duration CFramePacer::Read(Clock::time_point now)
+QV_EVERY_FRAME CFramePacer::Clock::duration CFramePacer::Read(Clock::time_point now)
 {
     const Clock::time_point due = Due();
     if (now - due > MAX_LAG) {

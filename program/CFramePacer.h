@@ -32,6 +32,13 @@ public:
     // speed: game seconds per real second; frameSeconds: game time of one frame.
     CFramePacer(double speed, double frameSeconds, Clock::time_point start);
 
+    // The time now on Clock's own clock (the system's monotonic one), and a sleep on it,
+    // each one call into the C library: through the C++ library a frame would also touch
+    // its code pages, cold after every sleep. A signal may end the sleep early; the next
+    // frame's reading then finds the loop ahead and sleeps again.
+    static Clock::time_point Now();
+    static void Sleep(Clock::duration duration);
+
     // How far ahead the loop must be to sleep at a speed.
     static Clock::duration SleepLead(double speed);
 

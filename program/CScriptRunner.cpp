@@ -14,6 +14,7 @@
 #include "engine/CScrollView.h"
 #include "engine/CTextField.h"
 #include "engine/CTouchInput.h"
+#include "engine/EveryFrame.h"
 #include "model/CInventory.h"
 #include "model/CPlayer.h"
 #include "model/CProp.h"
@@ -186,7 +187,7 @@ bool CScriptRunner::Ended()
     return CStopSignals::Caught() != 0 ? false : Fail("the program ended");
 }
 
-bool CScriptRunner::Frames(double seconds)
+QV_EVERY_FRAME bool CScriptRunner::Frames(double seconds)
 {
     const auto frames = static_cast<long>(std::lround(seconds / FRAME_SECONDS));
     for (long i = 0; i < frames; ++i)
@@ -195,7 +196,7 @@ bool CScriptRunner::Frames(double seconds)
     return true;
 }
 
-bool CScriptRunner::Until(double seconds, const std::function<bool()>& done, bool& reached)
+QV_EVERY_FRAME bool CScriptRunner::Until(double seconds, const std::function<bool()>& done, bool& reached)
 {
     const auto frames = static_cast<long>(std::ceil(seconds / FRAME_SECONDS));
     const auto deadline = std::chrono::steady_clock::now()

@@ -1,5 +1,7 @@
 #include "program/CStopSignals.h"
 
+#include "engine/EveryFrame.h"
+
 #include <atomic>
 #include <csignal>
 
@@ -29,7 +31,7 @@ void CStopSignals::Install()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-int CStopSignals::Caught()
+QV_EVERY_FRAME int CStopSignals::Caught()
 {
     return s_nCaught.load();
 }

@@ -19,6 +19,7 @@
 #include "engine/CScrollView.h"
 #include "engine/CTextLabel.h"
 #include "engine/CWidget.h"
+#include "engine/EveryFrame.h"
 #include "model/CPlayer.h"
 #include "model/CPropEquipment.h"
 #include "model/EPlayerEvent.h"
@@ -64,7 +65,7 @@ CTranscript::CTranscript(std::ostream& out)
 {
 }
 
-void CTranscript::OnBattleBegin(CBattle* battle)
+QV_EVERY_FRAME void CTranscript::OnBattleBegin(CBattle* battle)
 {
     if (!battle || battle == m_pLastBegun.GetPtr())
         return;
@@ -90,7 +91,7 @@ void CTranscript::AppendPlainText(CRichTextParser& parser, const char* markup, s
     }
 }
 
-void CTranscript::Observe()
+QV_EVERY_FRAME void CTranscript::Observe()
 {
     // The result message may end the battle and let it go within one frame, so each
     // battle is held here from its start until its winner has been written. A player
@@ -138,7 +139,7 @@ template <class T> bool Note(T& kept, T now)
 
 } // namespace
 
-bool CTranscript::LookAgain()
+QV_EVERY_FRAME bool CTranscript::LookAgain()
 {
     SLook& look = m_Look;
     // Every value is noted, also after one that differed: the next look compares with all of them.
@@ -178,7 +179,7 @@ bool CTranscript::LookAgain()
     return changed;
 }
 
-void CTranscript::ReportBattleEnd()
+QV_EVERY_FRAME void CTranscript::ReportBattleEnd()
 {
     // A later start ends the battle before it, so they are decided in order; one it
     // replaced before its end ends without a winner and has no line.

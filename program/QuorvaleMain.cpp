@@ -19,12 +19,28 @@
 #include "engine/CFileUtils.h"
 #include "engine/CFrameDriver.h"
 #include "engine/CSettingsStore.h"
+#include "engine/EveryFrame.h"
 
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <thread>
 #include <vector>
+
+namespace {
+
+// One frame, the transcript's look after it and the sleep until the next one is due;
+// false once the loop is to end.
+QV_EVERY_FRAME bool RunFrame(CFrameDriver& driver, CTranscript& transcript, CFramePacer& pacer)
+{
+    if (CStopSignals::Caught() != 0)
+        return false;
+    driver.Frame();
+    transcript.Observe();
+    CFramePacer::Sleep(pacer.AfterFrame(&CFramePacer::Now));
+    return !driver.HasEnded();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -102,17 +118,8 @@ int main(int argc, char** argv)
     } orderlyEnd;
 
     CFrameDriver& driver = CFrameDriver::Inst();
-    CFramePacer pacer(options.Speed, CFrameDriver::DEFAULT_FRAME_INTERVAL, CFramePacer::Clock::now());
-    CScriptRunner runner(transcript, [&] {
-        if (CStopSignals::Caught() != 0)
-            return false;
-        driver.Frame();
-        transcript.Observe();
-        const CFramePacer::Clock::duration sleep = pacer.AfterFrame([] { return CFramePacer::Clock::now(); });
-        if (sleep != CFramePacer::Clock::duration::zero())
-            std::this_thread::sleep_for(sleep);
-        return !driver.HasEnded();
-    });
+    CFramePacer pacer(options.Speed, CFrameDriver::DEFAULT_FRAME_INTERVAL, CFramePacer::Now());
+    CScriptRunner runner(transcript, [&] { return RunFrame(driver, transcript, pacer); });
 
     const bool ok = runner.Run(*input);
     client->Stop();

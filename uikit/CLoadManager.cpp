@@ -1,6 +1,8 @@
 #include "uikit/CLoadManager.h"
 
-CLoadManager* CLoadManager::Inst()
+#include "engine/EveryFrame.h"
+
+QV_EVERY_FRAME CLoadManager* CLoadManager::Inst()
 {
     static CLoadManager s_Manager;
     return &s_Manager;
@@ -41,7 +43,7 @@ void CLoadManager::AsyncLoad(CLoadContext::LoadFunc fn, void* arg)
     ctx->Do();
 }
 
-void CLoadManager::Update()
+QV_EVERY_FRAME void CLoadManager::Update()
 {
     m_pCompleteQueue->Update();
 }

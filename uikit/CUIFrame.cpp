@@ -7,6 +7,7 @@
 #include "engine/CLogger.h"
 #include "engine/CSceneNode.h"
 #include "engine/CWidget.h"
+#include "engine/EveryFrame.h"
 #include "engine/TRetained.h"
 
 #include <cstring>
@@ -136,7 +137,7 @@ void CUIFrame::SetVisible(bool visible)
     OnSetVisible(visible);
 }
 
-bool CUIFrame::IsVisible() const
+QV_EVERY_FRAME bool CUIFrame::IsVisible() const
 {
     return m_pRoot && m_pRoot->IsVisible();
 }

@@ -75,4 +75,32 @@ TEST_F(HelloWorldFrame, AnEmptyLineEndsTheFramesDrainAndTheRestWaits)
     EXPECT_EQ(g_logStream[CHANNEL_NOTICE].str(), "");
 }
 
+// The frame looks only at streams handed to a writer since it last found them empty, so
+// a line handed out after its stream's drain, and the marks of a failed write, must keep
+// the stream looked at.
+TEST_F(HelloWorldFrame, ABattleLineWrittenDuringTheNoticeDrainIsReadTheNextFrame)
+{
+    HelloWorld* layer = HelloWorld::Inst();
+    HelloWorld::SetChannelWatcher([](EChannel channel, const char*) {
+        if (channel == CHANNEL_NOTICE)
+            CGame::Inst()->Log(CHANNEL_BATTLE_LOG) << "[1] after the drain" << '\n';
+    });
+    CGame::Inst()->Log(CHANNEL_NOTICE) << "a notice" << '\n';
+    layer->updateGame(0.016f);
+    HelloWorld::SetChannelWatcher(nullptr);
+    EXPECT_EQ(g_logStream[CHANNEL_BATTLE_LOG].str(), "[1] after the drain\n") << "its channel was drained first";
+    layer->updateGame(0.016f);
+    EXPECT_EQ(g_logStream[CHANNEL_BATTLE_LOG].str(), "") << "read (and dropped: no player)";
+}
+
+TEST_F(HelloWorldFrame, AFailedWritesMarksAreClearedWithNothingToRead)
+{
+    HelloWorld* layer = HelloWorld::Inst();
+    layer->updateGame(0.016f);
+    CGame::Inst()->Log(CHANNEL_NOTICE).setstate(std::ios_base::badbit);
+    layer->updateGame(0.016f);
+    CGame::Inst()->Log(CHANNEL_NOTICE) << "after" << '\n';
+    EXPECT_EQ(TakeNotices(), "after\n");
+}
+
 } // namespace

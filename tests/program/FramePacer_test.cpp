@@ -138,4 +138,21 @@ TEST(FramePacer, TheSlowestAndFastestSpeedsGiveFiniteSleeps)
     EXPECT_EQ(fast.AfterFrame(At(start + microseconds(2))), Clock::duration::zero());
 }
 
+TEST(FramePacer, ItsClockIsTheSteadyClockAndASleepLastsAtLeastItsSpan)
+{
+    const Clock::time_point before = Clock::now();
+    const Clock::time_point now = CFramePacer::Now();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, Clock::now());
+
+    const Clock::time_point start = Clock::now();
+    CFramePacer::Sleep(milliseconds(20));
+    EXPECT_GE(Clock::now() - start, milliseconds(20));
+    // No span, or one below zero, returns at once.
+    const Clock::time_point again = Clock::now();
+    CFramePacer::Sleep(Clock::duration::zero());
+    CFramePacer::Sleep(-milliseconds(500));
+    EXPECT_LT(Clock::now() - again, milliseconds(400));
+}
+
 } // namespace
