@@ -1,6 +1,8 @@
 // Package framing: a stream of 1 MiB fed to the package connection in reads of 1024
-// bytes as the network thread does, then taken once as a frame takes it (no package
-// function is registered, so each package is looked up and skipped). Against two
+// bytes as the network thread does, taken after every 64 KiB as frames take it (no
+// package function is registered, so each package is looked up and skipped). A frame's
+// queue stays below the connection's burst size: a burst's queue is given back to the
+// system after its frame, which is the burst's cost, not framing's. Against two
 // baselines doing the least the same job needs: a minimal length-prefixed splitter
 // that copies each package out of the reads into one buffer and then walks it reading
 // each type id, and a plain memcpy of the reads. The stream is of packages of mixed
@@ -22,6 +24,9 @@ namespace {
 
 constexpr size_t STREAM_BYTES = 1 << 20;
 constexpr size_t READ_SIZE = 1024;
+// What a frame takes at most: well below the connection's burst size.
+constexpr size_t FRAME_BYTES = 64 * 1024;
+static_assert(FRAME_BYTES < CPackageConn::BURST_BYTES && FRAME_BYTES % READ_SIZE == 0);
 
 // Packages of 4 to 400 bytes (length field included), sizes from a fixed sequence.
 std::string MixedStream()
@@ -48,7 +53,7 @@ std::string UniformStream(size_t packageSize)
     return stream;
 }
 
-// Takes the queue once a stream, as a frame does.
+// Takes the queue as a frame does.
 class CDrainedConn : public CPackageConn
 {
 public:
@@ -126,8 +131,11 @@ SPairSide Framing(std::shared_ptr<const std::string> stream)
     auto conn = std::make_shared<CDrainedConn>();
     return { "package connection", [stream, conn](int64_t n) {
                 for (int64_t i = 0; i < n; ++i) {
-                    for (size_t pos = 0; pos < stream->size(); pos += READ_SIZE)
+                    for (size_t pos = 0; pos < stream->size(); pos += READ_SIZE) {
                         conn->Receive(stream->data() + pos, static_cast<int>(std::min(READ_SIZE, stream->size() - pos)));
+                        if ((pos + READ_SIZE) % FRAME_BYTES == 0)
+                            conn->Update();
+                    }
                     conn->Update();
                 }
             } };
@@ -138,8 +146,11 @@ SPairSide Splitter(std::shared_ptr<const std::string> stream)
     auto splitter = std::make_shared<CSplitter>();
     return { "minimal splitter", [stream, splitter](int64_t n) {
                 for (int64_t i = 0; i < n; ++i) {
-                    for (size_t pos = 0; pos < stream->size(); pos += READ_SIZE)
+                    for (size_t pos = 0; pos < stream->size(); pos += READ_SIZE) {
                         splitter->Feed(stream->data() + pos, std::min(READ_SIZE, stream->size() - pos));
+                        if ((pos + READ_SIZE) % FRAME_BYTES == 0)
+                            g_Sink = splitter->Drain();
+                    }
                     g_Sink = splitter->Drain();
                 }
             } };
