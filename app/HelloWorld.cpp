@@ -63,13 +63,8 @@ template <typename THandle> QV_EVERY_FRAME void DrainChannel(EChannel channel, T
     if (!g_bLogStreamHandedOut[channel])
         return;
     std::stringstream& stream = g_logStream[channel];
-    if (stream.rdbuf()->in_avail() <= 0) {
-        // Looked at again once a writer is handed it; marks of a failed write wait for
-        // the reset.
-        if (stream.rdstate() == std::ios_base::goodbit)
-            g_bLogStreamHandedOut[channel] = false;
+    if (stream.rdbuf()->in_avail() <= 0)
         return;
-    }
     char buffer[LINE_BUFFER];
     for (;;) {
         buffer[0] = '\0';
@@ -80,7 +75,8 @@ template <typename THandle> QV_EVERY_FRAME void DrainChannel(EChannel channel, T
     }
 }
 
-// Clears the marks the reads left, and lets go of what has been read completely.
+// Clears the marks the reads left and lets go of what has been read completely. A stream
+// left with nothing to read is not looked at again until a writer is handed it.
 QV_EVERY_FRAME void ResetStream(EChannel channel)
 {
     // Not handed out since it was last found empty: no marks to clear.
@@ -93,11 +89,10 @@ QV_EVERY_FRAME void ResetStream(EChannel channel)
         if (drained) {
             stream.str(std::string());
             stream.clear();
-            g_bLogStreamHandedOut[channel] = false;
         }
     }
-    // Never read: with its marks cleared nothing of it waits.
-    if (channel == CHANNEL_DEFAULT)
+    // The default channel is never read: nothing of it waits.
+    if (channel == CHANNEL_DEFAULT || stream.rdbuf()->in_avail() <= 0)
         g_bLogStreamHandedOut[channel] = false;
 }
 

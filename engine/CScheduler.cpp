@@ -153,8 +153,7 @@ void CScheduler::Sweep(TEntries& entries)
             // The callbacks' captures go now, as they would with the entry.
             e->everyFrame = nullptr;
             e->once = nullptr;
-            // In front: Add takes the entry swept last, whose memory is still warm.
-            m_Spare.splice(m_Spare.begin(), entries, e);
+            m_Spare.splice(m_Spare.end(), entries, e);
         }
         e = next;
     }

@@ -38,14 +38,9 @@ bool CTimelineCache::Prime(const std::string& file, const char* data, size_t siz
 
 CTimeline* CTimelineCache::CreateTimeline(const std::string& file)
 {
-    // Every effect played asks again: one look-up for a known file.
-    auto found = m_Frames.find(file);
-    if (found == m_Frames.end()) {
-        if (!Prime(file))
-            return nullptr;
-        found = m_Frames.find(file);
-    }
-    return new CTimeline(found->second);
+    if (!Prime(file))
+        return nullptr;
+    return new CTimeline(m_Frames[file]);
 }
 
 void CTimelineCache::Clear()
